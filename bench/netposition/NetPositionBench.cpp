@@ -82,7 +82,9 @@ int runOnce(const QString& engine, qint64 trades) {
     const QString app = company.empty().place(QStringLiteral("app"));
     QDir().mkpath(app);
     selection.exportPdf = true;
-    const bench::PassFigures pdf = bench::measurePass(s, [&] { exportNetPosition(s, selection, app, bench::kDay); });
+    const bench::PassFigures pdf = bench::measurePass(s, [&] {
+        exportNetPosition(s, selection, app, bench::kDay, QDir(app).filePath(QStringLiteral("netposition.pdf")));
+    });
 
     const double plainRead = plainGroupedRead(s);
     const double plainWrite = bench::plainFilesWrite(company.empty().place(QStringLiteral("plain")), sizes);

@@ -120,7 +120,7 @@ int runOnce(const QString& engine, qint64 count) {
             if (&exchange == &nseRegistration()) {
                 clients::UccFilters filters;
                 filters.incremental = false;
-                clients::UccExportRequest request{filters, folder, {}, QDate(2024, 6, 15)};
+                clients::UccExportRequest request{filters, folder, {}};
                 request.newLayout = &e.layout() == &nseUciLayout();
                 const clients::UccExportResult r = clients::UccExport(s).exportFile(request);
                 clients::UccExport(s).markExported();

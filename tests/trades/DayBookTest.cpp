@@ -97,10 +97,11 @@ TEST_F(DayBookTest, TheWindowViewsExportsAndPrints) {
     }
     EXPECT_EQ(pages, 1);
 
+    dialogs.files.push_back(site.filePath(QStringLiteral("day book.txt")));
     w.Command3->click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Successfully"));
-    const QString exported = QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    const QString exported = QString::fromUtf8(test::read(site.filePath(QStringLiteral("day book.txt"))));
     EXPECT_TRUE(exported.contains(QStringLiteral("PRO01"))) << exported.toStdString();
     EXPECT_FALSE(exported.contains(QStringLiteral(" BF "))) << exported.toStdString();
 

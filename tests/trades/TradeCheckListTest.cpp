@@ -228,8 +228,9 @@ TEST_F(TradeCheckListTest, TheGridShowsItsTradesAndTheirTotals) {
 
     // The spreadsheet, read back by a spreadsheet reader.
     session.applicationFolder = site.path();
+    const QString xls = site.filePath(QStringLiteral("Trade_Log_Register.xlsx"));
+    dialogs.files.push_back(xls);
     w.Picture1->click();
-    const QString xls = site.filePath(QStringLiteral("Trade_Log_Register.xls"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + xls);
     const QJsonArray rows = test::spreadsheetRows(xls);
     ASSERT_EQ(rows.size(), 8);
@@ -286,10 +287,11 @@ TEST_F(TradeCheckListTest, ViewExportAndDosPrintTakeTheFieldsAsTheyStand) {
     w.DTP2->setDate(kDay);
     w.Check2->setChecked(true);
     w.Command1->click();
+    dialogs.files.push_back(site.filePath(QStringLiteral("check list.txt")));
     w.Command3->click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Successfully"));
-    const QString exported = QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    const QString exported = QString::fromUtf8(test::read(site.filePath(QStringLiteral("check list.txt"))));
     EXPECT_TRUE(exported.contains(QStringLiteral("26-Mar-2012"))) << exported.toStdString();
     EXPECT_FALSE(exported.contains(QStringLiteral("N-1"))) << "the plain layout, not the contract notes'";
     EXPECT_TRUE(exported.contains(QStringLiteral("CL003"))) << exported.toStdString();

@@ -130,10 +130,16 @@ QString chooseExportFile(const QString& proposed, const QString& extension, QWid
     QString chosen = ui::dialogs().saveFile(QStringLiteral("Export"), proposed, filter, parent);
     if (chosen.isEmpty() || extension.isEmpty() || chosen.endsWith(extension, Qt::CaseInsensitive))
         return chosen;
-    // The chooser asked about the name as typed; the file is another one. A
-    // workbook typed with the older ".xls" is named as its content is.
-    if (extension == QLatin1String(".xlsx") && chosen.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+    // A workbook typed with the older ".xls" is named as its content is; a
+    // name typed without any extension gets the export's. Another extension
+    // typed on purpose (a text export of a report offered as PDF) stands.
+    const bool olderWorkbook =
+        extension == QLatin1String(".xlsx") && chosen.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive);
+    if (!olderWorkbook && !QFileInfo(chosen).suffix().isEmpty())
+        return chosen;
+    if (olderWorkbook)
         chosen.chop(4);
+    // The chooser asked about the name as typed; the file is another one.
     chosen += extension;
     if (QFileInfo::exists(chosen) &&
         !ui::askYesNo(

@@ -42,7 +42,9 @@ std::shared_ptr<report::Report> CRUSER_PRINT::ShowUserIDRep() {
     return commodityUserIdReport(session_);
 }
 
-QString CRUSER_PRINT::useridExport() { return report::writePrintFile(*ShowUserIDRep(), kUserIdText); }
+QString CRUSER_PRINT::useridExport() {
+    return report::exportText(*ShowUserIDRep(), kUserIdText, windowTitle(), QDate::currentDate(), this);
+}
 
 void CRUSER_PRINT::Command2_Click() {
     ui::guard([this] { viewReportModal(ShowUserIDRep(), windowTitle(), this); });

@@ -14,7 +14,7 @@ class Report;
 namespace velto::trades {
 
 // "Branch ID Details": the commodity segment's exchange user ids with their
-// clients, viewed or printed from "report.txt".
+// clients, viewed, exported or printed from "report.txt".
 class CRUSER_PRINT : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
 
     // The list as the table now stands.
     std::shared_ptr<report::Report> ShowUserIDRep();
-    // The list written as "report.txt"; answers the file.
+    // The list written to the file the user is asked for; answers the file,
+    // none when cancelled.
     QString useridExport();
 
     void Command2_Click();  // "View(F11)"

@@ -84,7 +84,7 @@ std::shared_ptr<report::Report> DayBookfrm::ShowDayBook() {
 
 QString DayBookfrm::DayBookExp() {
     const auto report = ShowDayBook();
-    return report::writePrintFile(*report, kDayBookText);
+    return report::exportText(*report, kDayBookText, windowTitle(), request().day, this);
 }
 
 void DayBookfrm::Command1_Click() {

@@ -14,7 +14,7 @@ class QToolButton;
 namespace velto::trades {
 
 // "Day Book": one exchange's trades of one day in booking order, viewed,
-// exported as "report.txt" or printed through the site's print command.
+// exported to a file of the user's or printed through the site's print command.
 class DayBookfrm : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ public:
 
     // The day book of the fields as they stand, on the registers' printer.
     std::shared_ptr<report::Report> ShowDayBook();
-    // It, as "report.txt" of the print folder; answers the file written.
+    // It, to the file the user is asked for; answers the file, none when cancelled.
     QString DayBookExp();
 
     void Command1_Click();  // "View(F11)"

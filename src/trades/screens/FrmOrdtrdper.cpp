@@ -111,7 +111,7 @@ void FrmOrdtrdper::Text1_LostFocus() {
 }
 
 void FrmOrdtrdper::Command2_Click() {
-    const QString path = Text2->text().trimmed();
+    QString path = Text2->text().trimmed();
     if (path.isEmpty()) {
         ui::messageBox(QStringLiteral("Valdiate"), QStringLiteral("Please Specify Name For Export File"),
                        ui::Icon::Warning, ui::Buttons::Ok, this);
@@ -119,7 +119,7 @@ void FrmOrdtrdper::Command2_Click() {
     }
     // Older versions said the file was written whatever the export reported.
     try {
-        Grid1->exportXlsx(path, QStringLiteral("Trade"));
+        path = Grid1->exportXlsx(path, QStringLiteral("Trade"));
     } catch (const std::exception& error) {
         ui::messageBox(QStringLiteral("Validate"), QString::fromUtf8(error.what()), ui::Icon::Critical, ui::Buttons::Ok,
                        this);

@@ -169,7 +169,7 @@ void dlytrd::ShowTrades() {
         return;
     ui::BusyPointer busy;
     Grid2->setRows(1 + kTitleRows);
-    Grid2->setFixedRows(kTitleRows);
+    Grid2->setFixedRows(kTitleRows + 1);  // the headings row is fixed too
     for (int c = 0; c < kColumns; ++c)
         Grid2->setText(kTitleRows, c + 1, kHeadings[c]);
     // Appended a chunk at a time: the grid grows and repaints once per chunk.
@@ -240,7 +240,7 @@ QString dlytrd::TRDexp() {
     const auto report = plainReport();
     if (!report)
         return {};
-    return report::writePrintFile(*report, kTradeCheckText);
+    return report::exportText(*report, kTradeCheckText, windowTitle(), DTP2->date(), this);
 }
 
 void dlytrd::Command1_Click() {
@@ -273,8 +273,9 @@ void dlytrd::Command3_Click() {
 
 void dlytrd::Picture1_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("Trade_Log_Register.xls"));
-        Grid2->exportXlsx(path);
+        const QString path = Grid2->exportWorkbook(QStringLiteral("Trade_Log_Register"), DTP2->date(), this);
+        if (path.isEmpty())
+            return;
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + QDir::toNativeSeparators(path), this);
     });
 }

@@ -41,8 +41,8 @@ public:
     void ShowTrades();
     void showTRD();
     void showTRD_new();
-    // The plain report of the fields as they stand, as "report.txt" of the
-    // print folder; answers the file written.
+    // The plain report of the fields as they stand, to the file the user is
+    // asked for; answers the file written, none when cancelled.
     QString TRDexp();
 
     // The fields as a request; nothing, after "Invalid Value", when

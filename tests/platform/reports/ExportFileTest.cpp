@@ -52,6 +52,8 @@ TEST_F(ExportFileChoice, ProposesTheDatedNameInTheExportFolderAndKeepsTheExtensi
     EXPECT_EQ(ask(dir.filePath("april")), dir.filePath("april.txt")) << "the extension is given";
     EXPECT_EQ(ask(dir.filePath("APRIL.TXT")), dir.filePath("APRIL.TXT"));
     EXPECT_EQ(ask(dir.filePath("book.xls"), ".xlsx"), dir.filePath("book.xlsx")) << "a workbook is never .xls";
+    EXPECT_EQ(ask(dir.filePath("rights.txt"), ".pdf"), dir.filePath("rights.txt"))
+        << "another extension typed on purpose stands";
     EXPECT_EQ(ask(QString()), QString()) << "cancelled";
     EXPECT_TRUE(dialogs.messages.empty());
 
