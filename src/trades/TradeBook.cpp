@@ -1,4 +1,5 @@
 #include "TradeBook.h"
+#include "common/ContractMultiplier.h"
 
 namespace velto::trades {
 
@@ -23,11 +24,12 @@ TradeBookQuery clientTotals(const Session& s, const TradeBookRequest& r) {
                 "SELECT T.CLIENTCODE AS CODE, MIN(P.PAR_NAME) AS NAME, COUNT(DISTINCT T.TRADENO) AS TRADES, "
                 "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY ELSE 0 END) AS BOUGHT, "
                 "SUM(CASE WHEN T.TRN_QTY < 0 THEN 0 - T.TRN_QTY ELSE 0 END) AS SOLD, "
-                "SUM(ABS(T.TRN_QTY) * T.TRADEPRICE * COALESCE(T.MULTIPLIER, 1)) AS TRADED, "
+                "SUM(ABS(T.TRN_QTY) * T.TRADEPRICE * %4) AS TRADED, "
                 "SUM(T.TRN_BROK) AS BROKERAGE "
                 "FROM %1 T LEFT JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE WHERE %3 "
                 "GROUP BY T.CLIENTCODE ORDER BY T.CLIENTCODE")
-                .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), condition);
+                .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), condition,
+                     multiplierSql(QStringLiteral("T.MULTIPLIER")));
     return q;
 }
 

@@ -1,6 +1,7 @@
 #include "ClearingComputation.h"
 
 #include "SlabCharge.h"
+#include "common/ContractMultiplier.h"
 #include "common/Dictionary.h"
 #include "common/LatestRow.h"
 #include "common/Rounding.h"
@@ -56,8 +57,9 @@ struct TradeSelection {
 
 TradeSelection tradeSelection(const Session& s, const ChargeRequest& r, const QString& statuses) {
     const QString value =
-        QStringLiteral("ABS(t.TRN_QTY) * %1 * COALESCE(t.MULTIPLIER, 1)")
-            .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4));
+        QStringLiteral("ABS(t.TRN_QTY) * %1 * %2")
+            .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4),
+                 multiplierSql(QStringLiteral("t.MULTIPLIER")));
     QString sql = QStringLiteral(
                       "FROM %1 t WHERE t.EXCHANGE = ? AND t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? "
                       "AND t.TRADESTATUS IN (%2) AND EXISTS (SELECT 1 FROM %3 c WHERE c.PAR_CODE = "
@@ -213,7 +215,8 @@ QMap<QString, Turnovers> commodityTurnovers(const Session& s, const SiblingDatab
         client = QStringLiteral(" AND t.CLIENTCODE = ?");
         params.add(r.client);
     }
-    const QString v = QStringLiteral("ABS(t.TRN_QTY) * t.TRADEPRICE * t.MULTIPLIER");
+    const QString v =
+        QStringLiteral("ABS(t.TRN_QTY) * t.TRADEPRICE * %1").arg(multiplierSql(QStringLiteral("t.MULTIPLIER")));
     QMap<QString, Turnovers> found;
     {
         db::Query q = s.db().query(

@@ -1,6 +1,7 @@
 #include "DeliveryGainValues.h"
 
 #include "DeliveryGainWork.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -17,14 +18,15 @@ QString deliveryGainSums(const db::Dialect& d, bool tradePrice) {
     const QString q = rupeePrice(d, tradePrice, QStringLiteral("f.REF_RATE"));
     return QStringLiteral(
                "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY ELSE 0 END), "
-               "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-               "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY < 0 THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-               "SUM(CASE WHEN J.JDFLAG1 = 'NN' THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
+               "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY * %4 * %1 ELSE 0 END), "
+               "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY < 0 THEN -J.TRN_QTY * %4 * %1 ELSE 0 END), "
+               "SUM(CASE WHEN J.JDFLAG1 = 'NN' THEN -J.TRN_QTY * %4 * %1 ELSE 0 END), "
                "SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN J.TRN_QTY ELSE 0 END), "
-               "SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN J.TRN_QTY * J.MULTIPLIER * %2 ELSE 0 END), "
-               "COALESCE(r.CLOSPRICE, 0) * J.MULTIPLIER * SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN %3 ELSE 0 END), "
-               "SUM(ABS(J.TRN_QTY) * J.MULTIPLIER * %1)")
-        .arg(p, q, d.roundSql(QStringLiteral("J.TRN_QTY * COALESCE(f.REF_RATE, 1)"), 4));
+               "SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN J.TRN_QTY * %4 * %2 ELSE 0 END), "
+               "COALESCE(r.CLOSPRICE, 0) * %4 * SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN %3 ELSE 0 END), "
+               "SUM(ABS(J.TRN_QTY) * %4 * %1)")
+        .arg(p, q, d.roundSql(QStringLiteral("J.TRN_QTY * COALESCE(f.REF_RATE, 1)"), 4),
+             multiplierSql(QStringLiteral("J.MULTIPLIER")));
 }
 
 QString pricedWork(const Session& s, const DeliveryGainReportRequest& r, db::Params& params) {

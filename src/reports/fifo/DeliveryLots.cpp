@@ -2,6 +2,7 @@
 #include "DeliveryGainValues.h"
 #include "DeliveryGainWork.h"
 
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::reports::fifo {
@@ -13,10 +14,10 @@ ReportGrid fifoDeliveryLots(const Session& s, const QString& client, const QStri
     // hundred times too big.
     db::Query q = s.db().query(
         QStringLiteral("SELECT TRADE_TIME, TRADE_DATE, CLIENTCODE, SECURITYNAME, OPTIONTYPE, STRIKEPRICE, TRN_QTY, "
-                       "TRADEPRICE, TRN_QTY * TRADEPRICE * COALESCE(MULTIPLIER, 1) FROM %1 WHERE SECURITYNAME = ? "
+                       "TRADEPRICE, TRN_QTY * TRADEPRICE * %2 FROM %1 WHERE SECURITYNAME = ? "
                        "AND COALESCE(STRIKEPRICE, 0) = ? AND COALESCE(OPTIONTYPE, 'FX') = ? AND CLIENTCODE = ? "
                        "AND JDFLAG1 = 'DL' ORDER BY TRADE_DATE, ROW_ID")
-            .arg(db::sqlIdentifier(kWorkTable)),
+            .arg(db::sqlIdentifier(kWorkTable), multiplierSql(QStringLiteral("MULTIPLIER"))),
         {contract, strike, optionType, client});
     double quantity = 0, value = 0;
     while (q.next()) {

@@ -2,6 +2,7 @@
 #include "ReverseCodes.h"
 #include "StagedValues.h"
 
+#include "common/ContractMultiplier.h"
 #include "masters/ContractName.h"
 
 namespace velto::trades {
@@ -20,9 +21,12 @@ QHash<QString, double> contractLots(const Session& s, const QString& exchange) {
 void fillMultipliersAndClients(const Session& s, const TradeScope& scope) {
     // A contract the master lacks is priced at 1 rather than left without
     // a multiplier, which no later step would give it.
-    s.db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = COALESCE((SELECT MIN(K.COMULTIPLIER) FROM %2 K WHERE "
-                                  "K.CONTNAME = %1.SECURITYNAME AND K.EXCHANGE = ?), 1) WHERE %3")
-                       .arg(scope.sql(s), s.table(tables::CUCONTRACTS), scope.where()),
+    const QString master = QStringLiteral(
+                               "(SELECT MIN(K.COMULTIPLIER) FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME "
+                               "AND K.EXCHANGE = ?)")
+                               .arg(s.table(tables::CUCONTRACTS), scope.sql(s));
+    s.db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = %2 WHERE %3")
+                       .arg(scope.sql(s), multiplierSql(master), scope.where()),
                    joined({{scope.exchange}, scope.params()}));
     MasterLookup terminal{QStringLiteral("CLIENTCODE"), s.table(tables::CUBRANCHFILE), QStringLiteral("BRANCHCODE"),
                           QStringLiteral("CLIENTID"), QStringLiteral("USERID")};

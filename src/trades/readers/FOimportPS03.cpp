@@ -3,6 +3,7 @@
 #include "ReverseCodes.h"
 #include "TradeLines.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -165,8 +166,9 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
     const QString contract = QStringLiteral("FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME AND K.EXCHANGE = ?")
                                  .arg(s.table(tables::CUCONTRACTS), book);
     c.execute(QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * COALESCE((SELECT MIN(K.MKTLOT) %2), 1000), "
-                             "MULTIPLIER = COALESCE((SELECT MIN(K.COMULTIPLIER) %2), 1) WHERE %3")
-                  .arg(book, contract, scope.where()),
+                             "MULTIPLIER = %3 WHERE %4")
+                  .arg(book, contract, multiplierSql(QStringLiteral("(SELECT MIN(K.COMULTIPLIER) %1)").arg(contract)),
+                       scope.where()),
               joined({{p.exchange}, {p.exchange}, scope.params()}));
 
     QStringList unmapped;
