@@ -10,19 +10,21 @@
 #include "contracts/textnotes/TextNoteSource.h"
 #include "platform/reports/ReportSite.h"
 #include "reports/positions/ActualPosition.h"
+#include "reports/positions/ClientNetPosition.h"
 #include "trades/ImportHooks.h"
+#include "trades/TradeBook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <ostream>
 
-// One small day of four contracts taken through every path that values a
+// One small day of five contracts taken through every path that values a
 // trade or prices it by the lot. A trade's value is price x quantity x
 // multiplier; a per-lot brokerage is lots x rate and is never multiplied; a
 // contract whose master row has no multiplier reads as 1. Each contract
 // trades two lots at a price that makes them worth 111,000 rupees, so every
-// path gives the four of them the same figures.
+// path gives them all the same figures.
 namespace velto::test {
 namespace {
 
@@ -46,7 +48,12 @@ const Contract kContracts[] = {
     {"FUTCURJPYINR28JUN2017", "FUTCUR", "JPYINR", {2017, 6, 28}, 100000, 0.01, 55.5, "28-JUN-2017"},
     {"FUTCOMSILVER30JUN2017", "FUTCOM", "SILVER", {2017, 6, 30}, 30, 10, 185, "30-JUN-2017"},
     {"FUTCOMCASTOR20JUN2017", "FUTCOM", "CASTOR", {2017, 6, 20}, 1000, QVariant(), 55.5, "20-JUN-2017"},
+    // Some older paths copied an empty multiplier as 0.
+    {"FUTCOMGUARSEED20JUN2017", "FUTCOM", "GUARSEED", {2017, 6, 20}, 1000, 0, 55.5, "20-JUN-2017"},
 };
+
+// A client of the contract's own, for paths that total by client.
+QString ownClient(const Contract& c) { return c.symbol.left(4); }
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
@@ -98,7 +105,8 @@ protected:
                 {"SYMBOL", c.symbol},   {"EXPIRYDATE", c.expiry}, {"COMULTIPLIER", c.multiplier},
                 {"MKTLOT", c.lot}};
     }
-    // A purchase of two lots of each contract in a trade book.
+    // A purchase of two lots of each contract in a trade book, by the client
+    // or, without one, by each contract's own client.
     void trades(const schema::Table& book, const char* client, const char* exchange) {
         int serial = 0;
         for (const Contract& c : kContracts)
@@ -116,7 +124,7 @@ protected:
                           {"TRADEPRICE", c.price},
                           {"NETPRICE", c.price},
                           {"MULTIPLIER", c.multiplier},
-                          {"CLIENTCODE", client},
+                          {"CLIENTCODE", client ? QString::fromLatin1(client) : ownClient(c)},
                           {"EXCHANGE", exchange},
                           {"TRADESTATUS", "11"},
                           {"TRN_BROK", 2}});
@@ -275,7 +283,7 @@ public:
     Figures actualPosition() {
         Figures out;
         for (const Contract& c : kContracts) {
-            const QString client = c.symbol.left(4);
+            const QString client = ownClient(c);
             insert(tables::CUPARTYMST, {{"PAR_CODE", client}, {"PAR_NAME", client}});
             insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", client}, {"EXCHANGE", "MCX"}});
             insert(tables::CODAILYPRICE,
@@ -291,13 +299,13 @@ public:
                                        {"TRADEPRICE", c.price},
                                        {"NETPRICE", c.price},
                                        {"MULTIPLIER", c.multiplier},
-                                       {"CLIENTCODE", c.symbol.left(4)},
+                                       {"CLIENTCODE", ownClient(c)},
                                        {"EXCHANGE", "MCX"},
                                        {"TRADESTATUS", "11"}});
         for (const Contract& c : kContracts) {
             reports::positions::ActualPositionRequest r;
             r.exchange = QStringLiteral("MCX");
-            r.client = c.symbol.left(4);
+            r.client = ownClient(c);
             r.range = true;
             r.from = r.to = r.closingDate = r.printDate = kDay;
             const QString text = reports::positions::actualPositionText(session, r);
@@ -328,6 +336,34 @@ public:
         while (source.next(note))
             for (const contracts::TextTrade& t : note.trades)
                 out.insert(t.securityName, money(t.value()));
+        return out;
+    }
+
+    // The value each contract's own client traded, as the trade book shows it.
+    Figures tradeBook() {
+        trades(tables::CUTRNMAST, nullptr, "NSE");
+        const trades::TradeBookQuery q = trades::clientTotals(session, {QStringLiteral("NSE"), kDay, {}});
+        const Figures byClient = amounts(QStringLiteral("SELECT CODE, TRADED FROM (%1) B").arg(q.sql), q.params);
+        Figures out;
+        for (const Contract& c : kContracts)
+            out.insert(c.name, byClient.value(ownClient(c)));
+        return out;
+    }
+
+    // Each contract's own client's net position: purchase value, net value
+    // and the profit at 1 per cent up.
+    Figures clientNet() {
+        trades(tables::COTRNMAST, nullptr, "MCX");
+        Figures out;
+        for (const Contract& c : kContracts) {
+            insert(tables::CODAILYPRICE,
+                   {{"WDATE", kDay}, {"EXCHANGE", "MCX"}, {"CONTNAME", c.name}, {"CLOSPRICE", c.closing()}});
+            const auto lines = reports::positions::clientNetPosition(
+                session, {QStringLiteral("MCX"), ownClient(c), kDay, kDay, kDay.addDays(-1)});
+            for (const auto& l : lines)
+                out.insert(c.name,
+                           QStringList{money(l.purValue.value_or(0)), money(l.netValue), money(l.mtm)}.join(u'|'));
+        }
         return out;
     }
 
@@ -402,6 +438,9 @@ const Path kPaths[] = {
     // Balance value, its profit at 1 per cent up, the exposure.
     {"ActualBasisEveryFigureInRupees", &MultiplierPathsTest::actualPosition, "111000|1110|112110"},
     {"TextNoteTradeValue", &MultiplierPathsTest::textNote, "111000.00"},
+    {"TradeBookValueTraded", &MultiplierPathsTest::tradeBook, "111000.00"},
+    // Purchase value, net value, the profit at the close.
+    {"ClientNetPositionInRupees", &MultiplierPathsTest::clientNet, "111000.00|-111000.00|1110.00"},
     // The count of contracts and two of them at 20.
     {"NcdexTradesCountedAndChargedPerContract", &MultiplierPathsTest::ncdexImport, "2.00|40.00"},
 };

@@ -2,6 +2,7 @@
 
 #include "PriceMatch.h"
 #include "SqlText.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
@@ -15,13 +16,13 @@ namespace {
 // The contract line's columns the price match reads, then its sums at `price`.
 QString lineColumns(const QString& price) {
     return QStringLiteral(
-               "T.SECURITYNAME, T.SYMBOL, T.EXPIRYDATE, T.MULTIPLIER, T.EXCHANGE, T.STRIKEPRICE, T.OPTIONTYPE, "
+               "T.SECURITYNAME, T.SYMBOL, T.EXPIRYDATE, %2 AS MULTIPLIER, T.EXCHANGE, T.STRIKEPRICE, T.OPTIONTYPE, "
                "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY ELSE 0 END) AS PURQTY, "
-               "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER END) AS PUR_VALUE, "
+               "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * %2 END) AS PUR_VALUE, "
                "SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY ELSE 0 END) AS SALEQTY, "
-               "ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER END)) AS SALE_VALUE, "
-               "SUM(T.TRN_QTY) AS QTY, SUM(0 - T.TRN_QTY * COALESCE(%1, 0) * T.MULTIPLIER) AS NET_VALUE")
-        .arg(price);
+               "ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN T.TRN_QTY * %1 * %2 END)) AS SALE_VALUE, "
+               "SUM(T.TRN_QTY) AS QTY, SUM(0 - T.TRN_QTY * COALESCE(%1, 0) * %2) AS NET_VALUE")
+        .arg(price, multiplierSql(QStringLiteral("T.MULTIPLIER")));
 }
 
 const QString kLineGroup = QStringLiteral(
@@ -69,11 +70,10 @@ QList<ClientNetLine> clientNetPosition(const Session& s, const ClientNetRequest&
         l.netQty = q.number(7);
         l.netValue = q.number(8);
         l.closeRate = q.number(9);
-        // A zero multiplier divides by nothing: no average, where older
-        // versions failed the whole query.
+        // The multiplier is never 0 here: an empty or 0 one reads as 1.
         if (l.netQty == 0)
             l.avgRate = 0;
-        else if (l.multiplier != 0)
+        else
             l.avgRate = roundDecimal(std::abs(l.netValue / l.multiplier) / std::abs(l.netQty), 2);
         l.mtm = l.netQty * l.closeRate * l.multiplier + l.netValue;
         lines << l;

@@ -34,7 +34,7 @@ struct ClientNetLine {
     double netQty = 0;
     double netValue = 0;  // sales positive, purchases negative
     // |net value / multiplier| / |net quantity|, to 2 decimals; 0 for a
-    // quantity of 0, none for a multiplier of 0.
+    // quantity of 0. The multiplier reads as 1 where empty or 0.
     std::optional<double> avgRate;
     double closeRate = 0;  // 0 without a closing price
     double mtm = 0;        // net quantity x closing rate x multiplier + net value

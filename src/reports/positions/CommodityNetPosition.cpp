@@ -118,17 +118,17 @@ SqlText mainDays(const Session& s, const CommodityNetPositionRequest& r) {
     SqlText sql;
     sql << QStringLiteral(
                "WITH D AS (SELECT T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS "
-               "EXCHANGE, T.MULTIPLIER AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.INSTRUMENT_TYPE AS "
+               "EXCHANGE, %11 AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.INSTRUMENT_TYPE AS "
                "INSTRUMENT_TYPE, T.STRIKEPRICE AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, T.TRADE_DATE AS TRADE_DATE, "
                "%1 AS BOUGHT, %2 AS BOUGHT_AT, %3 AS "
-               "BOUGHT_WITH, %4 AS SOLD, %5 AS SOLD_AT, %6 AS SOLD_WITH, SUM(%7) AS QTY, SUM(%7 * T.MULTIPLIER) AS "
+               "BOUGHT_WITH, %4 AS SOLD, %5 AS SOLD_AT, %6 AS SOLD_WITH, SUM(%7) AS QTY, SUM(%7 * %11) AS "
                "QTYM, SUM(%8) AS VAL, SUM(%9) AS BROK, SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(%8) ELSE "
                "0 END) AS TURNOVER, SUM(CASE WHEN T.TRADESTATUS = '11' THEN ABS(%8) ELSE 0 END) AS STAMPABLE FROM "
                "%10 T WHERE 1 = 1")
                .arg(bought(kQty), bought(kTraded), bought(QStringLiteral("ABS(%1 + %2)").arg(kTraded, kBrok)),
                     sold(QStringLiteral("ABS(%1)").arg(kQty)), sold(QStringLiteral("ABS(%1)").arg(kTraded)),
                     sold(QStringLiteral("ABS(%1 + %2)").arg(kTraded, kBrok)), kQty, kTraded, kBrok)
-               .arg(s.table(tables::COTRNMAST));
+               .arg(s.table(tables::COTRNMAST), kMultiplier);
     TradeSelection t(s);
     sql << periodOf(t, r).conditions() << narrowing(s, r);
     sql << QStringLiteral(
@@ -221,7 +221,7 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
     SqlText sql;
     sql << QStringLiteral(
                "SELECT T.CLIENTCODE AS CODE, P.PAR_NAME AS NAME, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, "
-               "T.EXCHANGE AS EXCHANGE, T.MULTIPLIER AS MULTIPLIER, T.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, "
+               "T.EXCHANGE AS EXCHANGE, %10 AS MULTIPLIER, T.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, "
                "T.STRIKEPRICE "
                "AS STRIKEPRICE, %1 AS OPTIONTYPE, "
                "%2 AS PURQTY, %3 AS PUR_VALUE, %4 AS SALEQTY, ABS(%5) AS SALE_VALUE, SUM(%6) AS NET_QTY, 0 AS EXPO, %7 "
@@ -231,11 +231,12 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
                     netValue, d.roundSql(QStringLiteral("SUM(%1)").arg(kQty), 6),
                     d.roundSql(d.decimalSql(QStringLiteral("ABS(SUM(%1 * T.TRADEPRICE + %2))").arg(kQty, kBrok)) +
                                    QStringLiteral(" / ABS(SUM(%1))").arg(kQty),
-                               2));
+                               2))
+               .arg(kMultiplier);
     sql << QStringLiteral(
-               "%1 AS CLOSE_RATE, SUM(%2) * %1 * T.MULTIPLIER - SUM(%3 + %4) AS MTM, %5 AS BROK, 0 AS STAX, 0 AS "
+               "%1 AS CLOSE_RATE, SUM(%2) * %1 * %8 - SUM(%3 + %4) AS MTM, %5 AS BROK, 0 AS STAX, 0 AS "
                "TURNOVER, 0 AS FEE, %6, 0 AS STAMP FROM %7 T")
-               .arg(kClose, kQty, kTraded, kBrok, brokerage, kCompany, s.table(tables::COTRNMAST));
+               .arg(kClose, kQty, kTraded, kBrok, brokerage, kCompany, s.table(tables::COTRNMAST), kMultiplier);
     // The joins meet the trade rows themselves: a carried part is one day's.
     sql << QStringLiteral(
                " JOIN %1 P1 ON P1.PARTY_CD = T.CLIENTCODE AND P1.EXCHANGE = T.EXCHANGE JOIN %2 X ON X.EXCHANGE = "

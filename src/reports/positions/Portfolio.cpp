@@ -3,6 +3,7 @@
 #include "PositionQuery.h"
 #include "PriceMatch.h"
 #include "TradeSelection.h"
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
@@ -38,10 +39,10 @@ SqlText portfolioSql(const Session& s, const PortfolioRequest& r) {
              "SUM(G.STRIKEQTYM) "
              "END AS EXPO FROM (SELECT %4 AS CODE, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS "
              "EXCHANGE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, "
-             "SUM(T.UNIT) AS QTY, SUM(T.TRN_QTY) AS QTY1, SUM(T.TRN_QTY * T.MULTIPLIER) AS QTYM, SUM(T.TRN_QTY * "
-             "COALESCE(T.STRIKEPRICE, 0) * T.MULTIPLIER) AS STRIKEQTYM FROM %5 T")
+             "SUM(T.UNIT) AS QTY, SUM(T.TRN_QTY) AS QTY1, SUM(T.TRN_QTY * %6) AS QTYM, SUM(T.TRN_QTY * "
+             "COALESCE(T.STRIKEPRICE, 0) * %6) AS STRIKEQTYM FROM %5 T")
              .arg(r.originalCode ? QStringLiteral("G.CODE") : QStringLiteral("P.PAR_NAME"), kind, strike, code,
-                  s.table(tables::CUTRNMAST));
+                  s.table(tables::CUTRNMAST), multiplierSql(QStringLiteral("T.MULTIPLIER")));
     // The branch and group are the client master's.
     if (!r.branch.isEmpty() || !r.group.isEmpty())
         q << QStringLiteral(" JOIN %1 PB ON PB.PAR_CODE = T.CLIENTCODE").arg(s.table(tables::CUPARTYMST));

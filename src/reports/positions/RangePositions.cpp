@@ -73,11 +73,11 @@ PositionQuery rangePositions(const Session& s, const RangeBook& book, const Rang
     sql << QStringLiteral(
                "WITH G AS MATERIALIZED (SELECT G0.*, B.AMOUNT AS LEDGER_BROK, N.AMOUNT AS LEDGER_NSETAX, S.AMOUNT AS "
                "LEDGER_STT, O.AMOUNT AS LEDGER_OTHER FROM (SELECT T.CLIENTCODE AS CODE, T.EXCHANGE AS EXCHANGE, "
-               "T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE AS STRIKEPRICE, T.MULTIPLIER AS MULTIPLIER, "
+               "T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE AS STRIKEPRICE, %7 AS MULTIPLIER, "
                "T.OPTIONTYPE AS OPTIONTYPE, %1 AS BOUGHT, %2 AS SOLD, %3 AS PUR_VALUE, %4 AS SALE_VALUE, SUM(%5) AS "
-               "QTY, SUM(%5 * T.MULTIPLIER) AS QTYM FROM %6 T WHERE 1 = 1")
+               "QTY, SUM(%5 * %7) AS QTYM FROM %6 T WHERE 1 = 1")
                .arg(bought(kQty), sold(QStringLiteral("ABS(T.TRN_QTY)")), purchasesWithBrokerage(),
-                    salesLessBrokerage(), kQty, s.table(book.trades));
+                    salesLessBrokerage(), kQty, s.table(book.trades), kMultiplier);
     sql << conditions;
     sql << QStringLiteral(
         " GROUP BY T.CLIENTCODE, T.EXCHANGE, T.SECURITYNAME, T.STRIKEPRICE, T.MULTIPLIER, T.OPTIONTYPE) G0");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ContractMultiplier.h"
+
 #include <QString>
 
 // The sums over a trade book's rows (alias T) that the position reports
@@ -8,7 +10,8 @@
 namespace velto::reports::positions::sums {
 
 inline const QString kQty = QStringLiteral("T.TRN_QTY");
-inline const QString kTraded = QStringLiteral("T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER");
+inline const QString kMultiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
+inline const QString kTraded = QStringLiteral("T.TRN_QTY * T.TRADEPRICE * ") + kMultiplier;
 inline const QString kBrok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
 
 inline QString bought(const QString& value) {
@@ -32,8 +35,8 @@ struct Terms {
     QString qty = kQty;        // q
     QString traded = kTraded;  // q x p x m
     QString brok = kBrok;
-    QString netValue = QStringLiteral("T.TRN_QTY * T.NETPRICE");                        // q x net price
-    QString turnover = QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE * T.MULTIPLIER");  // |q| x p x m
+    QString netValue = QStringLiteral("T.TRN_QTY * T.NETPRICE");                          // q x net price
+    QString turnover = QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE * ") + kMultiplier;  // |q| x p x m
     QString unit = QStringLiteral("CASE WHEN T.UNIT IS NULL OR T.UNIT = 0 THEN T.TRN_QTY ELSE T.UNIT END");
 
     static Terms forServer(bool server) {
@@ -43,8 +46,7 @@ struct Terms {
         Terms t;
         t.qty = QStringLiteral("CAST(T.TRN_QTY AS BIGINT)");
         const QString q = real(t.qty);
-        const QString pm =
-            real(QStringLiteral("T.TRADEPRICE")) + QStringLiteral(" * ") + real(QStringLiteral("T.MULTIPLIER"));
+        const QString pm = real(QStringLiteral("T.TRADEPRICE")) + QStringLiteral(" * ") + real(kMultiplier);
         t.traded = q + QStringLiteral(" * ") + pm;
         t.brok = real(kBrok);
         t.netValue = q + QStringLiteral(" * ") + real(QStringLiteral("T.NETPRICE"));

@@ -93,9 +93,9 @@ TEST_F(ClientNetPositionTest, TheDaysTradesAndTheBroughtForwardPositionValuedAtT
         {"expired by the previous closing: nothing brought",
          [](ClientNetPositionTest& t) { t.trade("COPPER", kPrev, 4, 70, kPrev.addDays(-1)); },
          {}},
-        {"a zero multiplier: no average",
+        {"a stored zero multiplier counts as 1",
          [](ClientNetPositionTest& t) { t.trade("ZINC", kFeb, 1, 10, kDay, "11", 0); },
-         {"ZINC|1|0|0|~|1|0|~|0|0"}},
+         {"ZINC|1|10|0|~|1|-10|10|0|-10"}},
     };
     for (const Case& c : cases) {
         db().execute("DELETE FROM " + table(tables::COTRNMAST));
