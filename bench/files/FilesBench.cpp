@@ -38,9 +38,8 @@ const Path kPaths[] = {
 
 // A line of the NSE trade file: 25 comma-separated fields.
 QByteArray tradeLine(qint64 i) {
-    return QByteArray::number(2012032600000000 + i) +
-           ",11,USDINR,FUTCUR,28 MAR 2012,0,XX,,,,12345,,1," + QByteArray::number(1 + i % 50) +
-           ",51.2350,,CL" + QByteArray::number(i % 10000) +
+    return QByteArray::number(2012032600000000 + i) + ",11,USDINR,FUTCUR,28 MAR 2012,0,XX,,,,12345,,1," +
+           QByteArray::number(1 + i % 50) + ",51.2350,,CL" + QByteArray::number(i % 10000) +
            ",12345,,26 Mar 2012 10:15:01,26 Mar 2012 10:15:01," + QByteArray::number(1100000000000000 + i) +
            ",,26 Mar 2012 10:15:00,111111111111111\r\n";
 }
@@ -67,8 +66,8 @@ qint64 readRaw(const QString& path) {
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     qint64 lines = 0;
     for (qint64 got; (got = file.read(chunk.data(), chunk.size())) > 0;)
-        for (const char* p = chunk.constData(); (p = static_cast<const char*>(std::memchr(p, '\n', chunk.constData() + got - p)));
-             ++p)
+        for (const char* p = chunk.constData();
+             (p = static_cast<const char*>(std::memchr(p, '\n', chunk.constData() + got - p))); ++p)
             ++lines;
     return lines;
 }

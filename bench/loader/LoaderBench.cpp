@@ -63,11 +63,31 @@ using Fields = std::array<QByteArray, 25>;
 
 // One trade of the NSE trade file: 25 fields, the client's code enclosed.
 Fields tradeFields(qint64 i) {
-    return {QByteArray::number(2012032600000000 + i), "11", "USDINR", "FUTCUR", "28 MAR 2012", "0", "XX", "", "",
-            "", "12345", "", i % 2 ? "1" : "2", QByteArray::number(1 + i % 50),
-            QByteArray::number(51.2 + (i % 1000) / 10000.0, 'f', 4), "", "CL" + QByteArray::number(i % 10000),
-            "12345", "", "26 Mar 2012 10:15:01", "26 Mar 2012 10:15:01", QByteArray::number(1100000000000000 + i), "",
-            "26 Mar 2012 10:15:00", "111111111111111"};
+    return {QByteArray::number(2012032600000000 + i),
+            "11",
+            "USDINR",
+            "FUTCUR",
+            "28 MAR 2012",
+            "0",
+            "XX",
+            "",
+            "",
+            "",
+            "12345",
+            "",
+            i % 2 ? "1" : "2",
+            QByteArray::number(1 + i % 50),
+            QByteArray::number(51.2 + (i % 1000) / 10000.0, 'f', 4),
+            "",
+            "CL" + QByteArray::number(i % 10000),
+            "12345",
+            "",
+            "26 Mar 2012 10:15:01",
+            "26 Mar 2012 10:15:01",
+            QByteArray::number(1100000000000000 + i),
+            "",
+            "26 Mar 2012 10:15:00",
+            "111111111111111"};
 }
 
 void generate(const QString& path, qint64 rows) {
@@ -169,13 +189,12 @@ int runOnce(const QString& engine, const QString& how, const QString& file, qint
     Database database(engine);
     QElapsedTimer timer;
     timer.start();
-    const qint64 loaded = how == QLatin1String("raw") ? raw(database.connection(), rows)
-                                                      : throughLoader(database.connection(), file);
+    const qint64 loaded =
+        how == QLatin1String("raw") ? raw(database.connection(), rows) : throughLoader(database.connection(), file);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const qint64 stored =
-        database.connection()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(kOwner, kTable)))
-            .toLongLong();
+    const qint64 stored = database.connection()
+                              .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(kOwner, kTable)))
+                              .toLongLong();
     if (loaded != rows || stored != rows)
         qFatal("%lld rows written, %lld stored, %lld expected", static_cast<long long>(loaded),
                static_cast<long long>(stored), static_cast<long long>(rows));

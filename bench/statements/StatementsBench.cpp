@@ -35,8 +35,8 @@ double seconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; 
 
 // One INSERT per row, values bound, all in one transaction.
 double singleRows(db::Connection& c, int rows) {
-    const QString sql = QStringLiteral("INSERT INTO %1 (N, CODE, AMOUNT, DAY) VALUES (?, ?, ?, ?)")
-                            .arg(db::qualified(kOwner, kTable));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (N, CODE, AMOUNT, DAY) VALUES (?, ?, ?, ?)").arg(db::qualified(kOwner, kTable));
     const QDate day(2024, 6, 14);
     QElapsedTimer timer;
     timer.start();
@@ -49,9 +49,10 @@ double singleRows(db::Connection& c, int rows) {
 
 // The same rows in one statement.
 double setBased(db::Connection& c, int rows) {
-    const QString sql = QStringLiteral("INSERT INTO %1 (N, CODE, AMOUNT, DAY) "
-                                       "WITH RECURSIVE S(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM S WHERE I + 1 < %2) "
-                                       "SELECT I, 'C' || CAST(I % 1000 AS VARCHAR(10)), I * 0.25, ? FROM S")
+    const QString sql = QStringLiteral(
+                            "INSERT INTO %1 (N, CODE, AMOUNT, DAY) "
+                            "WITH RECURSIVE S(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM S WHERE I + 1 < %2) "
+                            "SELECT I, 'C' || CAST(I % 1000 AS VARCHAR(10)), I * 0.25, ? FROM S")
                             .arg(db::qualified(kOwner, kTable))
                             .arg(rows);
     QElapsedTimer timer;

@@ -20,12 +20,12 @@ QList<BankRow> readBanks(const Session& s, const QString& condition, const db::P
 
 QString searchedColumn(BankSearchBy by) {
     switch (by) {
-        case BankSearchBy::Name:
-            return QStringLiteral("BANKNAME");
-        case BankSearchBy::Micr:
-            return QStringLiteral("MICR");
-        case BankSearchBy::Ifsc:
-            break;
+    case BankSearchBy::Name:
+        return QStringLiteral("BANKNAME");
+    case BankSearchBy::Micr:
+        return QStringLiteral("MICR");
+    case BankSearchBy::Ifsc:
+        break;
     }
     return QStringLiteral("IFSCCODE");
 }

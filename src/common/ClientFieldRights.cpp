@@ -14,9 +14,9 @@ QString clientFieldColumns() {
 }
 
 std::optional<ClientFieldFlags> clientFieldRow(const Session& s, const QString& userId) {
-    const auto row = s.db().queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?")
-                                         .arg(clientFieldColumns(), s.table(tables::CLNTSEC)),
-                                     {normalisedUserId(userId)});
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(clientFieldColumns(), s.table(tables::CLNTSEC)),
+        {normalisedUserId(userId)});
     if (!row)
         return std::nullopt;
     ClientFieldFlags flags;

@@ -30,18 +30,20 @@ QString searchedColumn(const QString& mode) {
 }  // namespace
 
 QStringList clientSearchModes() {
-    return {QStringLiteral("Code"),   QStringLiteral("Name"),   QStringLiteral("GroupClient"),
-            kBankAccount,             QStringLiteral("PANNO"),  QStringLiteral("FileNo"),
-            QStringLiteral("Email Id"), QStringLiteral("Mobile No")};
+    return {
+        QStringLiteral("Code"),  QStringLiteral("Name"),   QStringLiteral("GroupClient"), kBankAccount,
+        QStringLiteral("PANNO"), QStringLiteral("FileNo"), QStringLiteral("Email Id"),    QStringLiteral("Mobile No")};
 }
 
 QList<ClientRow> searchClients(const Session& s, const ClientSearch& search) {
     const bool bank = search.mode == kBankAccount;
-    QString sql = bank ? QStringLiteral("SELECT p.PAR_NAME, b.CLIENTCODE, p.GROUPCLIENT, p.GROUPCODE, b.BANKACNO, "
-                                        "b.BANKNAME, p.ITAXNO FROM %1 p JOIN %2 b ON p.PAR_CODE = b.CLIENTCODE")
+    QString sql = bank ? QStringLiteral(
+                             "SELECT p.PAR_NAME, b.CLIENTCODE, p.GROUPCLIENT, p.GROUPCODE, b.BANKACNO, "
+                             "b.BANKNAME, p.ITAXNO FROM %1 p JOIN %2 b ON p.PAR_CODE = b.CLIENTCODE")
                              .arg(s.table(tables::CUPARTYMST), s.table(tables::BANKDETAILS))
-                       : QStringLiteral("SELECT p.PAR_NAME, p.PAR_CODE, p.GROUPCLIENT, p.GROUPCODE, p.BANKACNO1, "
-                                        "p.BANKNAME1, p.ITAXNO FROM %1 p")
+                       : QStringLiteral(
+                             "SELECT p.PAR_NAME, p.PAR_CODE, p.GROUPCLIENT, p.GROUPCODE, p.BANKACNO1, "
+                             "p.BANKNAME1, p.ITAXNO FROM %1 p")
                              .arg(s.table(tables::CUPARTYMST));
     QStringList conditions;
     db::Params params;

@@ -15,9 +15,9 @@ QStringList clientSearchModes();
 
 struct ClientSearch {
     QString mode = QStringLiteral("Name");  // one of clientSearchModes(); anything else searches nothing
-    QString text;    // prefix, taken as typed; only blanks: no condition (but for bank accounts)
-    QString group;   // account group; empty: any
-    QString branch;  // branch code; empty: any
+    QString text;                           // prefix, taken as typed; only blanks: no condition (but for bank accounts)
+    QString group;                          // account group; empty: any
+    QString branch;                         // branch code; empty: any
 };
 
 struct ClientRow {

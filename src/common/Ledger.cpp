@@ -49,11 +49,10 @@ double GetLedgerBalance(const Session& s, const QString& accountCode, const QStr
     db::Params params{accountCode, end};
     if (!allExchanges)
         params.add(exchange);
-    const QVariant sum = s.db().scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND WDATE < ?%3")
-            .arg(balancePaiseSql(), s.table(tables::PARTYTRN),
-                 allExchanges ? QString() : QStringLiteral(" AND EXCHANGE = ?")),
-        params);
+    const QVariant sum = s.db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND WDATE < ?%3")
+                                           .arg(balancePaiseSql(), s.table(tables::PARTYTRN),
+                                                allExchanges ? QString() : QStringLiteral(" AND EXCHANGE = ?")),
+                                       params);
     return Paise{sum.toLongLong()}.amount();
 }
 

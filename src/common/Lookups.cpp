@@ -22,16 +22,13 @@ QString partyColumn(const Session& s, const char* column, const QString& partyCo
 }
 
 bool exists(const Session& s, const schema::Table& table, const QString& condition, const db::Params& params) {
-    return s.db().exists(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(s.table(table), condition), params);
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(s.table(table), condition), params);
 }
 
 }  // namespace
 
 QString GetPartyName(const Session& s, const QString& partyCode) {
-    return textOrEmpty(s,
-                       QStringLiteral("SELECT PAR_NAME FROM %1 WHERE PAR_CODE = ?")
-                           .arg(s.table(tables::CUPARTYMST)),
+    return textOrEmpty(s, QStringLiteral("SELECT PAR_NAME FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        partyCode);
 }
 

@@ -25,23 +25,21 @@ MenuRights readMenuRights(const Session& s) {
     MenuRights rights;
     // Ids are stored in upper case, but rows keyed by hand in older
     // installations need not be.
-    auto q = s.db().query(
-        QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = UPPER(?)").arg(s.table(tables::CUMNUFILE)),
-        {s.vars.loginUserId});
+    auto q = s.db().query(QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = UPPER(?)")
+                              .arg(s.table(tables::CUMNUFILE)),
+                          {s.vars.loginUserId});
     while (q.next())
         if (!rights.contains(q.text(0)))
             rights.insert(q.text(0), q.text(1));
     return rights;
 }
 
-bool isLocked(const MenuRights& rights, const QString& caption) {
-    return menuFlags(rights.value(caption))[FullLock];
-}
+bool isLocked(const MenuRights& rights, const QString& caption) { return menuFlags(rights.value(caption))[FullLock]; }
 
 bool GetMenuRights(Session& s, const QString& caption) {
-    const auto row = s.db().queryRow(QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND USERID = ?")
-                                         .arg(s.table(tables::CUMNUFILE)),
-                                     {caption, s.vars.loginUserId});
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND USERID = ?").arg(s.table(tables::CUMNUFILE)),
+        {caption, s.vars.loginUserId});
     if (row && !row->text(0).isEmpty())
         s.vars.menuLocked = menuFlags(row->text(0))[FullLock];
     return s.vars.menuLocked;

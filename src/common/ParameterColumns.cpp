@@ -204,7 +204,8 @@ int writeCompanyWide(const Session& s, const QList<std::pair<QString, QVariant>>
     if (assignments.isEmpty())
         return 0;
     return s.db().execute(
-        QStringLiteral("UPDATE %1 SET %2").arg(s.table(tables::CUPARA), assignments.join(QStringLiteral(", "))), params);
+        QStringLiteral("UPDATE %1 SET %2").arg(s.table(tables::CUPARA), assignments.join(QStringLiteral(", "))),
+        params);
 }
 
 }  // namespace velto

@@ -17,8 +17,7 @@ std::optional<ParameterRow> ParameterRow::read(const Session& s, const QStringLi
     }
     selected.removeDuplicates();
     auto row = s.db().queryRow(QStringLiteral("SELECT %1 FROM %2 %3")
-                                   .arg(selected.join(QStringLiteral(", ")), s.table(tables::CUPARA),
-                                        condition),
+                                   .arg(selected.join(QStringLiteral(", ")), s.table(tables::CUPARA), condition),
                                params);
     if (!row)
         return std::nullopt;

@@ -10,14 +10,14 @@ db::Connection& Session::db() const {
 
 QString Session::owner(const schema::Table& t) const {
     switch (t.owner) {
-        case schema::Owner::Schema:
-            return user;
-        case schema::Owner::Ledger:
-            return vars.accUser;
-        case schema::Owner::System:
-            return QStringLiteral("SYSTEM");
-        case schema::Owner::Sysadm:
-            return QStringLiteral("SYSADM");
+    case schema::Owner::Schema:
+        return user;
+    case schema::Owner::Ledger:
+        return vars.accUser;
+    case schema::Owner::System:
+        return QStringLiteral("SYSTEM");
+    case schema::Owner::Sysadm:
+        return QStringLiteral("SYSADM");
     }
     return user;
 }

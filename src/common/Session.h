@@ -15,14 +15,14 @@ namespace velto {
 
 // Program-wide variables, set at start-up and log-in and read by every screen.
 struct ProgramVars {
-    QString companyName;   // company name of the parameter table; customer variants match it
-    QString compPrefix;    // its first three characters
+    QString companyName;  // company name of the parameter table; customer variants match it
+    QString compPrefix;   // its first three characters
     QString compAdd1, compAdd2, compAdd3, compAdd4;
-    QString accUser;       // owner of the ledger tables: "SYSADM" or the session's owner
+    QString accUser;  // owner of the ledger tables: "SYSADM" or the session's owner
     QDate finYrFrom, finYrTo;
-    QString loginUserId;   // upper case
-    QString loginName;     // as typed
-    QString userLevel;     // "00" administrator
+    QString loginUserId;  // upper case
+    QString loginName;    // as typed
+    QString userLevel;    // "00" administrator
     QString machineIp, machineName;
     QString appVersion;
     bool batchMode = false;
@@ -48,9 +48,9 @@ struct ProgramVars {
 struct Session {
     std::unique_ptr<db::Connection> con3;
     QString user = QStringLiteral("SYSADM");  // schema owner, upper case
-    QString comdb;                             // data source as listed
-    QString dbuser;                            // database account of the session
-    QString dbpwd;                             // its password, in memory for the session only
+    QString comdb;                            // data source as listed
+    QString dbuser;                           // database account of the session
+    QString dbpwd;                            // its password, in memory for the session only
     // Logged on with the administrative account (the third credential set)
     // because the server refused the application account.
     bool administrativeAccount = false;

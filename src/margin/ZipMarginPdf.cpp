@@ -18,8 +18,7 @@ bool ZipMarginPdf(const QString& account, const QString& unused, const QString& 
     try {
         archive::zipFiles(stem + QStringLiteral(".zip"), {pdf});
     } catch (const archive::ArchiveError& error) {
-        ui::messageBox(ui::applicationTitle(), QString::fromStdString(error.what()), ui::Icon::None,
-                       ui::Buttons::Ok);
+        ui::messageBox(ui::applicationTitle(), QString::fromStdString(error.what()), ui::Icon::None, ui::Buttons::Ok);
         return false;
     }
     return true;

@@ -11,7 +11,6 @@ namespace velto::masters {
 
 namespace {
 
-
 struct GstState {
     const char* code;
     const char* name;
@@ -21,24 +20,42 @@ struct GstState {
 // The GST state codes as the GST council numbered them in 2017 (28 was the
 // undivided Andhra Pradesh's and is not used).
 const GstState kStates[] = {
-    {"01", "JAMMU AND KASHMIR", false},  {"02", "HIMACHAL PRADESH", false},
-    {"03", "PUNJAB", false},             {"04", "CHANDIGARH", true},
-    {"05", "UTTARAKHAND", false},        {"06", "HARYANA", false},
-    {"07", "DELHI", true},               {"08", "RAJASTHAN", false},
-    {"09", "UTTAR PRADESH", false},      {"10", "BIHAR", false},
-    {"11", "SIKKIM", false},             {"12", "ARUNACHAL PRADESH", false},
-    {"13", "NAGALAND", false},           {"14", "MANIPUR", false},
-    {"15", "MIZORAM", false},            {"16", "TRIPURA", false},
-    {"17", "MEGHALAYA", false},          {"18", "ASSAM", false},
-    {"19", "WEST BENGAL", false},        {"20", "JHARKHAND", false},
-    {"21", "ODISHA", false},             {"22", "CHHATTISGARH", false},
-    {"23", "MADHYA PRADESH", false},     {"24", "GUJARAT", false},
-    {"25", "DAMAN AND DIU", true},       {"26", "DADRA AND NAGAR HAVELI", true},
-    {"27", "MAHARASHTRA", false},        {"29", "KARNATAKA", false},
-    {"30", "GOA", false},                {"31", "LAKSHADWEEP", true},
-    {"32", "KERALA", false},             {"33", "TAMIL NADU", false},
-    {"34", "PUDUCHERRY", true},          {"35", "ANDAMAN & NICOBAR ISLANDS", true},
-    {"36", "TELANGANA", false},          {"37", "ANDHRA PRADESH", false},
+    {"01", "JAMMU AND KASHMIR", false},
+    {"02", "HIMACHAL PRADESH", false},
+    {"03", "PUNJAB", false},
+    {"04", "CHANDIGARH", true},
+    {"05", "UTTARAKHAND", false},
+    {"06", "HARYANA", false},
+    {"07", "DELHI", true},
+    {"08", "RAJASTHAN", false},
+    {"09", "UTTAR PRADESH", false},
+    {"10", "BIHAR", false},
+    {"11", "SIKKIM", false},
+    {"12", "ARUNACHAL PRADESH", false},
+    {"13", "NAGALAND", false},
+    {"14", "MANIPUR", false},
+    {"15", "MIZORAM", false},
+    {"16", "TRIPURA", false},
+    {"17", "MEGHALAYA", false},
+    {"18", "ASSAM", false},
+    {"19", "WEST BENGAL", false},
+    {"20", "JHARKHAND", false},
+    {"21", "ODISHA", false},
+    {"22", "CHHATTISGARH", false},
+    {"23", "MADHYA PRADESH", false},
+    {"24", "GUJARAT", false},
+    {"25", "DAMAN AND DIU", true},
+    {"26", "DADRA AND NAGAR HAVELI", true},
+    {"27", "MAHARASHTRA", false},
+    {"29", "KARNATAKA", false},
+    {"30", "GOA", false},
+    {"31", "LAKSHADWEEP", true},
+    {"32", "KERALA", false},
+    {"33", "TAMIL NADU", false},
+    {"34", "PUDUCHERRY", true},
+    {"35", "ANDAMAN & NICOBAR ISLANDS", true},
+    {"36", "TELANGANA", false},
+    {"37", "ANDHRA PRADESH", false},
 };
 
 QString refusalBeforeChanges(const Session& s) {

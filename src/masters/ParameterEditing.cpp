@@ -1,9 +1,9 @@
 #include "ParameterEditing.h"
 
 #include "ParameterFields.h"
+#include "common/ColumnLimits.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
-#include "common/ColumnLimits.h"
 #include "common/ParameterColumns.h"
 #include "platform/format/Format.h"
 
@@ -174,7 +174,8 @@ std::optional<ParameterRefusal> write(const Session& s, const ColumnLimits& limi
 }  // namespace
 
 std::optional<FieldTexts> loadParameters(const Session& s, const QString& exchange) {
-    auto row = s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
+    auto row =
+        s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
     if (!row)
         return std::nullopt;
     QHash<QString, QVariant> values;

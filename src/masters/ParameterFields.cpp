@@ -10,9 +10,18 @@ namespace {
 struct Def : ParameterField {
     Def(const char* controlName, int tabPage, const char* label, const char* columnName, FieldKind fieldKind,
         const char* listItems = nullptr)
-        : ParameterField{controlName, tabPage, label,   columnName, fieldKind,
-                         listItems,   nullptr, nullptr, 0,          false,
-                         false,       fieldKind == FieldKind::Date ? WriteForm::Date : WriteForm::Text,
+        : ParameterField{controlName,
+                         tabPage,
+                         label,
+                         columnName,
+                         fieldKind,
+                         listItems,
+                         nullptr,
+                         nullptr,
+                         0,
+                         false,
+                         false,
+                         fieldKind == FieldKind::Date ? WriteForm::Date : WriteForm::Text,
                          columnName ? Update::ExchangeRow : Update::None,
                          false} {
         if (!columnName)
@@ -175,15 +184,15 @@ const ParameterField& parameterField(const QString& control) {
 
 QStringList parameterScreenColumns() {
     return {
-        QStringLiteral("MAX_STAMP_COMB_BILL"), QStringLiteral("VOU_SYSADM"),     QStringLiteral("CINNO"),
-        QStringLiteral("STAMPONCL"),           QStringLiteral("TAX2ONCL"),       QStringLiteral("TAX1ONCL"),
-        QStringLiteral("STAMPROUND"),          QStringLiteral("SBCCONTROLCODE"), QStringLiteral("SBCAPPDATE"),
-        QStringLiteral("KKCCONTROLCODE"),      QStringLiteral("KKCAPPDATE"),     QStringLiteral("TAX3ONEXP"),
-        QStringLiteral("NOT_CR_CONTRA"),       QStringLiteral("SEBI_CONTROL"),   QStringLiteral("INTCONTROLCODE"),
+        QStringLiteral("MAX_STAMP_COMB_BILL"), QStringLiteral("VOU_SYSADM"),      QStringLiteral("CINNO"),
+        QStringLiteral("STAMPONCL"),           QStringLiteral("TAX2ONCL"),        QStringLiteral("TAX1ONCL"),
+        QStringLiteral("STAMPROUND"),          QStringLiteral("SBCCONTROLCODE"),  QStringLiteral("SBCAPPDATE"),
+        QStringLiteral("KKCCONTROLCODE"),      QStringLiteral("KKCAPPDATE"),      QStringLiteral("TAX3ONEXP"),
+        QStringLiteral("NOT_CR_CONTRA"),       QStringLiteral("SEBI_CONTROL"),    QStringLiteral("INTCONTROLCODE"),
         QStringLiteral("POSTINGPARAMETER"),    QStringLiteral("OPTMTMCONTROLAC"), QStringLiteral("STAMPONEXPIRY"),
-        QStringLiteral("TURNTAXONEXPIRY"),     QStringLiteral("GSTIN"),          QStringLiteral("GSTACCODE"),
-        QStringLiteral("CLEARING_STARTDATE"),  QStringLiteral("CLEARING_HOUSE"), QStringLiteral("STAMP_BUY_STARTDATE"),
-        QStringLiteral("STAMP_BUY_TYPE"),      QStringLiteral("TOT_CONTROLAC"),  QStringLiteral("ACTIVE_FLAG"),
+        QStringLiteral("TURNTAXONEXPIRY"),     QStringLiteral("GSTIN"),           QStringLiteral("GSTACCODE"),
+        QStringLiteral("CLEARING_STARTDATE"),  QStringLiteral("CLEARING_HOUSE"),  QStringLiteral("STAMP_BUY_STARTDATE"),
+        QStringLiteral("STAMP_BUY_TYPE"),      QStringLiteral("TOT_CONTROLAC"),   QStringLiteral("ACTIVE_FLAG"),
     };
 }
 

@@ -8,16 +8,24 @@ QString table(const Session& s) { return s.table(tables::REPORTMSG); }
 
 const QStringList& reportTypes() {
     static const QStringList types = {
-        QStringLiteral("Financial Ledger"), QStringLiteral("Net Position"),       QStringLiteral("Bill"),
-        QStringLiteral("Email Body"),       QStringLiteral("Margin"),             QStringLiteral("Email-Fin"),
-        QStringLiteral("Email-Bill"),       QStringLiteral("Email-Margin"),       QStringLiteral("Welcome Letter"),
-        QStringLiteral("Email-Confirmation"), QStringLiteral("Email-NetPosition"),
+        QStringLiteral("Financial Ledger"),
+        QStringLiteral("Net Position"),
+        QStringLiteral("Bill"),
+        QStringLiteral("Email Body"),
+        QStringLiteral("Margin"),
+        QStringLiteral("Email-Fin"),
+        QStringLiteral("Email-Bill"),
+        QStringLiteral("Email-Margin"),
+        QStringLiteral("Welcome Letter"),
+        QStringLiteral("Email-Confirmation"),
+        QStringLiteral("Email-NetPosition"),
     };
     return types;
 }
 
 std::optional<QString> reportText(const Session& s, const QString& type) {
-    auto row = s.db().queryRow(QStringLiteral("SELECT REPORTFOOTER FROM %1 WHERE REPORTTYPE = ?").arg(table(s)), {type});
+    auto row =
+        s.db().queryRow(QStringLiteral("SELECT REPORTFOOTER FROM %1 WHERE REPORTTYPE = ?").arg(table(s)), {type});
     if (!row || row->isNull(0))
         return std::nullopt;
     return row->text(0);

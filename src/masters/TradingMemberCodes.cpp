@@ -41,12 +41,12 @@ QString firstClient(const Session& s, const schema::Table& table, const QString&
 // The two code columns of a mode, in the order of its fields.
 std::pair<QString, QString> pairColumns(PairMode mode) {
     switch (mode) {
-        case PairMode::TmUcc:
-            return {QStringLiteral("TMID"), QStringLiteral("UCC")};
-        case PairMode::CpTm:
-            return {QStringLiteral("CP_CODE"), QStringLiteral("TMID")};
-        case PairMode::CpUcc:
-            break;
+    case PairMode::TmUcc:
+        return {QStringLiteral("TMID"), QStringLiteral("UCC")};
+    case PairMode::CpTm:
+        return {QStringLiteral("CP_CODE"), QStringLiteral("TMID")};
+    case PairMode::CpUcc:
+        break;
     }
     return {QStringLiteral("CP_CODE"), QStringLiteral("UCC")};
 }
@@ -55,12 +55,12 @@ std::pair<QString, QString> pairColumns(PairMode mode) {
 
 QString pairFlag(PairMode mode) {
     switch (mode) {
-        case PairMode::TmUcc:
-            return QStringLiteral("TMUCC");
-        case PairMode::CpTm:
-            return QStringLiteral("CPTM");
-        case PairMode::CpUcc:
-            break;
+    case PairMode::TmUcc:
+        return QStringLiteral("TMUCC");
+    case PairMode::CpTm:
+        return QStringLiteral("CPTM");
+    case PairMode::CpUcc:
+        break;
     }
     return QStringLiteral("CPUCC");
 }

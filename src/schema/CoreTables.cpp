@@ -109,8 +109,7 @@ const QList<TableDeclaration>& coreTables() {
         // the holiday calendar
         {"HOLIDAY", "(HDATE DATE, REASON VARCHAR2(200))", false},
         // service-tax and GST rates per exchange, tax type and date range
-        {"STAXMST",
-         "(EXCHANGE VARCHAR2(10), TAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))",
+        {"STAXMST", "(EXCHANGE VARCHAR2(10), TAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))",
          false},
         // contracts per exchange; duplicates are told apart by the order they were stored in
         {"CUCONTRACTS",
@@ -129,8 +128,8 @@ const QList<TableDeclaration>& coreTables() {
          "EXCHANGE VARCHAR2(10), STRIKEPRICE NUMBER(14,4))",
          false},
         // price of an underlying symbol on its expiry day
-        {"CUSYMBOLCLOSPRICE",
-         "(WDATE DATE, SYMBOL VARCHAR2(20), CLOSPRICE NUMBER(15,4), EXCHANGE VARCHAR2(10))", false},
+        {"CUSYMBOLCLOSPRICE", "(WDATE DATE, SYMBOL VARCHAR2(20), CLOSPRICE NUMBER(15,4), EXCHANGE VARCHAR2(10))",
+         false},
         // the trade book
         {"CUTRNMAST",
          "(TRN_SLNO NUMBER(14), TRADENO NUMBER(8), TRADE_DATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "

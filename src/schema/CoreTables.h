@@ -9,8 +9,8 @@ namespace velto::schema {
 // declared once, in the column types of Oracle-era company databases.
 struct TableDeclaration {
     const char* name;
-    const char* columns;      // "(COL VARCHAR2(10), AMOUNT NUMBER(14,2), ...)"
-    bool rowIdentity = false; // screens edit its rows by identity
+    const char* columns;       // "(COL VARCHAR2(10), AMOUNT NUMBER(14,2), ...)"
+    bool rowIdentity = false;  // screens edit its rows by identity
 };
 
 // The core tables of the company's own owner.

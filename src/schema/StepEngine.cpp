@@ -84,8 +84,9 @@ void run(Context& ctx, const Routine& routine, UpgradeReport& report, const Fail
 }
 
 UpgradeRunning::UpgradeRunning()
-    : std::runtime_error("Start Updation is running for this company on another workstation. Try again when it "
-                         "has finished.") {}
+    : std::runtime_error(
+          "Start Updation is running for this company on another workstation. Try again when it "
+          "has finished.") {}
 
 namespace {
 

@@ -12,12 +12,12 @@ namespace velto::shell {
 
 namespace {
 
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 const QStringList kUserAliases = {QStringLiteral("USER1"), QStringLiteral("USER2"), QStringLiteral("USER3")};
-const QStringList kPasswordAliases = {QStringLiteral("SYSADM"),  QStringLiteral("TUSER1"), QStringLiteral("TUSER2"),
-                                      QStringLiteral("TUSER3"),  QStringLiteral("PUSER2"), QStringLiteral("PUSER21"),
-                                      QStringLiteral("PUSER3"),  QStringLiteral("PUSER31")};
+const QStringList kPasswordAliases = {QStringLiteral("SYSADM"), QStringLiteral("TUSER1"), QStringLiteral("TUSER2"),
+                                      QStringLiteral("TUSER3"), QStringLiteral("PUSER2"), QStringLiteral("PUSER21"),
+                                      QStringLiteral("PUSER3"), QStringLiteral("PUSER31")};
 const QString kSslMode = QStringLiteral("sslmode");
 const QString kSslRootCert = QStringLiteral("sslrootcert");
 

@@ -38,8 +38,8 @@ DbList::DbList(Session& session, const QString& applicationFolder, QWidget* pare
     Label1->setFont(heading);
 
     Grid1 = new QTableWidget(0, ColumnCount, this);
-    Grid1->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Company Name"),
-                                      QStringLiteral("Database"), QStringLiteral("DBUser")});
+    Grid1->setHorizontalHeaderLabels(
+        {QString(), QString(), QStringLiteral("Company Name"), QStringLiteral("Database"), QStringLiteral("DBUser")});
     Grid1->verticalHeader()->hide();
     Grid1->setColumnHidden(Hidden, true);
     Grid1->setColumnWidth(Pick, ui::twips(400));

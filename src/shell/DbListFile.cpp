@@ -23,12 +23,10 @@ QString decode(const QByteArray& bytes) {
 QList<DbListRow> readDbList(const QString& path) {
     QFile file(path);
     if (!file.exists())
-        throw std::runtime_error(
-            QStringLiteral("The database list %1 was not found.").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("The database list %1 was not found.").arg(path).toStdString());
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("The database list %1 cannot be read: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("The database list %1 cannot be read: %2").arg(path, file.errorString()).toStdString());
     QList<DbListRow> rows;
     QString text = decode(file.readAll());
     if (text.endsWith(QLatin1Char('\n')))

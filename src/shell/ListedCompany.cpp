@@ -17,8 +17,7 @@ void connectListedCompany(Session& s, const QString& applicationFolder, const QS
             throw std::runtime_error("Unable to Connect!");
         return;
     }
-    throw std::runtime_error(
-        QStringLiteral("%1 lists no company named \"%2\".").arg(listPath, listName).toStdString());
+    throw std::runtime_error(QStringLiteral("%1 lists no company named \"%2\".").arg(listPath, listName).toStdString());
 }
 
 }  // namespace velto::shell

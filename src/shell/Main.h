@@ -85,7 +85,7 @@ public:
     void setDailyBatch(std::function<void(Session&)> start) { dailyBatch_ = std::move(start); }
 
     QToolBar* Toolbar1 = nullptr;
-    QComboBox* Combo1 = nullptr;   // the current exchange
+    QComboBox* Combo1 = nullptr;  // the current exchange
     QStatusBar* StatusBar1 = nullptr;
     QLabel* panels[4] = {};        // the status bar's four panels
     QLabel* Label1 = nullptr;      // ticker

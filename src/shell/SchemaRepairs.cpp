@@ -2,8 +2,8 @@
 
 #include "common/ParameterColumns.h"
 #include "common/PasswordHash.h"
-#include "common/UserId.h"
 #include "common/SchemaSteps.h"
+#include "common/UserId.h"
 #include "schema/CoreTables.h"
 
 namespace velto::shell {
@@ -76,8 +76,9 @@ void carryOverPasswords(Context& ctx) {
 Step passwordsOfOlderVersions() {
     Step s;
     s.statement = [](const Context& ctx) {
-        return QStringLiteral("UPDATE %1 SET PASSWRD1 = salted hash of PASSWRD, or NULL for a scrambled PASSWRD1, "
-                              "PASSWRD = NULL")
+        return QStringLiteral(
+                   "UPDATE %1 SET PASSWRD1 = salted hash of PASSWRD, or NULL for a scrambled PASSWRD1, "
+                   "PASSWRD = NULL")
             .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE")));
     };
     s.needed = [](Context& ctx) { return !olderPasswords(ctx).isEmpty(); };
@@ -155,8 +156,8 @@ QList<Step> menuRightsTableSteps() { return {coreTable("CUMNUFILE")}; }
 QList<Step> logInSteps() {
     QList<Step> steps = menuRightsTableSteps();
     steps << column("USERFILE", "MACHINEIP VARCHAR2(20)") << column("USERFILE", "MULTILOGIN VARCHAR2(1)")
-          << parameter("STTCALIMP")
-          << column("USERFILE", "PASSWRD1 VARCHAR2(200)") << column("USERFILE", "RECORDID1 VARCHAR2(2)")
+          << parameter("STTCALIMP") << column("USERFILE", "PASSWRD1 VARCHAR2(200)")
+          << column("USERFILE", "RECORDID1 VARCHAR2(2)")
           // The machine mark of a host with a long (cloud or fully qualified) name.
           << schema::widenColumn(0, QStringLiteral("USERFILE"),
                                  QStringLiteral("MACHINEIP VARCHAR2(%1)").arg(kMachineMarkWidth))
@@ -173,11 +174,12 @@ QList<Step> companyTableSteps() {
                             QStringLiteral("(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), "
                                            "MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), CODE VARCHAR2(25), "
                                            "STATUS VARCHAR2(10), EXCHANGE VARCHAR2(10))")),
-        schema::then(schema::createTable(0, QStringLiteral("COLOR"), QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")),
-                     [](Context& ctx) {
-                         ctx.db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&HEFFDD0', 'Y')")
-                                              .arg(ctx.table(Owner::Schema, QStringLiteral("COLOR"))));
-                     }),
+        schema::then(
+            schema::createTable(0, QStringLiteral("COLOR"), QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")),
+            [](Context& ctx) {
+                ctx.db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&HEFFDD0', 'Y')")
+                                     .arg(ctx.table(Owner::Schema, QStringLiteral("COLOR"))));
+            }),
     };
 }
 

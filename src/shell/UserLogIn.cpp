@@ -25,9 +25,9 @@ struct Candidate {
 
 // The user's row whose password matches, among the rows of the id in any case.
 std::optional<Candidate> matchingUser(const Session& s, const QString& userId, const QString& password) {
-    auto q = s.db().query(QStringLiteral("SELECT USERID, PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?")
-                              .arg(s.table(tables::USERFILE)),
-                          {userId.toUpper()});
+    auto q = s.db().query(
+        QStringLiteral("SELECT USERID, PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(tables::USERFILE)),
+        {userId.toUpper()});
     bool known = false;
     while (q.next()) {
         known = true;
@@ -45,9 +45,9 @@ std::optional<Candidate> matchingUser(const Session& s, const QString& userId, c
 void strengthenStoredPassword(const Session& s, const Candidate& user, const QString& password) {
     if (!isWeakerPasswordHash(user.hash))
         return;
-    s.db().execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = ? WHERE USERID = ? AND PASSWRD1 = ?")
-                       .arg(s.table(tables::USERFILE)),
-                   {hashPassword(password), user.userId, user.hash});
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET PASSWRD1 = ? WHERE USERID = ? AND PASSWRD1 = ?").arg(s.table(tables::USERFILE)),
+        {hashPassword(password), user.userId, user.hash});
 }
 
 LogInOutcome outcomeOf(LogInResult result) {
@@ -100,7 +100,8 @@ LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, c
 
     auto& v = s.vars;
     v.loginUserId = upperId;
-    v.userLevel = user->isNull(QStringLiteral("RECORDID1")) ? QStringLiteral("01") : user->text(QStringLiteral("RECORDID1"));
+    v.userLevel =
+        user->isNull(QStringLiteral("RECORDID1")) ? QStringLiteral("01") : user->text(QStringLiteral("RECORDID1"));
     CreateUserMenus(s);
     v.loginName = userId;
     SetSessionContext(s, QLatin1String(kContextUser), v.loginUserId);

@@ -41,10 +41,10 @@ void CreateUserMenus(const Session& s) {
         if (present.contains(caption))
             continue;
         present.insert(caption);
-        c.execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) VALUES (?, ?, ?, ?, ?)")
-                      .arg(table),
-                  {menuId(letter, number), caption, user, rights,
-                   entry.isTop() ? QStringLiteral("1") : QStringLiteral("0")});
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) VALUES (?, ?, ?, ?, ?)")
+                .arg(table),
+            {menuId(letter, number), caption, user, rights, entry.isTop() ? QStringLiteral("1") : QStringLiteral("0")});
     }
     work.commit();
 }

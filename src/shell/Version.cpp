@@ -6,8 +6,6 @@
 
 namespace velto::shell {
 
-QString programVersion() {
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
-}
+QString programVersion() { return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch); }
 
 }  // namespace velto::shell

@@ -36,15 +36,15 @@ public:
 
     QLabel* Image1 = nullptr;
     QLabel* Picture1 = nullptr;
-    QLabel* Label7 = nullptr;   // company name
-    QLabel* Label9 = nullptr;   // company address
-    QLabel* Label10 = nullptr;  // latest bill deletion
-    QLabel* Label16 = nullptr;  // "Batch Process Timer"
-    QLabel* Label17 = nullptr;  // "Batch Process Timer Start"
-    QLineEdit* Text1 = nullptr; // hour, minute and second of the clock
+    QLabel* Label7 = nullptr;    // company name
+    QLabel* Label9 = nullptr;    // company address
+    QLabel* Label10 = nullptr;   // latest bill deletion
+    QLabel* Label16 = nullptr;   // "Batch Process Timer"
+    QLabel* Label17 = nullptr;   // "Batch Process Timer Start"
+    QLineEdit* Text1 = nullptr;  // hour, minute and second of the clock
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr; // batch time
+    QLineEdit* Text4 = nullptr;  // batch time
     // Contact block.
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;

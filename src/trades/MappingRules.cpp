@@ -28,8 +28,8 @@ const MappingRule kC5 = client("C5", "Updating Clients (5)", S::Any, U::Exact, P
 const MappingRule kPX{"PX", "Updating Clients(Prefix)", Supplier::Prefix};
 const MappingRule kShortOrCode{"S/A", nullptr, Supplier::ShortCode};
 const MappingRule kPro{"D", nullptr, Supplier::ProCode, true};
-const MappingRule kCaption4{"(4)", "Updating Pro Client(4)", Supplier::ProCode, true, S::Any, U::None, P::Any,
-                            C::Any, true};
+const MappingRule kCaption4{"(4)", "Updating Pro Client(4)", Supplier::ProCode, true, S::Any, U::None, P::Any, C::Any,
+                            true};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "readers/ClearingFileImport.h"
 #include "readers/CustomerFiles.h"
-#include "readers/FeedImports.h"
 #include "readers/FOimportPS03.h"
+#include "readers/FeedImports.h"
 #include "readers/LineLayouts.h"
 #include "readers/McxLineReaders.h"
 #include "readers/McxSpeedyImport.h"
@@ -24,7 +24,8 @@ const std::vector<DispatchRow>& dispatchTable() {
         /* 2 */ {{F::NotisFile}, false, J::Ticked, {{"BSE", "FOimportTXT_Notis"}}},
         // The BSE default: every BSE file type without a BSE procedure of its own.
         /* 3 */
-        {{F::CorvexBackoffice, F::Tr01, F::Gej, F::Us, F::Tr02, F::Trcm, F::NclTr02, F::NclTr01, F::IcclBfxTr02, F::Ncl},
+        {{F::CorvexBackoffice, F::Tr01, F::Gej, F::Us, F::Tr02, F::Trcm, F::NclTr02, F::NclTr01, F::IcclBfxTr02,
+          F::Ncl},
          true,
          J::Unticked,
          {{"BSE", "BSEimportCSV", "BSEImport"}}},
@@ -32,7 +33,10 @@ const std::vector<DispatchRow>& dispatchTable() {
         /* 5 */ {{F::FtpFile}, false, J::Any, {{"MCX", "mcximportCSV_New", "mcximportCSV"}}},
         /* 6 */ {{F::FtpFile}, false, J::Any, {{"USE", "USEimportCSV", "USEimportOld"}}},
         /* 7 */
-        {{F::SingleTerminal}, false, J::Any, {{"NSE", "FOimportTXT"}, {"MCX", "mcximportTXT"}, {"USE", "USEimportTXT"}}},
+        {{F::SingleTerminal},
+         false,
+         J::Any,
+         {{"NSE", "FOimportTXT"}, {"MCX", "mcximportTXT"}, {"USE", "USEimportTXT"}}},
         /* 8 */ {{F::NowFile}, false, J::Any, {{"NSE", "FOimportTXT_Now"}, {"USE", "USE_NOW"}}},
         /* 9 */ {{F::NotisFile}, false, J::Any, {{"NSE", "FOimportTXT_Notis"}}},
         /* 10 */ {{F::FastTrade}, false, J::Any, {{"NSE", "FOimport_FastTrd"}}},
@@ -42,7 +46,10 @@ const std::vector<DispatchRow>& dispatchTable() {
         {{F::CorvexBackoffice},
          false,
          J::Any,
-         {{"NSE", "FOimport_corvex"}, {"MCX", "MCXIMPORT_CORVEX"}, {"USE", "FOimport_corvex"}, {"BSE", "FOimport_corvex"}}},
+         {{"NSE", "FOimport_corvex"},
+          {"MCX", "MCXIMPORT_CORVEX"},
+          {"USE", "FOimport_corvex"},
+          {"BSE", "FOimport_corvex"}}},
         /* 14 */ {{F::PositionFile}, false, J::Any, {{"NSE", "FOimportPS03"}}},
         /* 15 */ {{F::Tr01}, false, J::Any, {{"NSE", "NSEIMPORTTR01_New", "NSEImportTR01"}}},
         /* 16 */ {{F::Tr02}, false, J::Any, {{"NSE", "NSEIMPORTTR01_New"}}},

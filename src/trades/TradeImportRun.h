@@ -20,7 +20,7 @@ struct ImportQuestions {
 
 struct TradeImportResult {
     Outcome outcome = Outcome::NotRun;
-    ui::Message message;  // what to show: a refusal, a stop, an error, "Trade Import is Cancelled!"
+    ui::Message message;      // what to show: a refusal, a stop, an error, "Trade Import is Cancelled!"
     bool duplicates = false;  // an ambiguous master: the duplicate-entry window follows the message
     bool committed = false;
     bool impFlag = false;  // IMPFLAG: the daily batch must not go on

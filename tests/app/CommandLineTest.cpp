@@ -39,11 +39,11 @@ TEST(CommandLine, HelpAndCompanyCreationNeedNoDisplay) {
     EXPECT_EQ(version.out.trimmed(), QStringLiteral("Velto " VELTO_VERSION_TEXT));
 
     QTemporaryDir app;
-    const Outcome created = velto({QStringLiteral("--create-company"), QStringLiteral("--app-dir"), app.path(),
-                               QStringLiteral("--data-source"), QStringLiteral("sqlite:acme"), QStringLiteral("--owner"),
-                               QStringLiteral("ACME"), QStringLiteral("--company"), QStringLiteral("Acme Forex"),
-                               QStringLiteral("--admin"), QStringLiteral("boss")},
-                              "Secret12\n");
+    const Outcome created = velto(
+        {QStringLiteral("--create-company"), QStringLiteral("--app-dir"), app.path(), QStringLiteral("--data-source"),
+         QStringLiteral("sqlite:acme"), QStringLiteral("--owner"), QStringLiteral("ACME"), QStringLiteral("--company"),
+         QStringLiteral("Acme Forex"), QStringLiteral("--admin"), QStringLiteral("boss")},
+        "Secret12\n");
     EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
     const auto rows = shell::readDbList(app.filePath(QStringLiteral("dblist.dbl")));
     ASSERT_EQ(rows.size(), 1);

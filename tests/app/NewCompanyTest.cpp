@@ -77,9 +77,9 @@ protected:
         const QString o = owner(n);
         EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(o, "CUPARA"))).toInt(), 4);
         EXPECT_TRUE(verifyPassword(
-            kPassword, c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'BOSS'")
-                                     .arg(db::qualified(o, "USERFILE")))
-                           .toString()));
+            kPassword,
+            c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'BOSS'").arg(db::qualified(o, "USERFILE")))
+                .toString()));
         EXPECT_FALSE(c->dialect().tableExists(*c, o, tables::COMPANY_CREATION.text()));
         int lines = 0;
         for (const shell::DbListRow& row : shell::readDbList(listPath()))
@@ -165,11 +165,11 @@ struct CreationRun {
 
 CreationRun createByCommand(const app::NewCompany& c, const QString& appFolder, qint64 killAfter) {
     QProcess velto;
-    velto.start(QStringLiteral(VELTO_PROGRAM),
-                {QStringLiteral("--create-company"), QStringLiteral("--app-dir"), appFolder,
-                 QStringLiteral("--data-source"), c.dataSource, QStringLiteral("--owner"), c.setup.owner,
-                 QStringLiteral("--company"), c.setup.companyName, QStringLiteral("--admin"), c.setup.adminUserId,
-                 QStringLiteral("--list-name"), c.listName});
+    velto.start(
+        QStringLiteral(VELTO_PROGRAM),
+        {QStringLiteral("--create-company"), QStringLiteral("--app-dir"), appFolder, QStringLiteral("--data-source"),
+         c.dataSource, QStringLiteral("--owner"), c.setup.owner, QStringLiteral("--company"), c.setup.companyName,
+         QStringLiteral("--admin"), c.setup.adminUserId, QStringLiteral("--list-name"), c.listName});
     QElapsedTimer clock;
     clock.start();
     velto.write((kPassword + QLatin1Char('\n')).toUtf8());
@@ -191,8 +191,8 @@ TEST_F(NewCompanyTest, KilledAnywhereTheCommandEndsTheCompanyOnItsNextRun) {
         const CreationRun killed = createByCommand(company(n), app.path(), qint64(part * whole.milliseconds));
         const CreationRun again = createByCommand(company(n), app.path(), -1);
         // A run that ended before the kill leaves a company the next run refuses to make twice.
-        EXPECT_EQ(again.exitCode, killed.exitCode == 0 ? 1 : 0) << "killed at " << part << ": "
-                                                                 << again.said.toStdString();
+        EXPECT_EQ(again.exitCode, killed.exitCode == 0 ? 1 : 0)
+            << "killed at " << part << ": " << again.said.toStdString();
         finished += again.said.contains(QLatin1String("finished"));
         expectComplete(n++);
     }

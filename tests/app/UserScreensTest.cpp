@@ -33,8 +33,8 @@ protected:
         s.con3 = std::move(session.con3);
         s.user = session.user;
         s.comdb = session.comdb;
-        const LogInOutcome outcome = LogIn(s, QStringLiteral("admin"), QStringLiteral("secret1"), kHere,
-                                           QStringLiteral("NSE"));
+        const LogInOutcome outcome =
+            LogIn(s, QStringLiteral("admin"), QStringLiteral("secret1"), kHere, QStringLiteral("NSE"));
         ASSERT_EQ(outcome.result, LogInResult::Accepted);
         main.logInAccepted(outcome);
     }

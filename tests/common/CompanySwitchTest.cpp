@@ -22,19 +22,16 @@ TEST_P(CompanyPattern, MatchesAsTheCustomerSwitchesDo) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompanyPattern,
                          ::testing::Values(PatternCase{"COR FOREX LTD", "COR*", true},
-                                           PatternCase{"COR", "COR*", true},           // "*" takes nothing too
-                                           PatternCase{"cor forex", "COR*", false},    // case counts
-                                           PatternCase{"ACOR FOREX", "COR*", false},   // only at the start
-                                           PatternCase{"", "YKUT*", false},            // before any company
+                                           PatternCase{"COR", "COR*", true},          // "*" takes nothing too
+                                           PatternCase{"cor forex", "COR*", false},   // case counts
+                                           PatternCase{"ACOR FOREX", "COR*", false},  // only at the start
+                                           PatternCase{"", "YKUT*", false},           // before any company
                                            PatternCase{"Q V JUBILEE", "Q V JUB*", true},
-                                           PatternCase{"Q V JU", "Q V JUB*", false},
-                                           PatternCase{"QUTA", "QUTA", true},
-                                           PatternCase{"QUTA X", "QUTA", false},
-                                           PatternCase{"AXBXC", "A*B*C", true},
+                                           PatternCase{"Q V JU", "Q V JUB*", false}, PatternCase{"QUTA", "QUTA", true},
+                                           PatternCase{"QUTA X", "QUTA", false}, PatternCase{"AXBXC", "A*B*C", true},
                                            PatternCase{"AXBXD", "A*B*C", false},
-                                           PatternCase{"A?B", "A?B", true},            // only "*" is special
-                                           PatternCase{"AXB", "A?B", false},
-                                           PatternCase{"anything", "*", true}));
+                                           PatternCase{"A?B", "A?B", true},  // only "*" is special
+                                           PatternCase{"AXB", "A?B", false}, PatternCase{"anything", "*", true}));
 
 TEST(CompanySwitch, AnyPatternOfTheListMatchesTheCompanyName) {
     ProgramVars vars;

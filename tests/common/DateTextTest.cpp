@@ -12,11 +12,11 @@ TEST(DateText, NormalisesWhatTheUserTypes) {
         const char* typed;
         const char* normalised;
     } cases[] = {
-        {"311224", "31-12-2024"},    // a two-digit year lands in the 2000s
+        {"311224", "31-12-2024"},  // a two-digit year lands in the 2000s
         {"010199", "01-01-2099"},
         {"31122024", "31-12-2024"},
         {"31-12-2024", "31-12-2024"},
-        {"31-2", "31-2"},            // third character "-": left alone
+        {"31-2", "31-2"},  // third character "-": left alone
         {"3112202", "31-12-202"},
         {"31/12/2024", "31-/1-2/2024"},
         {"1/1/2024", "1/-1/-2024"},
@@ -44,7 +44,7 @@ TEST(DateText, ReadsCalendarDaysOnly) {
         {"31-02-2024", QDate()},
         {"00-01-2024", QDate()},
         {"01-13-2024", QDate()},
-        {"31-12-202", QDate()},       // no four-digit year
+        {"31-12-202", QDate()},  // no four-digit year
         {"01-01-99", QDate()},
         {"31-/1-2/2024", QDate()},
         {"1/-1/-2024", QDate()},
@@ -66,10 +66,8 @@ TEST(DateText, CheckDateTextKeepsTheLastAcceptedText) {
         const char* after;
         const char* validDateText;
     } steps[] = {
-        {"010124", true, "01-01-2024", "01-01-2024"},
-        {"letters", false, "le-tt-ers", "01-01-2024"},
-        {"31-02-2024", false, "31-02-2024", "01-01-2024"},
-        {"", true, "", ""},
+        {"010124", true, "01-01-2024", "01-01-2024"},      {"letters", false, "le-tt-ers", "01-01-2024"},
+        {"31-02-2024", false, "31-02-2024", "01-01-2024"}, {"", true, "", ""},
         {"31122024", true, "31-12-2024", "31-12-2024"},
     };
     for (const auto& step : steps) {

@@ -48,7 +48,8 @@ TEST_F(DictionaryTest, NewBillSysFlagOfTheSeparateNseDatabase) {
     createTable(nse, QStringLiteral("PARA"), "(EXCHANGE VARCHAR2(10))");
     EXPECT_EQ(GetNewBillSysFlag(session, link, nse), QStringLiteral("N"));
 
-    db().dialect().addColumn(db(), nse, QStringLiteral("PARA"), db::parseColumnDef(QStringLiteral("NEWBILLSYS VARCHAR2(1)")));
+    db().dialect().addColumn(db(), nse, QStringLiteral("PARA"),
+                             db::parseColumnDef(QStringLiteral("NEWBILLSYS VARCHAR2(1)")));
     EXPECT_EQ(GetNewBillSysFlag(session, link, nse), QStringLiteral("N")) << "empty PARA";
     const QString para = db::qualified(nse, QStringLiteral("PARA"));
     db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, NEWBILLSYS) VALUES ('NSE', NULL)").arg(para));

@@ -14,9 +14,9 @@ namespace {
 class ParametersTest : public test::DatabaseTest {
 protected:
     void set(const QString& exchange, const QString& column, const QVariant& value) {
-        db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?")
-                         .arg(session.table(tables::CUPARA), column),
-                     {value, exchange});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?").arg(session.table(tables::CUPARA), column),
+            {value, exchange});
     }
     static QString failure(const std::function<void()>& call) {
         try {

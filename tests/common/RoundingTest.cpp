@@ -17,7 +17,7 @@ TEST(Rounding, RoundsTheDecimalValueNotTheBinaryOne) {
         double away;  // half away from zero, as the database rounds
         double even;  // half to even, as the program rounded in memory
     } cases[] = {
-        {1.005, 2, 1.01, 1.0},   // 1.005 is 1.00499999... in binary
+        {1.005, 2, 1.01, 1.0},  // 1.005 is 1.00499999... in binary
         {-2.5, 0, -3, -2},
         {2.5, 0, 3, 2},
         {3.5, 0, 4, 4},
@@ -39,7 +39,8 @@ TEST(Rounding, RoundsTheDecimalValueNotTheBinaryOne) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places), c.away) << c.value << " to " << c.places;
-        EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places, RoundingRule::HalfEven), c.even) << c.value << " to " << c.places;
+        EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places, RoundingRule::HalfEven), c.even)
+            << c.value << " to " << c.places;
     }
     EXPECT_FALSE(std::signbit(roundDecimal(-0.001, 2))) << "no negative zero";
 }

@@ -12,9 +12,7 @@ namespace velto::test {
 // The masters' company with an account every account field may name.
 class ParameterFixture : public MastersTest {
 protected:
-    ParameterFixture() {
-        party("ACC1", "Account ACC1");
-    }
+    ParameterFixture() { party("ACC1", "Account ACC1"); }
 
     QString cupara() const { return session.table(tables::CUPARA); }
     QVariant stored(const QString& exchange, const QString& column) {

@@ -14,7 +14,8 @@ namespace {
 class ReportMsgTest : public test::MastersTest {
 protected:
     QStringList texts() {
-        return rows(QStringLiteral("SELECT REPORTTYPE, REPORTFOOTER FROM %1 ORDER BY REPORTTYPE").arg(table("REPORTMSG")));
+        return rows(
+            QStringLiteral("SELECT REPORTTYPE, REPORTFOOTER FROM %1 ORDER BY REPORTTYPE").arg(table("REPORTMSG")));
     }
 };
 

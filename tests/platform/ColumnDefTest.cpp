@@ -33,8 +33,8 @@ TEST(ColumnDef, ReadsOracleDeclarations) {
 }
 
 TEST(ColumnDef, ListsSplitOnTopLevelCommasOnly) {
-    const auto columns =
-        parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(10), DATEFROM DATE, SBCTAXPER NUMBER(14,2), X VARCHAR2(3) DEFAULT 'a,b')"));
+    const auto columns = parseColumnList(
+        QStringLiteral("(EXCHANGE VARCHAR2(10), DATEFROM DATE, SBCTAXPER NUMBER(14,2), X VARCHAR2(3) DEFAULT 'a,b')"));
     ASSERT_EQ(columns.size(), 4);
     EXPECT_EQ(columns[2].type, (ColumnType{K::Number, 0, 14, 2}));
     EXPECT_EQ(columns[3].defaultValue, QStringLiteral("'a,b'"));

@@ -40,9 +40,9 @@ TEST(DataSource, NamesTheEngineAndPlace) {
 }
 
 TEST(DataSource, UnknownFormsCannotBeResolved) {
-    for (const char* bad : {"ORCL", "sqlite:", "postgres:", "postgresql://host/", "mysql://x/y",
-                            "postgresql://host/db?sslmode=sometimes", "postgresql://host/db?port=x",
-                            "postgresql://h1,h2/db", "postgresql://host/db?host=a;b"}) {
+    for (const char* bad :
+         {"ORCL", "sqlite:", "postgres:", "postgresql://host/", "mysql://x/y", "postgresql://host/db?sslmode=sometimes",
+          "postgresql://host/db?port=x", "postgresql://h1,h2/db", "postgresql://host/db?host=a;b"}) {
         try {
             DataSource::parse(QString::fromLatin1(bad), QString());
             ADD_FAILURE() << bad;

@@ -6,9 +6,9 @@ using namespace velto;
 class FieldKinds : public test::DatabaseTest {};
 
 TEST_F(FieldKinds, ColumnsAndExpressionsReportWhatTheyHold) {
-    db().dialect().createTable(db(), owner(), QStringLiteral("KINDS"),
-                               db::parseColumnList(QStringLiteral(
-                                   "(D DATE, N NUMBER(15,2), I NUMBER(10), T VARCHAR2(10), C CHAR(2))")));
+    db().dialect().createTable(
+        db(), owner(), QStringLiteral("KINDS"),
+        db::parseColumnList(QStringLiteral("(D DATE, N NUMBER(15,2), I NUMBER(10), T VARCHAR2(10), C CHAR(2))")));
     insert("KINDS", {{"D", QDate(2024, 4, 5)}, {"N", 1.5}, {"I", 3}, {"T", "x"}, {"C", "ab"}});
     auto q = db().query(
         QStringLiteral("SELECT d, n, i, t, c, SUM(n) AS total, MAX(d) AS latest, COUNT(*) AS cnt, MAX(t) AS mt FROM %1 "

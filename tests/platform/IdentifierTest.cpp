@@ -12,8 +12,8 @@ TEST(Identifier, AcceptsPlainNamesUpperCased) {
 }
 
 TEST(Identifier, RefusesAnythingThatCouldChangeTheStatement) {
-    for (const char* bad : {"", "1ABC", "SYS ADM", "SYSADM.X", "SYSADM;DROP TABLE X", "A'B", "A\"B", "A-B", "_A",
-                            "A/*", "ÄB"}) {
+    for (const char* bad :
+         {"", "1ABC", "SYS ADM", "SYSADM.X", "SYSADM;DROP TABLE X", "A'B", "A\"B", "A-B", "_A", "A/*", "ÄB"}) {
         EXPECT_THROW(checkedIdentifier(QString::fromUtf8(bad)), IdentifierError) << bad;
     }
     try {

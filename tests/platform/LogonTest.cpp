@@ -39,12 +39,10 @@ TEST(Logon, RefusalsCarryTheCodesTheSelectionTests) {
               QLatin1String(ora::LogonDenied));
     DataSource unknown = database.dataSource();
     unknown.database += QStringLiteral("_missing");
-    EXPECT_EQ(codeOfOpening(unknown, database.account(), database.password()),
-              QLatin1String(ora::UnknownDataSource));
+    EXPECT_EQ(codeOfOpening(unknown, database.account(), database.password()), QLatin1String(ora::UnknownDataSource));
     DataSource down = database.dataSource();
     down.host = QStringLiteral("/nonexistent-socket-folder");
-    EXPECT_EQ(codeOfOpening(down, database.account(), database.password()),
-              QLatin1String(ora::ServiceNotStarted));
+    EXPECT_EQ(codeOfOpening(down, database.account(), database.password()), QLatin1String(ora::ServiceNotStarted));
 }
 
 // A server on loopback that speaks just enough of PostgreSQL's protocol to be

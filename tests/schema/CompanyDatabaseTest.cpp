@@ -18,8 +18,9 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
     EXPECT_TRUE(db().dialect().fillsPagesTo(db(), owner(), QStringLiteral("CUTRNMAST"), 50));
     EXPECT_EQ(db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE")), 1);
 
-    auto q = db().query(QStringLiteral("SELECT EXCHANGE, COMPANY, FINYRFROM, FINYRTO, DEFAULTEXCHANGE FROM %1 ORDER BY EXCHANGE")
-                            .arg(session.table(tables::CUPARA)));
+    auto q = db().query(
+        QStringLiteral("SELECT EXCHANGE, COMPANY, FINYRFROM, FINYRTO, DEFAULTEXCHANGE FROM %1 ORDER BY EXCHANGE")
+            .arg(session.table(tables::CUPARA)));
     QStringList exchanges;
     while (q.next()) {
         exchanges << q.text(0);
@@ -30,8 +31,8 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
     }
     EXPECT_EQ(exchanges, (QStringList{"BSE", "MCX", "NSE", "USE"}));
 
-    auto admin = db().queryRow(QStringLiteral("SELECT USERID, PASSWRD1, RECORDID1 FROM %1")
-                                   .arg(session.table(tables::USERFILE)));
+    auto admin = db().queryRow(
+        QStringLiteral("SELECT USERID, PASSWRD1, RECORDID1 FROM %1").arg(session.table(tables::USERFILE)));
     ASSERT_TRUE(admin);
     EXPECT_EQ(admin->text(0), QStringLiteral("ADMIN"));
     EXPECT_EQ(admin->text(2), QStringLiteral("00"));

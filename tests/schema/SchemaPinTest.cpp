@@ -13,7 +13,7 @@ namespace {
 
 // One line of the pin, or of a deviation from it.
 struct Pinned {
-    QString owner;   // COMPANY, LEDGER, SYSTEM or SYSADM
+    QString owner;  // COMPANY, LEDGER, SYSTEM or SYSADM
     QString table;
     QString column;  // empty: the table itself
     QString type;    // as declared: VARCHAR2(10), NUMBER(14,2)...
@@ -36,8 +36,8 @@ QList<QStringList> fieldsOf(const QString& file) {
 QList<Pinned> pin() {
     QList<Pinned> pinned;
     for (const QStringList& f : fieldsOf(QStringLiteral("upgraded-schema.txt")))
-        pinned.append({f.value(1), f.value(2), f.value(0) == QLatin1String("COLUMN") ? f.value(3) : QString(),
-                       f.value(4)});
+        pinned.append(
+            {f.value(1), f.value(2), f.value(0) == QLatin1String("COLUMN") ? f.value(3) : QString(), f.value(4)});
     return pinned;
 }
 
@@ -110,7 +110,8 @@ TEST_F(SchemaPinTest, TheLedgerAndTheCommonOwnersGetTheirsToo) {
     const auto report = schema::upgrade::upgradeCompany(db(), owner(), common);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     const QStringList found = differences(
-        db(), {{QStringLiteral("LEDGER"), common}, {QStringLiteral("SYSADM"), common}, {QStringLiteral("SYSTEM"), system}});
+        db(),
+        {{QStringLiteral("LEDGER"), common}, {QStringLiteral("SYSADM"), common}, {QStringLiteral("SYSTEM"), system}});
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 const QString kServer = QStringLiteral("postgresql://db.example.com/velto");
 
-db::DataSource source(const char* text) { return db::DataSource::parse(QString::fromLatin1(text), QStringLiteral("/opt/velto")); }
+db::DataSource source(const char* text) {
+    return db::DataSource::parse(QString::fromLatin1(text), QStringLiteral("/opt/velto"));
+}
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& text) {
     const QString path = dir.filePath(QStringLiteral("credentials.ini"));
@@ -46,10 +48,8 @@ TEST(Credentials, SetsAreTriedInTheirFixedOrderAndReadAsWritten) {
         int attempt;
         const char* account;
         const char* password;
-    } cases[] = {{1, "app", "first,with,commas"},
-                 {2, "app", "\"second\""},
-                 {3, "admin", "third;with=odd # chars"},
-                 {4, "", ""}};
+    } cases[] = {
+        {1, "app", "first,with,commas"}, {2, "app", "\"second\""}, {3, "admin", "third;with=odd # chars"}, {4, "", ""}};
     for (const auto& expected : cases) {
         const CredentialSet set = credentialSet(*found, expected.attempt);
         EXPECT_EQ(set.account, QString::fromLatin1(expected.account)) << expected.attempt;
@@ -58,9 +58,10 @@ TEST(Credentials, SetsAreTriedInTheirFixedOrderAndReadAsWritten) {
     EXPECT_EQ(found->GetDbUser(QStringLiteral("user1")), QString()) << "unknown alias: empty";
 
     // Written by hand: comments, blanks around "=", a value with every sign.
-    const Credentials byHand = Credentials::load(writeFile(
-        dir, "# the installation's accounts\n[postgresql://db.example.com/velto]\n; application\nUSER2 = app\n"
-             "PUSER21 = a,b;c\"d\"=e\r\n"));
+    const Credentials byHand = Credentials::load(
+        writeFile(dir,
+                  "# the installation's accounts\n[postgresql://db.example.com/velto]\n; application\nUSER2 = app\n"
+                  "PUSER21 = a,b;c\"d\"=e\r\n"));
     EXPECT_EQ(byHand.forServer(source("postgresql://db.example.com/velto"))->GetDbPwd(QStringLiteral("puser21")),
               QStringLiteral("a,b;c\"d\"=e"));
 }

@@ -121,10 +121,10 @@ TEST_F(DatabaseSelectionTest, TheRealServerRefusesAWrongPassword) {
 TEST_F(DatabaseSelectionTest, PasswordsGoOnlyToTheServerTheyAreForAndOverTcpWithVerifiedTls) {
     // A list line naming another server gets no password of ours: one try
     // with what PostgreSQL's own password file gives, and a refusal ends it.
-    DatabaseSelection elsewhere(session, QString(), threeSets("app", "one", "two", "three"),
-                                refusing({QString()}));
-    EXPECT_EQ(elsewhere.select(row(QStringLiteral("veltotest"), QStringLiteral("postgresql://collector.example.net/velto"))),
-              DatabaseSelection::Result::UnableToConnect);
+    DatabaseSelection elsewhere(session, QString(), threeSets("app", "one", "two", "three"), refusing({QString()}));
+    EXPECT_EQ(
+        elsewhere.select(row(QStringLiteral("veltotest"), QStringLiteral("postgresql://collector.example.net/velto"))),
+        DatabaseSelection::Result::UnableToConnect);
     EXPECT_EQ(triedPasswords, QStringList{QString()});
     EXPECT_EQ(session.dbuser, QString());
     ASSERT_EQ(triedSources.size(), 1);

@@ -77,15 +77,17 @@ TEST_F(StatusLineTest, TheStatusTimerRefreshesOnEveryTenthTick) {
     main.session().user = owner();
     main.statusCountdown = 10;
     auto check = database.connect();
-    check->execute(QStringLiteral("INSERT INTO %1 (CHNGDATE, CHNGTIME, USERID, REMARK, TRADEDATE) VALUES (?, '11:00:00', "
-                                  "'CLERK', 'MTMBILL', ?)")
-                       .arg(table("CURRENT_STATUS")),
-                   {QDate(2024, 3, 6), QDate(2024, 3, 5)});
+    check->execute(
+        QStringLiteral("INSERT INTO %1 (CHNGDATE, CHNGTIME, USERID, REMARK, TRADEDATE) VALUES (?, '11:00:00', "
+                       "'CLERK', 'MTMBILL', ?)")
+            .arg(table("CURRENT_STATUS")),
+        {QDate(2024, 3, 6), QDate(2024, 3, 5)});
     for (int tick = 1; tick < 10; ++tick)
         main.TradeTimer_Timer();
     EXPECT_EQ(main.panels[3]->text(), QString());
     main.TradeTimer_Timer();
-    EXPECT_EQ(main.panels[3]->text(), QStringLiteral("MTM Bill Deleted of: 05-03-2024 by CLERK on 06-03-2024(11:00:00)"));
+    EXPECT_EQ(main.panels[3]->text(),
+              QStringLiteral("MTM Bill Deleted of: 05-03-2024 by CLERK on 06-03-2024(11:00:00)"));
     EXPECT_EQ(main.statusCountdown, 10);
 }
 
@@ -108,7 +110,8 @@ TEST_F(StatusLineTest, AFailingStatusQueryIsShownOnceAndTheProgramGoesOn) {
     tick();
     ASSERT_EQ(dialogs.messages.size(), 1u) << "shown once, not every ten seconds";
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
-    EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String(db::ora::NoSuchTable))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String(db::ora::NoSuchTable)))
+        << dialogs.last().text.toStdString();
     EXPECT_TRUE(main.TradeTimer->isActive());
     EXPECT_TRUE(main.session().connected());
 
@@ -141,7 +144,8 @@ TEST_F(StatusLineTest, ALostConnectionEndsTheSessionAndItsLogOutIsRecorded) {
               LogInResult::Accepted);
     main.TradeTimer->start();
     auto other = database.connect();
-    other->execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {s.db().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+    other->execute(QStringLiteral("SELECT pg_terminate_backend(?)"),
+                   {s.db().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
 
     {
         auto selection = test::onModal<DbList>([](DbList& shown) {
@@ -157,8 +161,9 @@ TEST_F(StatusLineTest, ALostConnectionEndsTheSessionAndItsLogOutIsRecorded) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_FALSE(main.TradeTimer->isActive());
     EXPECT_EQ(main.panels[0]->text(), QString());
-    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
-                                .arg(table("SESSION_INFO")))
+    EXPECT_EQ(other
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
+                               .arg(table("SESSION_INFO")))
                   .toInt(),
               1);
     EXPECT_TRUE(other->scalar(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE")))

@@ -110,7 +110,7 @@ struct RuleCase {
     QString machineIp;       // null: NULL
     const char* definedIp;
     LogInResult result;
-    const char* message;     // nullptr: none
+    const char* message;  // nullptr: none
 };
 
 class MachineRules : public LogInTest, public ::testing::WithParamInterface<RuleCase> {};
@@ -262,8 +262,9 @@ TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHo
                   QString::fromLatin1(r.levelAfter))
             << r.user;
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'HASHED'").arg(table("USERFILE"))).toString(),
-              current)
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'HASHED'").arg(table("USERFILE"))).toString(),
+        current)
         << "a hash of ours stays as it is";
     auto window = logIn(QStringLiteral("oldadmin"), QStringLiteral("boss12"));
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -282,9 +283,10 @@ TEST_F(LogInTest, AMachineWithALongHostNameLogsInAndOut) {
                              db::parseColumnDef(QStringLiteral("MACHINEIP VARCHAR2(100)")));
     runStartUp(session);
     repairForLogIn(session);
-    const Machine cloud{QStringLiteral("10.20.30.40"),
-                        QStringLiteral("ip-10-20-30-40.ap-south-1.compute.internal.backoffice.broker-name.example.co.in."
-                                       "workstations.mumbai.head-office.internal")};
+    const Machine cloud{
+        QStringLiteral("10.20.30.40"),
+        QStringLiteral("ip-10-20-30-40.ap-south-1.compute.internal.backoffice.broker-name.example.co.in."
+                       "workstations.mumbai.head-office.internal")};
     ASSERT_GT(cloud.name.size(), 100);
     auto& s = mainWindow().session();
     EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), cloud, QStringLiteral("NSE")).result,

@@ -78,9 +78,11 @@ TEST(SmallDialogs, TheAboutBoxAndThePictureOpenShowingAllTheyHold) {
 
     // The company card as the start-up fills it, longer than the box was made for.
     about->Label7->setText(QStringLiteral("SHREE LAKSHMI CURRENCY DERIVATIVES AND COMMODITY BROKING PRIVATE LIMITED"));
-    about->Label9->setText(QStringLiteral("Unit 1402, Fourteenth Floor, Peninsula Business Park, Senapati Bapat Marg, "
-                                          "Lower Parel West\nMumbai 400013, Maharashtra"));
-    about->Label10->setText(QStringLiteral("MTMBILL Bill Deleted of: 05-03-2024 by ADMIN on 06-03-2024(10:15:30)(NSE)"));
+    about->Label9->setText(
+        QStringLiteral("Unit 1402, Fourteenth Floor, Peninsula Business Park, Senapati Bapat Marg, "
+                       "Lower Parel West\nMumbai 400013, Maharashtra"));
+    about->Label10->setText(
+        QStringLiteral("MTMBILL Bill Deleted of: 05-03-2024 by ADMIN on 06-03-2024(10:15:30)(NSE)"));
     about->showBatchTimer(QStringLiteral("18:30:00"));
     QApplication::processEvents();
     expectShownWhole(about);

@@ -79,9 +79,24 @@ int fileShmUnmap(sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xS
 
 // Memory-mapped reads are left off, so that every change goes through xWrite.
 const sqlite3_io_methods countingMethods = {
-    2,           fileClose,     fileRead,       fileWrite,     fileTruncate, fileSync,
-    fileSize,    fileLock,      fileUnlock,     fileReserved,  fileControl,  fileSectorSize,
-    fileCharacteristics, fileShmMap, fileShmLock, fileShmBarrier, fileShmUnmap, nullptr,
+    2,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileReserved,
+    fileControl,
+    fileSectorSize,
+    fileCharacteristics,
+    fileShmMap,
+    fileShmLock,
+    fileShmBarrier,
+    fileShmUnmap,
+    nullptr,
     nullptr,
 };
 
@@ -166,8 +181,8 @@ bool runKilledAt(const char* name, int killAtPoint, const QMap<QString, QString>
     if (child.exitStatus() == QProcess::CrashExit)
         return true;
     if (child.exitCode() != 0)
-        ADD_FAILURE() << name << " killed at " << killAtPoint << " failed: "
-                      << child.readAllStandardError().toStdString();
+        ADD_FAILURE() << name << " killed at " << killAtPoint
+                      << " failed: " << child.readAllStandardError().toStdString();
     return false;
 }
 

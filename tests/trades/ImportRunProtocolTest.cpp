@@ -34,8 +34,9 @@ class RunProtocolTest : public TradeFixture, public ::testing::WithParamInterfac
 public:
     QString path(const char* client = "CL001") { return writeFile({trade(1, QString::fromLatin1(client))}); }
     void lockTheDay() {
-        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
-                     {kDay});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+            {kDay});
     }
     // Two terminal rows of user 777 that both give own trades their account.
     void twoTerminalsOfOneUser() {
@@ -50,12 +51,14 @@ const Situation kSituations[] = {
     {"success, confirmed", withFile, false, true, Outcome::Done, true, false, ""},
     {"success in batch mode", withFile, true, false, Outcome::Done, true, false, ""},
     {"success, cancelled", withFile, false, false, Outcome::NotRun, false, false, "Trade Import is Cancelled!"},
-    {"no pro code", [](RunProtocolTest& t, ImportParams& p) {
+    {"no pro code",
+     [](RunProtocolTest& t, ImportParams& p) {
          withFile(t, p);
          p.proCode.clear();
-     }, true, true,
-     Outcome::Refused, false, true, "Pro A/c Code is Missing!"},
-    {"no broker code", [](RunProtocolTest& t, ImportParams& p) {
+     },
+     true, true, Outcome::Refused, false, true, "Pro A/c Code is Missing!"},
+    {"no broker code",
+     [](RunProtocolTest& t, ImportParams& p) {
          withFile(t, p);
          p.brokerCode = QStringLiteral(" ");
      },
@@ -64,16 +67,17 @@ const Situation kSituations[] = {
      [](RunProtocolTest& t, ImportParams& p) {
          withFile(t, p);
          p.brokerCode = QStringLiteral("NOBODY");
-     }, true, true,
-     Outcome::Refused, false, true, "Invalid Exchange/Broker Code!"},
+     },
+     true, true, Outcome::Refused, false, true, "Invalid Exchange/Broker Code!"},
     {"a locked date, in batch mode too",
      [](RunProtocolTest& t, ImportParams& p) {
          withFile(t, p);
          t.lockTheDay();
      },
      true, true, Outcome::Refused, false, true, "Data is Locked for this date! Contact ADMIN to Release Lock "},
-    {"a missing file stops the reader", [](RunProtocolTest&, ImportParams& p) { p.path = QStringLiteral("/no/such.txt"); },
-     false, true, Outcome::Failed, false, true, "Trade File is Missing or Invalid"},
+    {"a missing file stops the reader",
+     [](RunProtocolTest&, ImportParams& p) { p.path = QStringLiteral("/no/such.txt"); }, false, true, Outcome::Failed,
+     false, true, "Trade File is Missing or Invalid"},
     // Older versions committed whatever a stopped reader left in batch mode.
     {"a file of another day, in batch mode",
      [](RunProtocolTest& t, ImportParams& p) {

@@ -48,14 +48,17 @@ protected:
     void client(const char* code) { insert(tables::CUPARTYMST, {{"PAR_CODE", QString::fromLatin1(code)}}); }
     // The client's settings on NSE, not custodial: the custodial-routing firms book his trades.
     void settings(const char* code) {
-        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", QString::fromLatin1(code)}, {"EXCHANGE", "NSE"}, {"CUSTODIAN", "N"}});
+        insert(tables::CUPARTYMST_FIXES,
+               {{"PARTY_CD", QString::fromLatin1(code)}, {"EXCHANGE", "NSE"}, {"CUSTODIAN", "N"}});
     }
     void rate(const char* symbol, double value) {
         insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", QString::fromLatin1(symbol)}, {"REF_RATE", value}});
     }
     void crossPair(const QString& day, const char* exchange, QVariantMap more = {}) {
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", QString::fromLatin1(exchange)}, {"CONTNAME", "FUTCUREURUSD28MAR2012"},
-                                     {"MKTLOT", 1000}, {"COMULTIPLIER", 1}});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                     {"CONTNAME", "FUTCUREURUSD28MAR2012"},
+                                     {"MKTLOT", 1000},
+                                     {"COMULTIPLIER", 1}});
         more.insert(QStringLiteral("SYMBOL"), QStringLiteral("EURUSD"));
         more.insert(QStringLiteral("SECURITYNAME"), QStringLiteral("FUTCUREURUSD28MAR2012"));
         more.insert(QStringLiteral("EXCHANGE"), QString::fromLatin1(exchange));
@@ -70,58 +73,108 @@ const char* const kNoCancel = "";
 
 TEST_F(ValidationTest, ChecksOfTheExchangeFiles) {
     const Case cases[] = {
-        {"an empty staging table passes every step", kPlain, Kind::Common, [](const QString&) {},
-         TransferOutcome::Transferred, kNoCancel, {}, 0},
-        {"TRFMAIN empty: no transfer, no message, blank codes and all", kPlain, Kind::Common,
+        {"an empty staging table passes every step",
+         kPlain,
+         Kind::Common,
+         [](const QString&) {},
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         0},
+        {"TRFMAIN empty: no transfer, no message, blank codes and all",
+         kPlain,
+         Kind::Common,
          [this](const QString& day) {
-             db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = NULL WHERE EXCHANGE = 'NSE'")
-                                .arg(table(tables::CUPARA)));
+             db().execute(
+                 QStringLiteral("UPDATE %1 SET TRFMAIN = NULL WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
              stage(day, {{"ORGCLIENTID", "NOBODY"}});
          },
-         TransferOutcome::NotAsked, kNoCancel, {}, 0},
-        {"a trade without its contract", kPlain, Kind::Common,
-         [this](const QString& day) { stage(day, {{"ORGCLIENTID", "CL001"}}); },
-         TransferOutcome::Cancelled, "Contract Not Found! Transfer is Cancelled", {kContract}, 0},
-        {"a blank client code, listed with its CP code", kPlain, Kind::Common,
+         TransferOutcome::NotAsked,
+         kNoCancel,
+         {},
+         0},
+        {"a trade without its contract",
+         kPlain,
+         Kind::Common,
+         [this](const QString& day) {
+             stage(day, {{"ORGCLIENTID", "CL001"}});
+         },
+         TransferOutcome::Cancelled,
+         "Contract Not Found! Transfer is Cancelled",
+         {kContract},
+         0},
+        {"a blank client code, listed with its CP code",
+         kPlain,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              stage(day, {{"ORGCLIENTID", "NOBODY"}, {"CPCODE", "CP9"}});
              stage(day, {{"ORGCLIENTID", "CL001"}});
          },
-         TransferOutcome::Cancelled, "Blank Client Code Exist! Transfer is Cancelled", {"NOBODY\tCP9"}, 0},
-        {"a cross pair whose rate is stored as 0", kPlain, Kind::Common,
+         TransferOutcome::Cancelled,
+         "Blank Client Code Exist! Transfer is Cancelled",
+         {"NOBODY\tCP9"},
+         0},
+        {"a cross pair whose rate is stored as 0",
+         kPlain,
+         Kind::Common,
          [this](const QString& day) {
              rate("EURUSD", 0);
              crossPair(day, "NSE");
          },
-         TransferOutcome::Cancelled, "RBI Ref. Rate not defined in RBI Rate Master! Transfer is Cancelled", {}, 0},
-        {"a cross pair with its rate", kPlain, Kind::Common,
+         TransferOutcome::Cancelled,
+         "RBI Ref. Rate not defined in RBI Rate Master! Transfer is Cancelled",
+         {},
+         0},
+        {"a cross pair with its rate",
+         kPlain,
+         Kind::Common,
          [this](const QString& day) {
              rate("EURUSD", 1.3321);
              crossPair(day, "NSE");
          },
-         TransferOutcome::Transferred, kNoCancel, {}, 2},
-        {"custodial check: a CP code of another member unknown", kCustodial, Kind::Common,
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         2},
+        {"custodial check: a CP code of another member unknown",
+         kCustodial,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              stage(day, {{"ORGCLIENTID", "CL001"}, {"TMID", "90001"}, {"CPCODE", "CPX"}});
          },
-         TransferOutcome::Cancelled, "CP Code is Missing! Transfer is Cancelled", {}, 0},
-        {"custodial check: rows without member id take no part", kCustodial, Kind::Common,
+         TransferOutcome::Cancelled,
+         "CP Code is Missing! Transfer is Cancelled",
+         {},
+         0},
+        {"custodial check: rows without member id take no part",
+         kCustodial,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              settings("CL001");
              stage(day, {{"ORGCLIENTID", "CL001"}, {"TMID", QVariant()}, {"CPCODE", "CPX"}});
          },
-         TransferOutcome::Transferred, kNoCancel, {}, 2},
-        {"custodial check: another member missing from the master", kCustodial, Kind::Common,
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         2},
+        {"custodial check: another member missing from the master",
+         kCustodial,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              stage(day, {{"ORGCLIENTID", "CL001"}, {"TMID", "90001"}});
          },
-         TransferOutcome::Cancelled, "Missing TM Found ! Transfer is Cancelled", {"90001"}, 0},
+         TransferOutcome::Cancelled,
+         "Missing TM Found ! Transfer is Cancelled",
+         {"90001"},
+         0},
         // A blank after the comma is no part of the code: CL002's trade stays.
-        {"custodial check: the custodian codes, trimmed", kCustodial, Kind::Common,
+        {"custodial check: the custodian codes, trimmed",
+         kCustodial,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              client("CL003");
@@ -130,13 +183,22 @@ TEST_F(ValidationTest, ChecksOfTheExchangeFiles) {
                  stage(day, {{"ORGCLIENTID", QString::fromLatin1(code)}, {"TMID", "90001"}});
              }
          },
-         TransferOutcome::Transferred, kNoCancel, {}, 4, "CL001, CL002,"},
-        {"the trading-member check is the custodial firms' alone", kPlain, Kind::Common,
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         4,
+         "CL001, CL002,"},
+        {"the trading-member check is the custodial firms' alone",
+         kPlain,
+         Kind::Common,
          [this](const QString& day) {
              contract();
              stage(day, {{"ORGCLIENTID", "CL001"}, {"TMID", "90001"}});
          },
-         TransferOutcome::Transferred, kNoCancel, {}, 2},
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         2},
     };
     for (const Case& c : cases)
         check(c);
@@ -144,28 +206,48 @@ TEST_F(ValidationTest, ChecksOfTheExchangeFiles) {
 
 TEST_F(ValidationTest, ChecksOfTheBseFiles) {
     const Case cases[] = {
-        {"a blank client code, listed with member and CP code", kPlain, Kind::Bse,
+        {"a blank client code, listed with member and CP code",
+         kPlain,
+         Kind::Bse,
          [this](const QString& day) {
              contract(QStringLiteral("BSE"));
              stage(day, {{"EXCHANGE", "BSE"}, {"ORGCLIENTID", "NOBODY"}, {"CPCODE", "CP9"}});
          },
-         TransferOutcome::Cancelled, "Blank Client Code Exist! Transfer is Cancelled", {"12345\tNOBODY\tCP9"}, 0},
-        {"another member missing from the master, for every firm", kPlain, Kind::Bse,
+         TransferOutcome::Cancelled,
+         "Blank Client Code Exist! Transfer is Cancelled",
+         {"12345\tNOBODY\tCP9"},
+         0},
+        {"another member missing from the master, for every firm",
+         kPlain,
+         Kind::Bse,
          [this](const QString& day) {
              contract(QStringLiteral("BSE"));
              stage(day, {{"EXCHANGE", "BSE"}, {"ORGCLIENTID", "CL001"}, {"TMID", "90001"}});
          },
-         TransferOutcome::Cancelled, "Missing TM Found ! Transfer is Cancelled", {"Missing TM ", "90001"}, 0},
-        {"a member the master knows", kPlain, Kind::Bse,
+         TransferOutcome::Cancelled,
+         "Missing TM Found ! Transfer is Cancelled",
+         {"Missing TM ", "90001"},
+         0},
+        {"a member the master knows",
+         kPlain,
+         Kind::Bse,
          [this](const QString& day) {
              contract(QStringLiteral("BSE"));
              insert(tables::TMMASTER, {{"TMID", "90001"}, {"EXCHANGE", "BSE"}});
              stage(day, {{"EXCHANGE", "BSE"}, {"ORGCLIENTID", "CL001"}, {"TMID", "90001"}});
          },
-         TransferOutcome::Transferred, kNoCancel, {}, 2},
-        {"a cross pair needs no rate here", kPlain, Kind::Bse,
-         [this](const QString& day) { crossPair(day, "BSE"); }, TransferOutcome::Transferred,
-         kNoCancel, {}, 2},
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         2},
+        {"a cross pair needs no rate here",
+         kPlain,
+         Kind::Bse,
+         [this](const QString& day) { crossPair(day, "BSE"); },
+         TransferOutcome::Transferred,
+         kNoCancel,
+         {},
+         2},
     };
     for (const Case& c : cases)
         check(c);
@@ -185,8 +267,8 @@ TEST_F(ValidationTest, TheCtclOnlyFirmTakesTheUserIdOfTheCtclKey) {
         stage(day, {{"ORGCLIENTID", "CL001"}, {"CTCLID", "1111222233334"}});
         session.vars.companyName = QStringLiteral("DUQUESNE FX");
         session.vars.compPrefix = QStringLiteral("DUQ");
-        trades::StagedTradeValidator validator(session, params({}), trades::FirmVariants::of(session.vars.companyName,
-                                                                                              session.vars.compPrefix));
+        trades::StagedTradeValidator validator(
+            session, params({}), trades::FirmVariants::of(session.vars.companyName, session.vars.compPrefix));
         try {
             validator.validate(scopeOf(day));
             EXPECT_FALSE(twice);

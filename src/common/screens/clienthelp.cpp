@@ -38,8 +38,8 @@ clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), ses
 
     DataGrid1 = new grid::Grid(this);
     DataGrid1->setCols(ColumnCount);
-    const char* const headings[] = {" ", "Account Description", "A/c Code", "GROUPCLIENT", "Account Group",
-                                    "BANKACNO", "BANKNAME", "PANNO"};
+    const char* const headings[] = {
+        " ", "Account Description", "A/c Code", "GROUPCLIENT", "Account Group", "BANKACNO", "BANKNAME", "PANNO"};
     const int widths[] = {200, 3200, 1000, 800, 2700, 1700, 2700, 2700};
     DataGrid1->setColWidth(0, 0);
     for (int column = PickColumn; column < ColumnCount; ++column) {
@@ -108,7 +108,8 @@ void clienthelp::DispData() {
     DataGrid1->setRows(static_cast<int>(rows.size()) + 1);
     for (int r = 1; r <= rows.size(); ++r) {
         const ClientRow& row = rows[r - 1];
-        const QString cells[] = {row.name, row.code, row.groupClient, row.group, row.bankAccount, row.bankName, row.pan};
+        const QString cells[] = {row.name,        row.code,     row.groupClient, row.group,
+                                 row.bankAccount, row.bankName, row.pan};
         for (int column = NameColumn; column < ColumnCount; ++column)
             DataGrid1->setText(r, column, cells[column - NameColumn]);
     }

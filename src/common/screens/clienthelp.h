@@ -48,10 +48,10 @@ public:
         ColumnCount
     };
 
-    QLineEdit* txtSearch = nullptr;     // "Search"
-    QComboBox* cboSearchOn = nullptr;   // "Search On"
-    QComboBox* cboGroup = nullptr;      // "Group"
-    QComboBox* cboBranch = nullptr;     // "Branch"
+    QLineEdit* txtSearch = nullptr;    // "Search"
+    QComboBox* cboSearchOn = nullptr;  // "Search On"
+    QComboBox* cboGroup = nullptr;     // "Group"
+    QComboBox* cboBranch = nullptr;    // "Branch"
     grid::Grid* DataGrid1 = nullptr;
     QPushButton* cmdClose = nullptr;
 

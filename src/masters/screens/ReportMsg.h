@@ -21,8 +21,8 @@ public:
     void Command1_Click();  // "Save" (F9)
     void Command2_Click();  // "Exit(Esc)"
 
-    QComboBox* Combo1 = nullptr;       // "Report Type"
-    QPlainTextEdit* Text1 = nullptr;   // "Report Message"
+    QComboBox* Combo1 = nullptr;      // "Report Type"
+    QPlainTextEdit* Text1 = nullptr;  // "Report Message"
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 

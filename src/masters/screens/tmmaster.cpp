@@ -40,12 +40,12 @@ struct PairFields {
 
 PairFields pairFields(PairMode mode) {
     switch (mode) {
-        case PairMode::TmUcc:
-            return {"TMID", "UCC", "TMID", "UCC"};
-        case PairMode::CpTm:
-            return {"CPCODE", "TMID", "CP_CODE", "TMID"};
-        case PairMode::CpUcc:
-            break;
+    case PairMode::TmUcc:
+        return {"TMID", "UCC", "TMID", "UCC"};
+    case PairMode::CpTm:
+        return {"CPCODE", "TMID", "CP_CODE", "TMID"};
+    case PairMode::CpUcc:
+        break;
     }
     return {"CPCODE", "UCC", "CP_CODE", "UCC"};
 }
@@ -481,18 +481,18 @@ void tmmaster::Grid3_Click(int row, int) {
     if (row < 1)
         return;
     switch (mode()) {
-        case PairMode::TmUcc:
-            Text10->setText(Grid3->text(row, 3));
-            Text11->setText(Grid3->text(row, 4));
-            break;
-        case PairMode::CpTm:
-            Text10->setText(Grid3->text(row, 2));
-            Text11->setText(Grid3->text(row, 3));
-            break;
-        case PairMode::CpUcc:
-            Text10->setText(Grid3->text(row, 2));
-            Text11->setText(Grid3->text(row, 4));
-            break;
+    case PairMode::TmUcc:
+        Text10->setText(Grid3->text(row, 3));
+        Text11->setText(Grid3->text(row, 4));
+        break;
+    case PairMode::CpTm:
+        Text10->setText(Grid3->text(row, 2));
+        Text11->setText(Grid3->text(row, 3));
+        break;
+    case PairMode::CpUcc:
+        Text10->setText(Grid3->text(row, 2));
+        Text11->setText(Grid3->text(row, 4));
+        break;
     }
     Text9->setText(Grid3->text(row, 5));
     Combo3->setCurrentText(Grid3->text(row, 1));

@@ -105,8 +105,7 @@ ColumnType parseColumnType(const QString& type) {
     const int first = m.captured(2).toInt();
     const int second = m.captured(3).toInt();
     ColumnType t;
-    if (name == QLatin1String("VARCHAR2") || name == QLatin1String("VARCHAR") ||
-        name == QLatin1String("NVARCHAR2")) {
+    if (name == QLatin1String("VARCHAR2") || name == QLatin1String("VARCHAR") || name == QLatin1String("NVARCHAR2")) {
         if (first <= 0)
             refuse(QStringLiteral("text column without a length"), type);
         t.kind = ColumnType::Kind::Varchar;
@@ -119,11 +118,9 @@ ColumnType parseColumnType(const QString& type) {
         t.kind = ColumnType::Kind::Number;
         t.precision = first;
         t.scale = second;
-    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") ||
-               name == QLatin1String("SMALLINT")) {
+    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
         t.kind = ColumnType::Kind::Integer;
-    } else if (name == QLatin1String("FLOAT") || name == QLatin1String("REAL") ||
-               name == QLatin1String("DOUBLE")) {
+    } else if (name == QLatin1String("FLOAT") || name == QLatin1String("REAL") || name == QLatin1String("DOUBLE")) {
         t.kind = ColumnType::Kind::Float;
     } else if (name == QLatin1String("DATE") || name == QLatin1String("TIMESTAMP")) {
         t.kind = ColumnType::Kind::Date;

@@ -26,9 +26,9 @@ struct ColumnType {
 };
 
 struct ColumnDef {
-    QString name;           // checked identifier, upper case
+    QString name;  // checked identifier, upper case
     ColumnType type;
-    QString defaultValue;   // a literal: 'text', a number, NULL or SYSDATE; empty for none
+    QString defaultValue;  // a literal: 'text', a number, NULL or SYSDATE; empty for none
     bool notNull = false;
 };
 

@@ -18,13 +18,13 @@ enum class Engine { Sqlite, Postgres };
 // password among them) is refused by name.
 struct DataSource {
     Engine engine = Engine::Sqlite;
-    QString text;        // as written, for the status bar and logs
-    QString folder;      // SQLite: absolute folder of the owner files
-    QString host;        // PostgreSQL: host name or socket folder; empty for libpq's default
+    QString text;    // as written, for the status bar and logs
+    QString folder;  // SQLite: absolute folder of the owner files
+    QString host;    // PostgreSQL: host name or socket folder; empty for libpq's default
     int port = -1;
-    QString database;    // PostgreSQL database name
-    QString sslMode;     // libpq's sslmode; empty: verify-full over TCP, nothing on a socket
-    QString sslRootCert; // the CA file that verifies the server
+    QString database;         // PostgreSQL database name
+    QString sslMode;          // libpq's sslmode; empty: verify-full over TCP, nothing on a socket
+    QString sslRootCert;      // the CA file that verifies the server
     int connectTimeout = 10;  // seconds
 
     // Throws DbError(ORA-12154) when the text names no engine we know, or a

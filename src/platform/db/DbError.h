@@ -27,8 +27,8 @@ inline constexpr const char* Deadlock = "ORA-00060";
 inline constexpr const char* DivisionByZero = "ORA-01476";
 inline constexpr const char* InvalidNumber = "ORA-01722";
 inline constexpr const char* NotConnected = "ORA-03114";
-inline constexpr const char* NoDataFound = "ORA-01403";        // a row the code must read is not there
-inline constexpr const char* NullFetched = "ORA-01405";        // a value the code must read is NULL
+inline constexpr const char* NoDataFound = "ORA-01403";  // a row the code must read is not there
+inline constexpr const char* NullFetched = "ORA-01405";  // a value the code must read is NULL
 inline constexpr const char* Other = "ORA-20000";
 }  // namespace ora
 

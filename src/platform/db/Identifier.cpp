@@ -32,22 +32,22 @@ namespace {
 // company database named so (SHAREMST.LIMIT) must be quoted to be used at all.
 bool isReservedWord(const QString& id) {
     static const QSet<QString> words = {
-        QStringLiteral("ALL"),      QStringLiteral("AND"),        QStringLiteral("ANY"),
-        QStringLiteral("AS"),       QStringLiteral("ASC"),        QStringLiteral("BETWEEN"),
-        QStringLiteral("BY"),       QStringLiteral("CASE"),       QStringLiteral("CHECK"),
-        QStringLiteral("COLUMN"),   QStringLiteral("CONSTRAINT"), QStringLiteral("CREATE"),
-        QStringLiteral("DEFAULT"),  QStringLiteral("DESC"),       QStringLiteral("DISTINCT"),
-        QStringLiteral("DO"),       QStringLiteral("ELSE"),       QStringLiteral("END"),
-        QStringLiteral("EXCEPT"),   QStringLiteral("FOR"),        QStringLiteral("FOREIGN"),
-        QStringLiteral("FROM"),     QStringLiteral("GRANT"),      QStringLiteral("GROUP"),
-        QStringLiteral("HAVING"),   QStringLiteral("IN"),         QStringLiteral("INTO"),
-        QStringLiteral("IS"),       QStringLiteral("LIMIT"),      QStringLiteral("NOT"),
-        QStringLiteral("NULL"),     QStringLiteral("OFFSET"),     QStringLiteral("ON"),
-        QStringLiteral("OR"),       QStringLiteral("ORDER"),      QStringLiteral("PRIMARY"),
-        QStringLiteral("REFERENCES"), QStringLiteral("SELECT"),   QStringLiteral("TABLE"),
-        QStringLiteral("THEN"),     QStringLiteral("TO"),         QStringLiteral("UNION"),
-        QStringLiteral("UNIQUE"),   QStringLiteral("USER"),       QStringLiteral("USING"),
-        QStringLiteral("WHEN"),     QStringLiteral("WHERE"),      QStringLiteral("WITH"),
+        QStringLiteral("ALL"),        QStringLiteral("AND"),        QStringLiteral("ANY"),
+        QStringLiteral("AS"),         QStringLiteral("ASC"),        QStringLiteral("BETWEEN"),
+        QStringLiteral("BY"),         QStringLiteral("CASE"),       QStringLiteral("CHECK"),
+        QStringLiteral("COLUMN"),     QStringLiteral("CONSTRAINT"), QStringLiteral("CREATE"),
+        QStringLiteral("DEFAULT"),    QStringLiteral("DESC"),       QStringLiteral("DISTINCT"),
+        QStringLiteral("DO"),         QStringLiteral("ELSE"),       QStringLiteral("END"),
+        QStringLiteral("EXCEPT"),     QStringLiteral("FOR"),        QStringLiteral("FOREIGN"),
+        QStringLiteral("FROM"),       QStringLiteral("GRANT"),      QStringLiteral("GROUP"),
+        QStringLiteral("HAVING"),     QStringLiteral("IN"),         QStringLiteral("INTO"),
+        QStringLiteral("IS"),         QStringLiteral("LIMIT"),      QStringLiteral("NOT"),
+        QStringLiteral("NULL"),       QStringLiteral("OFFSET"),     QStringLiteral("ON"),
+        QStringLiteral("OR"),         QStringLiteral("ORDER"),      QStringLiteral("PRIMARY"),
+        QStringLiteral("REFERENCES"), QStringLiteral("SELECT"),     QStringLiteral("TABLE"),
+        QStringLiteral("THEN"),       QStringLiteral("TO"),         QStringLiteral("UNION"),
+        QStringLiteral("UNIQUE"),     QStringLiteral("USER"),       QStringLiteral("USING"),
+        QStringLiteral("WHEN"),       QStringLiteral("WHERE"),      QStringLiteral("WITH"),
     };
     return words.contains(id);
 }

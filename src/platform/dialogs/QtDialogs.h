@@ -27,8 +27,7 @@ public:
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial, bool secret,
                                  QWidget* parent) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
-    QStringList openFiles(const QString& title, const QString& folder, const QString& filter,
-                          QWidget* parent) override;
+    QStringList openFiles(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
     QString saveFile(const QString& title, const QString& path, const QString& filter, QWidget* parent) override;
     QString folder(const QString& title, const QString& start, QWidget* parent) override;
     void setBusy(bool busy) override;

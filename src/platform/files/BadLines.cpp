@@ -28,7 +28,8 @@ void BadLines::add(const LineReader& reader, const Line& line, const QString& re
 QString BadLines::summary() const {
     QStringList lines;
     for (const BadLine& bad : kept_.first(std::min(kShown, kept_.size())))
-        lines << QStringLiteral("Line %1: %2").arg(bad.line).arg(bad.reason) << QStringLiteral("    ") + shown(bad.text);
+        lines << QStringLiteral("Line %1: %2").arg(bad.line).arg(bad.reason)
+              << QStringLiteral("    ") + shown(bad.text);
     if (count_ > kShown)
         lines << QStringLiteral("and %1 more").arg(count_ - kShown);
     return lines.join(u'\n');

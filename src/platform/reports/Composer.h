@@ -38,8 +38,8 @@ int compareValues(const QVariant& a, const QVariant& b, db::FieldKind kind);
 // Calls `fn` with every band of a layout (const or not), groups' bands included.
 template <typename L, typename Fn>
 void forEachBand(L& layout, Fn fn) {
-    for (auto* band : {&layout.reportHeader, &layout.pageHeader, &layout.detail, &layout.reportFooter,
-                       &layout.pageFooter})
+    for (auto* band :
+         {&layout.reportHeader, &layout.pageHeader, &layout.detail, &layout.reportFooter, &layout.pageFooter})
         fn(*band);
     for (auto& group : layout.groups) {
         fn(group.header);

@@ -50,7 +50,7 @@ struct Reader {
 
     Item item(const QJsonObject& o) const {
         static const std::pair<const char*, Item::Kind> kinds[] = {
-            {"object", Item::Kind::Text}, {"field", Item::Kind::Field},         {"sum", Item::Kind::Sum},
+            {"object", Item::Kind::Text}, {"field", Item::Kind::Field},           {"sum", Item::Kind::Sum},
             {"count", Item::Kind::Count}, {"pageNumber", Item::Kind::PageNumber}, {"rule", Item::Kind::Rule},
         };
         Item out;
@@ -121,7 +121,8 @@ struct Reader {
                                   band(group.value(QLatin1String("footer")), QStringLiteral("GroupFooter%1").arg(n))});
         }
         for (const QJsonValue& s : o.value(QLatin1String("sort")).toArray())
-            out.sort.push_back({field(s.toObject(), "sort key"), s.toObject().value(QLatin1String("descending")).toBool()});
+            out.sort.push_back(
+                {field(s.toObject(), "sort key"), s.toObject().value(QLatin1String("descending")).toBool()});
         return out;
     }
 };

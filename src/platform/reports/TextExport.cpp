@@ -35,8 +35,8 @@ QString renderLine(const detail::PlacedLine& line, int charactersPerInch) {
     for (const detail::PlacedItem& placed : line) {
         const Item& item = *placed.item;
         const int column = qRound(item.left / kMmPerInch * charactersPerInch);
-        const int width = item.width > 0 ? qMax(1, qRound(item.width / kMmPerInch * charactersPerInch))
-                                         : int(placed.text.size());
+        const int width =
+            item.width > 0 ? qMax(1, qRound(item.width / kMmPerInch * charactersPerInch)) : int(placed.text.size());
         if (out.size() < column + width)
             out = out.leftJustified(column + width);
         out.replace(column, width, cellText(placed, width));

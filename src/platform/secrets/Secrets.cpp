@@ -29,8 +29,8 @@ QByteArray readKey(const QString& path) {
         fail(QStringLiteral("The site key file %1 is missing: protected passwords cannot be read. "
                             "Copy the site's key file there (mode 600).")
                  .arg(path));
-    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                              QFileDevice::WriteOther))
+    if (file.permissions() &
+        (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
         fail(QStringLiteral("The site key file %1 can be read or changed by other users. "
                             "Allow its owner only (chmod 600 %1).")
                  .arg(path));

@@ -77,8 +77,8 @@ QString setupRefusal(const CompanySetup& s) {
     };
     static const char* const addressColumns[] = {"ADD1", "ADD2", "ADD3", "ADD4"};
     for (int line = 0; line < s.address.size(); ++line)
-        fields.append({QStringLiteral("Address line %1").arg(line + 1), &tables::CUPARA, addressColumns[line],
-                       s.address[line]});
+        fields.append(
+            {QStringLiteral("Address line %1").arg(line + 1), &tables::CUPARA, addressColumns[line], s.address[line]});
     for (const QString& exchange : s.exchanges)
         fields.append({QStringLiteral("The exchange %1").arg(exchange), &tables::CUPARA, "EXCHANGE", exchange});
     for (const auto& [what, table, column, value] : fields)

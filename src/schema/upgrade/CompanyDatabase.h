@@ -11,16 +11,15 @@ namespace velto::schema {
 
 // What a new company database starts with.
 struct CompanySetup {
-    QString owner;                 // schema owner of the company's tables
+    QString owner;  // schema owner of the company's tables
     QString companyName;
-    QStringList address;           // up to four lines
+    QStringList address;  // up to four lines
     QDate finYrFrom, finYrTo;
-    QStringList exchanges{QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
-                          QStringLiteral("USE")};
+    QStringList exchanges{QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("USE")};
     QString defaultExchange = QStringLiteral("NSE");
-    QString adminUserId;           // the first administrator (level "00")
+    QString adminUserId;  // the first administrator (level "00")
     QString adminName;
-    QString adminPassword;         // typed by the person installing; never stored in clear
+    QString adminPassword;  // typed by the person installing; never stored in clear
 };
 
 // Why `setup` cannot make a usable company, checked before anything is

@@ -13,8 +13,8 @@ void foldMigrationRecords(Context& ctx) {
     const QString records = ctx.table(Owner::Schema, QString::fromLatin1(kMigrationTable));
     QList<std::pair<QString, QVariant>> first;
     {
-        auto q = c.query(
-            QStringLiteral("SELECT NAME, MIN(APPLIED) FROM %1 GROUP BY NAME HAVING COUNT(*) > 1").arg(records));
+        auto q =
+            c.query(QStringLiteral("SELECT NAME, MIN(APPLIED) FROM %1 GROUP BY NAME HAVING COUNT(*) > 1").arg(records));
         while (q.next())
             first.append({q.text(0), q.value(1)});
     }

@@ -16,8 +16,9 @@ namespace velto::shell {
 namespace {
 
 const QStyle::StandardPixmap kButtonPictures[] = {
-    QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown,       QStyle::SP_FileDialogDetailedView,
-    QStyle::SP_FileIcon,               QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown,
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
+    QStyle::SP_DialogSaveButton,       QStyle::SP_FileDialogListView,
     QStyle::SP_FileDialogInfoView,     QStyle::SP_DialogCloseButton,
 };
 

@@ -18,15 +18,15 @@ enum class Show {
 // defines them, depth first: the menu rights number the items of a top menu
 // by that order and store them by caption, so order and captions are data.
 struct MenuEntry {
-    int level = 0;                 // 0: top menu or "&Exit"; 1: item of a top menu; 2: item of a submenu
-    const char* name = nullptr;    // object name
-    const char* caption = nullptr; // as defined: "&" marks the access key, "&&" shows "&"
-    const char* opens = nullptr;   // the window (or action) it opens; none for a heading or submenu
+    int level = 0;                  // 0: top menu or "&Exit"; 1: item of a top menu; 2: item of a submenu
+    const char* name = nullptr;     // object name
+    const char* caption = nullptr;  // as defined: "&" marks the access key, "&&" shows "&"
+    const char* opens = nullptr;    // the window (or action) it opens; none for a heading or submenu
     Show show = Show::None;
-    bool hidden = false;           // at design; only the start-up shows some
-    bool disabled = false;         // at design: greyed whatever the rights say
-    char letter = 0;               // rights letter of a top menu
-    int widthTwips = 0;            // width the window gets before it is shown
+    bool hidden = false;    // at design; only the start-up shows some
+    bool disabled = false;  // at design: greyed whatever the rights say
+    char letter = 0;        // rights letter of a top menu
+    int widthTwips = 0;     // width the window gets before it is shown
     // Customer switch: `variant` opens instead when the company name matches
     // one of `variantPatterns` ("QUTA*|COR*").
     const char* variant = nullptr;

@@ -17,7 +17,7 @@ struct ImportContext {
     Session& session;
     const ImportParams& params;
     FirmVariants variants;
-    std::function<void(const QString&)> caption;                 // the progress caption
+    std::function<void(const QString&)> caption;                   // the progress caption
     std::function<void(qint64 imported, qint64 rejected)> counts;  // "Imported" and "Rejected"
 };
 

@@ -14,7 +14,8 @@ namespace {
 QList<db::Params> sourceRows(const Session& s, const QString& userId) {
     QList<db::Params> rows;
     auto q = s.db().query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(clientFieldColumns(), s.table(tables::CLNTSEC)), {userId});
+        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(clientFieldColumns(), s.table(tables::CLNTSEC)),
+        {userId});
     while (q.next()) {
         db::Params flags;
         for (int i = 0; i < static_cast<int>(kClientFields.size()); ++i)
@@ -28,9 +29,10 @@ void insertRow(db::Connection& c, const Session& s, const QString& userId, const
     db::Params params{userId};
     for (const auto& [name, value] : flags.items())
         params.add(value);
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, %2) VALUES (?%3)")
-                  .arg(s.table(tables::CLNTSEC), clientFieldColumns(), QStringLiteral(", ?").repeated(kClientFields.size())),
-              params);
+    c.execute(
+        QStringLiteral("INSERT INTO %1 (USERID, %2) VALUES (?%3)")
+            .arg(s.table(tables::CLNTSEC), clientFieldColumns(), QStringLiteral(", ?").repeated(kClientFields.size())),
+        params);
 }
 
 void deleteRows(db::Connection& c, const Session& s, const QString& userId) {

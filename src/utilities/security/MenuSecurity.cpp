@@ -96,12 +96,11 @@ int copyMenuRights(const Session& s, const QString& fromUser, const QString& toU
         const int updated = c.execute(
             QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND UPPER(USERID) = ?").arg(rightsTable(s)),
             {right.flags, right.caption, target});
-        written += updated > 0
-                       ? updated
-                       : c.execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) "
-                                                  "VALUES (?, ?, ?, ?, ?)")
-                                       .arg(rightsTable(s)),
-                                   {right.id, right.caption, target, right.flags, right.type});
+        written += updated > 0 ? updated
+                               : c.execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) "
+                                                          "VALUES (?, ?, ?, ?, ?)")
+                                               .arg(rightsTable(s)),
+                                           {right.id, right.caption, target, right.flags, right.type});
     }
     work.commit();
     return written;

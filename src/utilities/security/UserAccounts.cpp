@@ -123,8 +123,8 @@ SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& e
         return SaveOutcome::Created;
     }
     const QString daysColumn = unlockDaysColumn(exchange, false);
-    db::Params params{user.userName, user.multiLogin, user.machineIp, leadingNumber(user.voucherUnlockDays), groups,
-                      user.defaultIp};
+    db::Params params{user.userName, user.multiLogin, user.machineIp, leadingNumber(user.voucherUnlockDays),
+                      groups,        user.defaultIp};
     QString extra;
     if (!user.password.isEmpty()) {
         extra += QStringLiteral(", PASSWRD1 = ?");
@@ -167,15 +167,16 @@ DeleteOutcome deleteUser(const Session& s, const QString& userId) {
 }
 
 QString lastAdministratorMessage(const QString& userId) {
-    return QStringLiteral("%1 is the only administrator (level 00) and cannot be deleted: nobody could log in to "
-                          "manage the users then.")
+    return QStringLiteral(
+               "%1 is the only administrator (level 00) and cannot be deleted: nobody could log in to "
+               "manage the users then.")
         .arg(normalisedUserId(userId));
 }
 
 QStringList userIds(const Session& s) {
     QStringList ids;
-    auto q = s.db().query(
-        QStringLiteral("SELECT USERID FROM %1 WHERE USERID IS NOT NULL ORDER BY USERID").arg(users(s)));
+    auto q =
+        s.db().query(QStringLiteral("SELECT USERID FROM %1 WHERE USERID IS NOT NULL ORDER BY USERID").arg(users(s)));
     while (q.next())
         ids << q.text(0);
     return ids;
@@ -203,8 +204,7 @@ PasswordReset resetPasswordForInstaller(const Session& s, const QString& userId,
     auto& c = s.db();
     db::Transaction work(c);
     c.lock(QStringLiteral("USERFILE:") + id);
-    const bool administered =
-        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE RECORDID1 = '00'").arg(users(s)));
+    const bool administered = c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE RECORDID1 = '00'").arg(users(s)));
     PasswordReset reset{true, QStringLiteral("The password of %1 is set.").arg(id)};
     if (!userExists(s, id)) {
         if (administered)
@@ -219,11 +219,11 @@ PasswordReset resetPasswordForInstaller(const Session& s, const QString& userId,
     } else {
         setPassword(s, id, password);
         if (!administered) {
-            c.execute(QStringLiteral("UPDATE %1 SET RECORDID = '00', RECORDID1 = '00' WHERE UPPER(USERID) = ?")
-                          .arg(users(s)),
-                      {id});
-            reset.message = QStringLiteral("The password of %1 is set, and %1 is the company's administrator again.")
-                                .arg(id);
+            c.execute(
+                QStringLiteral("UPDATE %1 SET RECORDID = '00', RECORDID1 = '00' WHERE UPPER(USERID) = ?").arg(users(s)),
+                {id});
+            reset.message =
+                QStringLiteral("The password of %1 is set, and %1 is the company's administrator again.").arg(id);
         }
     }
     work.commit();
@@ -232,15 +232,13 @@ PasswordReset resetPasswordForInstaller(const Session& s, const QString& userId,
 
 QDate dataLockDate(const Session& s, const QString& exchange) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
-        {exchange});
+        QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
     return row ? row->date(0) : QDate();
 }
 
 void setDataLockDate(const Session& s, const QString& exchange, const QDate& day) {
-    s.db().execute(
-        QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
-        {day.isValid() ? QVariant(day) : QVariant(), exchange});
+    s.db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
+                   {day.isValid() ? QVariant(day) : QVariant(), exchange});
 }
 
 int leadingNumber(const QString& text) {

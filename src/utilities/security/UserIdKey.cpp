@@ -31,10 +31,9 @@ void foldUserIds(Context& ctx) {
     const QString users = ctx.table(Owner::Schema, tables::USERFILE.text());
     QStringList ids;
     {
-        auto q = c.query(
-            QStringLiteral("SELECT UPPER(USERID) FROM %1 WHERE USERID IS NOT NULL GROUP BY UPPER(USERID) "
-                           "HAVING COUNT(*) > 1")
-                .arg(users));
+        auto q = c.query(QStringLiteral("SELECT UPPER(USERID) FROM %1 WHERE USERID IS NOT NULL GROUP BY UPPER(USERID) "
+                                        "HAVING COUNT(*) > 1")
+                             .arg(users));
         while (q.next())
             ids << q.text(0);
     }

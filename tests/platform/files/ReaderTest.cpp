@@ -59,15 +59,17 @@ HolidayRun readHolidays(const QByteArray& bytes) {
     buffer.setData(bytes);
     LineReader lines(buffer, QStringLiteral("holidays.csv"));
     HolidayRun run;
-    run.outcome = HolidayReader(2024).read(lines, [&](Holiday&& h) { run.holidays.append(std::move(h)); }, run.bad);
+    run.outcome = HolidayReader(2024).read(
+        lines, [&](Holiday&& h) { run.holidays.append(std::move(h)); }, run.bad);
     return run;
 }
 
 }  // namespace
 
 TEST(Readers, GoodRecordsGoToTheSinkInOrderAndBadLinesToTheList) {
-    const HolidayRun run = readHolidays("HOLIDAYS 2024\r\n26-01-2024, Republic Day\r\n30-02-2024,Nothing\r\nHoli\r\n"
-                                 "15-08-2024,Independence Day\r\n");
+    const HolidayRun run = readHolidays(
+        "HOLIDAYS 2024\r\n26-01-2024, Republic Day\r\n30-02-2024,Nothing\r\nHoli\r\n"
+        "15-08-2024,Independence Day\r\n");
     EXPECT_FALSE(run.outcome.wasRefused());
     ASSERT_EQ(run.holidays.size(), 2);
     EXPECT_EQ(run.holidays[0].date, QDate(2024, 1, 26));

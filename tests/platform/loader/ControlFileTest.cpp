@@ -137,7 +137,8 @@ TEST(ControlFile, AnythingElseIsRefusedNamingItsLine) {
         int line;
         const char* why;
     } cases[] = {
-        {QStringLiteral("OPTIONS (errors=10)\nLOAD DATA"), 1, "ROWS, BINDSIZE, SILENT, SKIP or COMMIT_DISCONTINUED expected, errors found"},
+        {QStringLiteral("OPTIONS (errors=10)\nLOAD DATA"), 1,
+         "ROWS, BINDSIZE, SILENT, SKIP or COMMIT_DISCONTINUED expected, errors found"},
         {QStringLiteral("OPTIONS (silent=header)\n"), 1, "FEEDBACK expected, header found"},
         {QStringLiteral("OPTIONS (skip=1, skip=2)\n"), 1, "SKIP is given twice"},
         {QStringLiteral("OPTIONS (skip=-1)\n"), 1, "\"-\" is not accepted"},
@@ -147,7 +148,8 @@ TEST(ControlFile, AnythingElseIsRefusedNamingItsLine) {
         {QStringLiteral("LOAD DATA\nINFILE a.txt"), 2, "a file name in apostrophes or * expected, a found"},
         {QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE t\nTRUNCATE"), 4,
          "\".\" and the table after its owner expected, TRUNCATE found"},
-        {QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE acme.t REPLACE"), 3, "TRUNCATE or APPEND expected, REPLACE found"},
+        {QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE acme.t REPLACE"), 3,
+         "TRUNCATE or APPEND expected, REPLACE found"},
         {QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE \"acme\".t"), 3, "table owner expected, \"acme\" found"},
         {QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE acme.t APPEND\nWHEN (1) = 'X'"), 4,
          "FIELDS expected, WHEN found"},
@@ -165,8 +167,9 @@ TEST(ControlFile, AnythingElseIsRefusedNamingItsLine) {
         {kHead + QStringLiteral("(A,\nB \"trim(:C)\")"), 6, "field C is not in the field list"},
         {kHead + QStringLiteral("(A,\nA)"), 6, "column A is named twice"},
         {kHead + QStringLiteral("(A-B)"), 5, "\"-\" is not accepted"},
-        {kHead + QStringLiteral("(1A)"), 5, "Invalid column name \"1A\": only letters, digits, _, $ and # are allowed, "
-                                            "beginning with a letter."},
+        {kHead + QStringLiteral("(1A)"), 5,
+         "Invalid column name \"1A\": only letters, digits, _, $ and # are allowed, "
+         "beginning with a letter."},
         {kHead + QStringLiteral("()"), 5, "column name expected, ) found"},
         {kHead + QStringLiteral("(A"), 5, "\",\" or \")\" after column A expected, the end of the control file found"},
         {kHead + QStringLiteral("(A)\nBEGINDATA x"), 6, "BEGINDATA must stand alone on its line"},
@@ -176,9 +179,8 @@ TEST(ControlFile, AnythingElseIsRefusedNamingItsLine) {
     for (const auto& c : cases) {
         const files::Parsed<ControlFile> control = parseControlFile(c.text);
         ASSERT_FALSE(control) << c.text.toStdString();
-        EXPECT_TRUE(control.reason().startsWith(QStringLiteral("Line %1 of the control file: %2: ")
-                                                    .arg(c.line)
-                                                    .arg(QLatin1String(c.why))))
+        EXPECT_TRUE(control.reason().startsWith(
+            QStringLiteral("Line %1 of the control file: %2: ").arg(c.line).arg(QLatin1String(c.why))))
             << control.reason().toStdString();
     }
 }

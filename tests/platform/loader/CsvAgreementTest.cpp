@@ -12,8 +12,8 @@ namespace {
 // in a field and keeps blanks around a quoted one, and reads "" as empty
 // text rather than NULL, so none of those are written.
 const char* const kFields[] = {
-    "abc", "", " padded  ", "\"a,b\"", "\"say \"\"hi\"\"\"", "\"\"\"\"", "back\\slash", "tab\there", "caf\xE9 \x80",
-    "\",\"", "\"  inner  \"", "x y", "\"multi,,comma\"", "12.50", "-",
+    "abc",          "",      " padded  ",     "\"a,b\"", "\"say \"\"hi\"\"\"", "\"\"\"\"", "back\\slash", "tab\there",
+    "caf\xE9 \x80", "\",\"", "\"  inner  \"", "x y",     "\"multi,,comma\"",   "12.50",    "-",
 };
 
 QByteArray generatedFile(int lines) {
@@ -35,17 +35,18 @@ class CsvAgreementTest : public test::LoaderFixture {};
 TEST_F(CsvAgreementTest, SplitsAsPostgresCsvCopyDoes) {
     if (test::testEngine() != db::Engine::Postgres)
         GTEST_SKIP() << "PostgreSQL's own COPY is the reference";
-    const QString columns = QStringLiteral("(K VARCHAR2(10), F1 VARCHAR2(40), F2 VARCHAR2(40), F3 VARCHAR2(40), "
-                                           "F4 VARCHAR2(40))");
+    const QString columns = QStringLiteral(
+        "(K VARCHAR2(10), F1 VARCHAR2(40), F2 VARCHAR2(40), F3 VARCHAR2(40), "
+        "F4 VARCHAR2(40))");
     makeTable(QStringLiteral("OURS"), columns);
     makeTable(QStringLiteral("THEIRS"), columns);
     const QString file = dir.filePath(QStringLiteral("trades.csv"));
     writeBytes(file, generatedFile(300));
 
-    const LoadCounts counts = loadCommitted(control(
-        QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.OURS APPEND\n"
-                       "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"' (K, F1, F2, F3, F4)")
-            .arg(file)));
+    const LoadCounts counts =
+        loadCommitted(control(QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.OURS APPEND\n"
+                                             "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"' (K, F1, F2, F3, F4)")
+                                  .arg(file)));
     EXPECT_EQ(counts.loaded, 300);
 
     const db::DataSource source = database.dataSource();
@@ -53,9 +54,16 @@ TEST_F(CsvAgreementTest, SplitsAsPostgresCsvCopyDoes) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGPASSWORD"), database.password());
     psql.setProcessEnvironment(environment);
-    QStringList arguments{QStringLiteral("-X"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                          QStringLiteral("-h"), source.host, QStringLiteral("-U"), database.account(),
-                          QStringLiteral("-d"), source.database, QStringLiteral("-c"),
+    QStringList arguments{QStringLiteral("-X"),
+                          QStringLiteral("-v"),
+                          QStringLiteral("ON_ERROR_STOP=1"),
+                          QStringLiteral("-h"),
+                          source.host,
+                          QStringLiteral("-U"),
+                          database.account(),
+                          QStringLiteral("-d"),
+                          source.database,
+                          QStringLiteral("-c"),
                           QStringLiteral("\\copy %1.theirs (k, f1, f2, f3, f4) from '%2' "
                                          "with (format csv, quote '\"', encoding 'WIN1252')")
                               .arg(owner().toLower(), file)};

@@ -37,7 +37,8 @@ protected:
     // NULL), in the order of those columns.
     QList<QStringList> rows(const QString& table, const QString& columns) {
         QList<QStringList> list;
-        auto q = db().query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columns, db::qualified(owner(), table)));
+        auto q =
+            db().query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columns, db::qualified(owner(), table)));
         while (q.next()) {
             QStringList row;
             for (int i = 0; i < q.columnCount(); ++i)

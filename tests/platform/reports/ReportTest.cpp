@@ -209,7 +209,8 @@ TEST_F(Reports, PdfOpensInAReaderWithTheReportsTextAndPaper) {
     const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
     r.exportPdf(path);
     const QString info = run(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r.pageCount())))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r.pageCount()))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+992(\\.\\d+)? x 680(\\.\\d+)? pts"))))
         << info.toStdString();
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -220,9 +221,10 @@ TEST_F(Reports, PdfOpensInAReaderWithTheReportsTextAndPaper) {
 class ReportsFromTheDatabase : public test::DatabaseTest {};
 
 TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
-    db().dialect().createTable(db(), owner(), QStringLiteral("LEDGERTEST"),
-                               db::parseColumnList(QStringLiteral(
-                                   "(CODE VARCHAR2(10), NAME VARCHAR2(40), WDATE DATE, NARR VARCHAR2(40), AMOUNT NUMBER(15,2))")));
+    db().dialect().createTable(
+        db(), owner(), QStringLiteral("LEDGERTEST"),
+        db::parseColumnList(QStringLiteral(
+            "(CODE VARCHAR2(10), NAME VARCHAR2(40), WDATE DATE, NARR VARCHAR2(40), AMOUNT NUMBER(15,2))")));
     for (const auto& [day, narration, amount] :
          {std::tuple{QDate(2024, 4, 1), "Opening", 1000.0}, std::tuple{QDate(2024, 4, 3), "", 250.25}})
         insert("LEDGERTEST",
@@ -366,10 +368,11 @@ TEST_F(Reports, AStreamedLedgerOfManyPagesMakesAPdfAReaderChecks) {
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     ASSERT_TRUE(check.waitForFinished(300000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+    const auto pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
     ASSERT_TRUE(pages.hasMatch());
     const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), pages.captured(1),
-                                                            QStringLiteral("-layout"), path, QStringLiteral("-")});
+                                                           QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(last.contains(QStringLiteral("Line 99999"))) << last.toStdString();
     EXPECT_TRUE(last.contains(QStringLiteral("125000.00"))) << last.toStdString();
 }
@@ -384,9 +387,13 @@ TEST(PrinterChoice, TheLastInstalledPrinterNamedWinsByNameOrDescription) {
     };
     const Case cases[] = {
         {{{"Office_Laser", "HP LaserJet"}}, true, "", 297},
-        {{{"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}, {"Office_Laser", "HP LaserJet"}}, true, "EPSON_LQ_2090",
+        {{{"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}, {"Office_Laser", "HP LaserJet"}},
+         true,
+         "EPSON_LQ_2090",
          240},
-        {{{"Epson LQ-2070 ESC/P 2", ""}, {"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}}, false, "EPSON_LQ_2090",
+        {{{"Epson LQ-2070 ESC/P 2", ""}, {"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}},
+         false,
+         "EPSON_LQ_2090",
          297},
         {{{"epson lq-2070 esc/p 2", "epson"}}, true, "", 297},  // exact names only
     };

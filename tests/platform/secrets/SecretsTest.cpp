@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <latch>
 #include <thread>
-#include <gtest/gtest.h>
 
 using namespace velto;
 
@@ -35,8 +35,8 @@ TEST_F(ProtectedSecrets, TheKeyFileIsMadePrivateOnFirstUse) {
     secrets::protect(QStringLiteral("x"));
     const QFileDevice::Permissions permissions = QFile::permissions(keyPath());
     EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                QFileDevice::WriteOther));
+    EXPECT_FALSE(permissions &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
 }
 
 TEST_F(ProtectedSecrets, AValueStoredBeforeProtectionIsTakenAsItIs) {

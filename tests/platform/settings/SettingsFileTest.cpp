@@ -19,10 +19,12 @@ QString write(const QTemporaryDir& dir, const QByteArray& text) {
 TEST(SettingsFile, ValuesAreReadAsWritten) {
     QTemporaryDir dir;
     const SettingsFile ini = SettingsFile::read(
-        write(dir, "# installation\r\nTop=level\r\n[About]\r\nSupportLines = +91 22 0000 0000, +91 22 1111 1111\r\n"
-                   "Maker=Velto; Mumbai\r\n  quoted = \"as typed\"  \r\n; a comment\r\nempty=\r\n"
-                   "[postgresql://db.example.com/velto?sslmode=verify-full]\r\nPUSER21=a=b#c\r\n"));
-    EXPECT_EQ(ini.sections(), (QStringList{QString(), "About", "postgresql://db.example.com/velto?sslmode=verify-full"}));
+        write(dir,
+              "# installation\r\nTop=level\r\n[About]\r\nSupportLines = +91 22 0000 0000, +91 22 1111 1111\r\n"
+              "Maker=Velto; Mumbai\r\n  quoted = \"as typed\"  \r\n; a comment\r\nempty=\r\n"
+              "[postgresql://db.example.com/velto?sslmode=verify-full]\r\nPUSER21=a=b#c\r\n"));
+    EXPECT_EQ(ini.sections(),
+              (QStringList{QString(), "About", "postgresql://db.example.com/velto?sslmode=verify-full"}));
     const struct {
         const char* section;
         const char* key;
@@ -52,9 +54,9 @@ TEST(SettingsFile, WrittenPrivatelyAndReadBackUnchanged) {
                  QStringLiteral("a,b;c\"d\"=e #f"));
     ini.writePrivate(path);
     EXPECT_EQ(QFile::permissions(path) & 0x0077, 0) << "owner only";
-    EXPECT_EQ(SettingsFile::read(path).value(QStringLiteral("postgresql://db.example.com/velto"),
-                                             QStringLiteral("puser21")),
-              QStringLiteral("a,b;c\"d\"=e #f"));
+    EXPECT_EQ(
+        SettingsFile::read(path).value(QStringLiteral("postgresql://db.example.com/velto"), QStringLiteral("puser21")),
+        QStringLiteral("a,b;c\"d\"=e #f"));
     for (const char* bad : {" leading", "trailing ", "two\nlines"})
         EXPECT_THROW(ini.setValue(QStringLiteral("s"), QStringLiteral("k"), QString::fromLatin1(bad)), SettingsError)
             << bad;

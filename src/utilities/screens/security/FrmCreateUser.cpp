@@ -261,12 +261,14 @@ void FrmCreateUser::cmdChange_Click() {
 }
 
 void FrmCreateUser::cmdVoucherGroups_Click() {
-    GroupHelpNew window(session_, [this] { return TxtLogonName->text(); }, this);
+    GroupHelpNew window(
+        session_, [this] { return TxtLogonName->text(); }, this);
     ui::runModal(window);
 }
 
 void FrmCreateUser::cmdOpBalGroups_Click() {
-    GroupHelp_Opbal window(session_, [this] { return TxtLogonName->text(); }, this);
+    GroupHelp_Opbal window(
+        session_, [this] { return TxtLogonName->text(); }, this);
     ui::runModal(window);
 }
 

@@ -43,8 +43,8 @@ public:
     QLineEdit* txtUnlockDays = nullptr;  // for the exchange's data lock
     QLineEdit* txtUserLockDate = nullptr;
     QLineEdit* txtVoucherUnlockDays = nullptr;
-    QLineEdit* txtGroup = nullptr;       // hidden: older account-group restriction
-    QCheckBox* chkAllGroups = nullptr;   // hidden: "Unlock For All Groups"
+    QLineEdit* txtGroup = nullptr;      // hidden: older account-group restriction
+    QCheckBox* chkAllGroups = nullptr;  // hidden: "Unlock For All Groups"
     QPushButton* cmdVoucherGroups = nullptr;
     QPushButton* cmdOpBalGroups = nullptr;
     QPushButton* cmdSave = nullptr;

@@ -46,8 +46,8 @@ FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(pare
     mnuRightsReport =
         menuBar->addAction(QStringLiteral("Rights &Report"), this, &FrmSecurityNew::mnuRightsReport_Click);
     popupMenu = new QMenu(this);
-    mnuLockAll = popupMenu->addAction(QStringLiteral("Lock this option for All Users"), this,
-                                      &FrmSecurityNew::mnuLockAll_Click);
+    mnuLockAll =
+        popupMenu->addAction(QStringLiteral("Lock this option for All Users"), this, &FrmSecurityNew::mnuLockAll_Click);
     mnuSaveAll = popupMenu->addAction(QStringLiteral("Save this Settings for All Users"), this,
                                       &FrmSecurityNew::mnuSaveAll_Click);
 
@@ -255,8 +255,7 @@ void FrmSecurityNew::applyToAllUsers(const QString& question, void (*apply)(cons
 bool FrmSecurityNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid1->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const grid::Cell cell =
-            Grid1->cellAt(Grid1->view()->viewport()->mapTo(Grid1, mouse->position().toPoint()));
+        const grid::Cell cell = Grid1->cellAt(Grid1->view()->viewport()->mapTo(Grid1, mouse->position().toPoint()));
         if (mouse->button() == Qt::RightButton && cell.valid() && cell.row > 0 && cell.col == NameColumn) {
             Grid1->setCurrent(cell.row, cell.col);
             popupMenu->exec(mouse->globalPosition().toPoint());

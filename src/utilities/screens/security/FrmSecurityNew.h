@@ -44,7 +44,7 @@ public:
     enum Column {
         IdColumn = 1,
         NameColumn,
-        FirstFlagColumn,  // "Full Lock", then "View", "ADD", "Edit", "Delete"
+        FirstFlagColumn,                   // "Full Lock", then "View", "ADD", "Edit", "Delete"
         TypeColumn = FirstFlagColumn + 5,  // hidden
         ColumnCount
     };

@@ -3,7 +3,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 
-
 namespace velto::utilities {
 
 bool isTicked(const grid::Grid& grid, int row, int col) { return grid.text(row, col) == QLatin1String("1"); }

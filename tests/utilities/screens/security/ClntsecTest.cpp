@@ -13,8 +13,9 @@ using namespace velto::utilities;
 
 namespace {
 
-const char* const kFlagColumns = "ITAXNO || BRANCHIND || SUBBRANCHIND || STATECODE || NSETAX || STAMP || OPENBAL || "
-                                 "MOBILE || EMAIL || PHNOS";
+const char* const kFlagColumns =
+    "ITAXNO || BRANCHIND || SUBBRANCHIND || STATECODE || NSETAX || STAMP || OPENBAL || "
+    "MOBILE || EMAIL || PHNOS";
 
 class ClntsecTest : public test::UserFixture {
 protected:
@@ -58,7 +59,8 @@ TEST_F(ClntsecTest, OpeningCreatesOrCompletesTheTable) {
     {
         Clntsec w(session);
         for (const ClientField& field : kClientFields)
-            EXPECT_TRUE(ColumnExists(session, QStringLiteral("CLNTSEC"), QString::fromLatin1(field.column))) << field.column;
+            EXPECT_TRUE(ColumnExists(session, QStringLiteral("CLNTSEC"), QString::fromLatin1(field.column)))
+                << field.column;
     }
     db().dialect().dropColumn(db(), owner(), QStringLiteral("CLNTSEC"), QStringLiteral("PHNOS"));
     Clntsec w(session);
@@ -107,7 +109,8 @@ TEST_F(ClntsecTest, SaveLeavesExactlyOneRowOfTheUser) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Security Settings Successfully Saved"));
     EXPECT_EQ(stored(), (QStringList{"AUDIT|FFFFFFFFFF", "CLERK|TTTTTFTTTT"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT STAMP FROM %1 WHERE USERID = 'CLERK'").arg(table("CLNTSEC"))), QStringList{"F"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT STAMP FROM %1 WHERE USERID = 'CLERK'").arg(table("CLNTSEC"))),
+              QStringList{"F"});
 }
 
 TEST_F(ClntsecTest, CopyingToAUserOrToAll) {

@@ -34,7 +34,8 @@ protected:
         w.txtPassword->setText(password);
     }
     QString column(const char* name, const QString& id = QStringLiteral("CLERK")) {
-        return rows(QStringLiteral("SELECT %1 FROM %2 WHERE USERID = ?").arg(QString::fromLatin1(name), table("USERFILE")),
+        return rows(QStringLiteral("SELECT %1 FROM %2 WHERE USERID = ?")
+                        .arg(QString::fromLatin1(name), table("USERFILE")),
                     {id})
             .value(0, QStringLiteral("<no row>"));
     }
@@ -48,9 +49,8 @@ TEST(PasswordPolicyTest, LengthDigitAndCapitalAsTyped) {
         const char* password;
         QString refusal;
     } cases[] = {
-        {"ABCD1", {}},      {"ABCDEFG1", {}},  {"aB1cd", {}},     {"A1!@#", {}},    {"abcd1", alpha},
-        {"ABCDE", alpha},   {"12345", alpha},  {"ABC1", length},  {"ABCDEFGH1", length},
-        {"", length},       {"äbcd1", alpha},      {"ÄBCD1", {}},
+        {"ABCD1", {}},    {"ABCDEFG1", {}}, {"aB1cd", {}},         {"A1!@#", {}}, {"abcd1", alpha}, {"ABCDE", alpha},
+        {"12345", alpha}, {"ABC1", length}, {"ABCDEFGH1", length}, {"", length},  {"äbcd1", alpha}, {"ÄBCD1", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(passwordPolicyRefusal(QString::fromUtf8(c.password)), c.refusal) << c.password;
@@ -89,7 +89,8 @@ TEST_F(FrmCreateUserTest, CreatesAUserWithTheDayColumnOfTheExchange) {
     const struct {
         const char* exchange;
         const char* column;
-    } cases[] = {{"MCX", "MCXUNLOCKDAYS"}, {"NSE", "NCDEXUNLOCKDAYS"}, {"USE", "USEUNLOCKDAYS"}, {"BSE", "BSEUNLOCKDAYS"}};
+    } cases[] = {
+        {"MCX", "MCXUNLOCKDAYS"}, {"NSE", "NCDEXUNLOCKDAYS"}, {"USE", "USEUNLOCKDAYS"}, {"BSE", "BSEUNLOCKDAYS"}};
     const char* const dayColumns[] = {"MCXUNLOCKDAYS", "NCDEXUNLOCKDAYS", "USEUNLOCKDAYS", "BSEUNLOCKDAYS"};
     FrmCreateUser w(session);
     int n = 0;
@@ -127,7 +128,8 @@ TEST_F(FrmCreateUserTest, RefusalsStoreNothing) {
         bool cleared;
     } cases[] = {
         {"CLERK", "Clerk", "ABC1", QStringLiteral("Validate"), length, false},
-        {"CLERK", "Clerk", "abcde1", QStringLiteral("Validate"), QStringLiteral("Password must be AlphaNumeric"), false},
+        {"CLERK", "Clerk", "abcde1", QStringLiteral("Validate"), QStringLiteral("Password must be AlphaNumeric"),
+         false},
         {"CLERK", "", "ABCD1", ui::applicationTitle(), QStringLiteral("Incomplete Detail."), true},
         {"", "Clerk", "ABCD1", ui::applicationTitle(), QStringLiteral("Incomplete Detail."), true},
         {"", "", "", QStringLiteral("Validate"), length, false},
@@ -190,7 +192,8 @@ TEST_F(FrmCreateUserTest, LoadingAnotherUserCarriesOnlyHisOwnGroupRestriction) {
     addUser(QStringLiteral("CLERK"));
     addUser(QStringLiteral("AUDIT"));
     db().execute(QStringLiteral("UPDATE %1 SET GRPCODE = 'ALL' WHERE USERID = 'CLERK'").arg(table("USERFILE")));
-    db().execute(QStringLiteral("UPDATE %1 SET GRPCODE = 'Sundry Debtors' WHERE USERID = 'AUDIT'").arg(table("USERFILE")));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET GRPCODE = 'Sundry Debtors' WHERE USERID = 'AUDIT'").arg(table("USERFILE")));
     FrmCreateUser w(session);
     const struct {
         const char* id;
@@ -227,7 +230,7 @@ TEST_F(FrmCreateUserTest, UpdatingKeepsWhatTheScreenLeavesAlone) {
         const char* expected;  // UNLOCKVOU/MACHINEIP/BSE/MCX
         bool passwordKept;
     } saves[] = {
-        {"BSE", "", "", "", "0/~/4/~", true},          // BSE days stay; empty voucher days store 0
+        {"BSE", "", "", "", "0/~/4/~", true},  // BSE days stay; empty voucher days store 0
         {"MCX", "SECOND2", "pc2(1.1.1.1)", "x", "0/pc2(1.1.1.1)/4/0", false},
         {"MCX", "", "", "12", "0/~/4/12", true},
     };
@@ -361,7 +364,8 @@ TEST_F(FrmCreateUserTest, TheLastAdministratorStays) {
 TEST_F(FrmCreateUserTest, ChangeSetsOrRemovesTheExchangeLockDate) {
     FrmCreateUser w(session);
     const auto lockDate = [&] {
-        return rows(QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = 'MCX'").arg(table("CUPARA"))).value(0);
+        return rows(QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = 'MCX'").arg(table("CUPARA")))
+            .value(0);
     };
     w.txtDataLockDate->setText(QStringLiteral("150225"));
     w.cmdChange_Click();
@@ -395,8 +399,12 @@ TEST_F(FrmCreateUserTest, TheUsersLockDateIsTheExchangesLessHisDays) {
         const char* days;
         const char* userDate;
     } cases[] = {
-        {"10-01-2025", "5", "05-01-2025"},  {"10-01-2025", "", "10-01-2025"},    {"10-01-2025", "abc", "10-01-2025"},
-        {"10-01-2025", " 12x", "29-12-2024"}, {"", "5", ""},                    {"01-03-2024", "1", "29-02-2024"},
+        {"10-01-2025", "5", "05-01-2025"},
+        {"10-01-2025", "", "10-01-2025"},
+        {"10-01-2025", "abc", "10-01-2025"},
+        {"10-01-2025", " 12x", "29-12-2024"},
+        {"", "5", ""},
+        {"01-03-2024", "1", "29-02-2024"},
     };
     for (const auto& c : cases) {
         w.txtDataLockDate->setText(QString::fromLatin1(c.lockDate));

@@ -14,7 +14,8 @@ namespace {
 class FrmPasswordChangeTest : public test::UserFixture {
 protected:
     QString stored() {
-        return db().scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE")))
+        return db()
+            .scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE")))
             .toString();
     }
 };

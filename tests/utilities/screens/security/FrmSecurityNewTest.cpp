@@ -39,8 +39,9 @@ protected:
                {{"USERID", user}, {"MNUID", id}, {"MNUNAME", name}, {"SECTYPE", flags}, {"MNUTYPE", type}});
     }
     QStringList rights(const char* user) {
-        return rows(QStringLiteral("SELECT MNUID, SECTYPE FROM %1 WHERE USERID = ? ORDER BY MNUID").arg(table("CUMNUFILE")),
-                    {QString::fromLatin1(user)});
+        return rows(
+            QStringLiteral("SELECT MNUID, SECTYPE FROM %1 WHERE USERID = ? ORDER BY MNUID").arg(table("CUMNUFILE")),
+            {QString::fromLatin1(user)});
     }
     static QStringList grid(const grid::Grid* g) {
         QStringList out;
@@ -145,9 +146,8 @@ TEST_F(FrmSecurityNewTest, ThePopupSetsOneEntryForEveryUser) {
         w.Grid1->setCurrent(s.row + 1, FrmSecurityNew::NameColumn);
         dialogs.answers.push_back(s.answer);
         s.action->trigger();
-        const auto question =
-            std::find_if(dialogs.messages.rbegin(), dialogs.messages.rend(),
-                         [](const ui::Message& m) { return m.buttons == ui::Buttons::YesNo; });
+        const auto question = std::find_if(dialogs.messages.rbegin(), dialogs.messages.rend(),
+                                           [](const ui::Message& m) { return m.buttons == ui::Buttons::YesNo; });
         ASSERT_NE(question, dialogs.messages.rend());
         EXPECT_EQ(question->title, QStringLiteral("Confirm"));
         EXPECT_EQ(question->text, QString::fromLatin1(s.question));
@@ -171,11 +171,11 @@ TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaptionCreatingTheRowsTheTargetL
     right("AUDIT", "A05", "Client Master", "10000", "0");
     right("AUDIT", "B", "&Process", "10000", "1");
     FrmSecurityNew w(session);
-    const QStringList adminsRights = {"A|01111", "A01|01111", "A02|01111", "A10|01111", "B|01111", "B01|01111",
-                                      "K|01111"};
+    const QStringList adminsRights = {"A|01111", "A01|01111", "A02|01111", "A10|01111",
+                                      "B|01111", "B01|01111", "K|01111"};
     // The target's own rows keep their numbers.
-    const QStringList auditsRights = {"A|01111", "A02|01111", "A05|01111", "A10|01111", "B|01111", "B01|01111",
-                                      "K|01111"};
+    const QStringList auditsRights = {"A|01111", "A02|01111", "A05|01111", "A10|01111",
+                                      "B|01111", "B01|01111", "K|01111"};
     const struct {
         const char* from;
         const char* to;
@@ -186,7 +186,11 @@ TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaptionCreatingTheRowsTheTargetL
     } copies[] = {
         {"ADMIN", "AUDIT", ui::Answer::No, "Are you sure to copy security", "AUDIT", {"A05|10000", "B|10000"}},
         {"ADMIN", "", ui::Answer::Yes, "Both userid's are Mandatory!", "AUDIT", {"A05|10000", "B|10000"}},
-        {"NEWBIE", "AUDIT", ui::Answer::Yes, "Nothing copied: NEWBIE has no security settings.", "AUDIT",
+        {"NEWBIE",
+         "AUDIT",
+         ui::Answer::Yes,
+         "Nothing copied: NEWBIE has no security settings.",
+         "AUDIT",
          {"A05|10000", "B|10000"}},
         {"ADMIN", "AUDIT", ui::Answer::Yes, "Security copied successfully.", "AUDIT", auditsRights},
         {"AUDIT", "AUDIT", ui::Answer::Yes, "Security copied successfully.", "AUDIT", auditsRights},

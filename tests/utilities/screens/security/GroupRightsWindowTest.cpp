@@ -27,7 +27,9 @@ const Twin kTwins[] = {
     {"VOUUSERFILE", "Group Help", "Save", false,
      [](Session& s, GroupRightsWindow::UserIdSource id) { return std::make_unique<GroupHelpNew>(s, std::move(id)); }},
     {"OPBALUSERFILE", "Active Balance Sheet Heads for Opening Balance", "Save(F9)", true,
-     [](Session& s, GroupRightsWindow::UserIdSource id) { return std::make_unique<GroupHelp_Opbal>(s, std::move(id)); }},
+     [](Session& s, GroupRightsWindow::UserIdSource id) {
+         return std::make_unique<GroupHelp_Opbal>(s, std::move(id));
+     }},
 };
 
 class GroupRightsWindowTest : public test::UserFixture {
@@ -64,7 +66,7 @@ protected:
 
 TEST_F(GroupRightsWindowTest, ListsEveryTopLevelGroupTickedWhereTheUserHoldsTheRight) {
     for (const Twin& twin : kTwins) {
-        grant(twin, "clerk", "3", "Group 03");   // stored in another letter case
+        grant(twin, "clerk", "3", "Group 03");  // stored in another letter case
         grant(twin, "CLERK", "1", "Group 01");
         grant(twin, "CLERK", "101", "Sub of 1");  // not a top-level group: not shown
         grant(twin, "AUDIT", "5", "Group 05");
@@ -129,8 +131,8 @@ TEST_F(GroupRightsWindowTest, ABlankUserIsRefusedAndAFailedSaveKeepsTheOldRights
         // A second row under the same code breaks a key the installation put
         // on the table, after the user's rows were deleted.
         db().dialect().createIndex(db(), owner(), QStringLiteral("%1_KEY").arg(QString::fromLatin1(twin.table)),
-                                   QString::fromLatin1(twin.table), {QStringLiteral("USERID"), QStringLiteral("GROUPCODE")},
-                                   true);
+                                   QString::fromLatin1(twin.table),
+                                   {QStringLiteral("USERID"), QStringLiteral("GROUPCODE")}, true);
         typedUser = QStringLiteral("CLERK");
         auto failing = twin.open(session, userBox);
         for (int row : {2, 3}) {

@@ -12,8 +12,8 @@ namespace velto::test {
 class UserFixture : public DatabaseTest {
 protected:
     UserFixture() {
-        session.exchanges = QStringList{QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
-                                        QStringLiteral("USE")};
+        session.exchanges =
+            QStringList{QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("USE")};
         session.currentExchange = QStringLiteral("MCX");
         session.vars.loginUserId = QStringLiteral("ADMIN");
         // As user maintenance leaves USERFILE when it opens.
