@@ -1,5 +1,7 @@
 #include "BrokerageSettings.h"
 
+#include "common/SettingsRows.h"
+
 namespace velto::brokerage {
 
 BrokerageSettings BrokerageSettings::from(const std::optional<clients::ExchangeSettings>& row) {
@@ -40,9 +42,7 @@ QString BrokerageSettings::joinSql(const Session& s, const QString& a, const QSt
         .arg(s.table(tables::CUPARTYMST_FIXES), a, clientSql);
 }
 
-QString BrokerageSettings::methodSql(const QString& a) {
-    return QStringLiteral("COALESCE(%1.BROKERAGEMETHOD, 'Charge')").arg(a);
-}
+QString BrokerageSettings::methodSql(const QString& a) { return brokerageMethodSql(a); }
 
 QString BrokerageSettings::decimalsSql(const QString& a) {
     return QStringLiteral("COALESCE(%1.BROKUPTODECIMAL, 2)").arg(a);

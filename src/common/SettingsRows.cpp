@@ -32,4 +32,6 @@ QString twinSettingsSql(const Session& s) {
         .arg(s.table(tables::CUPARTYMST_FIXES), s.db().dialect().binaryText(QStringLiteral("PARTY_CD")));
 }
 
+QString brokerageMethodSql(const QString& a) { return QStringLiteral("COALESCE(%1.BROKERAGEMETHOD, 'Charge')").arg(a); }
+
 }  // namespace velto

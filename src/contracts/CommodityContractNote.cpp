@@ -1,6 +1,7 @@
 #include "CommodityContractNote.h"
 
 #include "common/ContractMultiplier.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportSite.h"
 
@@ -27,7 +28,7 @@ QString side(const char* name, const QString& test) {
                "%1Price, CASE WHEN %2 THEN %3 ELSE 0 END AS %1Value, CASE WHEN %2 THEN %4 ELSE 0 END AS %1Brok, "
                "CASE WHEN %2 THEN CASE %5 WHEN 'Charge' THEN %3 + %4 WHEN 'Pay' THEN %3 - %4 ELSE %3 END ELSE 0 END "
                "AS %1Net")
-        .arg(QLatin1String(name), test, value, brokerage, QStringLiteral("COALESCE(f.BROKERAGEMETHOD, 'Charge')"));
+        .arg(QLatin1String(name), test, value, brokerage, brokerageMethodSql(QStringLiteral("f")));
 }
 
 }  // namespace
