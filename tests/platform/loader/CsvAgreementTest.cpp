@@ -44,9 +44,9 @@ TEST_F(CsvAgreementTest, SplitsAsPostgresCsvCopyDoes) {
     writeBytes(file, generatedFile(300));
 
     const LoadCounts counts =
-        loadCommitted(control(QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.OURS APPEND\n"
+        loadCommitted(control(QStringLiteral("LOAD DATA INFILE %1 INTO TABLE {owner}.OURS APPEND\n"
                                              "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"' (K, F1, F2, F3, F4)")
-                                  .arg(file)));
+                                  .arg(controlFileQuoted(file))));
     EXPECT_EQ(counts.loaded, 300);
 
     const db::DataSource source = database.dataSource();

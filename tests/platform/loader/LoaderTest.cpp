@@ -234,11 +234,10 @@ TEST_F(LoaderTest, ReadsTheNamedFileInItsCodePageAndWritesBadRecordsBackAsRead) 
     writeBytes(data, "1,caf\xE9\r\n2,\x80\x81\r\n3,na\xEFve\r\n");
     LoadOptions options;
     options.badPath = dir.filePath(QStringLiteral("bad.txt"));
-    QString path = data;
     const LoadCounts counts = loadCommitted(
-        control(QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
+        control(QStringLiteral("LOAD DATA INFILE %1 INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
                                "(K, A)")
-                    .arg(path.replace(QStringLiteral("'"), QStringLiteral("''")))),
+                    .arg(controlFileQuoted(data))),
         options);
     EXPECT_EQ(counts.loaded, 2);
     EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("K, A")),
