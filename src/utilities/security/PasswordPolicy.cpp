@@ -16,28 +16,31 @@ PasswordFault passwordPolicyFault(const QString& typed) {
     return PasswordFault::None;
 }
 
-QString passwordPolicyRefusal(const QString& typed) {
+namespace {
+
+// The refusal of `typed` in one of the two wordings.
+QString refusal(const QString& typed, const QString& length, const QString& characters) {
     switch (passwordPolicyFault(typed)) {
     case PasswordFault::Length:
-        return QStringLiteral("Password Length must be greater than 5 and less than 8");
+        return length;
     case PasswordFault::Characters:
-        return QStringLiteral("Password must be AlphaNumeric");
+        return characters;
     case PasswordFault::None:
         break;
     }
     return {};
 }
 
+}  // namespace
+
+QString passwordPolicyRefusal(const QString& typed) {
+    return refusal(typed, QStringLiteral("Password Length must be greater than 5 and less than 8"),
+                   QStringLiteral("Password must be AlphaNumeric"));
+}
+
 QString firstPasswordRefusal(const QString& typed) {
-    switch (passwordPolicyFault(typed)) {
-    case PasswordFault::Length:
-        return QStringLiteral("The password must be 5 to 8 characters long.");
-    case PasswordFault::Characters:
-        return QStringLiteral("The password needs at least one digit and one capital letter.");
-    case PasswordFault::None:
-        break;
-    }
-    return {};
+    return refusal(typed, QStringLiteral("The password must be 5 to 8 characters long."),
+                   QStringLiteral("The password needs at least one digit and one capital letter."));
 }
 
 }  // namespace velto::utilities
