@@ -1,6 +1,8 @@
-// The day's bills, set-based with every step on, beside one plain grouped
-// INSERT ... SELECT (a row per client and contract) over the same trades: a generated NSE day
-// of futures, expiring futures and options for 10,000 clients.
+// The day's bills, set-based with every step on, beside plain grouped
+// INSERT ... SELECTs of the rows the bills keep, from the same trades: the
+// contract detail and the bills of each bill type, into copies of their
+// tables with the tables' indexes. A generated NSE day of futures, expiring
+// futures and options for 10,000 clients.
 //
 //   bench_bills [trades]      by default 1,000,000 trades; on SQLite, and on
 //                             PostgreSQL when $VELTO_BENCH_PG names a server
@@ -11,8 +13,9 @@
 //                             one run; prints a line per figure (name,
 //                             seconds, statements): each step of the run
 //                             summed over the bill types, each bill type,
-//                             the whole day, the plain grouped insert, the peak KiB.
+//                             the whole day, the plain grouped inserts, the peak KiB.
 
+#include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "PlainPass.h"
 #include "billing/ChargesRun.h"
@@ -186,7 +189,66 @@ private:
 };
 
 const QList<BillType> kTypes{BillType::DlyMtm, BillType::DlyExp, BillType::OptDly};
-constexpr const char* kPlainName = "plain grouped insert";
+
+// A fresh copy of `table`, with its indexes, for the yardstick to write.
+QString freshCopy(db::Connection& c, const QString& table) {
+    const QString copy = QStringLiteral("VB_PLAIN_") + table;
+    if (c.dialect().tableExists(c, kOwner, copy))
+        c.dialect().dropTable(c, kOwner, copy);
+    c.dialect().copyTable(c, kOwner, table, kOwner, copy, false);
+    bench::copyIndexes(c, kOwner, table, copy);
+    return db::qualified(kOwner, copy);
+}
+
+// The yardstick: what the day's bills keep, written in one transaction by
+// one plain grouped INSERT ... SELECT a table from the day's trades: a
+// contract detail row per client, contract and status of each bill type,
+// as SCRIPSUMCUR keeps them, and a bill per client and bill type, as
+// CUBILL does, each into a copy of its table with the table's indexes, on
+// the disk and logged as the bills are. The rows written in `detail` and
+// `bills`.
+double plainBillRows(Session& s, qint64* detail, qint64* bills) {
+    db::Connection& c = s.db();
+    const QString detailCopy = freshCopy(c, QStringLiteral("SCRIPSUMCUR"));
+    const QString billCopy = freshCopy(c, QStringLiteral("CUBILL"));
+    // The day's trades with the bill type each is billed under, grouped in
+    // the client order of the day's index, as the bills read them.
+    const QString typed = QStringLiteral(
+                              "(SELECT T.*, CASE WHEN T.INSTRUMENT_TYPE LIKE 'OPT%' THEN 'OPTDLY' WHEN T.EXPIRYDATE "
+                              "= T.TRADE_DATE THEN 'DLYEXP' ELSE 'DLYMTM' END AS BT FROM %1 T WHERE T.TRADE_DATE = ? "
+                              "AND T.EXCHANGE = ?) X")
+                              .arg(s.table(tables::CUTRNMAST));
+    const QString contract = QStringLiteral(
+        "X.CLIENTCODE, X.EXCH_NEW, X.TRADESTATUS, X.INSTRUMENT_TYPE, X.SYMBOL, X.EXPIRYDATE, X.STRIKEPRICE, "
+        "X.OPTIONTYPE, X.SECURITYNAME, X.BRCODE, X.CLIENT_STATECD, X.DEALING_STATECD");
+    const QDate billDate = kDay.addDays(1);
+    return bench::seconds([&] {
+        db::Transaction work(c);
+        *detail = c.execute(
+            QStringLiteral("INSERT INTO %1 (BILLDATE, BILLNO, BDATE, EXCHANGE, CLIENTID, EXCH_NEW, C_TRADESTATUS, "
+                           "C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, C_SECURITYNAME, "
+                           "C_BRCODE, C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, GROSSAMT, BROK, "
+                           "BUY_TURN, SALE_TURN) SELECT ?, X.BT, ?, ?, %2, SUM(X.TRN_QTY), SUM(X.UNIT), "
+                           "SUM(0 - X.TRN_QTY * X.TRADEPRICE * X.MULTIPLIER), SUM(X.TRN_BROK), "
+                           "SUM(CASE WHEN X.TRN_QTY > 0 THEN X.TRN_QTY * X.TRADEPRICE * X.MULTIPLIER ELSE 0 END), "
+                           "SUM(CASE WHEN X.TRN_QTY < 0 THEN 0 - X.TRN_QTY * X.TRADEPRICE * X.MULTIPLIER ELSE 0 END) "
+                           "FROM %3 GROUP BY %2, X.BT")
+                .arg(detailCopy, contract, typed),
+            {billDate, kDay, QStringLiteral("NSE"), kDay, QStringLiteral("NSE")});
+        *bills = c.execute(
+            QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID, BRCODE, BILLNO, EXCHANGE, BILLTYPE, BILLDATE, "
+                           "GROSSAMT, BROK, TURNOVER) SELECT ?, X.CLIENTCODE, MAX(X.BRCODE), X.BT || '/' || "
+                           "X.CLIENTCODE || CAST(? AS VARCHAR(10)), ?, X.BT, ?, "
+                           "SUM(0 - X.TRN_QTY * X.TRADEPRICE * X.MULTIPLIER), SUM(X.TRN_BROK), "
+                           "SUM(ABS(X.TRN_QTY) * X.TRADEPRICE * X.MULTIPLIER) FROM %2 GROUP BY X.CLIENTCODE, X.BT")
+                .arg(billCopy, typed),
+            {kDay, u'-' + kDay.toString(QStringLiteral("ddMM")), QStringLiteral("NSE"), billDate, kDay,
+             QStringLiteral("NSE")});
+        work.commit();
+    });
+}
+
+constexpr const char* kPlainName = "plain grouped inserts";
 const QString kPlain = QLatin1String(kPlainName);
 
 // One figure of a run: a step's or a bill type's seconds and statements.
@@ -208,10 +270,11 @@ void add(QList<Figure>& figures, const QString& name, double seconds, qint64 sta
 int runOnce(const QString& engine, qint64 trades) {
     BillsCompany company(engine, trades);
     Session& s = company.session();
-    qint64 written = 0;
-    const double plain = bench::plainGroupedInsert(s, kDay, QStringLiteral("NSE"), &written);
-    if (written < kClients)
-        qFatal("%lld client and contract rows written", static_cast<long long>(written));
+    qint64 detail = 0, bills = 0;
+    const double plain = plainBillRows(s, &detail, &bills);
+    if (bills < kClients || detail < bills)
+        qFatal("%lld bills and %lld detail rows written", static_cast<long long>(bills),
+               static_cast<long long>(detail));
     QList<Figure> steps, types;
     const qint64 before = s.db().statementCount();
     QElapsedTimer total;
@@ -235,7 +298,7 @@ int runOnce(const QString& engine, qint64 trades) {
             add(steps, cost.step, cost.seconds, cost.statements);
     }
     add(types, QStringLiteral("the day's bills"), total.nsecsElapsed() / 1e9, s.db().statementCount() - before);
-    add(types, kPlain, plain, 1);
+    add(types, kPlain, plain, 2);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     add(types, QStringLiteral("peak KiB"), double(usage.ru_maxrss), 0);
@@ -288,7 +351,7 @@ int main(int argc, char** argv) {
         const double plain = figure(kPlainName).seconds;
         std::printf(
             "%s, %lld trades of %d clients; median of three; ratio: seconds over the plain grouped "
-            "insert's\n",
+            "inserts' of the bills' rows\n",
             qPrintable(engine), static_cast<long long>(trades), kClients);
         std::printf("  %-28s %9s %8s %11s\n", "step", "seconds", "ratio", "statements");
         for (const Figure& f : m) {
