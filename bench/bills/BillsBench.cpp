@@ -9,14 +9,21 @@
 //                             (scripts/bench starts one). Each figure is the
 //                             median of three runs, each run a process of its
 //                             own, so that its peak resident memory is its own.
+//                             Then "Update GSTBILLNO" over 10,000 and
+//                             100,000 bills (see GstBillNumbers.h).
+//   bench_bills gstbillno [bills...]
+//                             that alone, at the sizes given.
 //   bench_bills --run <engine> <trades>
 //                             one run; prints a line per figure (name,
 //                             seconds, statements): each step of the run
 //                             summed over the bill types, each bill type,
 //                             the whole day, the plain grouped inserts, the peak KiB.
+//   bench_bills --gst-run <engine> <bills>
+//                             one run of "Update GSTBILLNO".
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "GstBillNumbers.h"
 #include "PlainPass.h"
 #include "billing/ChargesRun.h"
 #include "platform/db/Dialect.h"
@@ -339,6 +346,13 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
+    if (args.size() == 4 && args[1] == QLatin1String("--gst-run"))
+        return bench::gstBillNumbersRun(args[2], args[3].toLongLong());
+    const QList<qint64> gstSizes{10000, 100000};
+    if (args.size() > 1 && args[1] == QLatin1String("gstbillno")) {
+        bench::gstBillNumbersReport(args.size() > 2 ? bench::sizesFrom(args.mid(1)) : gstSizes);
+        return 0;
+    }
     const qint64 trades = args.size() > 1 ? args[1].toLongLong() : 1000000;
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
@@ -363,5 +377,6 @@ int main(int argc, char** argv) {
         std::printf("  peak resident memory: %.1f MiB\n\n", figure("peak KiB").seconds / 1024);
         std::fflush(stdout);
     }
+    bench::gstBillNumbersReport(gstSizes);
     return 0;
 }

@@ -85,18 +85,7 @@ void writeCharge(loader::TableWriter& w, const RateBook& book, const BillDay& da
 
 }  // namespace
 
-void prepareScripRates(Session& s) {
-    db::Connection& c = s.db();
-    try {
-        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(kScripRates.name)));
-        return;
-    } catch (const db::DbError&) {
-    }
-    c.dialect().createTempTable(c, QLatin1String(kScripRates.name),
-                                db::parseColumnList(QLatin1String(kScripRates.columns)));
-    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)")
-                  .arg(QLatin1String(kScripRates.name), QLatin1String(kScripRates.key)));
-}
+void prepareScripRates(Session& s) { prepareWorkTable(s, kScripRates); }
 
 void fillScripRates(Session& s, const BillSetup& setup, BillType type) {
     const BillDay& day = setup.day;

@@ -19,16 +19,19 @@ bool exists(db::Connection& c, const char* table) {
 
 }  // namespace
 
-void prepareWorkTables(Session& s) {
+void prepareWorkTable(const Session& s, const WorkTable& t) {
     db::Connection& c = s.db();
     if (c.inTransaction())
         throw std::logic_error("the bills' work tables are made before the run's transaction");
-    for (const WorkTable& t : kWorkTables) {
-        if (exists(c, t.name))
-            continue;
-        c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
-        c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
-    }
+    if (exists(c, t.name))
+        return;
+    c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
+    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
+}
+
+void prepareWorkTables(Session& s) {
+    for (const WorkTable& t : kWorkTables)
+        prepareWorkTable(s, t);
 }
 
 void emptyWorkTable(const Session& s, const WorkTable& table) {

@@ -110,6 +110,8 @@ inline constexpr WorkTable kWorkTables[] = {
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);
+// Makes one work table when the session lacks it (with its key's index); outside any transaction.
+void prepareWorkTable(const Session& s, const WorkTable& table);
 // Empties one, inside the run's transaction.
 void emptyWorkTable(const Session& s, const WorkTable& table);
 // Refuses (std::logic_error) a step that writes outside a transaction: the

@@ -1,9 +1,21 @@
 #include "GstBillCorrections.h"
 
+#include "billing/WorkTables.h"
 #include "common/Dictionary.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 
 namespace velto::billing::taxes {
+
+namespace {
+
+// NSE's register grouped by client and day, from GST on: the day's number
+// and how many rows hold one. Keyed as the bills look their number up, so
+// that the copy is one look-up a bill whichever side an engine starts from.
+constexpr WorkTable kRegisterDays{
+    "CURBILL_GSTBILLNO", "(PARTY_CD VARCHAR2(20), PDATE DATE, GSTBILLNO VARCHAR2(50), N NUMBER)", "PARTY_CD, PDATE"};
+
+}  // namespace
 
 void GstBillCorrections::updateFlags(const Session& s) {
     const QString bills = s.table(tables::CUBILL);
@@ -28,30 +40,39 @@ std::optional<QString> GstBillCorrections::copyGstBillNumbers(const Session& s) 
     if (!TableExistsForOwner(s, name, nse->owner))
         throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(registry));
     const QString bills = s.table(tables::CUBILL);
-    db::Transaction work(s.db());
+    const QString days = QLatin1String(kRegisterDays.name);
+    db::Connection& c = s.db();
+    prepareWorkTable(s, kRegisterDays);
+    db::Transaction work(c);
+    emptyWorkTable(s, kRegisterDays);
+    // One grouped pass over the register, which is another back office's
+    // table that nothing of ours indexes: a look-up of it per bill grew with
+    // the square of a day's bills.
+    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, PDATE, GSTBILLNO, N) SELECT PARTY_CD, PDATE, MIN(GSTBILLNO), "
+                             "COUNT(*) FROM %2 WHERE PDATE >= ? GROUP BY PARTY_CD, PDATE")
+                  .arg(days, registry),
+              {kGstStart});
+    c.dialect().analyzeWorkTable(c, days);
     QStringList twice;
-    // One grouped pass finds the client days held twice, and a join reads
-    // their rows: the register is another back office's table, which nothing
-    // of ours indexes, so a look-up per row grew with the square of its size.
-    db::Query q = s.db().query(
-        QStringLiteral("SELECT r.PARTY_CD, r.PDATE, r.GSTBILLNO FROM %1 r JOIN (SELECT PARTY_CD, PDATE FROM %1 "
-                       "WHERE PDATE >= ? GROUP BY PARTY_CD, PDATE HAVING COUNT(*) > 1) d "
-                       "ON d.PARTY_CD = r.PARTY_CD AND d.PDATE = r.PDATE "
-                       "ORDER BY r.PARTY_CD, r.PDATE, r.GSTBILLNO")
-            .arg(registry),
-        {kGstStart});
-    while (q.next())
-        twice << QStringLiteral("%1 %2 %3").arg(q.text(0), q.date(1).toString(QStringLiteral("dd-MM-yyyy")), q.text(2));
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE N > 1").arg(days))) {
+        db::Query q = c.query(QStringLiteral("SELECT r.PARTY_CD, r.PDATE, r.GSTBILLNO FROM %1 r JOIN %2 d "
+                                             "ON d.PARTY_CD = r.PARTY_CD AND d.PDATE = r.PDATE WHERE d.N > 1 "
+                                             "ORDER BY r.PARTY_CD, r.PDATE, r.GSTBILLNO")
+                                  .arg(registry, days));
+        while (q.next())
+            twice << QStringLiteral("%1 %2 %3")
+                         .arg(q.text(0), q.date(1).toString(QStringLiteral("dd-MM-yyyy")), q.text(2));
+    }
     if (!twice.isEmpty())
         return QStringLiteral(
                    "NSE's GST bill register holds two numbers for one client and day; no bill was "
                    "changed:\n") +
                twice.join(QLatin1Char('\n'));
     // Each client day is held once now: the bills take their number by a join.
-    s.db().execute(QStringLiteral("UPDATE %1 AS b SET GSTBILLNO = r.GSTBILLNO FROM %2 r "
-                                  "WHERE r.PARTY_CD = b.CLIENTID AND r.PDATE = b.BDATE AND b.BDATE >= ?")
-                       .arg(bills, registry),
-                   {kGstStart});
+    c.execute(QStringLiteral("UPDATE %1 AS b SET GSTBILLNO = d.GSTBILLNO FROM %2 d "
+                             "WHERE d.PARTY_CD = b.CLIENTID AND d.PDATE = b.BDATE AND b.BDATE >= ?")
+                  .arg(bills, days),
+              {kGstStart});
     work.commit();
     return QString::fromLatin1(kUpdateCompleted);
 }
