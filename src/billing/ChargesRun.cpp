@@ -3,6 +3,7 @@
 #include "BillGst.h"
 #include "BillReplacement.h"
 #include "BillRunChecks.h"
+#include "BillRunText.h"
 #include "DayBills.h"
 #include "MinimumBrokerage.h"
 #include "OtherCharges.h"
@@ -23,10 +24,6 @@
 namespace velto::billing {
 
 namespace {
-
-ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
-    return {QStringLiteral("Validate"), text, icon, ui::Buttons::Ok};
-}
 
 void addUnique(QStringList& list, const QStringList& more) {
     for (const QString& item : more)
