@@ -1,7 +1,10 @@
 // The client registration exports over a generated company: every layout's
 // full export of all clients (the NSE ones with their marking, the others
-// marking inside), each beside one plain read of the same rows and columns
-// in client-code order and one plain write of the same bytes.
+// marking inside), each beside a plain pass doing the same work the plainest
+// way: one read of the same rows and columns in client-code order, one
+// write of the same bytes, and the same marks with their change-journal
+// rows (a MASTER_LOG row and a MASTER_LOG_DETAIL row per client) as plain
+// statements, in one transaction.
 //
 //   bench_ucc [clients...]      by default 10,000 and 100,000 clients; on
 //                               SQLite, and on PostgreSQL when
@@ -18,7 +21,12 @@
 #include "clients/ucc/NseUciLayouts.h"
 #include "clients/ucc/RegistrationExport.h"
 #include "clients/ucc/UseUccLayout.h"
+#include "common/AuditLog.h"
 #include "demo/RegistrationClients.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/RowJournal.h"
+#include "platform/db/RowTriggersOff.h"
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
@@ -66,6 +74,39 @@ void plainRead(Session& s, const RegistrationLayout& layout, const QString& exch
         std::abort();
 }
 
+// Every settings row of the exchange marked, as the export marks the
+// clients it wrote (the generated clients are all complete, so it writes
+// them all), and each mark journalled: a header and a detail row per
+// client, numbered in client-code order. The plain pass numbers its rows
+// below nought, where they never meet the numbers the exports draw from the
+// journal's sequence. The journal triggers stand aside for the statement,
+// which journals its rows itself.
+qint64 plainMarks(Session& s, const QString& exchange, qint64& numbered) {
+    db::Connection& c = s.db();
+    const QString settings = s.table(tables::CUPARTYMST_FIXES);
+    const QString logId = QStringLiteral("%1 - ROW_NUMBER() OVER (ORDER BY F.PARTY_CD)").arg(-numbered);
+    const auto& context = c.sessionContext();
+    const qint64 marks = c.execute(
+        QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
+                       "CLIENT_CODE) SELECT %2, ?, ?, 'U', ?, ?, ?, F.PARTY_CD FROM %3 F WHERE F.EXCHANGE = ?")
+            .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG")), logId, settings),
+        {context.value(QLatin1String(kContextUser)), context.value(QLatin1String(kContextMachine)), c.serverNow(),
+         tables::CUPARTYMST_FIXES.text(), context.value(QLatin1String(kContextProgram)), exchange});
+    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) SELECT %2, 'EXPFLAG', "
+                             "F.EXPFLAG, 'Y' FROM %3 F WHERE F.EXCHANGE = ?")
+                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")), logId, settings),
+              {exchange});
+    const QString aside = QLatin1String(db::kJournalledByStatement);
+    c.dialect().setSessionContext(c, aside, tables::CUPARTYMST_FIXES.text());
+    {
+        const db::RowTriggersOff off(c);
+        c.execute(QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE EXCHANGE = ?").arg(settings), {exchange});
+    }
+    c.dialect().setSessionContext(c, aside, QString());
+    numbered += marks;
+    return marks;
+}
+
 // The export's bytes copied a bounded chunk at a time, so that the copy
 // holds no more of them in memory than the export does.
 void plainWrite(const QString& source, const QString& path) {
@@ -108,12 +149,17 @@ int runOnce(const QString& engine, qint64 count) {
     const QString folder = company.place(QStringLiteral("ucc"));
     QDir().mkpath(folder);
     bench::Phases phases(c);
-    for (const Export& e : kExports) {
+    // Both passes start from clients not yet sent. The reset is the
+    // benchmark's own: no pass should find its old row versions of every
+    // exchange's settings, left for a vacuum.
+    const auto unsent = [&] {
         c.execute(QStringLiteral("UPDATE %1 SET EXPFLAG = NULL").arg(s.table(tables::CUPARTYMST_FIXES)));
-        // The reset is the benchmark's own: no export should find its old
-        // row versions of every exchange's settings, left for a vacuum.
         if (server)
             c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUPARTYMST_FIXES)));
+    };
+    qint64 plainJournalled = 0;
+    for (const Export& e : kExports) {
+        unsent();
         const RegistrationExchange& exchange = e.exchange();
         QString path;
         phases.measure(QLatin1String(e.name), [&] {
@@ -135,9 +181,20 @@ int runOnce(const QString& engine, qint64 count) {
             request.folder = folder;
             path = RegistrationExport(s).run(request).path;
         });
+        // The plain pass marks as many clients as the export did, or it
+        // would measure other work.
+        const qint64 marked = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXCHANGE = ? AND EXPFLAG = 'Y'")
+                                           .arg(s.table(tables::CUPARTYMST_FIXES)),
+                                       {exchange.code})
+                                  .toLongLong();
+        unsent();
         phases.measure(QStringLiteral("plain ") + QLatin1String(e.name), [&] {
+            db::Transaction transaction(c);
             plainRead(s, e.layout(), exchange.code);
             plainWrite(path, company.place(QStringLiteral("plain.txt")));
+            if (plainMarks(s, exchange.code, plainJournalled) != marked)
+                std::abort();
+            transaction.commit();
         });
         QFile::remove(path);
     }
