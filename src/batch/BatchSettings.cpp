@@ -51,14 +51,16 @@ std::optional<BatchSettingsRow> readBatchSettings(Session& session, const QStrin
     return s;
 }
 
-QString ftpPassword(const BatchSettingsRow& row) { return secrets::reveal(row.storedPassword); }
+QString ftpPassword(const BatchSettingsRow& row) {
+    return secrets::reveal(row.storedPassword, QStringLiteral("CUBATCH_PATH.CUFTP_PWD"));
+}
 
 void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword) {
     // Protected before the transaction opens: a site without its key file
     // changes nothing.
-    const QString stored = typedPassword                              ? secrets::protect(*typedPassword)
-                           : secrets::isProtected(row.storedPassword) ? row.storedPassword
-                                                                      : secrets::protect(row.storedPassword);
+    const QString place = QStringLiteral("CUBATCH_PATH.CUFTP_PWD");
+    const QString stored =
+        typedPassword ? secrets::protect(*typedPassword, place) : secrets::storedForm(row.storedPassword, place);
     const auto digit = [](bool on) { return on ? 1 : 0; };
     const auto text = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     db::Connection& c = session.db();

@@ -79,14 +79,17 @@ int GetMtmDays(const Session& s, const QString& exchange) {
 
 QString GetSmtpUserId(const Session& s) { return firstText(s, "SMTPUSERID"); }
 
-QString GetSmtpPassword(const Session& s) { return secrets::reveal(firstText(s, "SMTPASSWORD")); }
+QString GetSmtpPassword(const Session& s) {
+    return secrets::reveal(firstText(s, "SMTPASSWORD"), QStringLiteral("CUPARA.SMTPASSWORD"));
+}
 
 QString ProtectCompanySecret(const Session& s, const QString& secret) {
     bool stored = false;
     auto q = s.db().query(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(s.table(tables::CUPARA)));
     while (q.next())
         stored = stored || secrets::isProtected(q.text(0));
-    return secrets::protect(secret, stored ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
+    return secrets::protect(secret, QStringLiteral("CUPARA.SMTPASSWORD"),
+                            stored ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
 }
 
 QString GetStampDutyControl(const Session& s, const QString& exchange) {

@@ -9,7 +9,7 @@ using schema::widenColumn;
 namespace {
 
 // The settings row in table order. The passwords are stored protected
-// ("ENC1:" and the cipher text), which needs far more than the twenty
+// ("ENC2:" and the cipher text), which needs far more than the twenty
 // characters older installations gave them.
 const QStringList kSettingsColumns{
     QStringLiteral("SMTPHOST VARCHAR2(25)"),         QStringLiteral("SMTPUSER VARCHAR2(40)"),

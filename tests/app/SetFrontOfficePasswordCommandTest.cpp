@@ -32,7 +32,7 @@ TEST(SetFrontOfficePasswordCommand, KeepsThePasswordProtectedAndRefusesAnEmptyOn
     const QString ini = app.filePath(QStringLiteral("velto.ini"));
     const QString stored =
         settings::SettingsFile::read(ini).value(QStringLiteral("FrontOffice"), QStringLiteral("InitialPassword"));
-    EXPECT_TRUE(stored.startsWith(QStringLiteral("ENC1:")));
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("ENC2:")));
     EXPECT_EQ(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     qputenv("VELTO_SITE_KEY", app.filePath(QStringLiteral("site.key")).toLocal8Bit());
     EXPECT_EQ(utilities::frontoffice::initialPassword(app.path()), QStringLiteral("Front#1"));

@@ -57,7 +57,7 @@ TEST_F(BatchSettingScreenTest, SavesAfterARealLogInCheckAndNeverShowsThePassword
 
     EXPECT_EQ(w.Text3->text(), QString(8, QLatin1Char('*')));
     const QString protectedForm = stored();
-    EXPECT_TRUE(protectedForm.startsWith(QLatin1String("ENC1:")));
+    EXPECT_TRUE(protectedForm.startsWith(QLatin1String("ENC2:")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table(tables::CUBATCH_PATH))).toInt(), 1);
 
     // Opened again: the mask, and a save with the box untouched keeps the password.

@@ -51,7 +51,7 @@ TEST_F(BatchSettingsTest, TwoSavesLeaveOneRowWithTheSecondsValuesAndThePasswordP
     saveBatchSettings(session, second, QStringLiteral("pass8chr"));
 
     EXPECT_EQ(rows("NSE"), 1);
-    EXPECT_TRUE(storedPassword("NSE").startsWith(QLatin1String("ENC1:")));
+    EXPECT_TRUE(storedPassword("NSE").startsWith(QLatin1String("ENC2:")));
     EXPECT_FALSE(storedPassword("NSE").contains(QLatin1String("pass8chr")));
     const auto read = readBatchSettings(session, QStringLiteral("NSE"));
     ASSERT_TRUE(read);

@@ -45,7 +45,7 @@ protected:
         // off port 21.
         row.ftpHost = QStringLiteral("127.0.0.1:%1").arg(peer.account().port);
         row.ftpUser = test::FtpPeer::user();
-        row.storedPassword = secrets::protect(test::FtpPeer::password());
+        row.storedPassword = secrets::protect(test::FtpPeer::password(), QStringLiteral("CUBATCH_PATH.CUFTP_PWD"));
         DownloadRequest q;
         q.exchange = QStringLiteral("NSE");
         q.date = kDay;

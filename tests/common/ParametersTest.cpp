@@ -158,7 +158,7 @@ TEST_F(ParametersTest, TheMailPasswordComesBackInClearAsTheMailLayerReadsIt) {
     db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = 'smtps://mail.broker.in', SMTPUSERID = 'bo@broker.in', "
                                 "SMTPASSWORD = ?")
                      .arg(session.table(tables::CUPARA)),
-                 {secrets::protect(password)});
+                 {secrets::protect(password, QStringLiteral("CUPARA.SMTPASSWORD"))});
     EXPECT_EQ(GetSmtpPassword(session), password);
     EXPECT_EQ(GetSmtpPassword(session), mail::companyMailAccount(db(), owner()).password);
     qunsetenv("VELTO_SITE_KEY");

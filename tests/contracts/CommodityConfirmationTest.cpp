@@ -138,7 +138,8 @@ TEST_F(CommodityConfirmationTest, ExportPrintAndMailTheViewsClientsAlone) {
     const mail::SmtpAccount account = peer.account(mail::Security::Tls);
     db().execute(
         QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?").arg(table(tables::CUPARA)),
-        {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user, secrets::protect(account.password)});
+        {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user,
+         secrets::protect(account.password, QStringLiteral("CUPARA.SMTPASSWORD"))});
     dialogs.messages.clear();
     w->Command2_Click();
     // Older versions mailed every client with trades anywhere and claimed

@@ -109,7 +109,8 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     const mail::SmtpAccount account = peer.account(mail::Security::Tls);
     db().execute(
         QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?").arg(table(tables::CUPARA)),
-        {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user, secrets::protect(account.password)});
+        {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user,
+         secrets::protect(account.password, QStringLiteral("CUPARA.SMTPASSWORD"))});
 
     auto w = window();
     w->Command2_Click();

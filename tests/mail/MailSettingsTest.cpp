@@ -74,11 +74,11 @@ TEST_F(MailSettingsTest, PasswordsAreStoredProtectedAndReadBackInClear) {
     mail::saveMailSettings(session, m);
     EXPECT_EQ(count(tables::MSGSETUP), 1);
     const QString stored = value(QStringLiteral("SELECT SMTPPWD FROM %1").arg(table(tables::MSGSETUP))).toString();
-    EXPECT_TRUE(stored.startsWith(QStringLiteral("ENC1:")));
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("ENC2:")));
     EXPECT_FALSE(stored.contains(QStringLiteral("smtp secret")));
     EXPECT_TRUE(value(QStringLiteral("SELECT POP3PWD FROM %1").arg(table(tables::MSGSETUP)))
                     .toString()
-                    .startsWith(QStringLiteral("ENC1:")));
+                    .startsWith(QStringLiteral("ENC2:")));
 
     const auto back = mail::readMailSettings(session);
     ASSERT_TRUE(back);

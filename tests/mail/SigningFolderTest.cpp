@@ -21,8 +21,11 @@ TEST(SigningFolder, TheSiteNamesItsCertificatesAndItsRestorePassPhrase) {
     qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
     EXPECT_EQ(mail::certificatesFolder(app.path()), app.filePath(QStringLiteral("certificates")));
     EXPECT_EQ(mail::restorePassphrase(app.path()), QStringLiteral("TRAVOK")) << "until the site sets its own";
-    writeIni(app, "[Signing]\nFolder=/srv/velto/certs\nRestorePassPhrase=" +
-                      secrets::protect(QStringLiteral("site phrase")).toUtf8() + "\n");
+    writeIni(app,
+             "[Signing]\nFolder=/srv/velto/certs\nRestorePassPhrase=" +
+                 secrets::protect(QStringLiteral("site phrase"), QStringLiteral("velto.ini:Signing/RestorePassPhrase"))
+                     .toUtf8() +
+                 "\n");
     EXPECT_EQ(mail::certificatesFolder(app.path()), QStringLiteral("/srv/velto/certs"));
     EXPECT_EQ(mail::restorePassphrase(app.path()), QStringLiteral("site phrase"));
     writeIni(app, "[Signing]\nFolder=certs\n");

@@ -46,7 +46,7 @@ TEST_F(CompanySettingsTest, TheMailServerIsSavedInEveryRowItsPasswordProtectedAn
         w.Command1->click();
     }
     EXPECT_EQ(dialogs.last().text, QStringLiteral("SMTP Server Detail Successfully Updated"));
-    EXPECT_EQ(count(tables::CUPARA, "SMTPASSWORD LIKE 'ENC1:%' AND SMTPUSERID = ?", {test::kUser}), 2);
+    EXPECT_EQ(count(tables::CUPARA, "SMTPASSWORD LIKE 'ENC2:%' AND SMTPUSERID = ?", {test::kUser}), 2);
     EXPECT_EQ(count(tables::CUPARA, "SMTPASSWORD LIKE ?", {"%" + test::kPassword + "%"}), 0) << "never in clear";
 
     smtpserver again(session);

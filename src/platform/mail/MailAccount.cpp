@@ -28,7 +28,7 @@ SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner)
         return {};
     SmtpAccount account = parseServer(row->text(0));
     account.user = row->text(1);
-    account.password = secrets::reveal(row->text(2));
+    account.password = secrets::reveal(row->text(2), QStringLiteral("CUPARA.SMTPASSWORD"));
     account.caFile = qEnvironmentVariable("VELTO_SMTP_CA_FILE");
     return account;
 }

@@ -16,12 +16,22 @@ namespace velto::secrets {
 
 namespace {
 
-const QString kMarker = QStringLiteral("ENC1:");
+// The marker of the current form, which binds the value to its place, and
+// of the earlier form, which bound nothing. Both are as long, so the columns
+// widened for the one hold the other.
+const QString kMarker = QStringLiteral("ENC2:");
+const QString kUnboundMarker = QStringLiteral("ENC1:");
 constexpr int kKeyBytes = 32;
 constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
 
 [[noreturn]] void fail(const QString& text) { throw SecretError(text.toStdString()); }
+
+QByteArray placeBytes(const QString& place) {
+    if (place.trimmed().isEmpty())
+        fail(QStringLiteral("A protected value needs the name of the place it is kept in."));
+    return place.toUtf8();
+}
 
 QByteArray readKey(const QString& path) {
     QFile file(path);
@@ -87,11 +97,12 @@ QString siteKeyPath() {
         .filePath(QStringLiteral("velto/site.key"));
 }
 
-bool isProtected(const QString& stored) { return stored.startsWith(kMarker); }
+bool isProtected(const QString& stored) { return stored.startsWith(kMarker) || stored.startsWith(kUnboundMarker); }
 
-QString protect(const QString& secret, NewKey newKey) {
+QString protect(const QString& secret, const QString& place, NewKey newKey) {
     if (secret.isEmpty())
         return {};
+    const QByteArray boundTo = placeBytes(place);
     const QString path = siteKeyPath();
     if (!QFile::exists(path) && newKey == NewKey::Refused)
         fail(QStringLiteral("This workstation has no copy of the site key %1, and passwords protected with the "
@@ -102,9 +113,10 @@ QString protect(const QString& secret, NewKey newKey) {
     const QByteArray plain = secret.toUtf8();
     QByteArray nonce(kNonceBytes, '\0'), cipher(plain.size(), '\0'), tag(kTagBytes, '\0');
     Cipher ctx(EVP_CIPHER_CTX_new());
-    int length = 0, final = 0;
+    int length = 0, final = 0, bound = 0;
     if (RAND_bytes(bytes(nonce), kNonceBytes) != 1 || !ctx ||
         EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &bound, bytes(boundTo), int(boundTo.size())) != 1 ||
         EVP_EncryptUpdate(ctx.get(), bytes(cipher), &length, bytes(plain), int(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + length, &final) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) != 1)
@@ -112,27 +124,37 @@ QString protect(const QString& secret, NewKey newKey) {
     return kMarker + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString reveal(const QString& stored) {
-    if (!isProtected(stored))
+QString reveal(const QString& stored, const QString& place) {
+    const bool bound = stored.startsWith(kMarker);
+    if (!bound && !stored.startsWith(kUnboundMarker))
         return stored;
+    // The earlier form bound nothing: it opens wherever it is found.
+    const QByteArray boundTo = bound ? placeBytes(place) : QByteArray();
     const QByteArray key = readKey(siteKeyPath());
     const QByteArray all = QByteArray::fromBase64(stored.mid(kMarker.size()).toLatin1());
     if (all.size() < kNonceBytes + kTagBytes)
-        fail(QStringLiteral("A protected password is damaged."));
+        fail(QStringLiteral("The protected password of %1 is damaged.").arg(place));
     const QByteArray nonce = all.left(kNonceBytes);
     const QByteArray cipher = all.mid(kNonceBytes, all.size() - kNonceBytes - kTagBytes);
     QByteArray tag = all.right(kTagBytes);
     QByteArray plain(cipher.size(), '\0');
     Cipher ctx(EVP_CIPHER_CTX_new());
-    int length = 0, final = 0;
+    int length = 0, final = 0, boundLength = 0;
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        (bound && EVP_DecryptUpdate(ctx.get(), nullptr, &boundLength, bytes(boundTo), int(boundTo.size())) != 1) ||
         EVP_DecryptUpdate(ctx.get(), bytes(plain), &length, bytes(cipher), int(cipher.size())) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1 ||
         EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + length, &final) != 1)
-        fail(QStringLiteral("A protected password does not open with the site key of %1: it was stored with "
-                            "another site's key, or is damaged.")
-                 .arg(siteKeyPath()));
+        fail(QStringLiteral("The protected password of %1 does not open with the site key of %2: it was copied "
+                            "there from another column or setting, stored with another site's key, or is damaged.")
+                 .arg(place, siteKeyPath()));
     return QString::fromUtf8(plain);
+}
+
+QString storedForm(const QString& stored, const QString& place) {
+    if (stored.startsWith(kMarker))
+        return stored;
+    return protect(reveal(stored, place), place);
 }
 
 }  // namespace velto::secrets

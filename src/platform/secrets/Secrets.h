@@ -8,9 +8,14 @@
 // protected form, encrypted with the site's key, which lives neither in the
 // database nor in the program but in a file only its owner may read.
 //
-// The stored form is "ENC1:" followed by the base64 of a 12-byte nonce, the
+// The stored form is "ENC2:" followed by the base64 of a 12-byte nonce, the
 // AES-256-GCM cipher text and its 16-byte tag: a password of n bytes (UTF-8)
-// takes 5 + 4 * ceil((n + 28) / 3) characters, 69 for 20 characters.
+// takes 5 + 4 * ceil((n + 28) / 3) characters, 69 for 20 characters. The
+// place the value is kept in is bound into the tag (not stored), so a value
+// copied into another column does not open there: nobody who can change the
+// settings tables can have the program send one password where another goes.
+// Values of the earlier "ENC1:" form, stored before the place was bound, are
+// still read; they are rewritten in the current form when saved again.
 //
 // The key file is $VELTO_SITE_KEY, else ~/.config/velto/site.key: 32 random
 // bytes in base64, made once on first use with mode 0600. Every workstation of a
@@ -29,16 +34,26 @@ QString siteKeyPath();
 // new key would never open them.
 enum class NewKey { Allowed, Refused };
 
-// The protected form of `secret` (empty stays empty). Makes the key file
-// when there is none and `newKey` allows it; several programs doing so at
-// once all end with the one key that was made first. Throws SecretError.
-QString protect(const QString& secret, NewKey newKey = NewKey::Allowed);
+// `place` names where a value is kept: "TABLE.COLUMN" for a column (the
+// table without its owner, so that a company copied to another owner still
+// opens its values), "velto.ini:Section/Key" for a setting of that file.
 
-// The secret back from its stored form. A value without the marker is taken
-// as the secret itself (stored before passwords were protected); the next
-// save protects it. Throws SecretError when the key file is missing or
-// readable by others, or the value was not protected with this site's key.
-QString reveal(const QString& stored);
+// The protected form of `secret` for `place` (empty stays empty). Makes the
+// key file when there is none and `newKey` allows it; several programs doing
+// so at once all end with the one key that was made first. Throws SecretError.
+QString protect(const QString& secret, const QString& place, NewKey newKey = NewKey::Allowed);
+
+// The secret back from its stored form in `place`. A value without the marker
+// is taken as the secret itself (stored before passwords were protected); the
+// next save protects it. Throws SecretError when the key file is missing or
+// readable by others, or the value was not protected for this place with this
+// site's key.
+QString reveal(const QString& stored, const QString& place);
+
+// What to write back to `place` for a value read from it and not changed: a
+// value in the current form stays as it is, one in an earlier form or in clear
+// is protected anew. Throws SecretError as protect() and reveal() do.
+QString storedForm(const QString& stored, const QString& place);
 
 bool isProtected(const QString& stored);
 

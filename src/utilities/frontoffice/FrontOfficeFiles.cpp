@@ -21,6 +21,7 @@ namespace {
 const QString kIniName = QStringLiteral("velto.ini");
 const QString kSection = QStringLiteral("FrontOffice");
 const QString kPasswordKey = QStringLiteral("InitialPassword");
+const QString kPasswordPlace = QStringLiteral("velto.ini:FrontOffice/InitialPassword");
 
 ui::Message message(const QString& title, const QString& text, ui::Icon icon = ui::Icon::Information) {
     return {title, text, icon, ui::Buttons::Ok};
@@ -98,13 +99,13 @@ QList<schema::Step> frontOfficeSteps() {
 
 QString initialPassword(const QString& applicationFolder) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(kIniName));
-    return secrets::reveal(ini.value(kSection, kPasswordKey));
+    return secrets::reveal(ini.value(kSection, kPasswordKey), kPasswordPlace);
 }
 
 void setInitialPassword(const QString& applicationFolder, const QString& password) {
     const QString path = QDir(applicationFolder).filePath(kIniName);
     auto ini = settings::SettingsFile::read(path);
-    ini.setValue(kSection, kPasswordKey, secrets::protect(password));
+    ini.setValue(kSection, kPasswordKey, secrets::protect(password, kPasswordPlace));
     ini.writePrivate(path);
 }
 

@@ -203,7 +203,8 @@ TEST_F(CompanyMailAccount, ComesFromTheParameterTableWithThePasswordOpened) {
     qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
     db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?")
                      .arg(session.table(tables::CUPARA)),
-                 {QStringLiteral("smtps://mail.broker.in:465"), kUser, secrets::protect(kPassword)});
+                 {QStringLiteral("smtps://mail.broker.in:465"), kUser,
+                  secrets::protect(kPassword, QStringLiteral("CUPARA.SMTPASSWORD"))});
     const QString stored =
         db().scalar(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(session.table(tables::CUPARA))).toString();
     EXPECT_FALSE(stored.contains(kPassword));

@@ -1,6 +1,8 @@
 #include "platform/secrets/Secrets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <latch>
@@ -9,6 +11,8 @@
 using namespace velto;
 
 namespace {
+const QString kPlace = QStringLiteral("CUPARA.SMTPASSWORD");
+
 // Each test has its own site key file.
 class ProtectedSecrets : public ::testing::Test {
 protected:
@@ -21,18 +25,18 @@ protected:
 
 TEST_F(ProtectedSecrets, ComeBackAsTheyWereAndAreNeverStoredInClear) {
     const QString password = QStringLiteral("Mail#Pass 2024\u20B9");
-    const QString stored = secrets::protect(password);
+    const QString stored = secrets::protect(password, kPlace);
     EXPECT_TRUE(secrets::isProtected(stored));
     EXPECT_FALSE(stored.contains(QStringLiteral("Mail")));
-    EXPECT_NE(stored, secrets::protect(password));  // a fresh nonce each time
-    EXPECT_EQ(secrets::reveal(stored), password);
-    EXPECT_EQ(secrets::protect(QString()), QString());
-    EXPECT_EQ(secrets::protect(QString(20, QLatin1Char('x'))).size(), 69);  // what the columns must hold
+    EXPECT_NE(stored, secrets::protect(password, kPlace));  // a fresh nonce each time
+    EXPECT_EQ(secrets::reveal(stored, kPlace), password);
+    EXPECT_EQ(secrets::protect(QString(), kPlace), QString());
+    EXPECT_EQ(secrets::protect(QString(20, QLatin1Char('x')), kPlace).size(), 69);  // what the columns must hold
 }
 
 TEST_F(ProtectedSecrets, TheKeyFileIsMadePrivateOnFirstUse) {
     EXPECT_FALSE(QFile::exists(keyPath()));
-    secrets::protect(QStringLiteral("x"));
+    secrets::protect(QStringLiteral("x"), kPlace);
     const QFileDevice::Permissions permissions = QFile::permissions(keyPath());
     EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_FALSE(permissions &
@@ -40,25 +44,25 @@ TEST_F(ProtectedSecrets, TheKeyFileIsMadePrivateOnFirstUse) {
 }
 
 TEST_F(ProtectedSecrets, AValueStoredBeforeProtectionIsTakenAsItIs) {
-    EXPECT_EQ(secrets::reveal(QStringLiteral("plain-old")), QStringLiteral("plain-old"));
+    EXPECT_EQ(secrets::reveal(QStringLiteral("plain-old"), kPlace), QStringLiteral("plain-old"));
     EXPECT_FALSE(QFile::exists(keyPath()));
 }
 
 TEST_F(ProtectedSecrets, WithoutTheSitesOwnPrivateKeyNothingOpens) {
-    const QString stored = secrets::protect(QStringLiteral("secret"));
+    const QString stored = secrets::protect(QStringLiteral("secret"), kPlace);
     QString damaged = stored;
     damaged[10] = damaged[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    EXPECT_THROW(secrets::reveal(damaged), secrets::SecretError);
+    EXPECT_THROW(secrets::reveal(damaged, kPlace), secrets::SecretError);
 
     QFile::setPermissions(keyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-    EXPECT_THROW(secrets::reveal(stored), secrets::SecretError);
-    EXPECT_THROW(secrets::protect(QStringLiteral("again")), secrets::SecretError);
+    EXPECT_THROW(secrets::reveal(stored, kPlace), secrets::SecretError);
+    EXPECT_THROW(secrets::protect(QStringLiteral("again"), kPlace), secrets::SecretError);
 
     QFile::remove(keyPath());
-    EXPECT_THROW(secrets::reveal(stored), secrets::SecretError);
-    secrets::protect(QStringLiteral("makes another key"));
+    EXPECT_THROW(secrets::reveal(stored, kPlace), secrets::SecretError);
+    secrets::protect(QStringLiteral("makes another key"), kPlace);
     try {
-        secrets::reveal(stored);
+        secrets::reveal(stored, kPlace);
         ADD_FAILURE() << "opened with another site's key";
     } catch (const secrets::SecretError& e) {
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("secret")));
@@ -77,19 +81,73 @@ TEST_F(ProtectedSecrets, ProgramsProtectingAtOnceOnFirstUseShareOneKey) {
         for (int p = 0; p < kPrograms; ++p)
             programs.emplace_back([&, p] {
                 start.arrive_and_wait();
-                stored[p] = secrets::protect(QStringLiteral("password %1").arg(p));
+                stored[p] = secrets::protect(QStringLiteral("password %1").arg(p), kPlace);
             });
         for (auto& program : programs)
             program.join();
         for (int p = 0; p < kPrograms; ++p)
-            EXPECT_EQ(secrets::reveal(stored[p]), QStringLiteral("password %1").arg(p)) << "round " << round;
+            EXPECT_EQ(secrets::reveal(stored[p], kPlace), QStringLiteral("password %1").arg(p)) << "round " << round;
     }
 }
 
 TEST_F(ProtectedSecrets, ANewKeyIsMadeOnlyWhereTheCallerAllowsIt) {
-    EXPECT_THROW(secrets::protect(QStringLiteral("x"), secrets::NewKey::Refused), secrets::SecretError);
+    EXPECT_THROW(secrets::protect(QStringLiteral("x"), kPlace, secrets::NewKey::Refused), secrets::SecretError);
     EXPECT_FALSE(QFile::exists(keyPath()));
-    const QString stored = secrets::protect(QStringLiteral("x"));
-    EXPECT_EQ(secrets::reveal(secrets::protect(QStringLiteral("y"), secrets::NewKey::Refused)), QStringLiteral("y"));
-    EXPECT_EQ(secrets::reveal(stored), QStringLiteral("x"));
+    const QString stored = secrets::protect(QStringLiteral("x"), kPlace);
+    EXPECT_EQ(secrets::reveal(secrets::protect(QStringLiteral("y"), kPlace, secrets::NewKey::Refused), kPlace),
+              QStringLiteral("y"));
+    EXPECT_EQ(secrets::reveal(stored, kPlace), QStringLiteral("x"));
+}
+
+TEST_F(ProtectedSecrets, AValueOpensOnlyInThePlaceItWasProtectedFor) {
+    // Someone who may change a settings table copies the company's mail
+    // password into a column whose value the program sends elsewhere.
+    const QString stored = secrets::protect(QStringLiteral("Mail#Pass"), kPlace);
+    EXPECT_TRUE(stored.startsWith(QLatin1String("ENC2:")));
+    EXPECT_EQ(secrets::reveal(stored, kPlace), QStringLiteral("Mail#Pass"));
+    for (const QString& elsewhere : {QStringLiteral("CUBATCH_PATH.CUFTP_PWD"), QStringLiteral("MSGSETUP.SMTPPWD"),
+                                     QStringLiteral("velto.ini:FrontOffice/InitialPassword")}) {
+        try {
+            secrets::reveal(stored, elsewhere);
+            ADD_FAILURE() << "opened in " << elsewhere.toStdString();
+        } catch (const secrets::SecretError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.contains(elsewhere)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String("another column"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("Mail#Pass")));
+        }
+    }
+    EXPECT_THROW(secrets::protect(QStringLiteral("x"), QString()), secrets::SecretError);
+}
+
+TEST_F(ProtectedSecrets, TheEarlierFormStillOpensAndIsRewrittenWhenSavedAgain) {
+    // A key and a value an older version stored, before the place was bound.
+    QDir().mkpath(QFileInfo(keyPath()).absolutePath());
+    QFile key(keyPath());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=\n");
+    key.close();
+    key.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString earlier = QStringLiteral("ENC1:ZGVmZ2hpamtsbW5vB3e6RimIJe3c4ObINhnBLr52bpylf8hwYpVs");
+    const QString secret = QStringLiteral("Old Pass\u20B9");
+    EXPECT_TRUE(secrets::isProtected(earlier));
+    EXPECT_EQ(secrets::reveal(earlier, kPlace), secret);
+
+    const QString current = secrets::protect(QStringLiteral("current"), kPlace);
+    struct Case {
+        QString stored;
+        QString secret;
+        bool keptAsItIs;
+    };
+    for (const Case& c :
+         {Case{earlier, secret, false}, Case{current, QStringLiteral("current"), true},
+          Case{QStringLiteral("in clear"), QStringLiteral("in clear"), false}, Case{QString(), QString(), true}}) {
+        const QString written = secrets::storedForm(c.stored, kPlace);
+        EXPECT_EQ(written == c.stored, c.keptAsItIs) << c.stored.toStdString();
+        EXPECT_EQ(secrets::reveal(written, kPlace), c.secret);
+        if (!c.secret.isEmpty()) {
+            EXPECT_TRUE(written.startsWith(QLatin1String("ENC2:"))) << c.stored.toStdString();
+            EXPECT_THROW(secrets::reveal(written, QStringLiteral("MSGSETUP.POP3PWD")), secrets::SecretError);
+        }
+    }
 }
