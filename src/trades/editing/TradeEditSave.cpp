@@ -224,66 +224,73 @@ std::optional<ui::Message> begin(Session& s, std::optional<db::Transaction>& wor
     return std::nullopt;
 }
 
-}  // namespace
-
-TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::function<bool()>& confirm) {
-    TradeEditResult result;
-    const auto refuse = [&](ui::Message message) {
-        result.outcome = Outcome::Refused;
-        result.message = std::move(message);
-        return result;
-    };
-    // Every line with a client is checked, wherever the cursor stands.
+// The lines the save checks: every line with a client, wherever the cursor stands.
+QList<const TradeEditLine*> linesWithClient(const TradeEditRequest& r) {
     QList<const TradeEditLine*> lines;
-    QSet<QString> clients;
     for (const TradeEditLine& l : r.lines)
-        if (!l.client.trimmed().isEmpty()) {
+        if (!l.client.trimmed().isEmpty())
             lines << &l;
-            clients.insert(l.client.trimmed());
-        }
-    const QSet<QString> known = knownClients(s_, clients);
+    return lines;
+}
+
+// The refusal of the first line that lacks what every trade needs.
+std::optional<ui::Message> lineRefusal(const Session& s, const QList<const TradeEditLine*>& lines) {
+    QSet<QString> clients;
+    for (const TradeEditLine* l : lines)
+        clients.insert(l->client.trimmed());
+    const QSet<QString> known = knownClients(s, clients);
     for (const TradeEditLine* l : lines) {
         if (!known.contains(l->client.trimmed()))
-            return refuse(validate(lineText("Invalid Client Entered in Line:", l->line)));
+            return validate(lineText("Invalid Client Entered in Line:", l->line));
         if (l->contract.trimmed().isEmpty())
-            return refuse(validate(lineText("Blank Contract in Line:", l->line)));
+            return validate(lineText("Blank Contract in Line:", l->line));
         if (l->qty.trimmed().isEmpty())
-            return refuse(validate(lineText("Blank Qty in Line:", l->line)));
+            return validate(lineText("Blank Qty in Line:", l->line));
         if (l->tradePrice.trimmed().isEmpty())
-            return refuse(validate(lineText("Trade Price is blank in Line:", l->line)));
+            return validate(lineText("Trade Price is blank in Line:", l->line));
         if (l->brok.trimmed().isEmpty())
-            return refuse(validate(lineText("Brokerage is Missing in Line:", l->line)));
+            return validate(lineText("Brokerage is Missing in Line:", l->line));
     }
+    return std::nullopt;
+}
 
-    // Only what differs from the listing is written.
+// Only what differs from the listing is written.
+QList<const TradeEditLine*> changedLines(const TradeEditRequest& r, const QList<const TradeEditLine*>& lines) {
     QList<const TradeEditLine*> written;
-    QSet<QString> contracts;
     for (const TradeEditLine* l : lines) {
         const TradeEditLine* before = l->rowId ? r.listing.loaded(l->rowId) : nullptr;
         if (before && l->sameAs(*before))
             continue;
         written << l;
-        contracts.insert(l->contract.trimmed().toUpper());
     }
-    const QHash<QString, Contract> listed = contractsOf(s_, r.listing.exchange, contracts);
-    const ColumnLimits limits(s_, tables::CUTRNMAST);
+    return written;
+}
+
+// The work rows of the written lines (LINE, ROW_ID, then the written
+// columns), or the refusal of the first line the trade book cannot take.
+std::optional<ui::Message> workRows(const Session& s, const TradeEditRequest& r,
+                                    const QList<const TradeEditLine*>& written, QList<db::Params>& rows) {
+    QSet<QString> contracts;
+    for (const TradeEditLine* l : written)
+        contracts.insert(l->contract.trimmed().toUpper());
+    const QHash<QString, Contract> listed = contractsOf(s, r.listing.exchange, contracts);
+    const ColumnLimits limits(s, tables::CUTRNMAST);
     QSet<QString> changedHands;
     for (const TradeEditLine* l : written)
         changedHands.insert(l->client.trimmed());
     const QHash<QString, ClientCodes> clientCodes =
-        r.listing.codeColumns.isEmpty() ? QHash<QString, ClientCodes>() : clientCodesOf(s_, changedHands);
-    QList<db::Params> rows;
+        r.listing.codeColumns.isEmpty() ? QHash<QString, ClientCodes>() : clientCodesOf(s, changedHands);
     for (const TradeEditLine* l : written) {
         const QString name = l->contract.trimmed().toUpper();
         const auto contract = listed.constFind(name);
         if (contract == listed.constEnd())
-            return refuse(validate(lineText("Unknown Contract in Line:", l->line)));
+            return validate(lineText("Unknown Contract in Line:", l->line));
         const std::optional<qint64> tradeNo = wholeNumber(l->tradeNo);
         const std::optional<qint64> orderNo = wholeNumber(l->orderNo);
         if (!tradeNo)
-            return refuse(validate(lineText("Trade No is not a number in Line:", l->line)));
+            return validate(lineText("Trade No is not a number in Line:", l->line));
         if (!orderNo)
-            return refuse(validate(lineText("Order No is not a number in Line:", l->line)));
+            return validate(lineText("Order No is not a number in Line:", l->line));
         const double qty = format::leadingNumber(l->qty);
         const masters::ContractNameParts parts = masters::splitContractName(name);
         // A line typed without the contract look-up takes the contract's
@@ -317,7 +324,7 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
               std::pair{"UNIT", QVariant(qty)}, std::pair{"TRN_QTY", QVariant(qty * double(contract->lot))},
               std::pair{"TRADE_TIME", QVariant(l->tradeTime)}, std::pair{"ORDER_TIME", QVariant(l->orderTime)}})
             if (const QString misfit = limits.misfit(QLatin1String(column), value); !misfit.isEmpty())
-                return refuse(validate(QStringLiteral("%1 in Line:%2").arg(misfit).arg(l->line)));
+                return validate(QStringLiteral("%1 in Line:%2").arg(misfit).arg(l->line));
         if (!r.listing.codeColumns.isEmpty()) {
             // A trade that changes hands takes its new client's codes.
             const TradeEditLine* before = l->rowId ? r.listing.loaded(l->rowId) : nullptr;
@@ -329,107 +336,155 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         }
         rows << row;
     }
+    return std::nullopt;
+}
 
-    db::Connection& c = s_.db();
-    prepare(s_);  // schema work stays outside the transaction
-    std::optional<db::Transaction> work;
-    if (const auto refused = begin(s_, work, r.listing))
-        return refuse(*refused);
-    const QStringList columns = writtenColumns(r.listing);
-    fillWork(c, columns, rows);
-    const QString& table = r.listing.table;
-
-    // Lines whose row changed meanwhile are named, not written.
-    db::Params lostParams;
-    const QString lost = guards(r.listing, QStringLiteral("T."), lostParams);
+// Lines whose row changed meanwhile are named, not written.
+QList<int> linesChangedMeanwhile(db::Connection& c, const TradeListing& listing) {
+    QList<int> lines;
+    db::Params params;
+    const QString lost = guards(listing, QStringLiteral("T."), params);
     for (db::Query q = c.query(QStringLiteral("SELECT W.LINE FROM %1 W WHERE W.ROW_ID IS NOT NULL AND NOT EXISTS "
                                               "(SELECT 1 FROM %2 T WHERE T.ROW_ID = W.ROW_ID AND %3) ORDER BY W.LINE")
-                                   .arg(kWork, table, lost),
-                               lostParams);
+                                   .arg(kWork, listing.table, lost),
+                               params);
          q.next();)
-        result.notSaved << int(q.integer(0));
+        lines << int(q.integer(0));
+    return lines;
+}
 
-    // The journal reads the rows before they change.
-    const QString name = journalName(r.listing);
+// The journal reads the rows before they change: the updated and the new ones.
+void journalChanges(const Session& s, const TradeListing& listing, const QStringList& columns) {
+    const QString name = journalName(listing);
     db::Params journalParams;
-    const QString journalled = guards(r.listing, QStringLiteral("T."), journalParams);
+    const QString journalled = guards(listing, QStringLiteral("T."), journalParams);
     RowJournal updates{
         QStringLiteral("U"),
         name,
-        QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(table, kWork, journalled),
+        QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(listing.table, kWork, journalled),
         journalParams,
         QStringLiteral("W.CLIENTCODE"),
         {}};
     for (const QString& column : columns)
         updates.columns.append({column, QStringLiteral("T.") + column, QStringLiteral("W.") + column});
-    JournalRows(s_, updates);
-    JournalRows(s_, {QStringLiteral("I"),
-                     name,
-                     QStringLiteral(" FROM %1 W WHERE W.ROW_ID IS NULL").arg(kWork),
-                     {},
-                     QStringLiteral("W.CLIENTCODE"),
-                     {}});
+    JournalRows(s, updates);
+    JournalRows(s, {QStringLiteral("I"),
+                    name,
+                    QStringLiteral(" FROM %1 W WHERE W.ROW_ID IS NULL").arg(kWork),
+                    {},
+                    QStringLiteral("W.CLIENTCODE"),
+                    {}});
+}
 
+// Writes the work rows of listed trades over them; answers the rows updated.
+int updateChanged(db::Connection& c, const TradeListing& listing, const QStringList& columns) {
+    const QString& table = listing.table;
     QStringList set{QStringLiteral("OPENCLOSFLAG = 'OPEN'")};
     for (const QString& column : columns)
         set << QStringLiteral("%1 = (SELECT W.%1 FROM %2 W WHERE W.ROW_ID = %3.ROW_ID)").arg(column, kWork, table);
-    db::Params updateParams;
-    const QString updateGuards = guards(r.listing, {}, updateParams);
-    result.rows += c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ROW_ID IN (SELECT W.ROW_ID FROM %3 W WHERE "
-                                            "W.ROW_ID IS NOT NULL) AND %4")
-                                 .arg(table, set.join(QStringLiteral(", ")), kWork, updateGuards),
-                             updateParams);
+    db::Params params;
+    const QString where = guards(listing, {}, params);
+    return c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ROW_ID IN (SELECT W.ROW_ID FROM %3 W WHERE "
+                                    "W.ROW_ID IS NOT NULL) AND %4")
+                         .arg(table, set.join(QStringLiteral(", ")), kWork, where),
+                     params);
+}
 
+// Inserts the new lines' work rows as trades of the listing; answers the rows inserted.
+int insertAdded(const Session& s, const TradeEditRequest& r, const QStringList& columns) {
+    db::Connection& c = s.db();
+    const QString& table = r.listing.table;
     const qint64 added =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ROW_ID IS NULL").arg(kWork)).toLongLong();
-    if (added > 0) {
-        QStringList inserted{QStringLiteral("TRN_SLNO"),     QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"),
-                             QStringLiteral("OPENCLOSFLAG"), QStringLiteral("BOOKTYPE"),   QStringLiteral("MKT_TYPE"),
-                             QStringLiteral("REVERSECODE")};
-        QStringList values{c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), added),
-                           QStringLiteral("?"),
-                           QStringLiteral("?"),
-                           QStringLiteral("'OPEN'"),
-                           QStringLiteral("'RL'"),
-                           QStringLiteral("'01'"),
-                           QStringLiteral("?")};
-        for (const QString& column : columns) {
-            inserted << column;
-            values << QStringLiteral("W.") + column;
-        }
-        if (r.listing.dayTable) {
-            // The day's table draws its row ids as staging does, under the import's lock.
-            const qint64 last =
-                c.scalar(QStringLiteral("SELECT COALESCE(MAX(ROW_ID), 0) FROM %1").arg(table)).toLongLong();
-            inserted << QStringLiteral("ROW_ID");
-            values << QStringLiteral("%1 + ROW_NUMBER() OVER (ORDER BY W.LINE)").arg(last);
-        }
-        result.rows +=
-            c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.ROW_ID IS NULL")
-                          .arg(table, inserted.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kWork),
-                      {r.listing.date, r.listing.exchange, r.reverseCode});
+    if (added <= 0)
+        return 0;
+    QStringList inserted{QStringLiteral("TRN_SLNO"),     QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"),
+                         QStringLiteral("OPENCLOSFLAG"), QStringLiteral("BOOKTYPE"),   QStringLiteral("MKT_TYPE"),
+                         QStringLiteral("REVERSECODE")};
+    QStringList values{c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), added),
+                       QStringLiteral("?"),
+                       QStringLiteral("?"),
+                       QStringLiteral("'OPEN'"),
+                       QStringLiteral("'RL'"),
+                       QStringLiteral("'01'"),
+                       QStringLiteral("?")};
+    for (const QString& column : columns) {
+        inserted << column;
+        values << QStringLiteral("W.") + column;
     }
+    if (r.listing.dayTable) {
+        // The day's table draws its row ids as staging does, under the import's lock.
+        const qint64 last = c.scalar(QStringLiteral("SELECT COALESCE(MAX(ROW_ID), 0) FROM %1").arg(table)).toLongLong();
+        inserted << QStringLiteral("ROW_ID");
+        values << QStringLiteral("%1 + ROW_NUMBER() OVER (ORDER BY W.LINE)").arg(last);
+    }
+    return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.ROW_ID IS NULL")
+                         .arg(table, inserted.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kWork),
+                     {r.listing.date, r.listing.exchange, r.reverseCode});
+}
 
-    // Removals belong to the save: Cancel keeps them as it keeps the rest.
-    if (!r.removals.isEmpty()) {
-        db::Params params;
-        for (qint64 id : r.removals)
-            params.add(id);
-        const QString removalGuards = guards(r.listing, {}, params);
-        RowJournal removals{QStringLiteral("D"),
-                            name,
-                            QStringLiteral(" FROM %1 WHERE ROW_ID IN (%2) AND %3")
-                                .arg(table, db::placeholders(r.removals.size()), removalGuards),
-                            params,
-                            QStringLiteral("CLIENTCODE"),
-                            {}};
-        for (const QString& column : columns)
-            removals.columns.append({column, column, {}});
-        JournalRows(s_, removals);
-        result.rows += c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID IN (%2) AND %3")
-                                     .arg(table, db::placeholders(r.removals.size()), removalGuards),
-                                 params);
-    }
+// Removals belong to the save: Cancel keeps them as it keeps the rest.
+// Journalled, then deleted; answers the rows deleted.
+int removeRows(const Session& s, const TradeEditRequest& r, const QStringList& columns) {
+    if (r.removals.isEmpty())
+        return 0;
+    const QString& table = r.listing.table;
+    db::Params params;
+    for (qint64 id : r.removals)
+        params.add(id);
+    const QString removalGuards = guards(r.listing, {}, params);
+    RowJournal removals{QStringLiteral("D"),
+                        journalName(r.listing),
+                        QStringLiteral(" FROM %1 WHERE ROW_ID IN (%2) AND %3")
+                            .arg(table, db::placeholders(r.removals.size()), removalGuards),
+                        params,
+                        QStringLiteral("CLIENTCODE"),
+                        {}};
+    for (const QString& column : columns)
+        removals.columns.append({column, column, {}});
+    JournalRows(s, removals);
+    return s.db().execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID IN (%2) AND %3")
+                              .arg(table, db::placeholders(r.removals.size()), removalGuards),
+                          params);
+}
+
+ui::Message notSavedMessage(const QList<int>& notSaved) {
+    QStringList numbers;
+    for (int line : notSaved)
+        numbers << QString::number(line);
+    return {
+        QStringLiteral("Message"),
+        QStringLiteral("Lines not saved, their trades changed meanwhile: %1").arg(numbers.join(QStringLiteral(", "))),
+        ui::Icon::Information, ui::Buttons::Ok};
+}
+
+}  // namespace
+
+TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::function<bool()>& confirm) {
+    TradeEditResult result;
+    const auto refuse = [&](ui::Message message) {
+        result.outcome = Outcome::Refused;
+        result.message = std::move(message);
+        return result;
+    };
+    const QList<const TradeEditLine*> lines = linesWithClient(r);
+    if (const auto refused = lineRefusal(s_, lines))
+        return refuse(*refused);
+    QList<db::Params> rows;
+    if (const auto refused = workRows(s_, r, changedLines(r, lines), rows))
+        return refuse(*refused);
+
+    prepare(s_);  // schema work stays outside the transaction
+    std::optional<db::Transaction> work;
+    if (const auto refused = begin(s_, work, r.listing))
+        return refuse(*refused);
+    const QStringList columns = writtenColumns(r.listing);
+    fillWork(s_.db(), columns, rows);
+    result.notSaved = linesChangedMeanwhile(s_.db(), r.listing);
+    journalChanges(s_, r.listing, columns);
+    result.rows += updateChanged(s_.db(), r.listing, columns);
+    result.rows += insertAdded(s_, r, columns);
+    result.rows += removeRows(s_, r, columns);
 
     if (!confirm()) {
         result.outcome = Outcome::NotRun;
@@ -439,15 +494,8 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
     }
     work->commit();
     result.outcome = Outcome::Done;
-    if (!result.notSaved.isEmpty()) {
-        QStringList numbers;
-        for (int line : result.notSaved)
-            numbers << QString::number(line);
-        result.message = {QStringLiteral("Message"),
-                          QStringLiteral("Lines not saved, their trades changed meanwhile: %1")
-                              .arg(numbers.join(QStringLiteral(", "))),
-                          ui::Icon::Information, ui::Buttons::Ok};
-    }
+    if (!result.notSaved.isEmpty())
+        result.message = notSavedMessage(result.notSaved);
     return result;
 }
 
