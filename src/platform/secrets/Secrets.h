@@ -36,7 +36,8 @@ enum class NewKey { Allowed, Refused };
 
 // `place` names where a value is kept: "TABLE.COLUMN" for a column (the
 // table without its owner, so that a company copied to another owner still
-// opens its values), "velto.ini:Section/Key" for a setting of that file.
+// opens its values), "velto.ini:Section/Key" for a setting of that file,
+// "*.p12.pass" for the pass phrase files beside the signing identities.
 
 // The protected form of `secret` for `place` (empty stays empty). Makes the
 // key file when there is none and `newKey` allows it; several programs doing
