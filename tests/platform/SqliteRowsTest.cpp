@@ -1,10 +1,13 @@
+#include "platform/db/DriverHandles.h"
 #include "platform/db/SqliteRows.h"
 #include "platform/db/Values.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <vector>
@@ -25,12 +28,25 @@ protected:
     }
     void TearDown() override { QSqlDatabase::removeDatabase(kName); }
 
-    QSqlQuery run(const QString& sql, QSql::NumericalPrecisionPolicy policy = QSql::LowPrecisionDouble) const {
+    // As the connection runs a read: forward only, prepared when it has values.
+    QSqlQuery run(const QString& sql, QSql::NumericalPrecisionPolicy policy = QSql::LowPrecisionDouble,
+                  const QVariantList& values = {}) const {
         QSqlQuery q(QSqlDatabase::database(kName));
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(policy);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        if (values.isEmpty()) {
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+            return q;
+        }
+        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (const QVariant& value : values)
+            q.addBindValue(value);
+        EXPECT_TRUE(q.exec()) << sql.toStdString();
         return q;
+    }
+
+    static sqlite3* driverConnection() {
+        return sqliteConnection(QSqlDatabase::database(kName, false).driver()->handle());
     }
 
     static std::vector<QVariantList> driverRows(QSqlQuery& q) {
@@ -201,6 +217,74 @@ TEST_F(SqliteRowsTest, AClosedConnectionEndsTheReadWithAnError) {
     QSqlDatabase::database(kName, false).close();
     EXPECT_FALSE(read.next());
     EXPECT_TRUE(read.lastError().isValid());
+}
+
+// What these reads, the bulk loader, the backup and the engine's own
+// functions take for granted about Qt's SQLite driver (see DriverHandles):
+// each assumption a test named for it, so that a Qt that changes one fails
+// here instead of reading wrong rows or none.
+
+TEST_F(SqliteRowsTest, QsqliteDriverHandleIsTheConnection) {
+    run(QStringLiteral("PRAGMA user_version = 7"));
+    sqlite3* connection = driverConnection();
+    ASSERT_NE(connection, nullptr);
+    sqlite3_stmt* version = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 7) << "what the driver wrote is read on the handle's connection";
+    sqlite3_finalize(version);
+}
+
+TEST_F(SqliteRowsTest, QsqliteHandleIsTheStatementOfTheQuery) {
+    // Run as it is and prepared with its value, the same statement.
+    const QSqlQuery queries[] = {run(QStringLiteral("SELECT 'x' AS A, 2 AS B")),
+                                 run(QStringLiteral("SELECT ? AS A, 2 AS B"), QSql::LowPrecisionDouble, {"x"})};
+    for (const QSqlQuery& q : queries) {
+        sqlite3_stmt* statement = sqliteStatement(q);
+        ASSERT_NE(statement, nullptr);
+        char* text = sqlite3_expanded_sql(statement);
+        EXPECT_STREQ(text, "SELECT 'x' AS A, 2 AS B");
+        sqlite3_free(text);
+        EXPECT_EQ(sqlite3_db_handle(statement), driverConnection());
+        EXPECT_EQ(sqlite3_column_count(statement), q.record().count());
+    }
+}
+
+TEST_F(SqliteRowsTest, QsqliteFirstStepAlreadyHoldsTheFirstRow) {
+    // The reads take the statement's current row as the query's first, and
+    // a statement that is not busy as a query without rows.
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        int firstRow;  // 0: no row
+    };
+    const Case cases[] = {
+        {"SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3", {}, 1},
+        {"SELECT value FROM json_each(?) ORDER BY value DESC", {QStringLiteral("[4,9,6]")}, 9},
+        {"SELECT 1 WHERE 0", {}, 0},
+        {"SELECT value FROM json_each(?)", {QStringLiteral("[]")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QSqlQuery q = run(QString::fromUtf8(c.sql), QSql::LowPrecisionDouble, c.values);
+        // What the reads ask of the query before the first row: it must not step.
+        EXPECT_EQ(q.record().count(), 1);
+        EXPECT_FALSE(q.isValid());
+        sqlite3_stmt* statement = sqliteStatement(q);
+        ASSERT_NE(statement, nullptr);
+        EXPECT_EQ(sqlite3_stmt_busy(statement) != 0, c.firstRow != 0);
+        if (c.firstRow != 0) {
+            EXPECT_EQ(sqlite3_column_int(statement, 0), c.firstRow);
+        }
+    }
+}
+
+TEST_F(SqliteRowsTest, QsqliteClosedConnectionLetsTheStatementGo) {
+    const QSqlQuery q = run(QStringLiteral("SELECT 1 UNION ALL SELECT 2"));
+    ASSERT_NE(sqliteStatement(q), nullptr);
+    QSqlDatabase::database(kName, false).close();
+    EXPECT_EQ(sqliteStatement(q), nullptr) << "a finalized statement is never stepped again";
+    EXPECT_EQ(driverConnection(), nullptr);
 }
 
 }  // namespace

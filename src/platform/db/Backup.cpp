@@ -1,6 +1,7 @@
 #include "Backup.h"
 
 #include "Dialect.h"
+#include "DriverHandles.h"
 #include "Identifier.h"
 #include "platform/archive/Archive.h"
 #include "platform/files/FileModes.h"
@@ -44,8 +45,7 @@ void writeLog(const QString& path, const QStringList& lines) {
 }
 
 sqlite3* handleOf(const QVariant& handle) {
-    sqlite3* db =
-        qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    sqlite3* db = sqliteConnection(handle);
     if (!db)
         throw BackupError("The company database is not open.");
     return db;

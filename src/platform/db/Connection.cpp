@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "Dialect.h"
+#include "DriverHandles.h"
 #include "Identifier.h"
 #include "PostgresDialect.h"
 #include "PostgresRows.h"
@@ -473,11 +474,7 @@ Query Connection::queryTyped(const QString& sql, const Params& params) {
         QVariantList values;
         for (const auto& item : params.items())
             values << boundValue(item.second, engine());
-        // The driver names the type by the struct behind libpq's typedef.
-        const QVariant handle = driverHandle();
-        pg_conn* connection =
-            qstrcmp(handle.typeName(), "pg_conn*") == 0 ? *static_cast<pg_conn* const*>(handle.constData()) : nullptr;
-        std::unique_ptr<PostgresStream> stream = PostgresStream::open(connection, sql, values);
+        std::unique_ptr<PostgresStream> stream = PostgresStream::open(postgresConnection(driverHandle()), sql, values);
         if (!stream)
             return Query(run(sql, params), *dialect_, sql);
         ++statements_;

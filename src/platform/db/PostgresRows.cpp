@@ -1,11 +1,11 @@
 #include "PostgresRows.h"
 
+#include "DriverHandles.h"
 #include "PostgresStream.h"
 #include "Values.h"
 
 #include <QByteArrayView>
 #include <QSqlQuery>
-#include <QSqlResult>
 #include <QVariant>
 
 #include <libpq-fe.h>
@@ -26,12 +26,10 @@ bool isText(Oid type) { return type == kText || type == kVarchar || type == kBpc
 std::optional<std::pair<const PGresult*, int>> rowOf(const QSqlQuery& query) {
     if (!query.isValid())
         return std::nullopt;
-    const QSqlResult* result = query.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    // The driver names the type by the struct behind libpq's typedef.
-    if (qstrcmp(handle.typeName(), "pg_result*") != 0 && qstrcmp(handle.typeName(), "PGresult*") != 0)
+    const PGresult* result = postgresResult(query);
+    if (!result)
         return std::nullopt;
-    return std::pair{*static_cast<PGresult* const*>(handle.constData()), query.isForwardOnly() ? 0 : query.at()};
+    return std::pair{result, query.isForwardOnly() ? 0 : query.at()};
 }
 
 }  // namespace

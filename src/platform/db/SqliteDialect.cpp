@@ -1,8 +1,8 @@
 #include "SqliteDialect.h"
 
 #include "Connection.h"
+#include "DriverHandles.h"
 #include "Identifier.h"
-#include "SqliteRows.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -518,8 +518,7 @@ void dayFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 sqlite3* connectionOf(const QVariant& handle) {
-    sqlite3* db =
-        qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    sqlite3* db = sqliteConnection(handle);
     if (!db)
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
     return db;

@@ -1,21 +1,15 @@
 #include "SqliteRows.h"
 
+#include "DriverHandles.h"
 #include "Values.h"
 
 #include <QSqlQuery>
-#include <QSqlResult>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <string_view>
 
 namespace velto::db {
-
-sqlite3_stmt* sqliteStatement(const QSqlQuery& query) {
-    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-    return qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0 ? *static_cast<sqlite3_stmt* const*>(handle.constData())
-                                                            : nullptr;
-}
 
 SqliteRows::SqliteRows(const QSqlQuery& query) : query_(query) {}
 

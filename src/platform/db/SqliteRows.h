@@ -11,10 +11,6 @@ struct sqlite3_stmt;
 
 namespace velto::db {
 
-// The statement under an embedded database's query, or nullptr once the
-// driver has let it go (its connection closed).
-sqlite3_stmt* sqliteStatement(const QSqlQuery& query);
-
 // The rows of an embedded database's query, read straight from its
 // statement once the driver has run it. The driver turns every column of
 // every row into a cached value before anyone asks for one: a report of a
