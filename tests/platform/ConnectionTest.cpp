@@ -162,6 +162,43 @@ TEST_F(ConnectionTest, AResultReadByTypeIsReadWholeOrFails) {
     EXPECT_THROW(q.next(), DbError);
 }
 
+// A mark for a value is one only outside quoted text, quoted names and
+// comments: a mark or a quote in a comment must neither take a value nor
+// hide the marks after it, whether the driver prepares the statement or a
+// result read by type streams it.
+TEST_F(ConnectionTest, MarksInCommentsTextsAndNamesTakeNoValue) {
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        const char* read;
+        bool serverOnly;  // the embedded engine does not nest comments
+    };
+    const Case cases[] = {
+        {"SELECT CAST(? AS VARCHAR(9)) /* which? */ || CAST(? AS VARCHAR(9))", {"a", "b"}, "ab", false},
+        {"SELECT CAST(? AS VARCHAR(9)) -- the client's code?\n || CAST(? AS VARCHAR(9))", {"a", "b"}, "ab", false},
+        {"-- why?\nSELECT CAST(? AS VARCHAR(9))", {"a"}, "a", false},
+        {"SELECT '?' || CAST(? AS VARCHAR(9))", {"a"}, "?a", false},
+        {"SELECT 'it''s ?' || CAST(? AS VARCHAR(9))", {"a"}, "it's ?a", false},
+        {"SELECT CAST(? AS VARCHAR(9)) || '--' || '/*' || CAST(? AS VARCHAR(9))", {"a", "b"}, "a--/*b", false},
+        {"SELECT \"?\" FROM (SELECT CAST(? AS VARCHAR(9)) AS \"?\") Q", {"a"}, "a", false},
+        {"SELECT /* outer /* inner? */ still? */ CAST(? AS VARCHAR(9))", {"a"}, "a", true},
+    };
+    for (const Case& c : cases) {
+        if (c.serverOnly && db().engine() != Engine::Postgres)
+            continue;
+        SCOPED_TRACE(c.sql);
+        Params values;
+        for (const QVariant& value : c.values)
+            values.add(value);
+        for (const bool typed : {false, true}) {
+            Query q = typed ? db().queryTyped(QString::fromUtf8(c.sql), values)
+                            : db().query(QString::fromUtf8(c.sql), values);
+            ASSERT_TRUE(q.next()) << "typed: " << typed;
+            EXPECT_EQ(q.text(0), QString::fromUtf8(c.read)) << "typed: " << typed;
+        }
+    }
+}
+
 TEST_F(ConnectionTest, ADateNotSetIsStoredAsNull) {
     db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('d', ?)").arg(table("T")), {QDate()});
     db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('t', ?)").arg(table("T")), {QDateTime()});

@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "DriverHandles.h"
 #include "Identifier.h"
+#include "NumberedMarks.h"
 #include "PostgresDialect.h"
 #include "PostgresRows.h"
 #include "PostgresStream.h"
@@ -66,6 +67,13 @@ bool changesData(const QString& sql) {
 }
 
 constexpr int kStatementCacheSize = 64;
+
+// `sql` as the driver is to prepare it with `params`. A server's "?" marks
+// are numbered here, as a stream's are: the driver's own numbering counts
+// the marks in comments too. Names are the driver's to number.
+QString preparedText(const QString& sql, const Params& params, Engine engine) {
+    return engine == Engine::Postgres && !params.isNamed() ? numberedMarks(sql) : sql;
+}
 
 // A value as the database client reads it in its option text: quoted, with
 // quotes and backslashes escaped, so that it can never carry an option of its
@@ -361,7 +369,7 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffere
             throw dialect_->translate(q.lastError(), sql);
         return q;
     }
-    if (!q.prepare(sql))
+    if (!q.prepare(preparedText(sql, params, engine())))
         throw dialect_->translate(q.lastError(), sql);
     bind(q, params, engine());
     if (!q.exec())
@@ -380,7 +388,7 @@ int Connection::runCached(const QString& sql, const Params& params) {
     auto it = statementCache_.find(sql);
     if (it == statementCache_.end()) {
         auto q = std::make_unique<QSqlQuery>(newQuery(true));
-        if (!q->prepare(sql))
+        if (!q->prepare(preparedText(sql, params, engine())))
             throw dialect_->translate(q->lastError(), sql);
         if (statementCache_.size() >= kStatementCacheSize)
             statementCache_.clear();

@@ -1,5 +1,7 @@
 #include "PostgresStream.h"
 
+#include "NumberedMarks.h"
+
 #include <libpq-fe.h>
 
 #include <vector>
@@ -7,28 +9,6 @@
 namespace velto::db {
 
 namespace {
-
-// "?" marks become "$1", "$2"... outside quoted text and names, as the
-// driver numbers them when it prepares a statement.
-QString numberedMarks(const QString& sql) {
-    QString out;
-    out.reserve(sql.size() + sql.size() / 8);
-    QChar closing;
-    int mark = 0;
-    for (const QChar ch : sql) {
-        if (!closing.isNull()) {
-            if (ch == closing)
-                closing = QChar();
-        } else if (ch == u'?') {
-            out += QLatin1Char('$') + QString::number(++mark);
-            continue;
-        } else if (ch == u'\'' || ch == u'"' || ch == u'`') {
-            closing = ch;
-        }
-        out += ch;
-    }
-    return out;
-}
 
 QSqlError errorOf(PGconn* connection, const PGresult* result) {
     const char* code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
