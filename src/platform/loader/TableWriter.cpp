@@ -3,18 +3,19 @@
 #include "RowSink.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DriverHandles.h"
 #include "platform/db/Identifier.h"
 
 namespace velto::loader {
 
 namespace {
 
-// The pointer a driver's handle holds, after checking what it is.
-void* pointerIn(const QVariant& handle, const char* type) {
-    if (qstrcmp(handle.typeName(), type) != 0)
-        throw db::DbError(db::ora::Other, QStringLiteral("the database driver gives no %1 but %2")
-                                              .arg(QLatin1String(type), QLatin1String(handle.typeName())));
-    return *static_cast<void* const*>(handle.constData());
+// The driver's own connection, or a clear refusal where it hands out none.
+template <typename Connection>
+void* driverConnection(Connection* connection, const char* type) {
+    if (!connection)
+        throw db::DbError(db::ora::Other, QStringLiteral("the database driver gives no %1").arg(QLatin1String(type)));
+    return connection;
 }
 
 }  // namespace
@@ -30,12 +31,12 @@ TableWriter::TableWriter(db::Connection& c, const TableName& table, const QStrin
         names << db::sqlIdentifier(column, QStringLiteral("column"));
     const QString list = names.join(QStringLiteral(", "));
     if (c.engine() == db::Engine::Postgres) {
-        sink_ = postgresCopy(pointerIn(c.driverHandle(), "pg_conn*"), c.dialect(),
+        sink_ = postgresCopy(driverConnection(db::postgresConnection(c.driverHandle()), "pg_conn*"), c.dialect(),
                              QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table.sql(), list));
     } else {
         QStringList marks(names.size(), QStringLiteral("?"));
         sink_ = sqliteInserts(
-            pointerIn(c.driverHandle(), "sqlite3*"), c.dialect(),
+            driverConnection(db::sqliteConnection(c.driverHandle()), "sqlite3*"), c.dialect(),
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.sql(), list, marks.join(QStringLiteral(", "))));
     }
 }
