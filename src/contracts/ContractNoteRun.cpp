@@ -149,6 +149,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             // The day's notes reach the disk together: one flush for the day,
             // not one per note, each note still whole or absent.
             files::StagedFiles notes;
+            QByteArray bytes;                                     // each note's in turn
             std::vector<std::pair<QString, QStringList>> staged;  // client and warnings, in staging order
             while (source.next(note)) {
                 if (request.progress)
@@ -164,9 +165,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                     result.notWritten << NoteProblem{note.client, day, reason};
                     continue;
                 }
-                QByteArray bytes;
-                for (const QString& line : layout->write(note, request.options))
-                    bytes += toWindows1252(line) + "\r\n";
+                writeNoteLines(layout->write(note, request.options), bytes);
                 if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
                     result.notWritten << NoteProblem{note.client, day, error};
                     continue;

@@ -1,19 +1,37 @@
 #include "NoteEncoding.h"
 
-#include "platform/files/Files.h"
+#include "platform/files/EncodedText.h"
+
+#include <cstring>
 
 namespace velto::contracts {
 
 QByteArray toWindows1252(const QString& text) {
+    QByteArray out;
+    appendWindows1252(text, out);
+    return out;
+}
+
+void appendWindows1252(QStringView text, QByteArray& out) {
     // The code page gives one byte for each UTF-16 unit, "?" where it has no
     // character: such a character, a pair of units above the basic plane
-    // among them, goes in as its reference instead.
-    const QByteArray encoded = files::encodeText(text, files::Encoding::Windows1252);
-    QByteArray out;
-    out.reserve(encoded.size());
+    // among them, goes in as its reference instead. A text without a "?" in
+    // its bytes is done once encoded.
+    const qsizetype start = out.size();
+    files::appendEncodedText(text, files::Encoding::Windows1252, out);
+    const char* const encoded = out.constData() + start;
+    const char* question = static_cast<const char*>(std::memchr(encoded, '?', size_t(text.size())));
+    while (question && text[question - encoded] == QLatin1Char('?')) {
+        const qsizetype next = question - encoded + 1;
+        question = static_cast<const char*>(std::memchr(encoded + next, '?', size_t(text.size() - next)));
+    }
+    if (!question)
+        return;
+    const QByteArray bytes = out.mid(start);
+    out.truncate(start);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (encoded[i] != '?' || text[i] == QLatin1Char('?')) {
-            out.append(encoded[i]);
+        if (bytes[i] != '?' || text[i] == QLatin1Char('?')) {
+            out.append(bytes[i]);
             continue;
         }
         char32_t c = text[i].unicode();
@@ -23,7 +41,14 @@ QByteArray toWindows1252(const QString& text) {
         }
         out.append("&#" + QByteArray::number(quint32(c)) + ';');
     }
-    return out;
+}
+
+void writeNoteLines(const QStringList& lines, QByteArray& out) {
+    out.truncate(0);
+    for (const QString& line : lines) {
+        appendWindows1252(line, out);
+        out += "\r\n";
+    }
 }
 
 QString imageTag(const QString& before, const QString& image, const QString& after) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace velto::contracts {
 
@@ -9,6 +10,15 @@ namespace velto::contracts {
 // have always received them. A character the code page lacks (a name in
 // Devanagari) goes in as an HTML character reference, never as "?".
 QByteArray toWindows1252(const QString& text);
+
+// The same bytes appended to `out`, which keeps its room from line to line:
+// a day's notes are a million lines, and a line of plain ASCII is copied
+// once, without a text of its own.
+void appendWindows1252(QStringView text, QByteArray& out);
+
+// A note's file: its lines so encoded, each ended by CR LF, in place of what
+// `out` held (its room kept for the next note).
+void writeNoteLines(const QStringList& lines, QByteArray& out);
 
 // A value from the database or the settings, made safe to stand in markup:
 // "A & B <Traders>" shows as that text and cannot open a tag.

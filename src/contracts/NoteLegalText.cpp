@@ -4,6 +4,8 @@
 #include "NoteValues.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRecursiveMutex>
 #include <QRegularExpression>
 #include <span>
 #include <stdexcept>
@@ -44,7 +46,19 @@ QString exchangeName(LegalVariant variant) {
 // A template's lines, each line that is a fragment's mark replaced by that
 // fragment's lines: the extracts on arbitration are shared with the
 // custodian notes.
+QStringList readTemplateLines(const QString& name);
+
+// Read from the program once: a day's notes each take a copy.
 QStringList templateLines(const QString& name) {
+    static QRecursiveMutex guard;  // a template reads its fragments through here
+    static QHash<QString, QStringList> read;
+    const QMutexLocker locked(&guard);
+    if (const auto found = read.constFind(name); found != read.constEnd())
+        return *found;
+    return *read.insert(name, readTemplateLines(name));
+}
+
+QStringList readTemplateLines(const QString& name) {
     QFile file(QStringLiteral(":/contracts/legal/%1.html").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         throw std::logic_error("a contract note's legal text is not built into the program");
@@ -68,6 +82,8 @@ QStringList templateLines(const QString& name) {
 void fillMarks(QStringList& lines, std::span<const std::pair<const char*, QString>> values) {
     static const QRegularExpression mark(QStringLiteral("\\{[A-Z_]+\\}"));
     for (QString& line : lines) {
+        if (!line.contains(QLatin1Char('{')))
+            continue;
         QString filled;
         qsizetype from = 0;
         for (auto it = mark.globalMatch(line); it.hasNext();) {

@@ -6,6 +6,7 @@
 #include "common/AmountWords.h"
 #include "common/Rounding.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 namespace velto::contracts {
@@ -183,7 +184,15 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
             << q("</tr>");
         buyQty = buyValue = sellQty = sellValue = 0;
     };
-    const QString left = q(R"(      <td align="left" >)"), right = q(R"(      <td align="right" >)"), end = q("</td>");
+    // A day's notes are a million of these rows: each cell is made in one
+    // piece from texts built once.
+    const QString rowOpen = QStringLiteral(R"(<tr style="font-size:11px;COLOR:BLACK;">)");
+    const QString left = QStringLiteral(R"(      <td align="left" >)"),
+                  right = QStringLiteral(R"(      <td align="right" >)"), end = QStringLiteral("</td>"),
+                  nbsp = QStringLiteral("&nbsp;"), zero = QStringLiteral("0");
+    const QString taxOpen = QStringLiteral(R"(      <td align="right" > )"), taxEnd = QStringLiteral(" </td>");
+    const QString noTax = QStringLiteral(R"(      <td align="left" ></td>)"),
+                  noNet = QStringLiteral(R"(      <td align="right" ></td>)"), rowEnd = QStringLiteral("</tr>");
     QString previous;
     for (const NoteTrade& t : note.trades) {
         if (!previous.isNull() && previous != t.secName)
@@ -194,24 +203,24 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
         addTo(buy ? buyQty : sellQty, t.quantity);
         addTo(buy ? buyValue : sellValue, value);
         addTo(buy ? figures.buyValue : figures.sellValue, value);
-        out << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)") << left + blankWhenNull(t.orderNo) + end
-            << left + blankWhenNull(t.orderTime) + end << left + blankWhenNull(t.tradeNo) + end
-            << right + blankWhenNull(t.tradeTime) + end << left + q("&nbsp;") + escapeHtml(t.secName) + end;
+        out << rowOpen << QString(left % blankWhenNull(t.orderNo) % end)
+            << QString(left % blankWhenNull(t.orderTime) % end) << QString(left % blankWhenNull(t.tradeNo) % end)
+            << QString(right % blankWhenNull(t.tradeTime) % end) << QString(left % nbsp % escapeHtml(t.secName) % end);
         if (columns.boughtAndSold)
-            out << right + (buy ? plainForm(t.quantity) : q("0")) + end
-                << right + (buy ? q("0") : plainForm(t.quantity)) + end;
+            out << QString(right % (buy ? plainForm(t.quantity) : zero) % end)
+                << QString(right % (buy ? zero : plainForm(t.quantity)) % end);
         else
-            out << right + plainForm(t.quantity) + end << right + t.buySale + end;
-        out << right + pointForm(t.price, 4) + end << right + pointForm(t.total, 2) + end
-            << right + pointForm(t.brokerage, 2) + end;
+            out << QString(right % plainForm(t.quantity) % end) << QString(right % t.buySale % end);
+        out << QString(right % pointForm(t.price, 4) % end) << QString(right % pointForm(t.total, 2) % end)
+            << QString(right % pointForm(t.brokerage, 2) % end);
         if (columns.serviceTax) {
             const double tax = tradeServiceTax(brokerage, note.staxRate);
-            out << q(R"(      <td align="right" > )") + plainForm(tax) + q(" </td>")
-                << right + (t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2)) + end;
+            out << QString(taxOpen % plainForm(tax) % taxEnd)
+                << QString(right % (t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2)) % end);
         } else {
-            out << q(R"(      <td align="left" ></td>)") << q(R"(      <td align="right" ></td>)");
+            out << noTax << noNet;
         }
-        out << q("</tr>");
+        out << rowEnd;
         previous = t.secName;
         addTo(figures.netDue, t.total);
         addTo(brokerageSum, brokerage);

@@ -17,8 +17,13 @@ TEST(NoteEncoding, TheCodePageOrAReference) {
         {QStringLiteral("\u20B9 \u0930\u093E\u092E"), QByteArray("&#8377; &#2352;&#2366;&#2350;")},
         {QString::fromUcs4(U"x\U0001F600y"), QByteArray("x&#128512;y")},
     };
-    for (const auto& [text, bytes] : cases)
+    for (const auto& [text, bytes] : cases) {
         EXPECT_EQ(toWindows1252(text), bytes) << text.toStdString();
+        // A note's lines go one after another into one buffer.
+        QByteArray note("\x80?\r\n");
+        appendWindows1252(text, note);
+        EXPECT_EQ(note, "\x80?\r\n" + bytes) << text.toStdString();
+    }
 }
 
 TEST(NoteEncoding, MarkupInAValueShowsAsText) {

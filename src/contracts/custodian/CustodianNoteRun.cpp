@@ -96,6 +96,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             CustodianNote note;
             qsizetype done = 0;
             files::StagedFiles notes;
+            QByteArray bytes;    // each note's in turn
             QStringList staged;  // each staged note's client, in staging order
             while (source.next(note)) {
                 if (request.progress)
@@ -116,9 +117,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
                     result.notWritten << NoteProblem{note.client, day, reason};
                     continue;
                 }
-                QByteArray bytes;
-                for (const QString& line : writeCustodianNote(note, para, request.design, request.options))
-                    bytes += toWindows1252(line) + "\r\n";
+                writeNoteLines(writeCustodianNote(note, para, request.design, request.options), bytes);
                 if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
                     result.notWritten << NoteProblem{note.client, day, error};
                     continue;
