@@ -57,6 +57,16 @@ QDate ContractNumbering::unnumberedPreviousDay(const NumberingRequest& request, 
 QList<QDate> ContractNumbering::tradingDays(const NumberingRequest& request) {
     db::Params params;
     const QString eligible = eligibleTrades(request, params);
+    // A single day is told by its first eligible trade, not by a pass over
+    // the day's million.
+    if (request.from == request.to) {
+        params.add(request.from);
+        const bool traded =
+            s_.db().exists(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM %1 t WHERE %2 AND t.TRADE_DATE = ?)")
+                               .arg(s_.table(noteTables(request.custodial).trades), eligible),
+                           params);
+        return traded ? QList<QDate>{request.from} : QList<QDate>{};
+    }
     params.add(request.from).add(request.to);
     db::Query q = s_.db().query(QStringLiteral("SELECT DISTINCT t.TRADE_DATE FROM %1 t WHERE %2 AND "
                                                "t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? ORDER BY t.TRADE_DATE")
