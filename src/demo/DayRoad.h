@@ -19,7 +19,8 @@ namespace velto::demo {
 // a test can look at the books between two of them.
 class DayRoad {
 public:
-    // `workFolder` takes the trade import's files of lines it refused.
+    // `workFolder` takes the trade import's files of lines it refused;
+    // `day`, which every step reads, outlives the road.
     DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder);
 
     // Where the road leaves the day's outputs, below its work folder: the

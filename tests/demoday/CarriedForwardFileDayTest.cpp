@@ -21,7 +21,9 @@ protected:
 
 TEST_F(CarriedForwardFileDayTest, TheFileReadTwiceBooksTheCarriedPositionsOnce) {
     const QDate day = demo::tradingDays(1, demo::DemoDay::kFirstDay)[0];
-    demo::DayRoad road = takeIn(demo::DemoDay(21, kTrades, day));
+    // The road reads its day at every step: the day outlives it.
+    const demo::DemoDay generated(21, kTrades, day);
+    demo::DayRoad road = takeIn(generated);
     const billing::BillRunResult bills = road.postBills();
     ASSERT_EQ(bills.end, billing::BillRunEnd::Committed) << bills.message.text.toStdString();
     const QStringList posted = carried(day);

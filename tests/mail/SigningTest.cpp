@@ -87,7 +87,7 @@ TEST(Signing, AFailedSigningLeavesNoFile) {
 TEST(Signing, TheSignedCopyOpensWithThePassPhraseAndGivesTheDocumentBack) {
     test::SigningKit kit;
     QTemporaryDir day;
-    const QByteArray bytes("%PDF-1.4 statement\n\x00\x01\xff", 24);
+    const QByteArray bytes = QByteArrayLiteral("%PDF-1.4 statement\n\x00\x01\xff");
     const QString doc = write(day.filePath(QStringLiteral("MGN_A001_05032024_NSE.Pdf")), bytes);
     const mail::SigningIdentity id = kit.identity();
     for (const bool withCertificate : {true, false}) {
