@@ -43,13 +43,17 @@ void appendRows(const Session& s, QComboBox* box, const QString& sql) {
 class FocusHandler : public QObject {
 public:
     FocusHandler(QWidget* field, QEvent::Type type, std::function<void()> handler)
-        : QObject(field), type_(type), handler_(std::move(handler)) {
+        : QObject(field), field_(field), type_(type), handler_(std::move(handler)) {
         field->installEventFilter(this);
     }
 
 protected:
+    // A field of a window that was shown and closed loses its focus when
+    // the window is destroyed: the user did not leave it, and the handler
+    // would run on a window half destroyed.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) {
+        const bool closed = field_->window()->testAttribute(Qt::WA_WState_ExplicitShowHide) && !field_->isVisible();
+        if (event->type() == type_ && !closed) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 handler_();
@@ -58,6 +62,7 @@ protected:
     }
 
 private:
+    QWidget* field_;
     QEvent::Type type_;
     std::function<void()> handler_;
 };
