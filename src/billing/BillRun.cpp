@@ -38,7 +38,7 @@ void BillRun::caption(const QString& text) { prompts_->progress(text); }
 void BillRun::phase(const QString& name) {
     const qint64 statements = s_.db().statementCount();
     if (phaseClock_.isValid() && !result_.phases.isEmpty()) {
-        result_.phases.last().seconds += phaseClock_.nsecsElapsed() / 1e9;
+        result_.phases.last().seconds += double(phaseClock_.nsecsElapsed()) / 1e9;
         result_.phases.last().statements += statements - phaseStatements_;
     }
     phaseClock_.invalidate();

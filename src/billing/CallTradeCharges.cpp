@@ -164,7 +164,7 @@ int CallTradeCharges::post(Session& s, LedgerJournal& journal) const {
     line("w.GST1_AC", {}, "0", "w.GST1", "w.AMT", "w.GST1_AC IS NOT NULL");
     line("w.GST2_AC", {}, "0", "w.GST2", "w.AMT", "w.GST2_AC IS NOT NULL");
     line("w.CLIENTCODE", {}, "w.TOTAL", "0", "NULL", "1 = 1");
-    return found.size();
+    return int(found.size());
 }
 
 int CallTradeCharges::remove(LedgerJournal& journal) const {

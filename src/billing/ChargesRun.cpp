@@ -55,7 +55,7 @@ void ChargesRun::timed(ChargesResult& result, const QString& step, Work&& work) 
         std::find_if(result.costs.begin(), result.costs.end(), [&](const StepCost& c) { return c.step == step; });
     if (cost == result.costs.end())
         cost = result.costs.insert(result.costs.end(), StepCost{step});
-    cost->seconds += clock.nsecsElapsed() / 1e9;
+    cost->seconds += double(clock.nsecsElapsed()) / 1e9;
     cost->statements += s_.db().statementCount() - statements;
 }
 

@@ -129,7 +129,7 @@ void checkClosingPrices(Session& s, const CarryForward& cf) {
             .arg(s.table(tables::CUDAILYPRICE), kPositions),
         {cf.tradeDate, cf.exchange});
     while (q.next()) {
-        const qint64 prices = q.number(1);
+        const qint64 prices = q.integer(1);
         if (prices != 1)
             throw CarryForwardError((prices == 0 ? FuturesDataChecks::kNoRatesFor : kTwoRatesFor) + q.text(0));
     }

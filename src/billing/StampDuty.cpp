@@ -102,9 +102,8 @@ void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QS
                 setup.rates.nearest(day.exchange, kStamp, place, kAllLevels,
                                     [options](const RateRow& r) { return options ? r.optionRate() : r.futuresRate(); });
             std::optional<double> stamp;
-            if (isNo(settings->stampDutyApplied))
-                stamp = 0;
-            else if (type == BillType::OptExp && !day.stampOnExpiry)
+            // No stamp for a client who pays none, nor on an option expiry without it.
+            if (isNo(settings->stampDutyApplied) || (type == BillType::OptExp && !day.stampOnExpiry))
                 stamp = 0;
             else if (rate)
                 stamp = (type == BillType::DlyExp && !day.stampOnExpiry ? buys11 : buys) * *rate / 100;

@@ -115,9 +115,9 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
                 writer.text(m.flag);
                 writer.integer(m.quantity);
                 if (m.remainder != 0) {
-                    writer.number(roundDecimal(m.quantity / row.lot, 0));
+                    writer.number(roundDecimal(double(m.quantity) / row.lot, 0));
                     writer.integer(m.remainder);
-                    writer.number(roundDecimal(m.remainder / row.lot, 0));
+                    writer.number(roundDecimal(double(m.remainder) / row.lot, 0));
                     ++splits;
                 } else {
                     writer.null();

@@ -138,7 +138,7 @@ QString shownEntry(const QStringList& list, const QVariant& stored, const QStrin
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (digits.match(code).hasMatch())
         for (const QString& entry : list)
-            if (itemNumber(entry, entry.indexOf(QLatin1Char('-'))) == QString::number(code.toLongLong()))
+            if (itemNumber(entry, int(entry.indexOf(QLatin1Char('-')))) == QString::number(code.toLongLong()))
                 return entry;
     return code;
 }

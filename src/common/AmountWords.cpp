@@ -63,7 +63,7 @@ QString twoDigitWords(int n) {
         return {};
     if (n < 20)
         return kUnits[n];
-    const QString tens = kTens[n / 10 - 2];
+    const QString& tens = kTens[n / 10 - 2];
     return n % 10 ? tens + QLatin1Char(' ') + kUnits[n % 10] : tens;
 }
 

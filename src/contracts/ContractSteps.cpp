@@ -37,8 +37,9 @@ Step uniqueRegisterRow(const schema::Table& table, const QString& index, const Q
             for (int i = 0; i < key.size(); ++i)
                 fields << (key[i] == QLatin1String("PDATE") ? twice.date(i).toString(QStringLiteral("dd-MM-yyyy"))
                                                             : twice.text(i));
-            duplicates
-                << QStringLiteral("%1 (%2 rows)").arg(fields.join(QLatin1Char(' '))).arg(twice.integer(key.size()));
+            duplicates << QStringLiteral("%1 (%2 rows)")
+                              .arg(fields.join(QLatin1Char(' ')))
+                              .arg(twice.integer(int(key.size())));
         }
         if (!duplicates.isEmpty()) {
             ctx.note(QStringLiteral("%1 holds more than one %2; its unique index waits until they are settled:\n%3")

@@ -9,7 +9,7 @@ namespace velto::contracts {
 // document that opens offline and asks no server for anything. Empty when
 // no file is named, or it is missing, larger than kLargestLogo or no PNG,
 // JPEG, GIF or BMP image; a web address is never fetched.
-inline constexpr qint64 kLargestLogo = 512 * 1024;
+inline constexpr qint64 kLargestLogo = qint64{512} * 1024;
 QString embeddedLogo(const QString& file, const QString& applicationFolder);
 
 }  // namespace velto::contracts

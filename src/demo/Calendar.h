@@ -14,7 +14,7 @@ struct Holiday {
 // The demo company trades the calendar year 2012 (service tax), or the same
 // days a whole number of weeks later (GST): 626 weeks, into 2024, each day on
 // its own weekday, so that expiries, holidays and week-ends fall alike.
-inline constexpr qint64 kGstEraShiftDays = 626 * 7;
+inline constexpr qint64 kGstEraShiftDays = qint64{626} * 7;
 inline const QDate kGstStart = QDate(2017, 7, 1);
 // The days of 2012 moved into the era of `day`.
 QDate inEraOf(const QDate& day, const QDate& in2012);

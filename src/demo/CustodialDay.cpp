@@ -126,13 +126,13 @@ void writeCustodialDay(Session& s, const CustodialDayShape& shape) {
             book.text(kSymbols[contract]);
             book.day(expiry);
             book.text(contracts[contract]);
-            const double price = 83.0 + (i % 1000) / 10000.0;
+            const double price = 83.0 + double(i % 1000) / 10000.0;
             book.number(price);
             book.number(price);
             book.integer(qty);
             book.number(1000);
             book.text(QStringLiteral("11"));
-            book.number(std::abs(qty) * 0.0025);
+            book.number(double(std::abs(qty)) * 0.0025);
             book.number(0.0025);
             book.endRow();
             lines.insert(code + QLatin1Char('|') + contracts[contract] + (qty > 0 ? "|BUY" : "|SELL"));

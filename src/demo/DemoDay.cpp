@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <tuple>
@@ -30,7 +31,7 @@ const Pair kRupeePairs[] = {{"USDINR", 51.2}, {"EURINR", 68.1}, {"GBPINR", 81.4}
 double tickPrice(double base, int ticks, double tick = 0.0025) {
     const double price = base + tick * ticks;
     const double tenThousandths = price * 10000;
-    return static_cast<qint64>(tenThousandths + 0.5) % 10000 == 0 ? price + tick : price;
+    return std::llround(tenThousandths) % 10000 == 0 ? price + tick : price;
 }
 
 bool isCross(const QString& symbol) { return !symbol.endsWith(QLatin1String("INR")); }
@@ -302,7 +303,7 @@ void DemoDay::writePositionFile(const QString& path) const {
         Holding& h = holdings[keyOf(t)];
         h.contract = contractOf(t);
         (t.buy ? h.bought : h.sold) += t.quantity;
-        (t.buy ? h.boughtValue : h.soldValue) += t.quantity * t.price * kLot;
+        (t.buy ? h.boughtValue : h.soldValue) += double(t.quantity) * t.price * kLot;
     });
     QMap<std::tuple<QString, QString, QDate, double, QString>, double> closing;
     for (const ContractRow& c : contracts_)

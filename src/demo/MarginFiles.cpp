@@ -31,7 +31,9 @@ QByteArray latin(const QString& text) { return text.toLatin1(); }
 QByteArray dated(const QDate& d, const char* form) { return latin(d.toString(QLatin1String(form)).toUpper()); }
 
 // Rupees and paise below `rupees`.
-double drawn(std::mt19937& draw, int rupees) { return static_cast<int>(draw() % (rupees * 100)) / 100.0; }
+double drawn(std::mt19937& draw, int rupees) {
+    return static_cast<int>(draw() % (static_cast<unsigned long>(rupees) * 100)) / 100.0;
+}
 
 NseMarginLine drawnLine(std::mt19937& draw, const QDate& day, const QString& code, int i) {
     NseMarginLine m;

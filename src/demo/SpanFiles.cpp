@@ -76,7 +76,8 @@ void portfolio(QXmlStreamWriter& x, const QString& exchange, const QString& code
             x.writeStartElement(QStringLiteral("opt"));
             x.writeTextElement(QStringLiteral("cId"), QString::number(written));
             x.writeTextElement(QStringLiteral("o"), k % 2 == 0 ? QStringLiteral("C") : QStringLiteral("P"));
-            x.writeTextElement(QStringLiteral("k"), QString::number(80 + (k / 2) * 0.25, 'f', 2));
+            const int strike = k / 2;  // a call and a put at each strike
+            x.writeTextElement(QStringLiteral("k"), QString::number(80 + strike * 0.25, 'f', 2));
             x.writeTextElement(QStringLiteral("p"), QString::number(0.01 + k * 0.0125, 'f', 4));
             x.writeTextElement(QStringLiteral("d"), QString::number(k % 2 == 0 ? 0.5 : -0.5, 'f', 4));
             x.writeTextElement(QStringLiteral("v"), QStringLiteral("0.07"));

@@ -118,6 +118,7 @@ Bounce classifyBounce(const ReceivedMail& mail) {
 QString bounceTypeText(int type) {
     static const char* const texts[] = {
         " 1. Hard Bounce. The email could not be delivered and BounceAddress contains the failed email address.",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, in two pieces to fit the line
         " 2. Soft Bounce. A temporary condition exists causing the email delivery to fail. The BounceAddress property "
         "contains the failed email address.",
         " 3. General Bounced Mail, cannot determine if it is hard or soft, and the email address is not available.",

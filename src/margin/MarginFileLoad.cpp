@@ -53,7 +53,7 @@ files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, cons
                                     files::BadLines& bad) {
     loader::TableWriter writer(c, loader::TableName{{}, work}, columns);
     files::LineReader lines(path);
-    const files::ReadOutcome outcome = reader.read(
+    files::ReadOutcome outcome = reader.read(
         lines,
         [&](MarginRecord&& record) {
             row(writer, record);

@@ -25,7 +25,8 @@ public:
     explicit BankWriter(const Session& s) : s_(s) {}
 
     void add(BankLine&& line) {
-        chunk_.insert(line.micr, std::move(line));  // a later line of a MICR replaces the earlier
+        QString micr = line.micr;                          // the key, read before the line is moved
+        chunk_.emplace(std::move(micr), std::move(line));  // a later line of a MICR replaces the earlier
         if (chunk_.size() >= kChunk)
             flush();
     }

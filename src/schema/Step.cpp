@@ -40,6 +40,7 @@ Step onTable(int line, Owner owner, const QString& table, std::function<QString(
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as declared for every step; a QString copy shares its text
 Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
     : c_(c),
       schemaOwner_(db::checkedIdentifier(schemaOwner, QStringLiteral("owner"))),
@@ -244,7 +245,7 @@ Step uniqueKey(int line, const QString& index, const QString& table, const QStri
                      caseless ? QStringLiteral("UPPER(%1)").arg(column) : column);
         },
         [=](Context& ctx) { return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index); },
-        [=](Context& ctx) {
+        [=, fold = std::move(fold)](Context& ctx) {
             fold(ctx);
             ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column}, true, caseless);
         });
@@ -295,7 +296,7 @@ Step once(int line, const QString& name, const QString& statement, std::function
         return !ctx.db().exists(
             QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ?").arg(ctx.table(Owner::Schema, kMigrations)), {name});
     };
-    s.apply = [=](Context& ctx) {
+    s.apply = [=, rewrite = std::move(rewrite)](Context& ctx) {
         rewrite(ctx);
         ctx.db().execute(
             QStringLiteral("INSERT INTO %1 (NAME, APPLIED) VALUES (?, ?)").arg(ctx.table(Owner::Schema, kMigrations)),

@@ -78,7 +78,7 @@ void DbList::readList() {
         ui::inform(QStringLiteral("Validate"), QString::fromStdString(e.what()), this);
         return;
     }
-    Grid1->setRowCount(std::max<qsizetype>(1, rows.size()));
+    Grid1->setRowCount(int(std::max<qsizetype>(1, rows.size())));
     for (int r = 0; r < rows.size(); ++r) {
         Grid1->setItem(r, CompanyName, new QTableWidgetItem(rows[r].companyName));
         Grid1->setItem(r, Database, new QTableWidgetItem(rows[r].database));

@@ -43,7 +43,7 @@ int OpenCont(const Session& s, const TradeScope& scope) {
                   {scope.exchange, m.type, m.symbol, m.expiry.isValid() ? QVariant(m.expiry) : QVariant(), m.name,
                    lot.multiplier, lot.lot});
     }
-    return missing.size();
+    return int(missing.size());
 }
 
 QStringList missingContracts(const Session& s, const TradeScope& scope, const schema::Table& contracts) {

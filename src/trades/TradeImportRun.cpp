@@ -21,7 +21,7 @@ QString TradeImportRun::busyMessage(const QString& exchange) {
 }
 
 TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQuestions& questions,
-                                      std::function<void(const QString&)> caption,
+                                      const std::function<void(const QString&)>& caption,
                                       std::function<void(qint64, qint64)> counts) {
     TradeImportResult result;
     const auto refuse = [&](ui::Message message) {
@@ -43,7 +43,8 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
     std::unique_ptr<TradeImportProcedure> procedure = makeProcedure(result.procedure);
     if (procedure && !hasDayTable(params.exchange))
         return refuse(validate("This exchange has no trade staging table."));
-    ImportContext context{s_, params, FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix), caption, counts};
+    ImportContext context{s_, params, FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix), caption,
+                          std::move(counts)};
 
     ImportFrame frame{QStringLiteral("trades:") + params.exchange, params.exchange, params.tradeDate, {}, {}, {}};
     frame.prepare = [&] {

@@ -41,7 +41,7 @@ public:
     explicit TradeImportRun(Session& s) : s_(s) {}
 
     TradeImportResult run(const ImportParams& params, const ImportQuestions& questions = {},
-                          std::function<void(const QString&)> caption = {},
+                          const std::function<void(const QString&)>& caption = {},
                           std::function<void(qint64, qint64)> counts = {});
 
     // The message of the import lock that another workstation holds.

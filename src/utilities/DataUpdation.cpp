@@ -78,7 +78,7 @@ schema::Routine codeWideningRoutine(schema::Context& ctx) {
 
 schema::UpgradeReport widenClientCodes(const Session& s) {
     schema::Context ctx(s.db(), s.user, s.vars.accUser);
-    const schema::UpgradeReport report = schema::run(ctx, {codeWideningRoutine(ctx)});
+    schema::UpgradeReport report = schema::run(ctx, {codeWideningRoutine(ctx)});
     WriteActivityLog(s, QStringLiteral("Data Updation"),
                      QStringLiteral("client codes widened: %1 columns; failed: %2")
                          .arg(report.applied.size())

@@ -37,11 +37,11 @@ private:
             const QChar c = text_.at(i);
             const QString two = text_.mid(i, 2);
             if (two == QLatin1String("--")) {
-                const int end = text_.indexOf(QLatin1Char('\n'), i);
-                i = markComment(i, end < 0 ? text_.size() : end);
+                const int end = int(text_.indexOf(QLatin1Char('\n'), i));
+                i = markComment(i, end < 0 ? int(text_.size()) : end);
             } else if (two == QLatin1String("/*")) {
-                const int end = text_.indexOf(QLatin1String("*/"), i + 2);
-                i = markComment(i, end < 0 ? text_.size() : end + 2);
+                const int end = int(text_.indexOf(QLatin1String("*/"), i + 2));
+                i = markComment(i, end < 0 ? int(text_.size()) : end + 2);
             } else if (c == QLatin1Char('\'')) {
                 i = skipQuoted(i, QLatin1Char('\''), escapedString(i));
             } else if (c == QLatin1Char('"')) {
@@ -76,7 +76,7 @@ private:
                     return i + 1;
             }
         }
-        return text_.size();
+        return int(text_.size());
     }
     int skipDollarQuoted(int open) {
         int i = open + 1;
@@ -85,8 +85,8 @@ private:
         if (i >= text_.size() || text_.at(i) != QLatin1Char('$') || (i > open + 1 && text_.at(open + 1).isDigit()))
             return open + 1;  // a parameter ($1) or part of a name, not a string
         const QString tag = text_.mid(open, i - open + 1);
-        const int close = text_.indexOf(tag, i + 1);
-        return close < 0 ? text_.size() : close + int(tag.size());
+        const int close = int(text_.indexOf(tag, i + 1));
+        return close < 0 ? int(text_.size()) : close + int(tag.size());
     }
 
     const QString& text_;

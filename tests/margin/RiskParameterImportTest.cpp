@@ -302,6 +302,11 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
         EXPECT_EQ(result.outcome, Outcome::Refused);
         EXPECT_TRUE(result.message.text.startsWith("Nothing was imported:")) << result.message.text.toStdString();
         ASSERT_FALSE(result.badLines.isEmpty());
+        // The message counts and shows the faulty records the result carries.
+        EXPECT_TRUE(result.message.text.contains(QStringLiteral("has %1 faulty record(s).\n\n%2")
+                                                     .arg(result.badLines.count())
+                                                     .arg(result.badLines.summary())))
+            << result.message.text.toStdString();
         const files::BadLine& bad = result.badLines.kept().first();
         EXPECT_TRUE(bad.file.endsWith("bad.xml"));
         EXPECT_GT(bad.line, 0);

@@ -44,7 +44,7 @@ AgeDCListFrm2::AgeDCListFrm2(Session& session, QWidget* parent) : QWidget(parent
     for (int k = 0; k < 8; ++k) {
         bands->addWidget(new QLabel(QStringLiteral("Range%1").arg(k + 1), this), k, 0);
         if (k < 7)
-            bands->addWidget(bounds[2 * k], k, 1);
+            bands->addWidget(bounds[2 * size_t(k)], k, 1);
         bands->addWidget(bounds[k < 7 ? 2 * k + 1 : 14], k, 2);
     }
     Command1 = ui::button(QStringLiteral("View(F11)"), this);
@@ -86,7 +86,7 @@ void AgeDCListFrm2::Text1_LostFocus() {
     const auto bands = ageBands(asOn);
     const QString form = QStringLiteral("dd-MM-yyyy");
     for (int k = 0; k < 7; ++k) {
-        bounds[2 * k]->setText(bands[k].first.toString(form));
+        bounds[2 * size_t(k)]->setText(bands[k].first.toString(form));
         bounds[2 * k + 1]->setText(bands[k].last.toString(form));
     }
     bounds[14]->setText(bands[7].last.toString(form));

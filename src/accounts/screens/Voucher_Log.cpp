@@ -107,7 +107,7 @@ void Voucher_Log::Command1_Click() {
         const QList<VoucherLogRow> rows = voucherLogRows(session_, request);
         Grid1->setRedraw(false);
         // One empty row stays below the data once it fills the ten shown.
-        emptyGrid(rows.size() < kShownRows ? kShownRows : rows.size() + 1);
+        emptyGrid(rows.size() < kShownRows ? kShownRows : int(rows.size()) + 1);
         for (int i = 0; i < rows.size(); ++i) {
             const VoucherLogRow& r = rows[i];
             const QStringList cells{r.exchange, r.voucherDate.toString(kDay), r.voucherNo,  r.fields, r.before,

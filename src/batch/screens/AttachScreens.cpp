@@ -16,7 +16,9 @@ void attachScreens(ScreenRegistry& registry, std::shared_ptr<NetPositionWriter> 
     registry.attach(QStringLiteral("Batch_qut"),
                     [engines](Session& s) -> QWidget* { return new Batch_qut(s, *engines); });
     registry.attach(QStringLiteral("BatchExport_Client"),
-                    [netPositions](Session& s) -> QWidget* { return new BatchExport_Client(s, netPositions.get()); });
+                    [netPositions = std::move(netPositions)](Session& s) -> QWidget* {
+                        return new BatchExport_Client(s, netPositions.get());
+                    });
     // Older installations' daily check list: opened by name only, it reads DAYTASK.
     registry.attach(QStringLiteral("dlytask"), [](Session& s) -> QWidget* { return new dlytask(s); });
 }

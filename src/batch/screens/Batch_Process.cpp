@@ -252,7 +252,7 @@ void Batch_Process::getfile(const QString& FILE) {
             ui::messageBox(ui::applicationTitle(), result.message, ui::Icon::Critical, ui::Buttons::Ok, this);
     });
     if (closeAfterRun_)
-        QDialog::reject();
+        QDialog::reject();  // NOLINT(bugprone-parent-virtual-call): the day has ended, nothing is left to cancel
 }
 
 void Batch_Process::Unzip_Click(const QString& filepath, const QString&) {

@@ -142,7 +142,7 @@ void CustodialPostingRun::timed(CustodialResult& result, const QString& phase, W
     clock.start();
     const qint64 statements = s_.db().statementCount();
     work();
-    result.costs.append({phase, clock.nsecsElapsed() / 1e9, s_.db().statementCount() - statements});
+    result.costs.append({phase, double(clock.nsecsElapsed()) / 1e9, s_.db().statementCount() - statements});
 }
 
 // The clients with a same-day slab in force on the day, of every

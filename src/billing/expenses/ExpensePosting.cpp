@@ -141,7 +141,7 @@ int stageLines(const Session& s, const QString& exchange, const QDate& day, cons
         w.finish();
     }
     numberWorkRows(s, kWork, kWorkColumns, lines.size());
-    return lines.size();
+    return int(lines.size());
 }
 
 void journalLines(const Session& s, LedgerJournal& journal, const QString& exchange, const QDate& day,

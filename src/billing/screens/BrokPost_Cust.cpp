@@ -187,7 +187,7 @@ void BrokPost_Cust::Command8_Click() {
             const QList<QStringList> rows = chargeDetail(session_, viewRequest());
             Grid3->setFixedRows(0);
             Grid3->setRows(1);
-            Grid3->setCols(kChargeDetailColumns.size() + 1);
+            Grid3->setCols(int(kChargeDetailColumns.size()) + 1);
             Grid3->setFixedRows(1);
             for (int col = 0; col < kChargeDetailColumns.size(); ++col)
                 Grid3->setText(0, col + 1, kChargeDetailColumns[col]);

@@ -48,7 +48,7 @@ Exp_Mst::Exp_Mst(Session& session, QWidget* parent) : QDialog(parent), session_(
     Command4 = ui::button(QStringLiteral("Refresh"), this);
     Command5 = ui::button(QStringLiteral("Exit"), this);
     Grid1 = new grid::Grid(this);
-    Grid1->setCols(kHeadings.size() + 1);
+    Grid1->setCols(int(kHeadings.size()) + 1);
     for (int c = 0; c < kHeadings.size(); ++c)
         Grid1->setText(0, c + 1, kHeadings[c]);
     Grid1->setRows(20);

@@ -40,7 +40,7 @@ Exp_Sch::Exp_Sch(Session& session, QWidget* parent) : QDialog(parent), session_(
     Command5 = ui::button(QStringLiteral("Exit"), this);
     Command6 = ui::button(QStringLiteral("Show All"), this);
     Grid1 = new grid::Grid(this);
-    Grid1->setCols(kHeadings.size() + 1);
+    Grid1->setCols(int(kHeadings.size()) + 1);
     for (int c = 0; c < kHeadings.size(); ++c)
         Grid1->setText(0, c + 1, kHeadings[c]);
     Grid1->setColHidden(RowColumn, true);
@@ -123,7 +123,7 @@ void Exp_Sch::showdata() {
     shownType_.clear();
     const QList<ScheduleRow> stored = expenses::scheduleRows(session_, Text1->text());
     for (const ScheduleRow& r : stored) {
-        shownType_.insert(cells.size() + 1, r.expType);
+        shownType_.insert(int(cells.size()) + 1, r.expType);
         cells << QStringList{r.client, r.expType, r.expNo,    r.dateFrom,
                              r.dateTo, r.charges, r.staxFlag, QString::number(*r.rowId)};
     }

@@ -160,7 +160,7 @@ void FrmClearingChargesEntry::Form_Load() {
     box("RPT_DTIME")->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
     txttrdatefrom->setText(QStringLiteral("01-01-2000"));
     txttrdateto->setText(QStringLiteral("31-12-2050"));
-    Grid3->setCols(kListHeadings.size() + 1);  // after the fixed leading column
+    Grid3->setCols(int(kListHeadings.size()) + 1);  // after the fixed leading column
     for (int c = 0; c < kListHeadings.size(); ++c)
         Grid3->setText(0, c + 1, kListHeadings[c]);
     Grid3->setRows(1);

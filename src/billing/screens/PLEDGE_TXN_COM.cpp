@@ -95,7 +95,7 @@ void PLEDGE_TXN_COM::Form_Load() {
     const QString today = GetServerDate(session_).toString(QStringLiteral("dd-MM-yyyy"));
     for (QLineEdit* box : {Text1, Text2, Text5})
         box->setText(today);
-    Grid1->setCols(kHeadings.size() + 1);  // after the row headings
+    Grid1->setCols(int(kHeadings.size()) + 1);  // after the row headings
     for (int c = 0; c < kHeadings.size(); ++c)
         Grid1->setText(0, c + 1, kHeadings[c]);
     // The work table is the session's: a new opening starts with none.

@@ -534,7 +534,7 @@ private:
         RegisterRow& row = rows_[group.row];
         for (int h = 0; h < kBillHeads; ++h) {
             const double head = group.heads[h];
-            row.sums[h * 5] += head;
+            row.sums[size_t(h) * 5] += head;
             if (head == 0 || (h >= 2 && !group.flagged[h - 2]))
                 continue;
             for (int t = 0; t < 4; ++t)
@@ -587,7 +587,7 @@ private:
         const auto it = rowAt_.constFind(key);
         if (it != rowAt_.constEnd())
             return *it;
-        const qsizetype at = rows_.size();
+        const auto at = qsizetype(rows_.size());
         rowAt_.insert(key, at);
         const auto& t = line.texts;
         rows_.push_back({t[Exchange], db::dayFromNumber(line.days[dayColumn() - Posted]), t[Branch], t[Client],
@@ -726,6 +726,7 @@ report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
         RowShapes shapes(r);
         if (!r.clientWise && r.monthWise) {
             std::vector<QVariantList> days;
+            days.reserve(rows.size());
             for (const RegisterRow* row : rows)
                 days.push_back(shapes.of(*row));
             foldMonths(days, sink);

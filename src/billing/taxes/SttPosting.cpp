@@ -68,7 +68,7 @@ RunResult SttPosting::calculate(const SttCalculationRequest& r) {
             return refused(QStringLiteral("Invalid Date"));
         if (IsDateLocked(s_, r.tradeDate, r.userId, r.exchange))
             return dateLocked();
-        const RunResult postedAlready = refused(QStringLiteral("STT Posted for this Date!,Changes Not Allowed"));
+        RunResult postedAlready = refused(QStringLiteral("STT Posted for this Date!,Changes Not Allowed"));
         if (posted(r.exchange, r.tradeDate))
             return postedAlready;
         db::Transaction work(s_.db());
@@ -106,8 +106,7 @@ RunResult SttPosting::post(const SttPostingRequest& r, const SttRePostQuestion& 
                                 .arg(file),
                             {r.exchange, r.tradeDate});
         };
-        const RunResult blank =
-            refused(QStringLiteral("Blank Client Codes Exist in STT Records!,Go to STT Edit to Change."));
+        RunResult blank = refused(QStringLiteral("Blank Client Codes Exist in STT Records!,Go to STT Edit to Change."));
         if (!r.deleteOnly && blankCodes())
             return blank;
         bool replacing = false;

@@ -160,7 +160,7 @@ RecalcRequest brokcal::request() const {
     return r;
 }
 
-void brokcal::run(RecalcRequest r) {
+void brokcal::run(const RecalcRequest& r) {
     // The fields as the run takes them.
     if (r.from.isValid())
         Text1->setText(r.from.toString(QStringLiteral("dd-MM-yyyy")));

@@ -68,7 +68,7 @@ public:
 private:
     void Form_Load();
     void leaveDate(QLineEdit* box);
-    void run(RecalcRequest request);
+    void run(const RecalcRequest& request);
 
     Session& session_;
 };

@@ -72,7 +72,8 @@ const Satellite kLaterOptions[] = {
 void PartymstNew::buildMenus() {
     auto* bar = new QMenuBar(this);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    const auto item = [this](QMenu* menu, const char* caption, QKeySequence key, void (PartymstNew::*handler)()) {
+    const auto item = [this](QMenu* menu, const char* caption, const QKeySequence& key,
+                             void (PartymstNew::*handler)()) {
         QAction* a = menu->addAction(QLatin1String(caption), this, handler);
         a->setShortcut(key);
         return a;

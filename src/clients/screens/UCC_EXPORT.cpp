@@ -90,11 +90,11 @@ UCC_EXPORT::UCC_EXPORT(Session& session, ScreenRegistry* windows, bool newLayout
     connect(cmdExit, &QPushButton::clicked, this, &UCC_EXPORT::reject);
     connect(cmdNewFormat, &QPushButton::clicked, this, &UCC_EXPORT::cmdNewFormat_Click);
     for (auto [first, second] : {std::pair{txtOpenFrom, txtOpenTo}, std::pair{txtTradeFrom, txtTradeTo}}) {
-        onLostFocus(first, [first, second] {
+        onLostFocus(first, [first = first, second = second] {
             setdateformat(first);
             second->setText(first->text());
         });
-        onLostFocus(second, [second] { setdateformat(second); });
+        onLostFocus(second, [second = second] { setdateformat(second); });
     }
     EnterMovesOn(txtOpenFrom);
     EnterMovesOn(txtOpenTo);

@@ -32,7 +32,7 @@ QString incomeRange(const ClientRow& row) {
 }
 
 QString orNo(const ClientRow& row, const QString& column) {
-    const QString flag = row.text(column);
+    const QString& flag = row.text(column);
     return flag.isEmpty() ? QStringLiteral("N") : flag;
 }
 QString powerOfAttorney(const ClientRow& row) { return orNo(row, QStringLiteral("POA")); }

@@ -29,7 +29,7 @@ QString telephone(const ClientRow& row) {
 
 // What stands before the first "-" of a "code - name" column, or nothing.
 QString codeBeforeDash(const ClientRow& row, const QString& column) {
-    const QString text = row.text(column);
+    const QString& text = row.text(column);
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
     return dash < 0 ? QString() : text.left(dash).trimmed();
 }

@@ -86,6 +86,7 @@ Source namePart(NamePart part) {
     return s;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value, its sources are moved out below
 Source byPanCategory(std::vector<std::pair<QString, Source>> choices, Source otherwise) {
     Source s;
     s.kind = Source::Kind::ByPanCategory;

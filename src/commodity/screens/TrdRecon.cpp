@@ -25,8 +25,8 @@ const QList<int> kDateWidths{0, 300, 2000, 2000};
 // The level's rows under its headings, after the hidden column 0 and the
 // empty drill column.
 void showLevel(grid::Grid& grid, const ReconLevel& level, const QList<int>& widths) {
-    grid.setCols(level.headings.size() + 2);
-    grid.setRows(level.rows.size() + 1);
+    grid.setCols(int(level.headings.size()) + 2);
+    grid.setRows(int(level.rows.size()) + 1);
     grid.setText(0, kDrill, QString());
     for (int col = 0; col < level.headings.size(); ++col)
         grid.setText(0, col + 2, level.headings[col]);

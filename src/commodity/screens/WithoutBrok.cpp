@@ -44,8 +44,8 @@ void WithoutBrok::Command1_Click() {
             tradesWithoutBrokerage(session_, Combo1->currentText(), DTP1->date(), DTP2->date());
         const QStringList headings = withoutBrokerageHeadings();
         // The grid's first column stays hidden, as its fixed column did.
-        Grid1->setCols(headings.size() + 1);
-        Grid1->setRows(rows.size() + 1);
+        Grid1->setCols(int(headings.size()) + 1);
+        Grid1->setRows(int(rows.size()) + 1);
         Grid1->setColWidth(0, 0);
         for (int col = 0; col < headings.size(); ++col)
             Grid1->setText(0, col + 1, headings[col]);

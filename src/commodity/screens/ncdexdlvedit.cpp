@@ -77,7 +77,7 @@ ncdexdlvedit::ncdexdlvedit(Session& session, qint64 obligation, bool received, c
                                                       {Frame2->Text12, twoBlanks},
                                                       {Frame2->Text13, oneBlank}};
     for (const auto& [box, refusal] : numbers)
-        onLostFocus(box, [this, box, refusal] {
+        onLostFocus(box, [this, box = box, refusal = refusal] {
             if (CheckNumericBox(box, refusal))
                 ui::guard([this] { NETCAL(); });
         });

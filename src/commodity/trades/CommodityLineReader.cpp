@@ -61,7 +61,7 @@ trades::StagedMapping CommodityLineReader::mappingAsStaged(trades::ImportContext
                                                            trades::StagingWriter& writer,
                                                            const trades::TradeScope& waiting) {
     writer.finishWriting();
-    const trades::StagedMapping mapping = CommodityPipeline(context, variant_).stagedMapping(writer);
+    trades::StagedMapping mapping = CommodityPipeline(context, variant_).stagedMapping(writer);
     // Rows an earlier run left waiting were staged unmapped: the pipeline
     // maps the day's waiting rows again, and so all of them.
     settled_ = context.session.db().exists(

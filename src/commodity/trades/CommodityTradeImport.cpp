@@ -62,7 +62,7 @@ std::unique_ptr<trades::TradeImportProcedure> makeCommodityProcedure(const QStri
 }
 
 CommodityImportResult CommodityTradeImport::run(const CommodityImportRequest& request,
-                                                std::function<void(const QString&)> caption,
+                                                const std::function<void(const QString&)>& caption,
                                                 std::function<void(qint64, qint64)> counts) {
     CommodityImportResult out;
     trades::TradeImportResult& result = out.run;
@@ -83,7 +83,7 @@ CommodityImportResult CommodityTradeImport::run(const CommodityImportRequest& re
     result.procedure = commodityProcedure(params.exchange, request.fileType, params.speedy);
     std::unique_ptr<trades::TradeImportProcedure> procedure = makeCommodityProcedure(result.procedure, request);
     trades::ImportContext context{s_, params, trades::FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix),
-                                  caption, counts};
+                                  caption, std::move(counts)};
 
     trades::ImportFrame frame{
         QStringLiteral("cotrades:") + params.exchange, params.exchange, params.tradeDate, {}, {}, {}};

@@ -40,7 +40,8 @@ struct CommodityImportResult {
 class CommodityTradeImport {
 public:
     explicit CommodityTradeImport(Session& s) : s_(s) {}
-    CommodityImportResult run(const CommodityImportRequest& request, std::function<void(const QString&)> caption = {},
+    CommodityImportResult run(const CommodityImportRequest& request,
+                              const std::function<void(const QString&)>& caption = {},
                               std::function<void(qint64, qint64)> counts = {});
 
 private:

@@ -58,7 +58,7 @@ void ScreenRegistry::attach(const QString& name, MakeOpenerWithInputs make) {
 }
 
 void ScreenRegistry::attachAction(const QString& window, const QString& action, WindowAction run) {
-    windowActions_[window].insert(action, std::move(run));
+    windowActions_[window].emplace(action, std::move(run));
 }
 
 void ScreenRegistry::bind(Session& session, QWidget* mainWindow, QMdiArea* area) {

@@ -58,7 +58,7 @@ public:
     void attach(const QString& name, MakeOpener make);
     void attach(const QString& name, MakeOpenerWithInputs make);
     // An in-place action of the menu ("StartUpdation").
-    void attachAction(const QString& name, Run run) { actions_.insert(name, std::move(run)); }
+    void attachAction(const QString& name, Run run) { actions_.emplace(name, std::move(run)); }
     // An action of window `window` that others may call while it is open ("Get Data").
     void attachAction(const QString& window, const QString& action, WindowAction run);
 

@@ -73,10 +73,10 @@ report::ReportData noteReportData(const Session& s, const CustodianDay& day) {
     report::ReportData data;
     for (int i = 0; i < q.columnCount(); ++i)
         data.fields << q.columnName(i).toUpper();
-    const int expiry = data.fields.indexOf(QStringLiteral("EXPIRYDATE"));
-    const int settlement = data.fields.indexOf(QStringLiteral("SETTNO"));
-    const int contract = data.fields.indexOf(QStringLiteral("CONTRACT"));
-    const int symbol = data.fields.indexOf(QStringLiteral("SYMBOL"));
+    const int expiry = int(data.fields.indexOf(QStringLiteral("EXPIRYDATE")));
+    const int settlement = int(data.fields.indexOf(QStringLiteral("SETTNO")));
+    const int contract = int(data.fields.indexOf(QStringLiteral("CONTRACT")));
+    const int symbol = int(data.fields.indexOf(QStringLiteral("SYMBOL")));
     while (q.next()) {
         if (data.kinds.empty())
             for (int i = 0; i < q.columnCount(); ++i)

@@ -29,7 +29,7 @@ void attachScreens(ScreenRegistry& registry) {
     };
     for (const auto& [name, print] : textLayouts)
         registry.attachAction(QStringLiteral("contfo"), QLatin1String(name),
-                              [print](QWidget* window) { (static_cast<contfo*>(window)->*print)(); });
+                              [print = print](QWidget* window) { (static_cast<contfo*>(window)->*print)(); });
     // Opened from the HTML contract notes' window.
     registry.attach(
         QStringLiteral("Cust_CuContractNoteHtml"),

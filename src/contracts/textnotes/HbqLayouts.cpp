@@ -17,7 +17,9 @@ QList<ClosingStep> chargeGroups(const QString& stampLabel, int indent,
                    [stampLabel, indent](const TextNote& n, const TextNoteTotals&) {
                        return chargeBlock(n, indent, stampLabel);
                    })
-           << step(Kind::Unchecked, [lastGroup](const TextNote& n, const TextNoteTotals&) { return lastGroup(n); });
+           << step(Kind::Unchecked, [lastGroup = std::move(lastGroup)](const TextNote& n, const TextNoteTotals&) {
+                  return lastGroup(n);
+              });
 }
 
 QStringList hbqHeader(const TextNote& n) {

@@ -40,6 +40,7 @@ struct ComplianceOfficer {
 };
 
 // One note: a client's register row of one day with everything its lines print.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is clang's, in the copy it writes for the arrays
 struct TextNote {
     QString client;
     QDate day;

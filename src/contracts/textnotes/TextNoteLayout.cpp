@@ -27,9 +27,10 @@ void TextNoteTotals::add(const TextTrade& t) {
 const TextNoteLayout* textNoteLayout(const QString& name) {
     static const QHash<QString, TextNoteLayout> layouts = [] {
         QHash<QString, TextNoteLayout> built;
-        for (TextNoteLayout layout : {textnote::yibu(), textnote::fuxan(), textnote::wozali(), textnote::ekvola(),
-                                      textnote::oquelta(), textnote::hbq(), textnote::qj(), textnote::qvj()})
-            built.insert(layout.name, std::move(layout));
+        for (const TextNoteLayout& layout :
+             {textnote::yibu(), textnote::fuxan(), textnote::wozali(), textnote::ekvola(), textnote::oquelta(),
+              textnote::hbq(), textnote::qj(), textnote::qvj()})
+            built.insert(layout.name, layout);
         return built;
     }();
     const auto found = layouts.constFind(name);
@@ -69,7 +70,7 @@ ClosingStep blankStep(ClosingStep::Kind kind) {
     return step(kind, [](const TextNote&, const TextNoteTotals&) { return QStringList{QString()}; });
 }
 
-QList<ClosingStep> chargeSummary(std::function<QStringList(const TextNote&, const TextNoteTotals&)> threeLines) {
+QList<ClosingStep> chargeSummary(const std::function<QStringList(const TextNote&, const TextNoteTotals&)>& threeLines) {
     using Kind = ClosingStep::Kind;
     QList<ClosingStep> steps;
     for (const int i : {0, 1, 2})

@@ -88,7 +88,7 @@ ClosingStep step(ClosingStep::Kind kind, std::function<QStringList(const TextNot
 ClosingStep blankStep(ClosingStep::Kind kind);
 // The purchase, sale and net lines of a charge summary, each counted, the
 // net line without a page check after it.
-QList<ClosingStep> chargeSummary(std::function<QStringList(const TextNote&, const TextNoteTotals&)> threeLines);
+QList<ClosingStep> chargeSummary(const std::function<QStringList(const TextNote&, const TextNoteTotals&)>& threeLines);
 // The purchase and sale lines beside the brokerage and its service tax, and
 // the net after both.
 QStringList brokerageSummary(const TextNote& n, const TextNoteTotals& t);

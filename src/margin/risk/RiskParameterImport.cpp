@@ -128,11 +128,14 @@ RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportReq
                                      result.badLines);
         if (!result.badLines.isEmpty()) {
             result.records = countFrom;
-            return ended(std::move(result), Outcome::Refused,
-                         message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty record(s).\n\n%3")
-                                                 .arg(r.path)
-                                                 .arg(result.badLines.count())
-                                                 .arg(result.badLines.summary())));
+            // Worded before the result is handed on: the order in which a call's
+            // arguments are made is the compiler's, and the move may come first.
+            ui::Message refusal =
+                message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty record(s).\n\n%3")
+                                        .arg(r.path)
+                                        .arg(result.badLines.count())
+                                        .arg(result.badLines.summary()));
+            return ended(std::move(result), Outcome::Refused, std::move(refusal));
         }
         writer.finish();
     }

@@ -165,7 +165,7 @@ MarginEditScreen::MarginEditScreen(Session& session, ScreenRegistry* registry, c
 QMenu* MarginEditScreen::connectShared() {
     auto* bar = new QMenuBar(this);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    auto item = [&](const char* caption, QKeySequence key, auto handler) {
+    auto item = [&](const char* caption, const QKeySequence& key, auto handler) {
         QAction* a = options->addAction(QString::fromLatin1(caption), this, handler);
         a->setShortcut(key);
         return a;

@@ -32,7 +32,7 @@ PostingBoxes makePostingBoxes(QDialog* window, const std::function<void()>& chos
         {b.marginDate, "Text1"}, {b.revMarginDate, "Text2"}, {b.postingDate, "Text3"}, {b.controlAccount, "Text4"}};
     for (const auto& [box, name] : named) {
         box->setObjectName(QLatin1String(name));
-        onGotFocus(box, [box] { SelectAllText(box); });
+        onGotFocus(box, [box = box] { SelectAllText(box); });
     }
     QObject::connect(b.exchange, &QComboBox::textActivated, window, [chosen] { ui::guard(chosen); });
     onLostFocus(b.marginDate, marginLeft);

@@ -199,7 +199,7 @@ void ShortPenal::emptyGrid(int rows) {
 void ShortPenal::Command4_Click() {
     ui::guard([this] {
         const QList<penalty::PenaltyEditRow> lines = penalty::showPenaltyLines(session_, day(), Check3->isChecked());
-        emptyGrid(std::max<int>(kEmptyRows, lines.size() + 1));
+        emptyGrid(std::max<int>(kEmptyRows, int(lines.size()) + 1));
         for (int row = 0; row < lines.size(); ++row) {
             const penalty::PenaltyEditRow& l = lines[row];
             const QStringList cells{l.code,

@@ -61,7 +61,8 @@ void zipFiles(const QString& zipPath, const QStringList& files) {
     // The archive is written on close, under a temporary name first.
     if (zip_close(zip.get()) != 0)
         fail(QStringLiteral("Cannot write %1: %2").arg(zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
-    zip.release();
+    // A closed archive is freed by zip_close; only one that failed to close is discarded.
+    static_cast<void>(zip.release());
 }
 
 QStringList unzip(const QString& zipPath, const QString& folderPath, qint64 entryLimit) {

@@ -168,8 +168,7 @@ BackupFiles backupCompany(Connection& c, const QString& account, const QString& 
     if (c.inTransaction())
         throw std::logic_error("a backup is taken outside a transaction");
     const QDir target(folder);
-    const BackupFiles final{target.filePath(name + QStringLiteral(".dat")),
-                            target.filePath(name + QStringLiteral(".log"))};
+    BackupFiles final{target.filePath(name + QStringLiteral(".dat")), target.filePath(name + QStringLiteral(".log"))};
     const BackupFiles written{final.dump + QStringLiteral(".part"), final.log + QStringLiteral(".part")};
     // A copy of the company is every client's data at once: its user's alone,
     // pg_dump's output included (it inherits the mask).

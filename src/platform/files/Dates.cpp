@@ -162,7 +162,8 @@ int monthNumber(QStringView abbreviation) {
         return 0;
     for (int month = 1; month <= 12; ++month) {
         const char* name = kMonths[month - 1];
-        if (upper(abbreviation[0]) == name[0] && upper(abbreviation[1]) == name[1] && upper(abbreviation[2]) == name[2])
+        if (upper(abbreviation[0]) == char16_t(name[0]) && upper(abbreviation[1]) == char16_t(name[1]) &&
+            upper(abbreviation[2]) == char16_t(name[2]))
             return month;
     }
     return 0;

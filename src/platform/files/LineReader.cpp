@@ -11,7 +11,7 @@ namespace velto::files {
 
 namespace {
 
-constexpr qint64 kChunkBytes = 64 * 1024;
+constexpr qint64 kChunkBytes = qint64{64} * 1024;
 constexpr QChar kCtrlZ = QChar(0x1A);
 // The longest line read. No layout comes near it: a file that runs past it
 // without a line end (one ending its lines with a bare CR, or no text file

@@ -120,6 +120,7 @@ void StagedFiles::place(const std::function<void(qsizetype, const QString&)>& pl
     std::vector<Staged> staged;
     staged.swap(staged_);
     std::vector<QString> temporaries;
+    temporaries.reserve(staged.size());
     for (const Staged& s : staged)
         temporaries.push_back(s.temporary);
     // Flushed before any rename: a file that takes its name is whole on disk.

@@ -14,6 +14,7 @@ struct TextFileWriter::State {
     qint64 lines = 0;
 };
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as declared for every caller; a QString copy shares its text
 TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrderMark mark, QString lineEnd)
     : state_(std::make_unique<State>()) {
     state_->file.setFileName(path);

@@ -263,7 +263,7 @@ private:
     files::Parsed<QDate> dayOf(QStringView input) const {
         if (files::withoutBlanks(input).isEmpty())
             return QDate();
-        const files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
+        files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
         if (!day)
             return files::Failure{
                 QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected (\"%1\")")

@@ -24,7 +24,7 @@ namespace {
 // and sat idle while the next block was made, and a day's load took the
 // two one after the other. A block well inside the socket lets the server
 // read one while the next is made.
-constexpr qsizetype kBlockBytes = 64 * 1024;
+constexpr qsizetype kBlockBytes = qsizetype{64} * 1024;
 // Room enough for any number's text.
 constexpr qsizetype kNumberBytes = 32;
 
@@ -202,7 +202,7 @@ private:
     PGconn* connection_;
     const db::Dialect& dialect_;
     QString copy_;
-    std::vector<char> buffer_ = std::vector<char>(kBlockBytes + 64 * 1024);
+    std::vector<char> buffer_ = std::vector<char>(kBlockBytes + qsizetype{64} * 1024);
     qsizetype used_ = 0;  // of the buffer, in bytes
     bool first_ = true;
     bool done_ = false;

@@ -346,7 +346,7 @@ files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) c
     const db::ColumnDef& def = columns_.at(column);
     if (value.isNull())
         return QVariant();
-    const auto asVariant = [](files::Parsed<QString> text) -> files::Parsed<QVariant> {
+    const auto asVariant = [](const files::Parsed<QString>& text) -> files::Parsed<QVariant> {
         if (!text)
             return files::Failure{text.reason()};
         return text->isNull() ? QVariant() : QVariant(*text);

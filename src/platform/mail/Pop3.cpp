@@ -9,8 +9,9 @@ namespace velto::mail {
 namespace {
 
 size_t collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<QByteArray*>(out)->append(data, qsizetype(size * count));
-    return size * count;
+    const size_t bytes = size * count;
+    static_cast<QByteArray*>(out)->append(data, qsizetype(bytes));
+    return bytes;
 }
 
 QString pop3Error(CURLcode code, const char* detail, const Pop3Account& account) {

@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    int column(const QString& field) const { return fields_.indexOf(field.toUpper()); }
+    int column(const QString& field) const { return int(fields_.indexOf(field.toUpper())); }
 
     int itemColumn(const Item& item) {
         auto it = itemColumns_.find(&item);

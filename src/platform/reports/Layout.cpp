@@ -83,9 +83,9 @@ struct Reader {
         out.name = o.value(QLatin1String("name")).toString(defaultName);
         out.suppressed = o.value(QLatin1String("suppressed")).toBool();
         out.newPageAfter = o.value(QLatin1String("newPageAfter")).toBool();
-        for (const QJsonValue& line : o.value(QLatin1String("lines")).toArray()) {
+        for (const auto& line : o.value(QLatin1String("lines")).toArray()) {
             Line items;
-            for (const QJsonValue& i : line.toArray())
+            for (const auto& i : line.toArray())
                 items.push_back(item(i.toObject()));
             out.lines.push_back(std::move(items));
         }
@@ -113,14 +113,14 @@ struct Reader {
         out.reportFooter = band(o.value(QLatin1String("reportFooter")), QStringLiteral("ReportFooter"));
         out.pageFooter = band(o.value(QLatin1String("pageFooter")), QStringLiteral("PageFooter"));
         int n = 0;
-        for (const QJsonValue& g : o.value(QLatin1String("groups")).toArray()) {
+        for (const auto& g : o.value(QLatin1String("groups")).toArray()) {
             const QJsonObject group = g.toObject();
             ++n;
             out.groups.push_back({field(group, "group"),
                                   band(group.value(QLatin1String("header")), QStringLiteral("GroupHeader%1").arg(n)),
                                   band(group.value(QLatin1String("footer")), QStringLiteral("GroupFooter%1").arg(n))});
         }
-        for (const QJsonValue& s : o.value(QLatin1String("sort")).toArray())
+        for (const auto& s : o.value(QLatin1String("sort")).toArray())
             out.sort.push_back(
                 {field(s.toObject(), "sort key"), s.toObject().value(QLatin1String("descending")).toBool()});
         return out;

@@ -37,7 +37,7 @@ void drawPage(QPainter& painter, const PageSetup& page, const ComposedPage& line
     QFont base(QStringLiteral("DejaVu Sans"));
     base.setPointSizeF(page.fontPoints);
     for (size_t l = 0; l < lines.size(); ++l) {
-        const double top = page.marginMm + l * lineHeightMm(page);
+        const double top = page.marginMm + double(l) * lineHeightMm(page);
         for (const PlacedItem& placed : lines[l]) {
             const Item& item = *placed.item;
             const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
@@ -59,7 +59,7 @@ void drawPage(QPainter& painter, const PageSetup& page, const ComposedPage& line
                                                                       : Qt::AlignLeft;
             painter.save();
             painter.setClipRect(rect);
-            painter.drawText(rect, align | Qt::AlignVCenter, text);
+            painter.drawText(rect, int(align | Qt::AlignVCenter), text);
             painter.restore();
         }
     }

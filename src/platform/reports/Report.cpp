@@ -85,6 +85,7 @@ void Report::setDataSource(ReportData data) {
     // Checked before sorting, which looks the layout's fields up.
     detail::checkFields(layout_, RowSource::held(data.fields, {}));
     std::vector<db::FieldKind> kinds;
+    kinds.reserve(data.fields.size());
     for (int col = 0; col < data.fields.size(); ++col)
         kinds.push_back(kindOf(data, col));
     std::vector<std::pair<int, bool>> keys;  // column, descending
@@ -104,9 +105,9 @@ void Report::setDataSource(ReportData data) {
 }
 
 void Report::setDataSource(RowSource rows) {
-    RowSource upper = rows.withUpperCaseFields();
-    detail::checkFields(layout_, upper);
-    rows_ = std::move(upper);
+    rows = rows.withUpperCaseFields();
+    detail::checkFields(layout_, rows);
+    rows_ = std::move(rows);
 }
 
 void Report::setUserPaperSize(int length, int width) {

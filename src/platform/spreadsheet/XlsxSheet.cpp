@@ -64,7 +64,7 @@ private:
     }
 
     static QString relsOf(const QString& entry) {
-        const int slash = entry.lastIndexOf(QLatin1Char('/'));
+        const qsizetype slash = entry.lastIndexOf(QLatin1Char('/'));
         return entry.left(slash + 1) + QStringLiteral("_rels/") + entry.mid(slash + 1) + QStringLiteral(".rels");
     }
     static QString targetEntry(const QString& folder, const QString& target) {

@@ -65,14 +65,15 @@ struct Transfer {
 
 size_t write(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    const qint64 length = qint64(size * count);
+    const size_t bytes = size * count;
+    const auto length = qint64(bytes);
     if (t->file->write(data, length) != length) {
         t->writeFailed = true;
         return 0;
     }
     t->bytes += length;
     t->reach(Phase::Receiving);
-    return size_t(length);
+    return bytes;
 }
 
 int progressed(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {

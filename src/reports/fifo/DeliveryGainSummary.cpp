@@ -45,6 +45,7 @@ std::optional<std::vector<double>> charges(const Session& s, const DeliveryGainR
     if (!row)
         return std::nullopt;
     std::vector<double> sums;
+    sums.reserve(11);
     for (int i = 0; i < 11; ++i)
         sums.push_back(row->number(i));
     return sums;

@@ -89,6 +89,7 @@ std::vector<Recipient> mailRecipients(const Session& session, const NetPositionS
     while (q.next())
         byCode.emplace(q.text(0), q.text(1));
     std::vector<Recipient> out;
+    out.reserve(byCode.size());
     for (const auto& [code, email] : byCode)
         out.push_back({code, email});
     return out;

@@ -37,25 +37,24 @@ QVariant dayOf(const QVariant& v) {
 report::RowSource streamedRows(const Session& session, const SqlText& sql, const QStringList& fields,
                                std::vector<db::FieldKind> kinds, const QVariantList& constants) {
     const qsizetype width = fields.size() - constants.size();
-    return report::RowSource(
-        fields,
-        [&session, sql, kinds, width, constants](const report::RowSource::Sink& sink) {
-            auto rows = session.db().query(sql.text, sql.params);
-            QVariantList row;
-            while (rows.next()) {
-                row.clear();
-                for (int i = 0; i < width; ++i) {
-                    const QVariant v = rows.rawValue(i);
-                    // Both engines hand days back as days, whatever they store; read
-                    // without a time zone, which a page of thousands of days
-                    // would otherwise look up on every one.
-                    row << (kinds[i] == db::FieldKind::Date ? dayOf(v) : v);
-                }
-                row << constants;
-                sink(row);
+    // The reading keeps a copy of the kinds, the row source takes them: made one after the other.
+    auto read = [&session, sql, kinds, width, constants](const report::RowSource::Sink& sink) {
+        auto rows = session.db().query(sql.text, sql.params);
+        QVariantList row;
+        while (rows.next()) {
+            row.clear();
+            for (int i = 0; i < width; ++i) {
+                const QVariant v = rows.rawValue(i);
+                // Both engines hand days back as days, whatever they store; read
+                // without a time zone, which a page of thousands of days
+                // would otherwise look up on every one.
+                row << (kinds[i] == db::FieldKind::Date ? dayOf(v) : v);
             }
-        },
-        kinds);
+            row << constants;
+            sink(row);
+        }
+    };
+    return report::RowSource(fields, std::move(read), std::move(kinds));
 }
 
 report::RowSource PositionQuery::rows(const Session& session) const {

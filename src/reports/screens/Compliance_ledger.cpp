@@ -138,7 +138,7 @@ void Compliance_ledger::Command1_Click() {
         return;
     }
     // One empty row stays below the data once it passes the grid's rows.
-    Grid1->setRows(1 + qMax<qsizetype>(kEmptyRows, rows.size() + 1));
+    Grid1->setRows(1 + int(qMax<qsizetype>(kEmptyRows, rows.size() + 1)));
     int row = 1;
     for (const ComplianceLedgerRow& line : rows) {
         Grid1->setText(row, Code, line.code);

@@ -31,7 +31,7 @@ grid::Grid* listGrid(QWidget* parent, const QStringList& headings) {
 void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty) {
     grid->setRows(1);
     grid->setBackColor(grid::Range::all(), Qt::white);
-    grid->setRows(1 + qMax<qsizetype>(empty, rows.size() + 1));
+    grid->setRows(1 + int(qMax<qsizetype>(empty, rows.size() + 1)));
     for (int row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size(); ++col)
             grid->setText(row + 1, col + 1, rows[row][col]);

@@ -67,7 +67,7 @@ turnbrokco::turnbrokco(Session& session, QWidget* parent) : QDialog(parent), ses
     full->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     full->setCheckable(true);
     connect(full, &QAction::toggled, this, [this](bool on) { on ? showMaximized() : showNormal(); });
-    const auto item = [&](const QString& caption, QKeySequence key, QPushButton* button) {
+    const auto item = [&](const QString& caption, const QKeySequence& key, QPushButton* button) {
         menu->addAction(caption, key, button, &QPushButton::click);
     };
     item(QStringLiteral("Client Help"), Qt::Key_F3, Command5);

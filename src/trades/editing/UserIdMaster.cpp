@@ -194,10 +194,9 @@ RunResult UserIdMaster::save(const UserIdEntry& e) {
             columns << QStringLiteral("RECORDTYPE");
             values.add(recordType(e.kind));
         }
-        result.rows =
-            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(master, columns.join(QStringLiteral(", ")), db::placeholders(values.items().size())),
-                      values);
+        result.rows = c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(master, columns.join(QStringLiteral(", ")), db::placeholders(columns.size())),
+                                values);
     } else if (e.kind == UserIdKind::BranchId || e.kind == UserIdKind::Prefix) {
         db::Params values{w.account, w.proClient};
         QString set = QStringLiteral("CLIENTID = ?, PROCLIENT = ?, CTCLID = ?");

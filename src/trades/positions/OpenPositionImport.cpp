@@ -176,7 +176,7 @@ OpenPositionResult OpenPositionImport::run(const OpenPositionRequest& r, const O
         // The generated trades are the day's book: a locked day's are neither
         // written nor taken away.
         const auto lockedDay = [&] { return IsDateLocked(s_, r.date, s_.vars.loginUserId, r.exchange); };
-        const OpenPositionResult locked =
+        OpenPositionResult locked =
             refused(shown("Validate", QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical));
         if (r.generate && lockedDay())
             return locked;

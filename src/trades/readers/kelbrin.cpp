@@ -24,7 +24,7 @@ files::Parsed<std::optional<StagedTrade>> kelbrin::readLine(const QStringList& f
     const bool layoutB = params.userIdWiseTransfer;
     if (f.size() < (layoutB ? 15 : 12))
         return tooFewFields(f, layoutB ? 15 : 12);
-    const QString contract = f[7];
+    const QString& contract = f[7];
     if (files::trimmedText(contract.left(7)) != QLatin1String("USDINR")) {
         otherContract = true;
         return std::optional<StagedTrade>();

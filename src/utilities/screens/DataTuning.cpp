@@ -87,7 +87,7 @@ DataTuning::DataTuning(Session& session, QSet<QString> declaredIndexes, QWidget*
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     ui::guard([this] {
-        const int stored = colourPalette().indexOf(storedColourCode(session_));
+        const int stored = int(colourPalette().indexOf(storedColourCode(session_)));
         if (stored >= 0)
             Option[stored]->setChecked(true);
         QList<QStringList> rows;

@@ -78,7 +78,7 @@ clntmerg::clntmerg(Session& session, ScreenRegistry& registry, QWidget* parent)
     for (auto [code, name] : {std::pair{Text5, Text7}, std::pair{Text6, Text8}}) {
         UpperCaseBox(code);
         EnterMovesOn(code);
-        onLostFocus(code, [this, code, name] { codeLeft(code, name); });
+        onLostFocus(code, [this, code = code, name = name] { codeLeft(code, name); });
     }
     ui::guard([this] {
         FillExchangeCombo(session_, Combo1);
