@@ -6,27 +6,12 @@
 
 namespace velto::billing {
 
-namespace {
-
-bool exists(db::Connection& c, const char* table) {
-    try {
-        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
-
-}  // namespace
-
 void prepareWorkTable(const Session& s, const WorkTable& t) {
     db::Connection& c = s.db();
     if (c.inTransaction())
         throw std::logic_error("the bills' work tables are made before the run's transaction");
-    if (exists(c, t.name))
-        return;
-    c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
-    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
+    c.dialect().ensureIndexedTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)),
+                                       QLatin1String(t.key));
 }
 
 void prepareWorkTables(Session& s) {

@@ -39,25 +39,13 @@ const WorkTable kTables[] = {
      "ROWNO"},
 };
 
-bool exists(db::Connection& c, const char* table) {
-    try {
-        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 void prepareWorkTables(Session& s) {
     db::Connection& c = s.db();
-    for (const WorkTable& t : kTables) {
-        if (exists(c, t.name))
-            continue;
-        c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
-        c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
-    }
+    for (const WorkTable& t : kTables)
+        c.dialect().ensureIndexedTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)),
+                                           QLatin1String(t.key));
 }
 
 void emptyWorkTables(Session& s) {

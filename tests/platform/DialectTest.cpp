@@ -199,6 +199,20 @@ TEST_F(DialectTest, WorkTablesArePrivateToTheirSession) {
     EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM WORK_T")));
 }
 
+// A session's work table is made once, however many runs ask for it, and
+// a table of the same name that an older installation kept in the schema
+// for every workstation is left alone: the session writes its own.
+TEST_F(DialectTest, AnIndexedWorkTableIsMadeOnceAndShadowsTheSchemasTable) {
+    dialect().createTable(db(), owner(), QStringLiteral("WORK_S"), parseColumnList(QStringLiteral("(X NUMBER)")));
+    const QList<ColumnDef> columns = parseColumnList(QStringLiteral("(X NUMBER)"));
+    for (int run = 0; run < 2; ++run)
+        dialect().ensureIndexedTempTable(db(), QStringLiteral("WORK_S"), columns, QStringLiteral("X"));
+    EXPECT_TRUE(dialect().tempTableExists(db(), QStringLiteral("WORK_S")));
+    db().execute(QStringLiteral("INSERT INTO WORK_S (X) VALUES (1)"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_S")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1.WORK_S").arg(owner())).toInt(), 0);
+}
+
 // A work table kept by a key of the caller's numbers: its rows come back in
 // the key's order whatever order they went in, each is found by its key,
 // and the other columns keep what they were given. A key that is none of

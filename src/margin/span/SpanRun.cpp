@@ -278,11 +278,8 @@ std::optional<QDate> dateOf(const QString& text) {
 
 void SpanRun::prepare() {
     db::Connection& c = s_.db();
-    try {
-        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(kSpanPositions));
+    if (c.dialect().tempTableExists(c, kSpanPositions))
         return;
-    } catch (const db::DbError&) {
-    }
     // Older installations kept one CUMARGIN_TRN for every workstation, so
     // two runs at once mixed their positions; this one is the session's.
     QList<db::ColumnDef> columns;
@@ -290,8 +287,7 @@ void SpanRun::prepare() {
          c.dialect().columnTypes(c, s_.owner(tables::CUTRNMAST), tables::CUTRNMAST.text()))
         if (kPositionColumns.contains(column.name))
             columns << column;
-    c.dialect().createTempTable(c, kSpanPositions, columns);
-    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (CLIENTCODE, SYMBOL, EXPIRYDATE)").arg(kSpanPositions));
+    c.dialect().ensureIndexedTempTable(c, kSpanPositions, columns, QStringLiteral("CLIENTCODE, SYMBOL, EXPIRYDATE"));
 }
 
 RunResult SpanRun::run(const SpanRunRequest& r) {

@@ -81,6 +81,14 @@ void Dialect::createTempTable(Connection& c, const QString& table, const QList<C
     createTemp(c, table, list);
 }
 
+void Dialect::ensureIndexedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                                     const QString& key) const {
+    if (tempTableExists(c, table))
+        return;
+    createTempTable(c, table, columns);
+    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(table, key));
+}
+
 void Dialect::createKeyedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                                    const QString& key) const {
     const auto keyed =

@@ -79,6 +79,13 @@ public:
     // the engine keeps rows by one, else an index on it.
     void createKeyedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                               const QString& key) const;
+    // A work table of the session, made once with an index on `key` (a
+    // column list) and kept for the session's next runs; outside any
+    // transaction, since making a table ends one on some engines. A table of
+    // the same name in the schema (older installations kept work tables
+    // there, shared by every workstation) is shadowed, never written.
+    void ensureIndexedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                                const QString& key) const;
     void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
     // Whether a column declared `current` holds every value of `wanted`.
     bool holds(const ColumnType& current, const ColumnType& wanted) const { return wanted.fitsIn(current); }
