@@ -190,9 +190,17 @@ TEST_F(NewCompanyTest, KilledAnywhereTheCommandEndsTheCompanyOnItsNextRun) {
     for (const double part : {0.15, 0.5, 0.85}) {
         const CreationRun killed = createByCommand(company(n), app.path(), qint64(part * whole.milliseconds));
         const CreationRun again = createByCommand(company(n), app.path(), -1);
-        // A run that ended before the kill leaves a company the next run refuses to make twice.
-        EXPECT_EQ(again.exitCode, killed.exitCode == 0 ? 1 : 0)
-            << "killed at " << part << ": " << again.said.toStdString();
+        // A run that ended before the kill leaves a company the next run
+        // refuses to make twice; so does one killed after its last commit,
+        // on its way out (slow under the sanitizers' exit checks). Either
+        // way the company must be whole afterwards.
+        const bool refusedAsWhole =
+            again.exitCode == 1 && again.said.contains(QLatin1String("already holds a company"));
+        if (killed.exitCode == 0)
+            EXPECT_TRUE(refusedAsWhole) << "killed at " << part << ": " << again.said.toStdString();
+        else
+            EXPECT_TRUE(again.exitCode == 0 || refusedAsWhole)
+                << "killed at " << part << ": " << again.said.toStdString();
         finished += again.said.contains(QLatin1String("finished"));
         expectComplete(n++);
     }
