@@ -43,7 +43,7 @@ void appendRows(const Session& s, QComboBox* box, const QString& sql) {
 class FocusHandler : public QObject {
 public:
     FocusHandler(QWidget* field, QEvent::Type type, std::function<void()> handler)
-        : QObject(field), field_(field), type_(type), handler_(std::move(handler)) {
+        : QObject(field), type_(type), handler_(std::move(handler)) {
         field->installEventFilter(this);
     }
 
@@ -52,8 +52,7 @@ protected:
     // the window is destroyed: the user did not leave it, and the handler
     // would run on a window half destroyed.
     bool eventFilter(QObject*, QEvent* event) override {
-        const bool closed = field_->window()->testAttribute(Qt::WA_WState_ExplicitShowHide) && !field_->isVisible();
-        if (event->type() == type_ && !closed) {
+        if (event->type() == type_ && !windowClosed()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 handler_();
@@ -62,7 +61,11 @@ protected:
     }
 
 private:
-    QWidget* field_;
+    bool windowClosed() const {
+        const auto* field = static_cast<const QWidget*>(parent());
+        return field->window()->testAttribute(Qt::WA_WState_ExplicitShowHide) && !field->isVisible();
+    }
+
     QEvent::Type type_;
     std::function<void()> handler_;
 };
