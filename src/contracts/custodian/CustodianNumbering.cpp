@@ -1,6 +1,7 @@
 #include "CustodianNumbering.h"
 
 #include "common/CustodianRegister.h"
+#include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -18,6 +19,14 @@ QString roundedStrike(const db::Dialect& dialect) {
 
 // The side of a trade, as the register stores it.
 const char* const kSide = "CASE WHEN t.TRN_QTY > 0 THEN 'BUY' ELSE 'SELL' END";
+
+// The day's distinct contract lines, read from the trade book once for the
+// whole run: the clients left out, the bills and the register rows all come
+// from them.
+const char* const kDayLines = "CUST_DAY_LINES";
+const char* const kDayLineColumns =
+    "(CLIENTCODE VARCHAR2(20), CONTNAME VARCHAR2(100), STRIKE NUMBER, OPTIONTYPE VARCHAR2(10), SIDE VARCHAR2(4), "
+    "ST_CODE VARCHAR2(20), PAR_CODE VARCHAR2(20), BRANCH VARCHAR2(20), BRANCH_CODE VARCHAR2(20))";
 
 // "/AUG23/": the month part of a GST bill number.
 QString billMonth(const QDate& day) {
@@ -72,44 +81,50 @@ QString CustodianNumbering::unnumberedTrades(const CustodianDay& request, db::Pa
     return sql;
 }
 
+void CustodianNumbering::readDayTrades(const CustodianDay& request) {
+    const auto& dialect = s_.db().dialect();
+    s_.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kDayLines)));
+    db::Params params;
+    const QString trades = unnumberedTrades(request, params);
+    // Each line with what decides whether it can be numbered: the client's
+    // master row and his office (NULL where either is missing).
+    s_.db().execute(
+        QStringLiteral(
+            "INSERT INTO %1 (CLIENTCODE, CONTNAME, STRIKE, OPTIONTYPE, SIDE, ST_CODE, PAR_CODE, BRANCH, BRANCH_CODE) "
+            "SELECT DISTINCT t.CLIENTCODE, t.SECURITYNAME, %2, t.OPTIONTYPE, %3, COALESCE(b.STCODE, pa.DEF_STCODE), "
+            "m.PAR_CODE, COALESCE(m.BRANCHIND, 'HO'), b.CODE FROM %4 t LEFT JOIN %5 m ON m.PAR_CODE = t.CLIENTCODE "
+            "LEFT JOIN %6 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') JOIN %7 pa ON pa.EXCHANGE = t.EXCHANGE WHERE %8")
+            .arg(QLatin1String(kDayLines), roundedStrike(dialect), QLatin1String(kSide), s_.table(tables::CUCTRNMAST),
+                 s_.table(tables::CUPARTYMST), s_.table(tables::BRANCHMST), s_.table(tables::CUPARA), trades),
+        params);
+    dialect.analyzeWorkTable(s_.db(), QLatin1String(kDayLines));
+}
+
 QString CustodianNumbering::dayLines(const CustodianDay& request, db::Params& params) const {
     const auto& dialect = s_.db().dialect();
     const QString registerTable = s_.table(tables::CUCPARTYCONT);
     const QDate monthStart(request.day.year(), request.day.month(), 1);
-    QString sql =
-        QStringLiteral(
-            "WITH lines AS (SELECT DISTINCT t.CLIENTCODE, t.SECURITYNAME AS CONTNAME, %1 AS STRIKE, t.OPTIONTYPE, "
-            "%2 AS SIDE, COALESCE(b.STCODE, pa.DEF_STCODE) AS ST_CODE FROM %3 t JOIN %4 m ON m.PAR_CODE = t.CLIENTCODE "
-            "JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') JOIN %6 pa ON pa.EXCHANGE = t.EXCHANGE WHERE ")
-            .arg(roundedStrike(dialect), QLatin1String(kSide), s_.table(tables::CUCTRNMAST),
-                 s_.table(tables::CUPARTYMST), s_.table(tables::BRANCHMST), s_.table(tables::CUPARA));
-    sql += unnumberedTrades(request, params);
     // A client-day billed before, on any exchange, keeps its bill; a new one
     // takes its state's next serials of the month, in client order.
-    sql += QStringLiteral(
-               "), held AS (SELECT PARTY_CD, MIN(GSTNO) AS GSTNO, MIN(GSTBILLNO) AS GSTBILLNO FROM %1 "
+    params.add(request.day).add(monthStart).add(monthStart.addMonths(1));
+    return QStringLiteral(
+               "WITH lines AS (SELECT DISTINCT CLIENTCODE, CONTNAME, STRIKE, OPTIONTYPE, SIDE, ST_CODE FROM %1 "
+               "WHERE PAR_CODE IS NOT NULL AND BRANCH_CODE IS NOT NULL), "
+               "held AS (SELECT PARTY_CD, MIN(GSTNO) AS GSTNO, MIN(GSTBILLNO) AS GSTBILLNO FROM %2 "
                "WHERE PDATE = ? AND GSTBILLNO IS NOT NULL GROUP BY PARTY_CD), "
                "fresh AS (SELECT d.CLIENTCODE, COALESCE(mx.GSTNO, 0) + ROW_NUMBER() OVER (PARTITION BY d.ST_CODE "
-               "ORDER BY %2) AS GSTNO FROM (SELECT DISTINCT CLIENTCODE, ST_CODE FROM lines WHERE CLIENTCODE NOT IN "
-               "(SELECT PARTY_CD FROM held)) d LEFT JOIN (SELECT ST_CODE, MAX(GSTNO) AS GSTNO FROM %1 WHERE "
+               "ORDER BY %3) AS GSTNO FROM (SELECT DISTINCT CLIENTCODE, ST_CODE FROM lines WHERE CLIENTCODE NOT IN "
+               "(SELECT PARTY_CD FROM held)) d LEFT JOIN (SELECT ST_CODE, MAX(GSTNO) AS GSTNO FROM %2 WHERE "
                "PDATE >= ? AND PDATE < ? GROUP BY ST_CODE) mx ON COALESCE(mx.ST_CODE, ' ') = "
                "COALESCE(d.ST_CODE, ' ')) ")
-               .arg(registerTable, dialect.binaryText(QStringLiteral("d.CLIENTCODE")));
-    params.add(request.day).add(monthStart).add(monthStart.addMonths(1));
-    return sql;
+        .arg(QLatin1String(kDayLines), registerTable, dialect.binaryText(QStringLiteral("d.CLIENTCODE")));
 }
 
-QList<LeftOutClient> CustodianNumbering::leftOutClients(const CustodianDay& request) {
-    db::Params params;
-    const QString trades = unnumberedTrades(request, params);
-    db::Query q = s_.db().query(
-        QStringLiteral("SELECT t.CLIENTCODE, MIN(m.PAR_CODE), MIN(COALESCE(m.BRANCHIND, 'HO')) FROM %1 t "
-                       "LEFT JOIN %2 m ON m.PAR_CODE = t.CLIENTCODE WHERE %3 AND (m.PAR_CODE IS NULL OR NOT EXISTS "
-                       "(SELECT 1 FROM %4 b WHERE b.CODE = COALESCE(m.BRANCHIND, 'HO'))) GROUP BY t.CLIENTCODE "
-                       "ORDER BY %5")
-            .arg(s_.table(tables::CUCTRNMAST), s_.table(tables::CUPARTYMST), trades, s_.table(tables::BRANCHMST),
-                 s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE"))),
-        params);
+QList<LeftOutClient> CustodianNumbering::leftOutClients() {
+    db::Query q =
+        s_.db().query(QStringLiteral("SELECT CLIENTCODE, MIN(PAR_CODE), MIN(BRANCH) FROM %1 WHERE PAR_CODE IS NULL OR "
+                                     "BRANCH_CODE IS NULL GROUP BY CLIENTCODE ORDER BY %2")
+                          .arg(QLatin1String(kDayLines), s_.db().dialect().binaryText(QStringLiteral("CLIENTCODE"))));
     QList<LeftOutClient> left;
     while (q.next())
         left << LeftOutClient{q.text(0), q.isNull(1)
@@ -124,6 +139,9 @@ CustodianNumberingResult CustodianNumbering::run(const CustodianDay& request) {
         return result;
     const auto& dialect = s_.db().dialect();
     try {
+        dialect.ensureIndexedTempTable(s_.db(), QLatin1String(kDayLines),
+                                       db::parseColumnList(QLatin1String(kDayLineColumns)),
+                                       QStringLiteral("CLIENTCODE"));
         db::Transaction work(s_.db());
         lockCustodianRegister(s_);
         const std::optional<qint64> first = nextSerial(request.exchange, request.day);
@@ -132,7 +150,8 @@ CustodianNumberingResult CustodianNumbering::run(const CustodianDay& request) {
             result.message = missingParameters(request.exchange);
             return result;
         }
-        result.leftOut = leftOutClients(request);
+        readDayTrades(request);
+        result.leftOut = leftOutClients();
 
         db::Params billParams;
         const QString lines = dayLines(request, billParams);

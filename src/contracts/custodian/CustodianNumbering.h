@@ -42,12 +42,16 @@ public:
     std::optional<qint64> nextSerial(const QString& exchange, const QDate& day);
 
 private:
-    // The eligible unnumbered lines and the GST bills they take, as "WITH"
-    // clauses named lines, held and fresh; its values go into `params`.
+    // The day's unnumbered lines, each with its client's master row and
+    // office, into the session's work table the run reads from then on.
+    void readDayTrades(const CustodianDay& request);
+    // The eligible lines of the work table and the GST bills they take, as
+    // "WITH" clauses named lines, held and fresh; its values go into `params`.
     QString dayLines(const CustodianDay& request, db::Params& params) const;
     // The trades of the day to number, by alias t; ", ?" marks in `params`.
     QString unnumberedTrades(const CustodianDay& request, db::Params& params) const;
-    QList<LeftOutClient> leftOutClients(const CustodianDay& request);
+    // The clients of the work table's lines without a master row or office.
+    QList<LeftOutClient> leftOutClients();
 
     Session& s_;
 };
