@@ -8,6 +8,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
+#include "platform/work/InOrderAhead.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,34 +145,49 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             ContractNoteSource source(s_, selection, para, rate);
             if (request.selective && source.clients() == 0)
                 ++result.rejected;
-            ContractNoteData note;
             qsizetype done = 0;
             // The day's notes reach the disk together: one flush for the day,
             // not one per note, each note still whole or absent.
             files::StagedFiles notes;
-            QByteArray bytes;                                     // each note's in turn
             std::vector<std::pair<QString, QStringList>> staged;  // client and warnings, in staging order
-            while (source.next(note)) {
-                if (request.progress)
-                    request.progress(++done, source.clients());
-                if (note.trades.isEmpty()) {
-                    ++result.rejected;
-                    continue;
-                }
-                QString reason;
-                const QString path = notePath(request, note.client,
-                                              note.party.value(QStringLiteral("PAR_CODE")).toString(), day, &reason);
-                if (path.isEmpty()) {
-                    result.notWritten << NoteProblem{note.client, day, reason};
-                    continue;
-                }
-                writeNoteLines(layout->write(note, request.options), bytes);
-                if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
-                    result.notWritten << NoteProblem{note.client, day, error};
-                    continue;
-                }
-                staged.emplace_back(note.client, noteWarnings(note, day));
-            }
+            // Each note is laid out beside the reading of the next ones, and
+            // staged in client order.
+            struct Pending {
+                ContractNoteData note;
+                QString path, reason;  // the note's file, or why it has none
+                QByteArray bytes;
+            };
+            work::shapeInOrderAhead<Pending>(
+                [&](Pending& p) {
+                    while (source.next(p.note)) {
+                        if (request.progress)
+                            request.progress(++done, source.clients());
+                        if (p.note.trades.isEmpty()) {
+                            ++result.rejected;
+                            continue;
+                        }
+                        p.reason.clear();
+                        p.path = notePath(request, p.note.client,
+                                          p.note.party.value(QStringLiteral("PAR_CODE")).toString(), day, &p.reason);
+                        return true;
+                    }
+                    return false;
+                },
+                [&](Pending& p) {
+                    if (!p.path.isEmpty())
+                        writeNoteLines(layout->write(p.note, request.options), p.bytes);
+                },
+                [&](Pending& p) {
+                    if (p.path.isEmpty()) {
+                        result.notWritten << NoteProblem{p.note.client, day, p.reason};
+                        return;
+                    }
+                    if (const QString error = notes.stage(p.path, p.bytes); !error.isEmpty()) {
+                        result.notWritten << NoteProblem{p.note.client, day, error};
+                        return;
+                    }
+                    staged.emplace_back(p.note.client, noteWarnings(p.note, day));
+                });
             notes.place([&](qsizetype i, const QString& error) {
                 const auto& [code, warnings] = staged[size_t(i)];
                 if (!error.isEmpty()) {

@@ -51,6 +51,31 @@ void writeNoteLines(const QStringList& lines, QByteArray& out) {
     }
 }
 
+QString escapeHtml(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    appendEscapedHtml(text, out);
+    return out;
+}
+
+void appendEscapedHtml(QStringView text, QString& out) {
+    qsizetype plain = 0;  // where the run of characters kept as they are began
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char* reference = c == u'<'   ? "&lt;"
+                                : c == u'>' ? "&gt;"
+                                : c == u'&' ? "&amp;"
+                                : c == u'"' ? "&quot;"
+                                            : nullptr;
+        if (!reference)
+            continue;
+        out += text.mid(plain, i - plain);
+        out += QLatin1StringView(reference);
+        plain = i + 1;
+    }
+    out += text.mid(plain);
+}
+
 QString imageTag(const QString& before, const QString& image, const QString& after) {
     return image.isEmpty() ? QString() : before + escapeHtml(image) + after;
 }

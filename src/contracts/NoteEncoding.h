@@ -22,7 +22,9 @@ void writeNoteLines(const QStringList& lines, QByteArray& out);
 
 // A value from the database or the settings, made safe to stand in markup:
 // "A & B <Traders>" shows as that text and cannot open a tag.
-inline QString escapeHtml(const QString& text) { return text.toHtmlEscaped(); }
+QString escapeHtml(const QString& text);
+// The same appended to `out`, where a note's row is made in place.
+void appendEscapedHtml(QStringView text, QString& out);
 
 // A logo's image tag: `before`, the image escaped, `after` (the markup each
 // layout has always written around it); nothing at all where the site gives

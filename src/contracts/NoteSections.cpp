@@ -15,6 +15,10 @@ namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
+// The pieces of a trade's row.
+constexpr QLatin1StringView kLineEnd("\r\n"), kLeftCell(R"(      <td align="left" >)"),
+    kRightCell(R"(      <td align="right" >)"), kCellEnd("</td>");
+
 // Running sums of amounts of at most four decimals, kept free of the
 // binary noise of doubles (590.5, not 590.500000000012).
 void addTo(double& sum, double amount) { sum = roundDecimal(sum + amount, 6); }
@@ -184,16 +188,10 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
             << q("</tr>");
         buyQty = buyValue = sellQty = sellValue = 0;
     };
-    // A day's notes are a million of these rows: each cell is made in one
-    // piece from texts built once.
-    const QString rowOpen = QStringLiteral(R"(<tr style="font-size:11px;COLOR:BLACK;">)");
-    const QString left = QStringLiteral(R"(      <td align="left" >)"),
-                  right = QStringLiteral(R"(      <td align="right" >)"), end = QStringLiteral("</td>"),
-                  nbsp = QStringLiteral("&nbsp;"), zero = QStringLiteral("0");
-    const QString taxOpen = QStringLiteral(R"(      <td align="right" > )"), taxEnd = QStringLiteral(" </td>");
-    const QString noTax = QStringLiteral(R"(      <td align="left" ></td>)"),
-                  noNet = QStringLiteral(R"(      <td align="right" ></td>)"), rowEnd = QStringLiteral("</tr>");
-    QString previous;
+    // A day's notes are a million of these rows: each trade's row is made
+    // as one text, its lines joined by the CR LF that ends every line of the
+    // file, and cells are appended into it in place.
+    QString row, previous;
     for (const NoteTrade& t : note.trades) {
         if (!previous.isNull() && previous != t.secName)
             summary();
@@ -203,24 +201,49 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
         addTo(buy ? buyQty : sellQty, t.quantity);
         addTo(buy ? buyValue : sellValue, value);
         addTo(buy ? figures.buyValue : figures.sellValue, value);
-        out << rowOpen << QString(left % blankWhenNull(t.orderNo) % end)
-            << QString(left % blankWhenNull(t.orderTime) % end) << QString(left % blankWhenNull(t.tradeNo) % end)
-            << QString(right % blankWhenNull(t.tradeTime) % end) << QString(left % nbsp % escapeHtml(t.secName) % end);
-        if (columns.boughtAndSold)
-            out << QString(right % (buy ? plainForm(t.quantity) : zero) % end)
-                << QString(right % (buy ? zero : plainForm(t.quantity)) % end);
-        else
-            out << QString(right % plainForm(t.quantity) % end) << QString(right % t.buySale % end);
-        out << QString(right % pointForm(t.price, 4) % end) << QString(right % pointForm(t.total, 2) % end)
-            << QString(right % pointForm(t.brokerage, 2) % end);
+        row = QString();
+        row.reserve(1024);
+        const auto cell = [&](QLatin1StringView open, const QString& text, QLatin1StringView close = kCellEnd) {
+            row += kLineEnd;
+            row += open;
+            row += text;
+            row += close;
+        };
+        row += QLatin1StringView(R"(<tr style="font-size:11px;COLOR:BLACK;">)");
+        for (const auto& [open, field] : {std::pair{kLeftCell, &t.orderNo}, std::pair{kLeftCell, &t.orderTime},
+                                          std::pair{kLeftCell, &t.tradeNo}, std::pair{kRightCell, &t.tradeTime}}) {
+            row += kLineEnd;
+            row += open;
+            appendBlankWhenNull(*field, row);
+            row += kCellEnd;
+        }
+        row += kLineEnd;
+        row += kLeftCell;
+        row += QLatin1StringView("&nbsp;");
+        appendEscapedHtml(t.secName, row);
+        row += kCellEnd;
+        if (columns.boughtAndSold) {
+            const QString quantity = plainForm(t.quantity), zero = QStringLiteral("0");
+            cell(kRightCell, buy ? quantity : zero);
+            cell(kRightCell, buy ? zero : quantity);
+        } else {
+            cell(kRightCell, plainForm(t.quantity));
+            cell(kRightCell, t.buySale);
+        }
+        cell(kRightCell, pointForm(t.price, 4));
+        cell(kRightCell, pointForm(t.total, 2));
+        cell(kRightCell, pointForm(t.brokerage, 2));
         if (columns.serviceTax) {
             const double tax = tradeServiceTax(brokerage, note.staxRate);
-            out << QString(taxOpen % plainForm(tax) % taxEnd)
-                << QString(right % (t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2)) % end);
+            cell(QLatin1StringView(R"(      <td align="right" > )"), plainForm(tax), QLatin1StringView(" </td>"));
+            cell(kRightCell, t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2));
         } else {
-            out << noTax << noNet;
+            cell(kLeftCell, QString());
+            cell(kRightCell, QString());
         }
-        out << rowEnd;
+        row += kLineEnd;
+        row += QLatin1StringView("</tr>");
+        out << row;
         previous = t.secName;
         addTo(figures.netDue, t.total);
         addTo(brokerageSum, brokerage);

@@ -7,8 +7,17 @@ namespace velto::contracts {
 QString nothingWhenNull(const QVariant& value) { return value.isNull() ? QString() : escapeHtml(value.toString()); }
 
 QString blankWhenNull(const QVariant& value) {
-    const QString text = nothingWhenNull(value);
-    return text.isEmpty() ? QStringLiteral(" ") : text;
+    QString text;
+    appendBlankWhenNull(value, text);
+    return text;
+}
+
+void appendBlankWhenNull(const QVariant& value, QString& out) {
+    const QString text = value.isNull() ? QString() : value.toString();
+    if (text.isEmpty())
+        out += QLatin1Char(' ');
+    else
+        appendEscapedHtml(text, out);
 }
 
 QString clientExchangeCode(const ContractNoteData& note) {

@@ -11,6 +11,8 @@ namespace velto::contracts {
 // A data value as the notes print it, escaped: a single blank in place of
 // NULL ("blank when null"), or nothing.
 QString blankWhenNull(const QVariant& value);
+// The first appended to `out`, where a note's row is made in place.
+void appendBlankWhenNull(const QVariant& value, QString& out);
 QString nothingWhenNull(const QVariant& value);
 inline QString blankWhenNull(const QVariantMap& row, const char* column) {
     return blankWhenNull(row.value(QString::fromLatin1(column)));
