@@ -7,6 +7,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
+#include "platform/work/InOrderAhead.h"
 #include "schema/Tables.h"
 
 #include <QDir>
@@ -93,37 +94,53 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             selection.branch = request.selective ? QString() : request.branch;
             selection.dayWide = request.design.dayWide;
             CustodianNoteSource source(s_, selection);
-            CustodianNote note;
             qsizetype done = 0;
             files::StagedFiles notes;
-            QByteArray bytes;    // each note's in turn
             QStringList staged;  // each staged note's client, in staging order
-            while (source.next(note)) {
-                if (request.progress)
-                    request.progress(++done, source.notes());
-                if (note.party.isEmpty()) {
-                    result.notWritten << NoteProblem{note.client, day, QStringLiteral("not in the client master")};
-                    continue;
-                }
-                if (note.lines.isEmpty()) {
-                    ++result.rejected;
-                    continue;
-                }
-                QString reason;
-                const QString path =
-                    notePath(request, note.client, note.party.value(QStringLiteral("PAR_CODE")).toString(), day,
-                             note.contractNo, &reason);
-                if (path.isEmpty()) {
-                    result.notWritten << NoteProblem{note.client, day, reason};
-                    continue;
-                }
-                writeNoteLines(writeCustodianNote(note, para, request.design, request.options), bytes);
-                if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
-                    result.notWritten << NoteProblem{note.client, day, error};
-                    continue;
-                }
-                staged << note.client;
-            }
+            // Each note is laid out beside the reading of the next ones, and
+            // staged in the order read.
+            struct Pending {
+                CustodianNote note;
+                QString path, reason;  // the note's file, or why it has none
+                QByteArray bytes;
+            };
+            work::shapeInOrderAhead<Pending>(
+                [&](Pending& p) {
+                    while (source.next(p.note)) {
+                        if (request.progress)
+                            request.progress(++done, source.notes());
+                        p.path.clear();
+                        p.reason.clear();
+                        if (p.note.party.isEmpty()) {
+                            p.reason = QStringLiteral("not in the client master");
+                            return true;
+                        }
+                        if (p.note.lines.isEmpty()) {
+                            ++result.rejected;
+                            continue;
+                        }
+                        p.path =
+                            notePath(request, p.note.client, p.note.party.value(QStringLiteral("PAR_CODE")).toString(),
+                                     day, p.note.contractNo, &p.reason);
+                        return true;
+                    }
+                    return false;
+                },
+                [&](Pending& p) {
+                    if (!p.path.isEmpty())
+                        writeNoteLines(writeCustodianNote(p.note, para, request.design, request.options), p.bytes);
+                },
+                [&](Pending& p) {
+                    if (p.path.isEmpty()) {
+                        result.notWritten << NoteProblem{p.note.client, day, p.reason};
+                        return;
+                    }
+                    if (const QString error = notes.stage(p.path, p.bytes); !error.isEmpty()) {
+                        result.notWritten << NoteProblem{p.note.client, day, error};
+                        return;
+                    }
+                    staged << p.note.client;
+                });
             notes.place([&](qsizetype i, const QString& error) {
                 const QString& code = staged[i];
                 if (!error.isEmpty()) {
