@@ -1,6 +1,7 @@
 // A custodial day's contract notes: the day's contract lines numbered, then
 // a note per contract number written, beside the engine's raw speed on the
-// same rows: one plain read of the day's charge rows in client order, and a
+// same rows: one plain read of the day's trades the lines are made of and
+// one of the day's charge rows the notes print, each in client order, and a
 // plain write of as many files of the same sizes as the notes. The custodial
 // posting's generated NSE day of 10,000 clients; its charge rows are the
 // posting's own, written between the two clocks.
@@ -11,7 +12,7 @@
 //   bench_notes --run-custodian <engine> <trades>
 //                                         one run; prints the seconds of the
 //                                         numbering, of the notes, of the plain
-//                                         read and of the plain write, the notes,
+//                                         reads and of the plain write, the notes,
 //                                         the bytes written and the peak KiB.
 
 #include "CustodianNotesBench.h"
@@ -71,6 +72,29 @@ void postCharges(Session& s, const QDate& day) {
     s.db().dialect().refreshStatistics(s.db(), kOwner, QStringLiteral("CUST_CUCHARGES"));
 }
 
+// The seconds of reading, forward, every column of the day's custodial
+// trades that makes a contract line, in client order; the trades read in
+// `rows`.
+double plainTradeRead(Session& s, const QDate& day, qint64* rows) {
+    QElapsedTimer timer;
+    timer.start();
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, TRADESTATUS "
+                       "FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
+            .arg(s.table(tables::CUCTRNMAST)),
+        {day, kNse});
+    double sum = 0;
+    qint64 read = 0;
+    while (q.next()) {
+        sum += q.number(5);
+        ++read;
+    }
+    if (read > 0 && sum == 0)
+        qFatal("the day's trades read without their prices");
+    *rows = read;
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // The seconds of reading, forward, every charge column a note prints of the
 // day's rows in client order; the rows read in `rows`.
 double plainChargeRead(Session& s, const QDate& day, qint64* rows) {
@@ -101,6 +125,10 @@ int custodianNotesRun(const QString& engine, qint64 trades) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
     const demo::CustodialDayShape shape = writeDay(s, trades);
+    qint64 read = 0;
+    const double tradeReadSeconds = plainTradeRead(s, shape.day, &read);
+    if (read != trades)
+        qFatal("%lld trades read", static_cast<long long>(read));
 
     QElapsedTimer timer;
     timer.start();
@@ -112,7 +140,7 @@ int custodianNotesRun(const QString& engine, qint64 trades) {
 
     postCharges(s, shape.day);
     qint64 lines = 0;
-    const double readSeconds = plainChargeRead(s, shape.day, &lines);
+    const double readSeconds = tradeReadSeconds + plainChargeRead(s, shape.day, &lines);
 
     timer.restart();
     contracts::custodian::CustodianNoteRequest notes;
