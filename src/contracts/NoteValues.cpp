@@ -1,10 +1,11 @@
 #include "NoteValues.h"
 
 #include "NoteEncoding.h"
+#include "platform/db/Values.h"
 
 namespace velto::contracts {
 
-QString nothingWhenNull(const QVariant& value) { return value.isNull() ? QString() : escapeHtml(value.toString()); }
+QString nothingWhenNull(const QVariant& value) { return value.isNull() ? QString() : escapeHtml(db::readText(value)); }
 
 QString blankWhenNull(const QVariant& value) {
     QString text;
@@ -13,7 +14,8 @@ QString blankWhenNull(const QVariant& value) {
 }
 
 void appendBlankWhenNull(const QVariant& value, QString& out) {
-    const QString text = value.isNull() ? QString() : value.toString();
+    // Read as the database layer reads text, so both engines print a number alike.
+    const QString text = db::readText(value);
     if (text.isEmpty())
         out += QLatin1Char(' ');
     else

@@ -90,14 +90,16 @@ TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
     EXPECT_EQ(bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE"))), note);
 }
 
-// A server hands ORDERNO over as a double; sixteen digits must not turn
-// into an exponent or lose their last digit.
+// A server hands ORDERNO over as a double; sixteen digits, or a number
+// ending in zeros, must not turn into an exponent or lose their last digit.
 TEST_F(ContractNoteRunTest, AnOrderNumberPrintsInAllItsDigits) {
-    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = ? WHERE TRN_SLNO = 1").arg(table(tables::CUTRNMAST)),
-                 {qint64(1100000000000019)});
-    ContractNoteRun(session).run(request(QStringLiteral("NSE")));
-    const QByteArray note = bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
-    EXPECT_TRUE(note.contains(">1100000000000019<")) << note.toStdString();
+    for (const qint64 orderNo : {qint64(1100000000000019), qint64(1000000), qint64(1100000000000000)}) {
+        db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = ? WHERE TRN_SLNO = 1").arg(table(tables::CUTRNMAST)),
+                     {orderNo});
+        ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+        const QByteArray note = bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
+        EXPECT_TRUE(note.contains(">" + QByteArray::number(orderNo) + "<")) << orderNo << note.toStdString();
+    }
 }
 
 TEST_F(ContractNoteRunTest, SelectiveRunsAndUnfitCodes) {

@@ -45,3 +45,20 @@ TEST(Values, DateFormatsShowTheTimeOnlyWhenTheyAskForIt) {
     EXPECT_EQ(format::formatValue(stored, QStringLiteral("'day' dd")), "day 05");
     EXPECT_EQ(format::formatValue(QStringLiteral("not a date"), QStringLiteral("dd-MM-yyyy")), "not a date");
 }
+
+// A server hands NUMBER columns over as doubles, an embedded database as
+// integers: a whole number reads as its digits either way, never in an exponent.
+TEST(Values, ANumberReadAsTextIsItsDigits) {
+    const std::pair<QVariant, const char*> cases[] = {
+        {1000000.0, "1000000"},
+        {1100000000000019.0, "1100000000000019"},
+        {1100000000000000.0, "1100000000000000"},
+        {qint64(1100000000000019), "1100000000000019"},
+        {-25.0, "-25"},
+        {1234.5, "1234.5"},
+        {0.1 + 0.2, "0.3"},
+        {QVariant(), ""},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(db::readText(value).toStdString(), text) << value.toString().toStdString();
+}

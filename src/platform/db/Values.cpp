@@ -1,5 +1,7 @@
 #include "Values.h"
 
+#include "platform/numbers/Decimal.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -123,8 +125,12 @@ QDateTime toDateTime(const QVariant& value) {
 QString readText(const QVariant& value) {
     if (value.isNull())
         return {};
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
+    if (value.typeId() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (const std::optional<std::int64_t> whole = exactWhole(number))
+            return QString::number(*whole);
+        return QString::number(number, 'g', kSignificantDigits);
+    }
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().toString(kStoredDateTime);
     return value.toString();

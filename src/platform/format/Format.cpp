@@ -93,12 +93,8 @@ double leadingNumber(const QString& text) {
 }
 
 QString plainForm(double value) {
-    // A server hands a NUMBER column over as a double: a whole number that
-    // the double holds exactly (order numbers run to 16 digits) prints in
-    // every digit, not at the 15 significant digits of an amount.
-    if (constexpr double kWholeDoubles = 9007199254740992.0;  // 2 to the 53rd
-        value == std::trunc(value) && std::fabs(value) <= kWholeDoubles)
-        return QString::number(qint64(value));
+    if (const std::optional<std::int64_t> whole = exactWhole(value))
+        return QString::number(*whole);
     const double v = decimalValue(value);
     if (v == 0)
         return QStringLiteral("0");

@@ -127,4 +127,11 @@ double decimalValue(double value) {
     return value < 0 ? -magnitude : magnitude;
 }
 
+std::optional<std::int64_t> exactWhole(double value) {
+    constexpr double kWholeDoubles = 9007199254740992.0;  // 2 to the 53rd
+    if (value != std::trunc(value) || std::fabs(value) > kWholeDoubles)
+        return std::nullopt;
+    return std::int64_t(value);
+}
+
 }  // namespace velto

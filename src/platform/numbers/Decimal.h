@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace velto {
 
 // The significant digits an amount's decimal value carries.
@@ -27,5 +30,11 @@ double ceilDecimal(double value, int places = 0);
 // The double taken to 15 significant digits: what two amounts are compared
 // at, so that 82.5 x 0.02 / 100 equals a minimum of 0.0165.
 double decimalValue(double value);
+
+// The whole number a double holds exactly (to 2 to the 53rd), or nothing. A
+// server hands a NUMBER column over as a double, and an order number of 16
+// digits, or one ending in zeros, must read in every digit, never in an
+// exponent or at the 15 significant digits of an amount.
+std::optional<std::int64_t> exactWhole(double value);
 
 }  // namespace velto
