@@ -5,8 +5,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRecursiveMutex>
 #include <QRegularExpression>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 
@@ -50,9 +50,12 @@ QStringList readTemplateLines(const QString& name);
 
 // Read from the program once: a day's notes each take a copy.
 QStringList templateLines(const QString& name) {
-    static QRecursiveMutex guard;  // a template reads its fragments through here
+    // Notes are laid out on several threads. A template reads its fragments
+    // through here, hence recursive; the standard mutex rather than Qt's,
+    // whose lock the thread sanitizer cannot see inside the uninstrumented QtCore.
+    static std::recursive_mutex guard;
     static QHash<QString, QStringList> read;
-    const QMutexLocker locked(&guard);
+    const std::lock_guard locked(guard);
     if (const auto found = read.constFind(name); found != read.constEnd())
         return *found;
     return *read.insert(name, readTemplateLines(name));
