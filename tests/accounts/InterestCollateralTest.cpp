@@ -160,6 +160,41 @@ TEST_F(InterestCollateralTest, TheLowerOfMarginAndCollateralOffsetsTheDebit) {
     EXPECT_EQ(valued("K2"), "1000|0|0|-49.32") << "not pledgeable";
 }
 
+TEST_F(InterestCollateralTest, EachDayTakesTheCollateralOfItsMarginDateAndItsOwnBalance) {
+    capitalMarket();
+    // A second margin date within the cycle, its settlement pricing X2
+    // higher at a smaller haircut.
+    const QDate second(2024, 7, 3);
+    test::insertInto(db(), kCapital, QStringLiteral("SETTFILE"), {{"SETTNO", "NN002"}, {"PERIODFROM", second}});
+    test::insertInto(db(), kCapital, QStringLiteral("SETTFILE"), {{"SETTNO", "BR002"}, {"PERIODFROM", second}});
+    test::insertInto(db(), kCapital, QStringLiteral("RATEFILE"),
+                     {{"RATE_CODE", "X2"}, {"RATE_SETTNO", "NN002"}, {"CLOS", 200}, {"RATE_VAR", 50}});
+    client("K1", 1e6);
+    insert(tables::CUMARGIN,
+           {{"WDATE", second}, {"EXCHANGE", "NSE"}, {"FILETYPE", "MG13"}, {"CLIENTCD", "K1"}, {"MARGIN", 500}});
+    deposit("K1", "X2", QDate(2024, 6, 20), 10);
+    move("K1", QDate(2024, 7, 2), 40000);  // the balance changes between the margin dates
+    accounts::InterestRequest r = july();
+    r.from = QDate(2024, 6, 30);
+    r.to = QDate(2024, 7, 4);
+    r.collateral = true;
+    calculate(r);
+    const struct {
+        QDate day;
+        const char* expected;  // BAL|RUNBAL|MARGIN|SECURITY|SECVALUE|INTT
+    } cases[] = {
+        {QDate(2024, 6, 30), "-100000|-100000|0|0|0|-49.32"},  // before any margin date: no collateral
+        {QDate(2024, 7, 1), "~|-100000|1000000|600|600|-49.02"},
+        {QDate(2024, 7, 2), "40000|-60000|1000000|600|600|-29.29"},
+        {QDate(2024, 7, 3), "~|-60000|500|1000|500|-29.34"},  // the second margin date and its prices
+        {QDate(2024, 7, 4), "~|-60000|500|1000|500|-29.34"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detail("K1", c.day, QStringLiteral("BAL, RUNBAL, MARGIN, SECURITY, SECVALUE, INTT")),
+                  QString::fromLatin1(c.expected))
+            << c.day.toString(Qt::ISODate).toStdString();
+}
+
 TEST_F(InterestCollateralTest, WithoutTheCapitalMarketTheOffsetIsRefusedNotSkipped) {
     InterestFixture::client("K1");
     move("K1", QDate(2024, 6, 28), -100000);

@@ -9,10 +9,9 @@ void copySpansToDays(db::Connection& c, const SpanCopy& copy) {
                              "DEALING_STATECD, UT_STATE, IRATE, ISLAB, ISLABRATE, IFIXES, DT, %2%3) "
                              "SELECT S.BRANCHIND, S.CODE, CASE WHEN D.DT = S.BDATE THEN S.BAL END, S.RUNBAL, %4, "
                              "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, "
-                             "S.IFIXES, D.DT, %5%6 FROM %7 S JOIN %8 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL%9")
+                             "S.IFIXES, D.DT, %5%6 FROM %7 S JOIN %8 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL")
                   .arg(kDetail, copy.charged.join(QStringLiteral(", ")), copy.offsetColumns, copy.secValue,
-                       copy.values.join(QStringLiteral(", ")), copy.offsets, kSpans, kDays, copy.joinAndWhere),
-              copy.params);
+                       copy.values.join(QStringLiteral(", ")), copy.offsets, kSpans, kDays));
 }
 
 QString movementDaySecValue() { return QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END"); }
@@ -35,7 +34,7 @@ QString clientDays(const Session& s) {
     // mark, and the next reader copies them again. Without taxes the spans
     // hold none either, so every charged column is copied as it stands.
     c.execute(QStringLiteral("DELETE FROM %1").arg(kDetail));
-    SpanCopy copy{QStringList{QStringLiteral("INTT")} + kTaxColumns, {}, movementDaySecValue(), {}, {}, {}, {}};
+    SpanCopy copy{QStringList{QStringLiteral("INTT")} + kTaxColumns, {}, movementDaySecValue(), {}, {}};
     for (const QString& column : copy.charged)
         copy.values << QStringLiteral("S.") + column;
     copySpansToDays(c, copy);

@@ -17,8 +17,6 @@ struct SpanCopy {
     QString secValue;     // the collateral of the day
     // MARGIN and SECURITY, when the collateral is worked out.
     QString offsetColumns, offsets;
-    QString joinAndWhere;  // further tables met and the spans taken
-    db::Params params;
 };
 void copySpansToDays(db::Connection& c, const SpanCopy& copy);
 

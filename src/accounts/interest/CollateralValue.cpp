@@ -28,18 +28,20 @@ void InterestCalculation::collateral(const InterestRequest& r) {
     const QStringList sets = QStringList{QStringLiteral("MARGIN = V.MARGIN"), QStringLiteral("SECURITY = V.SECURITY"),
                                          QStringLiteral("SECVALUE = V.SECVALUE")} +
                              charged.assignments();
-    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND V.DT = T.DT "
-                             "AND COALESCE(T.RUNBAL, 0) <> 0")
+    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND T.DT >= V.BDATE "
+                             "AND T.DT < V.UNTIL AND COALESCE(T.RUNBAL, 0) <> 0")
                   .arg(detail, sets.join(QStringLiteral(", ")), kCollateral),
               charged.params);
 }
 
 // The client's margin of the latest margin day and his deposited
-// securities at the capital market's rates, the lower of the two, for
-// each client and day that has either. Worked out per day once (margin
-// date and settlements), margins per margin date, holdings as intervals
-// between movements, and one grouped statement spreading both over the
-// days they hold: no look-up per client-day.
+// securities at the capital market's rates, the lower of the two, for each
+// client with either, over the pieces of the cycle in which neither
+// changes. Worked out per day once (margin date and settlements), margins
+// per margin date, holdings as intervals between movements; a client's
+// collateral changes only where the margin date does or a holding of his
+// begins or ends, so each piece is valued on its first day alone: no
+// look-up per client-day.
 void InterestCalculation::collateralValues(const InterestRequest& r) {
     db::Connection& c = s_.db();
     const db::Dialect& d = c.dialect();
@@ -81,8 +83,21 @@ void InterestCalculation::collateralValues(const InterestRequest& r) {
               {QStringLiteral("MG17"), QStringLiteral("MG16")});
     for (const QString& work : {kCollateralDays, kHoldings, kDayMargins})
         d.analyzeWorkTable(c, work);
-    // Each holding's value on every day it holds, whatever the client's
-    // balance: the client-days meet their collateral afterwards. Pledgeable
+    // A client's pieces start on the first day of each margin date (the
+    // margin date grows with the day, and the settlements go with it) and
+    // on the first day on or after each movement of his holdings within
+    // the cycle; each holds until his next.
+    const QString firstDayFrom = QStringLiteral("(SELECT MIN(K.DT) FROM %1 K WHERE K.DT >= H.%2)");
+    const QString starts =
+        QStringLiteral(
+            "SELECT C.CLIENTCD AS CODE, P.DT AS BDATE FROM (SELECT CLIENTCD FROM %1 UNION SELECT CLIENTCD FROM %2 "
+            "WHERE TRXDATE <= ? AND (UNTIL IS NULL OR UNTIL > ?)) C "
+            "CROSS JOIN (SELECT MIN(DT) AS DT FROM %3 GROUP BY MDATE) P "
+            "UNION SELECT H.CLIENTCD, %4 FROM %2 H WHERE H.TRXDATE > ? AND H.TRXDATE <= ? "
+            "UNION SELECT H.CLIENTCD, %5 FROM %2 H WHERE H.UNTIL > ? AND H.UNTIL <= ?")
+            .arg(kDayMargins, kHoldings, kCollateralDays, firstDayFrom.arg(kCollateralDays, QStringLiteral("TRXDATE")),
+                 firstDayFrom.arg(kCollateralDays, QStringLiteral("UNTIL")));
+    // Each piece's margin and holdings as on its first day. Pledgeable
     // securities count at half their market value, the haircut aside;
     // otherwise at their value after the haircut.
     const QString value = QStringLiteral("H.QTY * %1").arg(capitalRates::price());
@@ -91,22 +106,24 @@ void InterestCalculation::collateralValues(const InterestRequest& r) {
     const QString pledged = r.pledgeable ? QStringLiteral(" WHERE COALESCE(S.PLEDGEABLE, 'N') = 'Y'") : QString();
     const QString parts =
         QStringLiteral(
-            "SELECT G.CLIENTCD AS CODE, K.DT, G.MARGIN AS M, 0 AS X FROM %1 K JOIN %2 G ON G.DT = K.MDATE "
-            "UNION ALL SELECT H.CLIENTCD, K.DT, 0, %3 FROM %4 H "
-            "JOIN %1 K ON K.DT >= H.TRXDATE AND (H.UNTIL IS NULL OR K.DT < H.UNTIL) JOIN %5 S ON S.SH_CODE = H.SCRIPCD "
-            "%6%7")
-            .arg(kCollateralDays, kDayMargins, held, kHoldings, nse.table(QStringLiteral("SHAREMST")),
+            "WITH G AS (SELECT CODE, BDATE, COALESCE(LEAD(BDATE) OVER (PARTITION BY CODE ORDER BY BDATE), ?) AS UNTIL "
+            "FROM (%1) b) "
+            "SELECT CODE, BDATE, UNTIL, 0 AS M, 0 AS X FROM G "
+            "UNION ALL SELECT G.CODE, G.BDATE, G.UNTIL, M.MARGIN, 0 FROM G JOIN %2 K ON K.DT = G.BDATE "
+            "JOIN %3 M ON M.DT = K.MDATE AND M.CLIENTCD = G.CODE "
+            "UNION ALL SELECT G.CODE, G.BDATE, G.UNTIL, 0, %4 FROM G JOIN %2 K ON K.DT = G.BDATE "
+            "JOIN %5 H ON H.CLIENTCD = G.CODE AND H.TRXDATE <= K.DT AND (H.UNTIL IS NULL OR K.DT < H.UNTIL) "
+            "JOIN %6 S ON S.SH_CODE = H.SCRIPCD %7%8")
+            .arg(starts, kCollateralDays, kDayMargins, held, kHoldings, nse.table(QStringLiteral("SHAREMST")),
                  capitalRates::join(nse, QStringLiteral("H.SCRIPCD"), QStringLiteral("K.NNSETT"),
                                     QStringLiteral("K.BRSETT")),
                  pledged);
-    // Only the client-days with a margin or a security get a row: the
-    // others keep the none they start from.
-    c.execute(
-        QStringLiteral("INSERT INTO %1 (CODE, DT, MARGIN, SECURITY, SECVALUE) "
-                       "SELECT CODE, DT, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
-                       "(SELECT CODE, DT, %2 AS M, %3 AS X FROM (%4) u GROUP BY CODE, DT) y WHERE M <> 0 OR X <> 0")
-            .arg(kCollateral, d.roundSql(QStringLiteral("COALESCE(SUM(M), 0)"), 2),
-                 d.roundSql(QStringLiteral("COALESCE(SUM(X), 0)"), 2), parts));
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, BDATE, UNTIL, MARGIN, SECURITY, SECVALUE) "
+                             "SELECT CODE, BDATE, UNTIL, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
+                             "(SELECT CODE, BDATE, UNTIL, %2 AS M, %3 AS X FROM (%4) u GROUP BY CODE, BDATE, UNTIL) y")
+                  .arg(kCollateral, d.roundSql(QStringLiteral("COALESCE(SUM(M), 0)"), 2),
+                       d.roundSql(QStringLiteral("COALESCE(SUM(X), 0)"), 2), parts),
+              {r.to.addDays(1), r.to, r.from, r.from, r.to, r.from, r.to});
     learnWorkTable(s_, kCollateral);
 }
 

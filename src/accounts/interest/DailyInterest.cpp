@@ -61,18 +61,46 @@ void InterestCalculation::dailyInterest(const InterestRequest& r, ClientDayRows 
     // the last, and one followed only after Date To, until the day after
     // Date To. A client first moving after Date From has no balance before,
     // a span of its own.
-    const QString spans =
-        QStringLiteral(
-            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, "
-            "CASE WHEN R.UNTIL IS NULL OR R.UNTIL > ? THEN ? ELSE R.UNTIL END AS UNTIL, "
-            "R.BALANCE AS BAL, R.RUNBAL, 0 AS SECVALUE, %1 FROM E JOIN %3 R ON R.PARTY_CODE = E.CODE "
-            "UNION ALL SELECT E.BRANCHIND, E.CODE, ?, E.FIRSTDAY, NULL, NULL, NULL, %1 FROM E WHERE E.FIRSTDAY > ?")
-            .arg(masters, clients, kRunningBalances);
-    db::Params spanParams = clientParams;
-    spanParams.add(r.to.addDays(1)).add(r.to.addDays(1)).add(r.from).add(r.from);
-    const QString columns = QStringLiteral(
+    QString start = QStringLiteral("R.BDATE"), bal = QStringLiteral("R.BALANCE"), secValue = QStringLiteral("0");
+    QString until = QStringLiteral("CASE WHEN R.UNTIL IS NULL OR R.UNTIL > ? THEN ? ELSE R.UNTIL END");
+    QString columns = QStringLiteral(
         "BRANCHIND, CODE, BAL, RUNBAL, SECVALUE, CLIENT_STATECD, DEALING_STATECD, UT_STATE, IRATE, ISLAB, ISLABRATE, "
         "IFIXES");
+    QString offsets, offsetJoin, noOffsets;
+    if (r.collateral) {
+        // A span with a balance is cut where the client's collateral
+        // changes, each piece offset by its own, the movement's balance on
+        // the first; a span without one, and a client without collateral,
+        // stays whole and takes none.
+        collateralValues(r);
+        const QString held = QStringLiteral("COALESCE(R.RUNBAL, 0) <> 0");
+        start = QStringLiteral("CASE WHEN G.BDATE > R.BDATE THEN G.BDATE ELSE R.BDATE END");
+        until = QStringLiteral(
+                    "CASE WHEN G.CODE IS NULL THEN %1 WHEN R.UNTIL IS NULL OR G.UNTIL < R.UNTIL THEN G.UNTIL "
+                    "ELSE R.UNTIL END")
+                    .arg(until);
+        bal = QStringLiteral("CASE WHEN G.BDATE > R.BDATE THEN NULL ELSE R.BALANCE END");
+        secValue = QStringLiteral("COALESCE(G.SECVALUE, 0)");
+        offsets = QStringLiteral(
+                      ", CASE WHEN %1 THEN COALESCE(G.MARGIN, 0) END AS MARGIN, CASE WHEN %1 THEN "
+                      "COALESCE(G.SECURITY, 0) END AS SECURITY")
+                      .arg(held);
+        offsetJoin = QStringLiteral(
+                         " LEFT JOIN %1 G ON G.CODE = E.CODE AND %2 AND G.UNTIL > R.BDATE "
+                         "AND (R.UNTIL IS NULL OR G.BDATE < R.UNTIL)")
+                         .arg(kCollateral, held);
+        noOffsets = QStringLiteral(", NULL, NULL");
+        columns += QStringLiteral(", MARGIN, SECURITY");
+    }
+    const QString spans =
+        QStringLiteral(
+            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, %4 AS BDATE, %5 AS UNTIL, %6 AS BAL, R.RUNBAL, "
+            "%7 AS SECVALUE, %1%8 FROM E JOIN %3 R ON R.PARTY_CODE = E.CODE%9 "
+            "UNION ALL SELECT E.BRANCHIND, E.CODE, ?, E.FIRSTDAY, NULL, NULL, NULL, %1%10 FROM E WHERE E.FIRSTDAY > ?")
+            .arg(masters, clients, kRunningBalances, start, until, bal, secValue, offsets, offsetJoin)
+            .arg(noOffsets);
+    db::Params spanParams = clientParams;
+    spanParams.add(r.to.addDays(1)).add(r.to.addDays(1)).add(r.from).add(r.from);
     const Charged charged = interestColumns(r, QStringLiteral("SECVALUE"));
     const QString chargedColumns = charged.columns.join(QStringLiteral(", "));
     db::Params params = charged.params;
@@ -88,41 +116,14 @@ void InterestCalculation::dailyInterest(const InterestRequest& r, ClientDayRows 
     for (const QString& column : charged.columns)
         copied << QStringLiteral("S.") + column;
     if (!r.collateral) {
-        copySpansToDays(c, {charged.columns, copied, movementDaySecValue(), {}, {}, {}, {}});
+        copySpansToDays(c, {charged.columns, copied, movementDaySecValue(), {}, {}});
     } else {
-        collateralValues(r);
-        // Every day with a balance takes its offset, none where the client
-        // has neither margin nor security; the days with one their own
-        // interest. The clients without any are copied apart, so that only
-        // the others' days are matched with their collateral.
-        const QString held = QStringLiteral("COALESCE(S.RUNBAL, 0) <> 0");
-        const QString offsetColumns = QStringLiteral(", MARGIN, SECURITY");
-        const QString hasAny = QStringLiteral("EXISTS (SELECT 1 FROM %1 A WHERE A.CODE = S.CODE)").arg(kCollateral);
-        copySpansToDays(c, {charged.columns,
-                            copied,
-                            QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(held, movementDaySecValue()),
-                            offsetColumns,
-                            QStringLiteral(", CASE WHEN %1 THEN 0 END").arg(held).repeated(2),
-                            QStringLiteral(" WHERE NOT ") + hasAny,
-                            {}});
-        const Charged offset = interestColumns(r, QStringLiteral("V.SECVALUE"));
-        QStringList values;
-        for (qsizetype k = 0; k < copied.size(); ++k)
-            values << QStringLiteral("CASE WHEN %1 AND V.SECVALUE <> 0 THEN %2 ELSE %3 END")
-                          .arg(held, offset.values[k], copied[k]);
-        // Codes compared byte by byte, the same match, which the server
-        // need not sort by its collation to make.
-        copySpansToDays(
-            c,
-            {charged.columns, values,
-             QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, movementDaySecValue()),
-             offsetColumns,
-             QStringLiteral(", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
-                            "COALESCE(V.SECURITY, 0) END")
-                 .arg(held),
-             QStringLiteral(" LEFT JOIN %1 V ON V.CODE = %2 AND V.DT = D.DT WHERE %3")
-                 .arg(kCollateral, c.dialect().binaryText(QStringLiteral("S.CODE")), hasAny),
-             offset.params});
+        // Every day with a balance takes its piece's offset; the others
+        // only the movement's own on its day.
+        copySpansToDays(c,
+                        {charged.columns, copied,
+                         QStringLiteral("CASE WHEN COALESCE(S.RUNBAL, 0) <> 0 OR D.DT = S.BDATE THEN S.SECVALUE END"),
+                         QStringLiteral(", MARGIN, SECURITY"), QStringLiteral(", S.MARGIN, S.SECURITY")});
     }
     learnWorkTable(s_, kDetail);
 }

@@ -58,8 +58,9 @@ public:
     void collateral(const InterestRequest& r);
 
 private:
-    // The margin, securities and offset of each client-day that has a
-    // margin or a security, into their work table, over the cycle's days.
+    // The margin, securities and offset of each client with a margin or a
+    // security, into their work table, for each piece of the cycle over
+    // which none of the three changes.
     void collateralValues(const InterestRequest& r);
 
     // The interest and tax columns of a work row, each an expression over

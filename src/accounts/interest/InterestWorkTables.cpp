@@ -18,13 +18,16 @@ const std::pair<QString, QString> kTables[] = {
     {kDays, QStringLiteral("(DT DATE)")},
     // A client's balance holds from one movement to the next (UNTIL, the
     // first day of the cycle or the day after it on which it no longer
-    // holds), and so does the interest on it.
+    // holds), and so does the interest on it. With collateral a span ends
+    // where the client's collateral changes as well: the later pieces of a
+    // movement's span carry no BAL, and MARGIN and SECURITY are the piece's.
     {kSpans,
      QStringLiteral("(BRANCHIND VARCHAR2(10), CODE VARCHAR2(10), BDATE DATE, UNTIL DATE, BAL NUMBER(14,2), "
                     "RUNBAL NUMBER(14,2), SECVALUE NUMBER(14,2), CLIENT_STATECD VARCHAR2(10), "
                     "DEALING_STATECD VARCHAR2(10), UT_STATE VARCHAR2(1), IRATE NUMBER, ISLAB NUMBER, "
                     "ISLABRATE NUMBER, IFIXES VARCHAR2(1), INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), "
-                    "KKC NUMBER(14,2), CGST NUMBER(14,2), SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2))")},
+                    "KKC NUMBER(14,2), CGST NUMBER(14,2), SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), "
+                    "MARGIN NUMBER(14,2), SECURITY NUMBER(14,2))")},
     // IRATE, ISLAB, ISLABRATE and IFIXES carry the client's rates of the
     // posting exchange from the insert to the interest.
     {kDetail,
@@ -38,8 +41,10 @@ const std::pair<QString, QString> kTables[] = {
     {kCollateralDays, QStringLiteral("(DT DATE, MDATE DATE, NNSETT VARCHAR2(20), BRSETT VARCHAR2(20))")},
     {kHoldings, QStringLiteral("(CLIENTCD VARCHAR2(10), SCRIPCD VARCHAR2(10), TRXDATE DATE, QTY NUMBER, UNTIL DATE)")},
     {kDayMargins, QStringLiteral("(DT DATE, CLIENTCD VARCHAR2(10), MARGIN NUMBER)")},
-    {kCollateral, QStringLiteral("(CODE VARCHAR2(10), DT DATE, MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), "
-                                 "SECVALUE NUMBER(14,2))")},
+    // A client's margin and collateral hold from one change to the next
+    // (UNTIL, the day it no longer holds).
+    {kCollateral, QStringLiteral("(CODE VARCHAR2(10), BDATE DATE, UNTIL DATE, MARGIN NUMBER(14,2), "
+                                 "SECURITY NUMBER(14,2), SECVALUE NUMBER(14,2))")},
     {kPosted,
      QStringLiteral("(CODE VARCHAR2(10), CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), "
                     "INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), KKC NUMBER(14,2), CGST NUMBER(14,2), "
@@ -64,7 +69,7 @@ struct WorkIndex {
 const WorkIndex kIndexes[] = {
     {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE"), false},
     {kDays, QStringLiteral("DT"), true},
-    {kCollateral, QStringLiteral("CODE, DT"), false},
+    {kCollateral, QStringLiteral("CODE, BDATE"), false},
     {kCollateralDays, QStringLiteral("DT"), true},
 };
 

@@ -15,7 +15,7 @@ inline const QString kDetail = QStringLiteral("INTDETAIL");            // one ro
 inline const QString kCollateralDays = QStringLiteral("INTCOLLDAYS");  // each day's margin date and settlements
 inline const QString kHoldings = QStringLiteral("INTHOLDINGS");        // deposited quantities between movements
 inline const QString kDayMargins = QStringLiteral("INTDAYMARGINS");    // each client's margin of each margin date
-inline const QString kCollateral = QStringLiteral("INTCOLL");          // margin and collateral per client-day
+inline const QString kCollateral = QStringLiteral("INTCOLL");          // margin and collateral between changes
 inline const QString kPosted = QStringLiteral("INTPOSTED");            // the clients a posting writes
 inline const QString kUnwrittenDays = QStringLiteral("INTUNWRITTEN");  // a row: INTDETAIL is still its spans'
 
