@@ -165,8 +165,15 @@ bool isNearNow(const QDateTime& when) {
 }
 
 db::Engine testEngine() {
-    return qEnvironmentVariable("VELTO_TEST_ENGINE") == QLatin1String("postgres") ? db::Engine::Postgres
-                                                                                  : db::Engine::Sqlite;
+    const QString engine = qEnvironmentVariable("VELTO_TEST_ENGINE");
+    // CTest runs the suites it found no database in once, without an engine.
+    // One that reaches for a company all the same would pass on SQLite and
+    // never be run on PostgreSQL: it fails instead, naming the way out.
+    if (engine == QLatin1String("none"))
+        throw std::logic_error(
+            "this suite opens a company database, but tests/CMakeLists.txt found no database test in its "
+            "sources: name its fixture there so that it runs on both engines");
+    return engine == QLatin1String("postgres") ? db::Engine::Postgres : db::Engine::Sqlite;
 }
 
 const char* engineName() { return testEngine() == db::Engine::Postgres ? "postgres" : "sqlite"; }

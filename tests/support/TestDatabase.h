@@ -14,8 +14,9 @@
 namespace velto::test {
 
 // The engine the suite runs on: $VELTO_TEST_ENGINE, "sqlite" (default) or
-// "postgres". PostgreSQL tests reach the server of $VELTO_TEST_PG (a URI
-// naming a maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
+// "postgres"; "none" (the suites CTest runs without a database) throws.
+// PostgreSQL tests reach the server of $VELTO_TEST_PG (a URI naming a
+// maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
 db::Engine testEngine();
 const char* engineName();
 
