@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace velto::test {
 
@@ -31,6 +33,14 @@ protected:
         session.currentExchange = QStringLiteral("BSE");
         windows.bind(session, nullptr, nullptr);
     }
+    // In the program the main window owns the windows the registry shows;
+    // here none does, and a stand-in left open, or closed with its deletion
+    // still queued for an event loop that never runs again, would outlive
+    // the test.
+    ~ScreenFixture() override {
+        for (const QPointer<StandIn>& window : standIns_)
+            delete window.data();
+    }
 
     std::unique_ptr<clients::PartymstNew> open() {
         auto w = std::make_unique<clients::PartymstNew>(session, windows);
@@ -42,7 +52,7 @@ protected:
         windows.attach(QLatin1String(name), ScreenRegistry::Make([this, name](Session&, const QVariantMap& inputs) {
                            opened << QLatin1String(name);
                            given = inputs;
-                           return new StandIn(inputs);
+                           return standIns_.emplace_back(new StandIn(inputs)).data();
                        }));
     }
     // Types the code and leaves the box.
@@ -61,6 +71,9 @@ protected:
     ScreenRegistry windows;
     QStringList opened;
     QVariantMap given;
+
+private:
+    std::vector<QPointer<StandIn>> standIns_;
 };
 
 }  // namespace velto::test
