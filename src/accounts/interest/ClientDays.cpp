@@ -6,10 +6,10 @@ namespace velto::accounts::interest {
 
 void copySpansToDays(db::Connection& c, const SpanCopy& copy) {
     c.execute(QStringLiteral("INSERT INTO %1 (BRANCHIND, CODE, BAL, RUNBAL, SECVALUE, CLIENT_STATECD, "
-                             "DEALING_STATECD, UT_STATE, IRATE, ISLAB, ISLABRATE, IFIXES, DT, %2%3) "
+                             "DEALING_STATECD, UT_STATE, DT, %2%3) "
                              "SELECT S.BRANCHIND, S.CODE, CASE WHEN D.DT = S.BDATE THEN S.BAL END, S.RUNBAL, %4, "
-                             "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, "
-                             "S.IFIXES, D.DT, %5%6 FROM %7 S JOIN %8 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL")
+                             "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, D.DT, %5%6 "
+                             "FROM %7 S JOIN %8 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL")
                   .arg(kDetail, copy.charged.join(QStringLiteral(", ")), copy.offsetColumns, copy.secValue,
                        copy.values.join(QStringLiteral(", ")), copy.offsets, kSpans, kDays));
 }

@@ -12,25 +12,29 @@ namespace velto::accounts {
 using namespace interest;
 
 // Every client-day with a balance starts from no collateral, as the
-// calculation writes it, then takes its offset, the interest with it.
+// calculation writes it, then takes its offset, the interest with it, at
+// the client's rates as his spans carry them: worked out once for him, the
+// same on each of his spans whatever his branch.
 void InterestCalculation::collateral(const InterestRequest& r) {
     db::Connection& c = s_.db();
     const QString detail = clientDays(s_);
     collateralValues(r);
+    const QString rates =
+        QStringLiteral("(SELECT DISTINCT CODE AS RATED, IRATE, ISLAB, ISLABRATE, IFIXES FROM %1) K").arg(kSpans);
     const Charged none = interestColumns(r, QStringLiteral("0"));
     const QStringList reset =
         QStringList{QStringLiteral("MARGIN = 0"), QStringLiteral("SECURITY = 0"), QStringLiteral("SECVALUE = 0")} +
         none.assignments();
-    c.execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE COALESCE(RUNBAL, 0) <> 0").arg(detail, reset.join(QStringLiteral(", "))),
-        none.params);
+    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 WHERE K.RATED = T.CODE AND COALESCE(T.RUNBAL, 0) <> 0")
+                  .arg(detail, reset.join(QStringLiteral(", ")), rates),
+              none.params);
     const Charged charged = interestColumns(r, QStringLiteral("V.SECVALUE"));
     const QStringList sets = QStringList{QStringLiteral("MARGIN = V.MARGIN"), QStringLiteral("SECURITY = V.SECURITY"),
                                          QStringLiteral("SECVALUE = V.SECVALUE")} +
                              charged.assignments();
-    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND T.DT >= V.BDATE "
-                             "AND T.DT < V.UNTIL AND COALESCE(T.RUNBAL, 0) <> 0")
-                  .arg(detail, sets.join(QStringLiteral(", ")), kCollateral),
+    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V, %4 WHERE V.CODE = T.CODE AND K.RATED = T.CODE "
+                             "AND T.DT >= V.BDATE AND T.DT < V.UNTIL AND COALESCE(T.RUNBAL, 0) <> 0")
+                  .arg(detail, sets.join(QStringLiteral(", ")), kCollateral, rates),
               charged.params);
 }
 

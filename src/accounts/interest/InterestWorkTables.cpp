@@ -28,16 +28,16 @@ const std::pair<QString, QString> kTables[] = {
                     "ISLABRATE NUMBER, IFIXES VARCHAR2(1), INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), "
                     "KKC NUMBER(14,2), CGST NUMBER(14,2), SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), "
                     "MARGIN NUMBER(14,2), SECURITY NUMBER(14,2))")},
-    // IRATE, ISLAB, ISLABRATE and IFIXES carry the client's rates of the
-    // posting exchange from the insert to the interest.
+    // The client's rates stay with his spans: only the collateral valued in
+    // place works a day's interest out again, and a year of client-days
+    // carrying them was a fifth wider to write.
     {kDetail,
      QStringLiteral("(BRANCHIND VARCHAR2(10), BRNAME VARCHAR2(40), CODE VARCHAR2(10), NAME VARCHAR2(50), "
                     "PENPER NUMBER(4,2), DT DATE, BAL NUMBER(14,2), RUNBAL NUMBER(14,2), INTT NUMBER(14,2), "
                     "STAX NUMBER(14,2), SBC NUMBER(14,2), KKC NUMBER(14,2), SECVALUE NUMBER(14,2), "
                     "MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), CLIENT_STATECD VARCHAR2(10), "
                     "DEALING_STATECD VARCHAR2(10), UT_STATE VARCHAR2(1), CGST NUMBER(14,2), SGST NUMBER(14,2), "
-                    "IGST NUMBER(14,2), UTT NUMBER(14,2), IRATE NUMBER, ISLAB NUMBER, ISLABRATE NUMBER, "
-                    "IFIXES VARCHAR2(1))")},
+                    "IGST NUMBER(14,2), UTT NUMBER(14,2))")},
     {kCollateralDays, QStringLiteral("(DT DATE, MDATE DATE, NNSETT VARCHAR2(20), BRSETT VARCHAR2(20))")},
     {kHoldings, QStringLiteral("(CLIENTCD VARCHAR2(10), SCRIPCD VARCHAR2(10), TRXDATE DATE, QTY NUMBER, UNTIL DATE)")},
     {kDayMargins, QStringLiteral("(DT DATE, CLIENTCD VARCHAR2(10), MARGIN NUMBER)")},
