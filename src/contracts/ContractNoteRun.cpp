@@ -61,6 +61,19 @@ std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVar
     return std::nullopt;
 }
 
+bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString& path, const QByteArray& bytes,
+               QList<NoteProblem>& notWritten) {
+    if (path.isEmpty()) {
+        notWritten << note;
+        return false;
+    }
+    if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
+        notWritten << NoteProblem{note.client, note.day, error};
+        return false;
+    }
+    return true;
+}
+
 ui::Message notWrittenMessage(const QList<NoteProblem>& notWritten) {
     if (notWritten.isEmpty())
         return {};
@@ -178,15 +191,8 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                         writeNoteLines(layout->write(p.note, request.options), p.bytes);
                 },
                 [&](Pending& p) {
-                    if (p.path.isEmpty()) {
-                        result.notWritten << NoteProblem{p.note.client, day, p.reason};
-                        return;
-                    }
-                    if (const QString error = notes.stage(p.path, p.bytes); !error.isEmpty()) {
-                        result.notWritten << NoteProblem{p.note.client, day, error};
-                        return;
-                    }
-                    staged.emplace_back(p.note.client, noteWarnings(p.note, day));
+                    if (stageNote(notes, {p.note.client, day, p.reason}, p.path, p.bytes, result.notWritten))
+                        staged.emplace_back(p.note.client, noteWarnings(p.note, day));
                 });
             notes.place([&](qsizetype i, const QString& error) {
                 const auto& [code, warnings] = staged[size_t(i)];

@@ -4,12 +4,17 @@
 #include "common/RunResult.h"
 #include "common/Session.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+namespace velto::files {
+class StagedFiles;
+}
 
 namespace velto::contracts {
 
@@ -51,6 +56,12 @@ struct NoteRunStart {
     QString folder;
 };
 std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVariantMap& para, QFile& log);
+
+// A laid-out note staged at its path among the day's notes, or, where it has
+// no path or cannot be staged, the reason kept among those not written. True
+// when staged.
+bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString& path, const QByteArray& bytes,
+               QList<NoteProblem>& notWritten);
 
 // "These contract notes were not written:" and each with its reason; empty
 // text when every note was written.

@@ -131,15 +131,8 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
                         writeNoteLines(writeCustodianNote(p.note, para, request.design, request.options), p.bytes);
                 },
                 [&](Pending& p) {
-                    if (p.path.isEmpty()) {
-                        result.notWritten << NoteProblem{p.note.client, day, p.reason};
-                        return;
-                    }
-                    if (const QString error = notes.stage(p.path, p.bytes); !error.isEmpty()) {
-                        result.notWritten << NoteProblem{p.note.client, day, error};
-                        return;
-                    }
-                    staged << p.note.client;
+                    if (stageNote(notes, {p.note.client, day, p.reason}, p.path, p.bytes, result.notWritten))
+                        staged << p.note.client;
                 });
             notes.place([&](qsizetype i, const QString& error) {
                 const QString& code = staged[i];
