@@ -155,26 +155,32 @@ double plainInsertLike(Session& s, const QString& owner, const QString& table, c
     return taken;
 }
 
-double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows) {
+double plainRead(Session& s, const QString& select, const db::Params& params, int amount, const char* missing,
+                 qint64* rows) {
     qint64 read = 0;
     const double taken = seconds([&] {
-        db::Query q = s.db().query(
-            QStringLiteral("SELECT CLIENTCODE, ORDERNO, ORDER_TIME, TRADENO, TRADE_TIME, INSTRUMENT_TYPE, "
-                           "SECURITYNAME, STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, "
-                           "TRN_BROK, TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
-                .arg(s.table(tables::CUTRNMAST)),
-            {tradeDate, exchange});
+        db::Query q = s.db().query(select, params);
         double sum = 0;
         while (q.next()) {
-            sum += q.number(10);
+            sum += q.number(amount);
             ++read;
         }
         if (read > 0 && sum == 0)
-            qFatal("the day's trades read without their prices");
+            qFatal("%s", missing);
     });
     if (rows)
         *rows = read;
     return taken;
+}
+
+double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows) {
+    return plainRead(
+        s,
+        QStringLiteral("SELECT CLIENTCODE, ORDERNO, ORDER_TIME, TRADENO, TRADE_TIME, INSTRUMENT_TYPE, "
+                       "SECURITYNAME, STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, "
+                       "TRN_BROK, TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
+            .arg(s.table(tables::CUTRNMAST)),
+        {tradeDate, exchange}, 10, "the day's trades read without their prices", rows);
 }
 
 QList<qint64> fileSizes(const QString& folder) {

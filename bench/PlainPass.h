@@ -60,6 +60,13 @@ double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exc
 double plainInsertLike(Session& s, const QString& owner, const QString& table, const QString& select,
                        const db::Params& params = {}, qint64* rows = nullptr);
 
+// The seconds of reading, forward, every row `select` gives, summing its
+// column `amount` so that nothing is read in vain; a day whose rows all
+// read without that amount (`missing` says what) stops the benchmark. The
+// rows read in `rows`.
+double plainRead(Session& s, const QString& select, const db::Params& params, int amount, const char* missing,
+                 qint64* rows = nullptr);
+
 // The seconds of reading, forward, every column a contract note prints of
 // the day's trades in client order; the trades read in `rows`.
 double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows = nullptr);

@@ -75,48 +75,26 @@ void postCharges(Session& s, const QDate& day) {
 // The seconds of reading, forward, every column of the day's custodial
 // trades that makes a contract line, in client order; the trades read in
 // `rows`.
-double plainTradeRead(Session& s, const QDate& day, qint64* rows) {
-    QElapsedTimer timer;
-    timer.start();
-    db::Query q = s.db().query(
+double plainCustodialTradeRead(Session& s, const QDate& day, qint64* rows) {
+    return bench::plainRead(
+        s,
         QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, TRADESTATUS "
                        "FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
             .arg(s.table(tables::CUCTRNMAST)),
-        {day, kNse});
-    double sum = 0;
-    qint64 read = 0;
-    while (q.next()) {
-        sum += q.number(5);
-        ++read;
-    }
-    if (read > 0 && sum == 0)
-        qFatal("the day's trades read without their prices");
-    *rows = read;
-    return timer.nsecsElapsed() / 1e9;
+        {day, kNse}, 5, "the day's trades read without their prices", rows);
 }
 
 // The seconds of reading, forward, every charge column a note prints of the
 // day's rows in client order; the rows read in `rows`.
 double plainChargeRead(Session& s, const QDate& day, qint64* rows) {
-    QElapsedTimer timer;
-    timer.start();
-    db::Query q = s.db().query(
+    return bench::plainRead(
+        s,
         QStringLiteral("SELECT CLIENTCD, CONTNAME, OPTIONTYPE, STRIKEPRICE, BSFLAG, CUST_QTY, MKTRATE, BROK, DEBIT, "
                        "STAX, CUST_TRXN, CUST_SEBI, CUST_STAMP, STAX_TRXN, CGST, SGST, IGST, UTT, TRXN_CHRG_CGST, "
                        "TRXN_CHRG_SGST, TRXN_CHRG_IGST, TRXN_CHRG_UTT, SEBI_CHRG_CGST, SEBI_CHRG_SGST, "
                        "SEBI_CHRG_IGST, SEBI_CHRG_UTT FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCD")
             .arg(s.table(tables::CUST_CUCHARGES)),
-        {day, kNse});
-    double sum = 0;
-    qint64 read = 0;
-    while (q.next()) {
-        sum += q.number(8);
-        ++read;
-    }
-    if (read > 0 && sum == 0)
-        qFatal("the day's charge rows read without their amounts");
-    *rows = read;
-    return timer.nsecsElapsed() / 1e9;
+        {day, kNse}, 8, "the day's charge rows read without their amounts", rows);
 }
 
 }  // namespace
@@ -126,7 +104,7 @@ int custodianNotesRun(const QString& engine, qint64 trades) {
     Session& s = company.session();
     const demo::CustodialDayShape shape = writeDay(s, trades);
     qint64 read = 0;
-    const double tradeReadSeconds = plainTradeRead(s, shape.day, &read);
+    const double tradeReadSeconds = plainCustodialTradeRead(s, shape.day, &read);
     if (read != trades)
         qFatal("%lld trades read", static_cast<long long>(read));
 
