@@ -1,5 +1,6 @@
 #include "BrokerageSteps.h"
 
+#include "MissingValues.h"
 #include "RecalcSteps.h"
 
 #include "common/PasswordHash.h"
@@ -37,7 +38,7 @@ QList<schema::Step> declaredSteps() {
                                    QStringList{QStringLiteral("SLB_CLIENTCD"), QStringLiteral("EXCHANGE"),
                                                QStringLiteral("SLB_BROKTYPE")}),
            } +
-           recalculationSteps();
+           missingValueIndexes() + recalculationSteps();
 }
 
 }  // namespace velto::brokerage

@@ -1,6 +1,5 @@
 #include "PricingSets.h"
 
-#include "ReferencePrices.h"
 #include "SchemeCalendar.h"
 #include "platform/db/DayNumber.h"
 #include "platform/db/Dialect.h"
@@ -55,55 +54,37 @@ QList<PricingSet> pricingSets(Session& s, const TradeScope& scope, const OwnAcco
     return read(s, scope, QStringLiteral(" AND T.CLIENTCODE <> ?"), {own.code}, true);
 }
 
-ScopeSets scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own) {
+QList<PricingSet> scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own) {
     const SchemeCalendar scheme = SchemeCalendar::otherThanLotAndMmc();
-    const QString trades = s.table(tables::CUTRNMAST);
-    const QString where = scope.where(QStringLiteral("T"));
-    const QString lacks = QStringLiteral(
-                              "MAX(CASE WHEN T.UNIT IS NULL THEN 1 ELSE 0 END) AS NOUNIT, MAX(CASE WHEN %1 THEN 1 "
-                              "ELSE 0 END) AS NOREF")
-                              .arg(lacksReferencePrice());
-    QString sets =
-        QStringLiteral(
-            "SELECT T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL, MAX(CASE WHEN T.TRADEPRICE <> "
-            "0 THEN 1 ELSE 0 END) AS WITHPRICE, %1 FROM %2 T WHERE %3%4 GROUP BY T.CLIENTCODE, "
-            "T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL")
-            .arg(lacks, trades, where,
-                 own.excluded() ? QStringLiteral(" AND (T.CLIENTCODE IS NULL OR T.CLIENTCODE <> ?)") : QString());
-    db::Params setParams = scope.params();
     // The own account's trades, the mirrors of every client's, are half the
     // day: grouped with the clients' they would double the day's sort for
-    // sets that are only reset. Its one row tells what they lack; the day
-    // index finds them by the code, as the clients' grouping steps over them.
-    if (own.excluded()) {
-        sets += QStringLiteral(
-                    " UNION ALL SELECT T.CLIENTCODE, MIN(T.TRADE_DATE), NULL, NULL, 0, %1 FROM %2 T WHERE %3 "
-                    "AND T.CLIENTCODE = ? GROUP BY T.CLIENTCODE")
-                    .arg(lacks, trades, where);
-        setParams = trades::joined({scope.params(), {own.code}, scope.params(), {own.code}});
-    }
-    // Whether a set is priced, and what its trades lack, are worked out
-    // beside its keys: one pass over the day's trades tells it all.
+    // sets that are only reset. The day index finds them by the code, as the
+    // clients' grouping steps over them.
+    const QString sets =
+        QStringLiteral(
+            "SELECT T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL, MAX(CASE WHEN T.TRADEPRICE <> "
+            "0 THEN 1 ELSE 0 END) AS WITHPRICE FROM %1 T WHERE %2%3 GROUP BY T.CLIENTCODE, "
+            "T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL")
+            .arg(s.table(tables::CUTRNMAST), scope.where(QStringLiteral("T")),
+                 own.excluded() ? QStringLiteral(" AND (T.CLIENTCODE IS NULL OR T.CLIENTCODE <> ?)") : QString());
+    const db::Params setParams = own.excluded() ? trades::joined({scope.params(), {own.code}}) : scope.params();
+    // Whether a set is priced is worked out beside its keys.
     const QString sql =
         QStringLiteral(
             "SELECT G.CLIENTCODE, %5, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
             "F.BROKUPTODECIMAL, F.BROKERAGEMETHOD, CASE WHEN G.WITHPRICE = 1 AND P.PAR_CODE IS NOT NULL AND NOT %1 "
-            "THEN 1 ELSE 0 END, G.NOUNIT, G.NOREF FROM (%2) G LEFT JOIN %3 P ON P.PAR_CODE = G.CLIENTCODE %4 "
+            "THEN 1 ELSE 0 END FROM (%2) G LEFT JOIN %3 P ON P.PAR_CODE = G.CLIENTCODE %4 "
             "ORDER BY G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL")
             .arg(scheme.sql(s, QStringLiteral("G.CLIENTCODE"), QStringLiteral("G.TRADE_DATE")), sets,
                  s.table(tables::CUPARTYMST),
                  BrokerageSettings::joinSql(s, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")),
                  s.db().dialect().dayNumberSql(QStringLiteral("G.TRADE_DATE")));
-    ScopeSets result;
+    QList<PricingSet> result;
     db::Query q = s.db().query(sql, trades::joined({scheme.params(), setParams, {scope.exchange}}));
     while (q.next()) {
         PricingSet set = setOf(q);
-        result.missing.units = result.missing.units || q.integer(8) == 1;
-        result.missing.referencePrices = result.missing.referencePrices || q.integer(9) == 1;
-        if (own.excluded() && set.client == own.code)
-            continue;
         set.priced = q.integer(7) == 1 && !q.isNull(0);
-        result.sets.append(set);
+        result.append(set);
     }
     return result;
 }

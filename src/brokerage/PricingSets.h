@@ -23,23 +23,13 @@ struct PricingSet {
 // unless it is paid, and every client-day on a scheme other than "LOT" and
 // "MMC" (left reset for the scheme brokerage).
 QList<PricingSet> pricingSets(Session& s, const TradeScope& scope, const OwnAccount& own);
-// What some of the scope's trades lack before they are priced.
-struct MissingValues {
-    bool units = false;            // a lot count (UNIT)
-    bool referencePrices = false;  // a cross pair's reference rate
-};
-
 // Every set of the scope's trades, those pricingSets(s, scope, own) gives
 // priced and the rest not: those of clients missing from the client master
-// or on a scheme, those without a price or a client code, and the own
-// account's when it is paid nothing. The pass that prices the sets also
-// resets the rest in the same statement, but for the own account's, which
-// it resets by the account's code: of those only what they lack is told.
-struct ScopeSets {
-    QList<PricingSet> sets;
-    MissingValues missing;
-};
-ScopeSets scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own);
+// or on a scheme, those without a price or a client code. The pass that
+// prices the sets also resets the rest in the same statement; the own
+// account's trades, when it is paid nothing, are in no set: the pass resets
+// them by the account's code.
+QList<PricingSet> scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own);
 // The sets of the trades a condition on alias T picks, nobody left out but
 // clients missing from the client master (the same-day pass).
 QList<PricingSet> pricingSets(Session& s, const TradeScope& scope, const QString& condition, const db::Params& params);

@@ -51,16 +51,14 @@ void resetForNormalPass(Session& s, const TradeScope& scope) {
 // beside its new one would otherwise have the pricing statement, which reads
 // every page of the day, step over each reset trade twice.
 void RangeBrokerage::run() {
-    const ScopeSets scope = scopeSets(s_, scope_, own_);
-    if (fill)
-        fill(scope.missing);
+    const QList<PricingSet> sets = scopeSets(s_, scope_, own_);
     const auto resetApart = [this](const QString& which, const db::Params& params) {
         s_.db().execute(QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND %4 AND NOT (%5)")
                             .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")), which,
                                  kAlreadyReset),
                         trades::joined({scope_.params(), params}));
     };
-    const bool unnamed = fillWorkRows(scope.sets);
+    const bool unnamed = fillWorkRows(sets);
     price();
     if (unnamed)
         resetApart(QStringLiteral("(T.CLIENTCODE IS NULL OR T.INSTRUMENT_TYPE IS NULL)"), {});

@@ -5,8 +5,6 @@
 #include "SlabLookup.h"
 #include "TradeScope.h"
 
-#include <functional>
-
 namespace velto::brokerage {
 
 // The normal brokerage of a whole range of trade dates in one pass ("New
@@ -25,10 +23,6 @@ public:
     RangeBrokerage(Session& s, const TradeScope& scope, const OwnAccount& own, const SlabLookup& slabs)
         : s_(s), scope_(scope), own_(own), slabs_(slabs) {}
     void run();
-
-    // Fills what the scope's trades lack, once the sets have told it and
-    // before any trade is priced.
-    std::function<void(const MissingValues&)> fill;
 
 private:
     // Whether some trades have no client code or instrument type.

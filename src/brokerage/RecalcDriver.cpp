@@ -3,6 +3,7 @@
 #include "BrokerageSettings.h"
 #include "ClassicNormalPass.h"
 #include "IgnoredBrokerage.h"
+#include "MissingValues.h"
 #include "NetPrice.h"
 #include "RangeBrokerage.h"
 #include "ReferencePrices.h"
@@ -102,20 +103,6 @@ RecalcResult RecalcDriver::run() {
     return result;
 }
 
-// Trades come from the import with their lot counts, and cross pairs with
-// the day's rate where the bank's rate was entered in time: one pass over
-// the scope tells whether either fill has anything to do, where each would
-// read every trade of the day to find nothing. (The range pass learns it
-// from its own pass over the day's sets.)
-MissingValues RecalcDriver::missingValues() {
-    const auto row = s_.db().queryRow(
-        QStringLiteral("SELECT MAX(CASE WHEN T.UNIT IS NULL THEN 1 ELSE 0 END), MAX(CASE WHEN %1 "
-                       "THEN 1 ELSE 0 END) FROM %2 T WHERE %3")
-            .arg(lacksReferencePrice(), s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T"))),
-        scope_.params());
-    return {row->integer(0) == 1, row->integer(1) == 1};
-}
-
 void RecalcDriver::fill(const MissingValues& missing) {
     if (missing.units)
         fillUnits();
@@ -158,13 +145,11 @@ void RecalcDriver::normalPass() {
     const OwnAccount own = OwnAccount::read(s_, request_.exchange);
     const SlabLookup slabs =
         SlabLookup::load(s_, request_.exchange, QStringLiteral("NN"), request_.from, request_.to, request_.client);
+    fill(missingValues(s_, scope_));
     if (request_.newSystem1) {
-        RangeBrokerage range(s_, scope_, own, slabs);
-        range.fill = [this](const MissingValues& missing) { fill(missing); };
-        range.run();
+        RangeBrokerage(s_, scope_, own, slabs).run();
         show({}, {});
     } else {
-        fill(missingValues());
         ClassicNormalPass pass(s_, scope_, own, slabs, request_.newSystem);
         pass.progress = [this](const QString& client) { show({}, client); };
         pass.run();
@@ -175,7 +160,7 @@ void RecalcDriver::normalPass() {
 }
 
 void RecalcDriver::sameDayPass() {
-    fill(missingValues());
+    fill(missingValues(s_, scope_));
     SameDayPass pass(s_, scope_);
     pass.progress = [this](const QString& phase) { show(QStringLiteral("Same Day : ") + phase, {}); };
     pass.run();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MissingValues.h"
 #include "OwnAccount.h"
-#include "PricingSets.h"
 #include "Recalculation.h"
 #include "TradeScope.h"
 
@@ -25,7 +25,6 @@ public:
     std::function<void(const QString& status, const QString& client)> progress;
 
 private:
-    MissingValues missingValues();
     void fill(const MissingValues& missing);
     void fillUnits();
     void normalPass();

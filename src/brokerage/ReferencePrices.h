@@ -10,7 +10,8 @@ namespace velto::brokerage {
 // price. Before the recalculation prices the scope, such trades take the
 // day's rate where there now is one; the others keep theirs.
 void fillReferencePrices(Session& s, const TradeScope& scope);
-// The condition on trade T of such a trade, whether or not there is a rate.
-QString lacksReferencePrice();
+// The condition of such a trade, whether or not there is a rate, on columns
+// named with `columnPrefix` ("T.", or none).
+QString lacksReferencePrice(const QString& columnPrefix);
 
 }  // namespace velto::brokerage

@@ -211,16 +211,20 @@ Step createIndex(int line, const QString& index, const QString& table, const QSt
     return createIndex(line, index, table, QStringList{column});
 }
 
-Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns) {
+Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns,
+                 const QString& where) {
     const Owner owner = ownerOf(table);
     return onTable(
         line, owner, table,
         [=](const Context& ctx) {
-            return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-                .arg(ctx.table(owner, index), ctx.table(owner, table), columns.join(QStringLiteral(", ")));
+            return QStringLiteral("CREATE INDEX %1 ON %2(%3)%4")
+                .arg(ctx.table(owner, index), ctx.table(owner, table), columns.join(QStringLiteral(", ")),
+                     where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
         },
         [=](Context& ctx) { return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index); },
-        [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns); });
+        [=](Context& ctx) {
+            ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns, false, false, where);
+        });
 }
 
 Step fillPages(int line, const QString& table, int percent) {

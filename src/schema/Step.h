@@ -90,7 +90,9 @@ enum class Rows { None, All };
 Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner = Owner::Schema,
                Owner sourceOwner = Owner::Schema);
 Step createIndex(int line, const QString& index, const QString& table, const QString& column);
-Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns);
+// `where`: of the rows that meet it alone (see Dialect::createIndex).
+Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns,
+                 const QString& where = {});
 // New pages of `table` filled to `percent` where they are not yet, leaving
 // the rest for rows rewritten later.
 Step fillPages(int line, const QString& table, int percent);

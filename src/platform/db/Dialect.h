@@ -108,9 +108,13 @@ public:
     virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                            const QString& target, bool withRows) const = 0;
     // `caseless`: the index is on the upper-cased columns, so that a unique
-    // one refuses two values that differ only by letter case.
+    // one refuses two values that differ only by letter case. `where`, a
+    // condition the program writes on the table's bare column names, makes
+    // it an index of the rows that meet it alone; a query finds them through
+    // it when its own conditions include that one as written.
     virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                             const QStringList& columns, bool unique = false, bool caseless = false) const = 0;
+                             const QStringList& columns, bool unique = false, bool caseless = false,
+                             const QString& where = {}) const = 0;
     virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
     // Room left on each page of a table for its rows rewritten later: new
     // pages are filled to `percent`, so that a row whose change touches no

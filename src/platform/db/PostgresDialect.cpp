@@ -266,11 +266,11 @@ void PostgresDialect::copyTable(Connection& c, const QString& sourceOwner, const
 }
 
 void PostgresDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                                  const QStringList& columns, bool unique, bool caseless) const {
-    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                  const QStringList& columns, bool unique, bool caseless, const QString& where) const {
+    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
                   .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
                        sqlIdentifier(index, QStringLiteral("index name")), qualified(owner, table),
-                       namesSql(columns, caseless)));
+                       namesSql(columns, caseless), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
 }
 
 void PostgresDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {

@@ -34,7 +34,7 @@ public:
     void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                    const QString& target, bool withRows) const override;
     void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                     const QStringList& columns, bool unique, bool caseless) const override;
+                     const QStringList& columns, bool unique, bool caseless, const QString& where) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     bool fillsPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const override;
     void fillPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const override;

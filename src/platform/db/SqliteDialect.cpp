@@ -217,10 +217,11 @@ void SqliteDialect::copyTable(Connection& c, const QString& sourceOwner, const Q
 }
 
 void SqliteDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                                const QStringList& columns, bool unique, bool caseless) const {
-    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                const QStringList& columns, bool unique, bool caseless, const QString& where) const {
+    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
                   .arg(unique ? QStringLiteral("UNIQUE ") : QString(), qualified(owner, index),
-                       sqlIdentifier(table, QStringLiteral("table name")), namesSql(columns, caseless)));
+                       sqlIdentifier(table, QStringLiteral("table name")), namesSql(columns, caseless),
+                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
 }
 
 void SqliteDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {
