@@ -74,6 +74,16 @@ bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString
     return true;
 }
 
+bool placedNote(QFile& log, const QDate& day, const QString& client, const QString& error,
+                QList<NoteProblem>& notWritten) {
+    if (!error.isEmpty()) {
+        notWritten << NoteProblem{client, day, error};
+        return false;
+    }
+    log.write(toWindows1252(noteLogDate(day) + QLatin1Char(',') + client + QStringLiteral("\r\n")));
+    return true;
+}
+
 ui::Message notWrittenMessage(const QList<NoteProblem>& notWritten) {
     if (notWritten.isEmpty())
         return {};
@@ -165,11 +175,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             std::vector<std::pair<QString, QStringList>> staged;  // client and warnings, in staging order
             // Each note is laid out beside the reading of the next ones, and
             // staged in client order.
-            struct Pending {
-                ContractNoteData note;
-                QString path, reason;  // the note's file, or why it has none
-                QByteArray bytes;
-            };
+            using Pending = PendingNote<ContractNoteData>;
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
                     while (source.next(p.note)) {
@@ -196,11 +202,8 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 });
             notes.place([&](qsizetype i, const QString& error) {
                 const auto& [code, warnings] = staged[size_t(i)];
-                if (!error.isEmpty()) {
-                    result.notWritten << NoteProblem{code, day, error};
+                if (!placedNote(log, day, code, error, result.notWritten))
                     return;
-                }
-                log.write(toWindows1252(noteLogDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
                 ++result.generated;
                 result.warnings << warnings;
             });

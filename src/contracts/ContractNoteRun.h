@@ -57,11 +57,25 @@ struct NoteRunStart {
 };
 std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVariantMap& para, QFile& log);
 
+// A note on its way from the day's reading through its layout to the staged
+// notes: its file, or why it has none, and its laid-out bytes.
+template <typename Note>
+struct PendingNote {
+    Note note;
+    QString path, reason;
+    QByteArray bytes;
+};
+
 // A laid-out note staged at its path among the day's notes, or, where it has
 // no path or cannot be staged, the reason kept among those not written. True
 // when staged.
 bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString& path, const QByteArray& bytes,
                QList<NoteProblem>& notWritten);
+// A staged note placed on the disk, written in the run log; or, where
+// `error` says it could not be placed, kept among those not written. True
+// when placed.
+bool placedNote(QFile& log, const QDate& day, const QString& client, const QString& error,
+                QList<NoteProblem>& notWritten);
 
 // "These contract notes were not written:" and each with its reason; empty
 // text when every note was written.

@@ -99,11 +99,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             QStringList staged;  // each staged note's client, in staging order
             // Each note is laid out beside the reading of the next ones, and
             // staged in the order read.
-            struct Pending {
-                CustodianNote note;
-                QString path, reason;  // the note's file, or why it has none
-                QByteArray bytes;
-            };
+            using Pending = PendingNote<CustodianNote>;
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
                     while (source.next(p.note)) {
@@ -135,13 +131,8 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
                         staged << p.note.client;
                 });
             notes.place([&](qsizetype i, const QString& error) {
-                const QString& code = staged[i];
-                if (!error.isEmpty()) {
-                    result.notWritten << NoteProblem{code, day, error};
-                    return;
-                }
-                log.write(toWindows1252(noteLogDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
-                ++result.generated;
+                if (placedNote(log, day, staged[i], error, result.notWritten))
+                    ++result.generated;
             });
             log.flush();
         }
