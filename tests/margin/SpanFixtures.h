@@ -40,9 +40,10 @@ inline QString futuresPortfolio(const QString& exch, const QString& code, const 
         .arg(code, underlyingRef(exch, code), contracts);
 }
 
-inline QString option(const QString& callPut, const QString& strike, const QString& price, double firstA) {
-    return QStringLiteral("<opt><cId>9</cId><o>%1</o><k>%2</k><p>%3</p><d>0.45</d><v>0.07</v><val>1</val>%4</opt>")
-        .arg(callPut, strike, price, riskArray(firstA));
+inline QString option(const QString& callPut, const QString& strike, const QString& price, double firstA,
+                      const QString& delta = QStringLiteral("0.45")) {
+    return QStringLiteral("<opt><cId>9</cId><o>%1</o><k>%2</k><p>%3</p><d>%4</d><v>0.07</v><val>1</val>%5</opt>")
+        .arg(callPut, strike, price, delta, riskArray(firstA));
 }
 
 inline QString series(const QString& settlement, const QString& options) {
@@ -69,20 +70,22 @@ inline QString physicalPortfolio(const QString& portfolio, const QString& instru
         .arg(portfolio, instrument, code, price, riskArray(100, QStringLiteral("1")));
 }
 
-// A combined commodity with its short-option minimum and `spreads` intra-commodity spreads.
-inline QString combinedCommodity(const QString& code, int spreads) {
+// A combined commodity with its short-option minimum per lot and `spreads`
+// intra-commodity spreads, the n-th charging n times `spreadRate`.
+inline QString combinedCommodity(const QString& code, int spreads, const QString& minimum = QStringLiteral("0.25"),
+                                 double spreadRate = 1.5) {
     QString xml = QStringLiteral(
                       "<ccDef><cc>%1</cc><name>%1</name><currency>INR</currency><pfLink><exch>NSE</exch>"
                       "<pfId>20</pfId><pfCode>%1F</pfCode></pfLink><intraTiers><tier><tn>1</tn></tier>"
-                      "</intraTiers><somTiers><tier><tn>1</tn><rate><r>1</r><val>0.25</val></rate></tier>"
+                      "</intraTiers><somTiers><tier><tn>1</tn><rate><r>1</r><val>%2</val></rate></tier>"
                       "</somTiers>")
-                      .arg(code);
+                      .arg(code, minimum);
     for (int i = 1; i <= spreads; ++i)
         xml += QStringLiteral(
                    "<dSpread><spread>%1</spread><chargeMeth>10</chargeMeth><rate><r>1</r><val>%2</val>"
                    "</rate><pLeg><cc>%3</cc><tn>1</tn></pLeg></dSpread>")
                    .arg(i)
-                   .arg(i * 1.5)
+                   .arg(i * spreadRate)
                    .arg(code);
     return xml + QStringLiteral("</ccDef>");
 }

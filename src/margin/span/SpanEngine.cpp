@@ -27,7 +27,7 @@ constexpr ExpiryMatch kExpiry = ExpiryMatch::Month;
 // A risk row's array or price line, per contract: lots summed per row.
 using SeriesKey = std::tuple<QDate, double, QString>;
 
-struct ScanGroup {
+struct ScenarioSums {
     std::array<double, 16> sums{};
     double som = 0;
 };
@@ -39,20 +39,29 @@ SpanEngine::SpanEngine(const RiskParameters& risk, SpanPolicy policy, QString ex
 
 SpanResult SpanEngine::margin(const SymbolBook& book) const {
     SpanResult r;
-    r.scan = scan(book, r.SOMFlag);
+    const ScanRisk groups = scan(book);
+    r.scan = groups.nearGroup.worst + groups.farGroup.worst;
+    r.shortOptionMinimum = groups.nearGroup.shortOptionMinimum + groups.farGroup.shortOptionMinimum;
+    r.spreadCharge = spreadCharge(book);
+    // As the clearing corporation computes it: the short-option minimum is a
+    // floor under the scan risk with the spread charge, not a stand-in for
+    // the scan alone. Older versions took the larger of scan and minimum and
+    // then dropped the spread charge where the minimum won, which asked
+    // less of a covered calendar spread than the clearing corporation does.
+    // The spread charge is the far group's: the near expiry is kept out of it.
+    const double far = groups.farGroup.worst + r.spreadCharge;
+    r.SOMFlag = groups.farGroup.shortOptionMinimum > far;
+    r.risk = std::max(groups.nearGroup.worst, groups.nearGroup.shortOptionMinimum) +
+             std::max(far, groups.farGroup.shortOptionMinimum);
     r.NOV = netOptionValue(book);
-    r.spreadCharge = r.SOMFlag ? 0 : spreadCharge(book);
-    r.span = (r.scan - r.NOV) + r.spreadCharge;
+    r.span = r.risk - r.NOV;
     r.exposure = exposure(book);
     return r;
 }
 
-double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
-    somFlag = false;
+ScanRisk SpanEngine::scan(const SymbolBook& book) const {
     const double lot = book.lots.scan;
-    // The near expiry is a group of its own ('1'), so its gains never offset
-    // the losses of the rest ('2').
-    std::map<int, ScanGroup> groups;
+    std::map<int, ScenarioSums> groups;
     const auto groupOf = [&](const QDate& expiry) { return near_.isValid() && expiry == near_ ? 1 : 2; };
 
     std::map<std::pair<QDate, const RiskRow*>, double> futures;
@@ -73,7 +82,7 @@ double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
     const auto addArray = [&](const QDate& expiry, const RiskRow* row, double quantity) {
         if (quantity == 0)
             return;
-        ScanGroup& g = groups[groupOf(expiry)];
+        ScenarioSums& g = groups[groupOf(expiry)];
         for (int n = 0; n < 16; ++n)
             g.sums[n] += quantity / lot * row->scenarios[n];
     };
@@ -91,21 +100,18 @@ double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
         }
     }
 
-    double total = 0;
+    ScanRisk risk;
     for (const auto& [group, g] : groups) {
         double worst = g.sums[0];
         for (int n = 1; n < 16; ++n)
             if (g.sums[n] > worst)
                 worst = g.sums[n];
-        const double minimum = std::abs(g.som);
-        total += worst > minimum ? worst : minimum;
-        // Only a short-option minimum that decided the far group stands in
-        // for its spreads: a calendar spread that gains in every scenario
-        // has no minimum, and still pays its spread charge.
-        if (group == 2)
-            somFlag = g.som != 0 && minimum > worst;
+        // A group that gains in every scenario bears no scan risk.
+        ScanGroup& into = group == 1 ? risk.nearGroup : risk.farGroup;
+        into.worst = std::max(worst, 0.0);
+        into.shortOptionMinimum = std::abs(g.som);
     }
-    return total;
+    return risk;
 }
 
 double SpanEngine::netOptionValue(const SymbolBook& book) const {

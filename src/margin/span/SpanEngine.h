@@ -48,12 +48,29 @@ struct SymbolBook {
     bool inClientMaster = true;
 };
 
+// The scan of one expiry group: its worst scenario and its short-option
+// minimum, both as losses.
+struct ScanGroup {
+    double worst = 0;  // 0 where every scenario gains
+    double shortOptionMinimum = 0;
+};
+
+// The near expiry, when one is set, is a group of its own, so that its gains
+// never offset the losses of the far expiries (the rest).
+struct ScanRisk {
+    ScanGroup nearGroup, farGroup;
+};
+
 struct SpanResult {
-    double scan = 0;
-    bool SOMFlag = false;  // the short-option minimum decided the far group
-    double NOV = 0;        // net option value: bought options' worth less sold ones'
-    double spreadCharge = 0;
-    double span = 0;  // scan - NOV + spread charge, not rounded
+    double scan = 0;                // scan risk: the groups' worst scenarios
+    double shortOptionMinimum = 0;  // the groups' short-option minimums
+    double spreadCharge = 0;        // the far expiries' calendar spread charge
+    bool SOMFlag = false;           // the short-option minimum decided the far group
+    // Each group's max(scan risk + spread charge, short-option minimum),
+    // added: the risk of the combined commodity before its option value.
+    double risk = 0;
+    double NOV = 0;   // net option value: bought options' worth less sold ones'
+    double span = 0;  // risk - NOV, not rounded
     double exposure = 0;
 };
 
@@ -68,7 +85,7 @@ public:
 
     SpanResult margin(const SymbolBook& book) const;
 
-    double scan(const SymbolBook& book, bool& somFlag) const;
+    ScanRisk scan(const SymbolBook& book) const;
     double netOptionValue(const SymbolBook& book) const;
     double spreadCharge(const SymbolBook& book) const;
     double exposure(const SymbolBook& book) const;

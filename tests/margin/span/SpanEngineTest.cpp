@@ -77,8 +77,12 @@ TEST_P(SpanEngineCases, FiguresAsWorkedOutByHand) {
                                 o.value(QLatin1String("exchange")).toString(QStringLiteral("NSE")),
                                 dayOf(o.value(QLatin1String("nearExpiry"))));
         const SpanResult r = engine.margin(book);
-        const std::pair<const char*, double> figures[] = {
-            {"scan", r.scan}, {"NOV", r.NOV}, {"spreadCharge", r.spreadCharge}, {"span", r.span}};
+        const std::pair<const char*, double> figures[] = {{"scan", r.scan},
+                                                          {"shortOptionMinimum", r.shortOptionMinimum},
+                                                          {"spreadCharge", r.spreadCharge},
+                                                          {"risk", r.risk},
+                                                          {"NOV", r.NOV},
+                                                          {"span", r.span}};
         for (const auto& [name, actual] : figures) {
             if (expected.contains(QLatin1String(name))) {
                 EXPECT_NEAR(actual, expected.value(QLatin1String(name)).toDouble(), 1e-9) << name;

@@ -35,17 +35,19 @@ protected:
         ASSERT_EQ(r.outcome, Outcome::Done) << r.message.text.toStdString();
     }
 
-    void trade(const QString& symbol, const QDate& expiry, double qty) {
+    // A future, or with a strike a call of that strike.
+    void trade(const QString& symbol, const QDate& expiry, double qty, double callStrike = 0) {
+        const bool call = callStrike != 0;
         insert(tables::CUTRNMAST, {{"TRADE_DATE", kDay},
                                    {"EXCHANGE", "NSE"},
                                    {"TRADESTATUS", "11"},
-                                   {"INSTRUMENT_TYPE", "FUTCUR"},
+                                   {"INSTRUMENT_TYPE", call ? "OPTCUR" : "FUTCUR"},
                                    {"CLIENTCODE", "C1"},
                                    {"SYMBOL", symbol},
                                    {"EXPIRYDATE", expiry},
-                                   {"SECURITYNAME", symbol + expiry.toString(Qt::ISODate)},
-                                   {"STRIKEPRICE", 0},
-                                   {"OPTIONTYPE", "FX"},
+                                   {"SECURITYNAME", symbol + expiry.toString(Qt::ISODate) + (call ? "CE" : "")},
+                                   {"STRIKEPRICE", callStrike},
+                                   {"OPTIONTYPE", call ? "CE" : "FX"},
                                    {"TRN_QTY", qty},
                                    {"MULTIPLIER", 1}});
     }
@@ -85,6 +87,25 @@ TEST_F(SpanWindowsAgreeTest, ACalendarSpreadPaysItsChargeInBothWindows) {
     trade("USDINR", kDec, 5000);
     EXPECT_NEAR(clientWiseSpan(), 155, 1e-9);
     EXPECT_NEAR(calculatorSpan(), 155, 1e-9);
+}
+
+// USDINR: a December 84 call sold and a January 84 call bought, one lot
+// each, delta 0.5. January's array loses 57.22 more than December's in every
+// scenario: scan 57.22. The short-option minimum is 150 a sold lot, the
+// calendar spread of half a lot 0.5 x 500 = 250, and the option value
+// 1000 x 0.579 - 1000 x 0.50 = 79. The minimum floors the scan with its
+// spread charge: max(57.22 + 250, 150) - 79 = 228.22 in both windows.
+TEST_F(SpanWindowsAgreeTest, TheShortOptionMinimumFloorsTheScanWithItsSpreadCharge) {
+    importRisk(
+        file::exchange("NSE", file::optionsPortfolio(
+                                  "oopPf", "NSE", "USDINR",
+                                  file::series("20241227", file::option("C", "84", "0.50", 1, "0.5")) +
+                                      file::series("20250129", file::option("C", "84", "0.579", 58.22, "0.5")))) +
+        file::combinedCommodity("USDINR", 1, "150", 500));
+    trade("USDINR", kDec, -1000, 84);
+    trade("USDINR", kJan, 1000, 84);
+    EXPECT_NEAR(clientWiseSpan(), 228.22, 1e-9);
+    EXPECT_NEAR(calculatorSpan(), 228.22, 1e-9);
 }
 
 }  // namespace
