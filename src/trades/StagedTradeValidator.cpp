@@ -80,32 +80,30 @@ struct RuleSql {
     db::Params codeParams;
 };
 
-RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& params, const QString& exchange,
-                int ctclKey) {
-    const QString& proCode = params.proCode;
-    const QString branches = s.table(params.segment.branches);
-    RuleSql r;
+// The conditions a rule puts on the keys it takes, whoever supplies their code.
+QStringList keyConditions(const Session& s, const MappingRule& rule, const QString& branches, const QString& exchange,
+                          db::Params& params) {
     QStringList taken{QStringLiteral("K.NEEDED = 1")};
     if (rule.replaces == Replaces::No)
         taken << QStringLiteral("K.CODE IS NULL");
     if (rule.ownOnly) {
         taken << ownTest(rule.own);
         if (rule.own == OwnTest::TradingId)
-            r.takenParams.add(rule.ownTradingId.isEmpty() ? QVariant() : QVariant(rule.ownTradingId));
+            params.add(rule.ownTradingId.isEmpty() ? QVariant() : QVariant(rule.ownTradingId));
     }
     if (rule.noTerminalRow) {
         taken << QStringLiteral(
                      "NOT EXISTS (SELECT 1 FROM %1 B3 WHERE B3.EXCHANGE = ? AND B3.RECORDTYPE IS NULL "
                      "AND B3.BRANCHCODE = K.USERID)")
                      .arg(branches);
-        r.takenParams.add(exchange);
+        params.add(exchange);
     }
     if (rule.hasTerminalRow) {
         taken << QStringLiteral(
                      "EXISTS (SELECT 1 FROM %1 B5 WHERE B5.EXCHANGE = ? AND B5.RECORDTYPE IS NULL "
                      "AND B5.BRANCHCODE = K.USERID)")
                      .arg(branches);
-        r.takenParams.add(exchange);
+        params.add(exchange);
     }
     if (rule.custodialOnly)
         taken << QStringLiteral("K.CPCODE IN (SELECT C.CPCODE FROM %1 C WHERE C.CPCODE IS NOT NULL)")
@@ -113,7 +111,7 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& p
     if (rule.noTerminalsAtAll) {
         taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B4 WHERE B4.EXCHANGE = ? AND B4.RECORDTYPE IS NULL)")
                      .arg(branches);
-        r.takenParams.add(exchange);
+        params.add(exchange);
     }
     switch (rule.staged) {
     case StagedCtcl::Any:
@@ -128,78 +126,134 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& p
         taken << QStringLiteral("(K.CTCLID IS NULL OR LTRIM(K.CTCLID, '0') = '')");
         break;
     }
-    QStringList match;
-    switch (rule.supplier) {
-    case Supplier::Terminal:
-    case Supplier::Prefix: {
-        match << QStringLiteral("B.EXCHANGE = ?");
-        r.joinParams.add(exchange);
-        if (rule.supplier == Supplier::Prefix) {
-            match << QStringLiteral(
-                "B.RECORDTYPE = 'P' AND B.CLIENTID IS NOT NULL AND B.BRANCHCODE IS NOT NULL "
-                "AND SUBSTR(K.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE");
-            r.code = QStringLiteral("B.CLIENTID");
-            break;
-        }
-        match << QStringLiteral("B.RECORDTYPE IS NULL");
-        switch (rule.user) {
-        case UserMatch::None:
-            break;
-        case UserMatch::Trimmed:
-            match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = K.USERID");
-            break;
-        case UserMatch::Exact:
-            match << QStringLiteral("B.BRANCHCODE = K.USERID");
-            break;
-        case UserMatch::EmptyBranchCode:
-            match << QStringLiteral("B.BRANCHCODE IS NULL");
-            break;
-        }
-        switch (rule.prefix) {
-        case PrefixMatch::Any:
-            break;
-        case PrefixMatch::OrgClient:
-            match << QStringLiteral("B.PREFIX = K.ORGCLIENTID");
-            break;
-        case PrefixMatch::Empty:
-            match << QStringLiteral("B.PREFIX IS NULL");
-            break;
-        }
-        switch (rule.ctcl) {
-        case CtclMatch::Any:
-            break;
-        case CtclMatch::SameKey:
-            match << QStringLiteral(
-                         "B.CTCLID IS NOT NULL AND K.CTCLID IS NOT NULL AND "
-                         "SUBSTR(B.CTCLID, 1, %1) = SUBSTR(K.CTCLID, 1, %1)")
-                         .arg(ctclKey);
-            break;
-        case CtclMatch::Empty:
-            match << QStringLiteral("B.CTCLID IS NULL");
-            break;
-        }
-        if (!rule.proClient)
-            match << QStringLiteral("B.CLIENTID IS NOT NULL");
-        r.code = rule.proClient ? QStringLiteral("B.PROCLIENT") : QStringLiteral("B.CLIENTID");
+    return taken;
+}
+
+// How a terminal row B of the exchange meets the key: by user id, prefix and
+// CTCL key as the rule says.
+QStringList terminalMatch(const MappingRule& rule, int ctclKey) {
+    QStringList match{QStringLiteral("B.RECORDTYPE IS NULL")};
+    switch (rule.user) {
+    case UserMatch::None:
+        break;
+    case UserMatch::Trimmed:
+        match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = K.USERID");
+        break;
+    case UserMatch::Exact:
+        match << QStringLiteral("B.BRANCHCODE = K.USERID");
+        break;
+    case UserMatch::EmptyBranchCode:
+        match << QStringLiteral("B.BRANCHCODE IS NULL");
         break;
     }
+    switch (rule.prefix) {
+    case PrefixMatch::Any:
+        break;
+    case PrefixMatch::OrgClient:
+        match << QStringLiteral("B.PREFIX = K.ORGCLIENTID");
+        break;
+    case PrefixMatch::Empty:
+        match << QStringLiteral("B.PREFIX IS NULL");
+        break;
+    }
+    switch (rule.ctcl) {
+    case CtclMatch::Any:
+        break;
+    case CtclMatch::SameKey:
+        match << QStringLiteral(
+                     "B.CTCLID IS NOT NULL AND K.CTCLID IS NOT NULL AND "
+                     "SUBSTR(B.CTCLID, 1, %1) = SUBSTR(K.CTCLID, 1, %1)")
+                     .arg(ctclKey);
+        break;
+    case CtclMatch::Empty:
+        match << QStringLiteral("B.CTCLID IS NULL");
+        break;
+    }
+    if (!rule.proClient)
+        match << QStringLiteral("B.CLIENTID IS NOT NULL");
+    return match;
+}
+
+// The code from the terminal rows: a terminal's client (or pro client), or
+// the client of the prefix the key's client id begins with.
+void terminalSupply(const MappingRule& rule, const QString& branches, const QString& exchange, int ctclKey,
+                    RuleSql& r) {
+    QStringList match{QStringLiteral("B.EXCHANGE = ?")};
+    r.joinParams.add(exchange);
+    if (rule.supplier == Supplier::Prefix) {
+        match << QStringLiteral(
+            "B.RECORDTYPE = 'P' AND B.CLIENTID IS NOT NULL AND B.BRANCHCODE IS NOT NULL "
+            "AND SUBSTR(K.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE");
+        r.code = QStringLiteral("B.CLIENTID");
+    } else {
+        match += terminalMatch(rule, ctclKey);
+        r.code = rule.proClient ? QStringLiteral("B.PROCLIENT") : QStringLiteral("B.CLIENTID");
+    }
+    r.join = QStringLiteral("JOIN %1 B ON %2").arg(branches, match.join(QStringLiteral(" AND ")));
+}
+
+// The code from the client's short code or his own party code.
+void clientSupply(const Session& s, const MappingRule& rule, const QString& branches, const QString& exchange,
+                  QStringList& taken, RuleSql& r) {
+    // Codes are not looked up for a user id whose terminal names a client.
+    taken << QStringLiteral(
+                 "NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
+                 "AND B2.BRANCHCODE = K.USERID AND B2.CLIENTID IS NOT NULL)")
+                 .arg(branches);
+    r.takenParams.add(exchange);
+    if (rule.supplier == Supplier::ShortCode) {
+        r.join = QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID")
+                     .arg(s.table(tables::CUPARTYMST_FIXES));
+        r.joinParams.add(exchange);
+        r.code = QStringLiteral("F.PARTY_CD");
+    } else {
+        r.join = QStringLiteral("JOIN %1 M ON M.PAR_CODE = K.ORGCLIENTID").arg(s.table(tables::CUPARTYMST));
+        r.code = QStringLiteral("M.PAR_CODE");
+    }
+}
+
+// The code from a master table the rule names, on the key's columns.
+void masterSupply(const Session& s, const MasterSupply& m, const QString& exchange, RuleSql& r) {
+    QStringList on;
+    for (const MasterSupply::Key& key : m.keys) {
+        if (key.key) {
+            on << QStringLiteral("M.%1 = K.%2").arg(QLatin1String(key.master), QLatin1String(key.key));
+        } else {
+            on << QStringLiteral("M.%1 = ?").arg(QLatin1String(key.master));
+            r.joinParams.add(exchange);
+        }
+    }
+    if (m.condition)
+        on << QLatin1String(m.condition);
+    r.join = QStringLiteral("JOIN %1 M ON %2").arg(s.table(*m.table), on.join(QStringLiteral(" AND ")));
+    r.code = QStringLiteral("M.%1").arg(QLatin1String(m.code));
+}
+
+// A fixed code for one client id and participant code (and member).
+void fixedSupply(const FixedClientCode& f, QStringList& taken, RuleSql& r) {
+    taken << QStringLiteral("K.ORGCLIENTID = ? AND K.CPCODE = ?");
+    r.takenParams.add(QString::fromLatin1(f.orgClientId)).add(QString::fromLatin1(f.cpCode));
+    if (f.tmId) {
+        taken << QStringLiteral("K.TMID = ?");
+        r.takenParams.add(QString::fromLatin1(f.tmId));
+    }
+    r.code = QStringLiteral("?");
+    r.codeParams.add(QString::fromLatin1(f.clientCode));
+}
+
+RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& params, const QString& exchange,
+                int ctclKey) {
+    const QString branches = s.table(params.segment.branches);
+    RuleSql r;
+    QStringList taken = keyConditions(s, rule, branches, exchange, r.takenParams);
+    switch (rule.supplier) {
+    case Supplier::Terminal:
+    case Supplier::Prefix:
+        terminalSupply(rule, branches, exchange, ctclKey, r);
+        break;
     case Supplier::ShortCode:
     case Supplier::PartyCode:
-        // Codes are not looked up for a user id whose terminal names a client.
-        taken << QStringLiteral(
-                     "NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
-                     "AND B2.BRANCHCODE = K.USERID AND B2.CLIENTID IS NOT NULL)")
-                     .arg(branches);
-        r.takenParams.add(exchange);
-        if (rule.supplier == Supplier::ShortCode) {
-            r.join = QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID")
-                         .arg(s.table(tables::CUPARTYMST_FIXES));
-            r.joinParams.add(exchange);
-            r.code = QStringLiteral("F.PARTY_CD");
-        } else {
-            r.join = QStringLiteral("JOIN %1 M ON M.PAR_CODE = K.ORGCLIENTID").arg(s.table(tables::CUPARTYMST));
-            r.code = QStringLiteral("M.PAR_CODE");
-        }
+        clientSupply(s, rule, branches, exchange, taken, r);
         break;
     case Supplier::ProCode:
         taken << QStringLiteral(
@@ -209,11 +263,11 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& p
                      .arg(branches);
         r.takenParams.add(exchange);
         r.code = QStringLiteral("?");
-        r.codeParams.add(proCode);
+        r.codeParams.add(params.proCode);
         break;
     case Supplier::ProAccount:
         r.code = QStringLiteral("?");
-        r.codeParams.add(proCode);
+        r.codeParams.add(params.proCode);
         break;
     case Supplier::TradingMember:
         r.join = QStringLiteral("JOIN %1 M ON M.TMID = K.TMID AND M.EXCHANGE = ? AND M.UCC IS NULL")
@@ -221,40 +275,15 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& p
         r.joinParams.add(exchange);
         r.code = QStringLiteral("M.CLIENTID");
         break;
-    case Supplier::Master: {
-        const MasterSupply& m = *rule.master;
-        QStringList on;
-        for (const MasterSupply::Key& key : m.keys) {
-            if (key.key) {
-                on << QStringLiteral("M.%1 = K.%2").arg(QLatin1String(key.master), QLatin1String(key.key));
-            } else {
-                on << QStringLiteral("M.%1 = ?").arg(QLatin1String(key.master));
-                r.joinParams.add(exchange);
-            }
-        }
-        if (m.condition)
-            on << QLatin1String(m.condition);
-        r.join = QStringLiteral("JOIN %1 M ON %2").arg(s.table(*m.table), on.join(QStringLiteral(" AND ")));
-        r.code = QStringLiteral("M.%1").arg(QLatin1String(m.code));
+    case Supplier::Master:
+        masterSupply(s, *rule.master, exchange, r);
         break;
-    }
-    case Supplier::Fixed: {
-        const FixedClientCode& f = *rule.fixed;
-        taken << QStringLiteral("K.ORGCLIENTID = ? AND K.CPCODE = ?");
-        r.takenParams.add(QString::fromLatin1(f.orgClientId)).add(QString::fromLatin1(f.cpCode));
-        if (f.tmId) {
-            taken << QStringLiteral("K.TMID = ?");
-            r.takenParams.add(QString::fromLatin1(f.tmId));
-        }
-        r.code = QStringLiteral("?");
-        r.codeParams.add(QString::fromLatin1(f.clientCode));
+    case Supplier::Fixed:
+        fixedSupply(*rule.fixed, taken, r);
         break;
-    }
     case Supplier::Nothing:
         break;
     }
-    if (r.join.isEmpty() && !match.isEmpty())
-        r.join = QStringLiteral("JOIN %1 B ON %2").arg(branches, match.join(QStringLiteral(" AND ")));
     r.taken = taken.join(QStringLiteral(" AND "));
     return r;
 }

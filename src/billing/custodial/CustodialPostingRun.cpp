@@ -120,6 +120,118 @@ void writeRows(Session& s, const QList<CustodialRow>& rows, const QString& excha
     w.finish();
 }
 
+// What the steps of one run share: the request, its parameters row and
+// method, and the label of the step under way for a failure's message.
+struct RunInputs {
+    Session& s;
+    const CustodialRequest& request;
+    const ParameterRow& parameters;
+    const CustodialMethod& method;
+    QString& step;
+};
+
+// GST on the rows at the day's rates, with the register's bill numbers for
+// the firms that number them; why not, when refused.
+QString applyGst(const RunInputs& run, const CustodialDay& trades, QList<CustodialRow>& rows) {
+    Session& s = run.s;
+    const QString& exchange = run.request.exchange;
+    const QDate& day = run.request.tradeDate;
+    const GstRates rates{GetCgstRate(s, day, exchange), GetSgstRate(s, day, exchange), GetIgstRate(s, day, exchange),
+                         GetUttRate(s, day, exchange)};
+    if (rates.cgst <= 0 && rates.sgst <= 0 && rates.igst <= 0 && rates.utt <= 0)
+        return {};
+    GstInputs gst;
+    gst.day = day;
+    gst.exchange = exchange;
+    gst.method = run.method;
+    gst.defaultState = run.parameters.text(QStringLiteral("DEF_STCODE"));
+    readGstMasters(s, gst);
+    QStringList books{exchange};
+    if (run.method.bseTurnover)
+        books << QStringLiteral("NSE") << QStringLiteral("BSE");
+    for (const QString& book : books) {
+        if (gst.rates.contains(book))
+            continue;
+        gst.rates.insert(book, RateBook::load(s, day, book));
+        if (const QStringList twice = gst.rates[book].duplicates(); !twice.isEmpty())
+            return QStringLiteral(
+                       "Custodial charges of %1 %2 would read these rows twice; correct "
+                       "them first:\n%3")
+                .arg(book, day.toString(QStringLiteral("dd-MM-yyyy")), twice.join(QLatin1Char('\n')));
+    }
+    gst.noStamp = s.vars.companyName.startsWith(QLatin1String("KUVO"));
+    if (QString refusal = workOutGst(rows, trades.clients, gst); !refusal.isEmpty())
+        return refusal;
+    if (run.request.gstBills && firmOf(s.vars.companyName, run.method.gstBillFirms))
+        return copyGstBills(rows, readRegister(s, day, exchange), run.request.postingDate);
+    return {};
+}
+
+// One charge row per client, contract line and side, worked out in memory
+// and written in one load; why not, when refused.
+QString buildDay(const RunInputs& run, CustodialDay& trades, BuiltRows& built) {
+    Session& s = run.s;
+    const QString& exchange = run.request.exchange;
+    const QDate& day = run.request.tradeDate;
+    trades = CustodialDay::read(s, day, exchange);
+    if (!trades.missingClients.isEmpty())
+        return QStringLiteral("Clients missing from the client master: %1")
+            .arg(trades.missingClients.join(QStringLiteral(", ")));
+    RowInputs in{day, run.request.slabMode, run.request.goxi, run.method};
+    const double stax = GetStaxRate(s, day, exchange), sbc = GetSbcRate(s, day, exchange),
+                 kkc = GetKkcRate(s, day, exchange);
+    in.staxFactor = (stax + sbc + kkc) / 100;
+    in.staxPer = run.parameters.number(QStringLiteral("STAXPER"));
+    built = buildRows(trades, brokerage::SlabLookup::load(s, exchange, QStringLiteral("NN"), day, day),
+                      brokerage::SlabLookup::load(s, exchange, QStringLiteral("SD"), day, day), in);
+    if (!built.badDecimals.isEmpty())
+        return QStringLiteral("Brokerage decimals must be a whole number from 0 to 9: %1")
+            .arg(built.badDecimals.join(QStringLiteral(", ")));
+    run.step = QStringLiteral("6");
+    if (run.method.cessSplit)
+        splitCesses(built.rows, in.staxFactor, sbc / 100, kkc / 100);
+    if (QString refusal = applyGst(run, trades, built.rows); !refusal.isEmpty())
+        return refusal;
+    // Stamp duty is charged on purchases alone.
+    for (CustodialRow& r : built.rows)
+        if (r.side.startsWith(QLatin1Char('S')) && r.stamp) {
+            r.debit = roundDecimal(r.debit - *r.stamp, 2);
+            r.stamp = 0;
+        }
+    writeRows(s, built.rows, exchange, day);
+    return {};
+}
+
+// One balanced voucher per client and GST bill; why not, when refused.
+QString postDay(const RunInputs& run, LedgerJournal& journal, const BuiltRows& built, const CustodialDay& trades,
+                CustodialResult& result) {
+    Session& s = run.s;
+    const ParameterRow& p = run.parameters;
+    const CustodialAccounts accounts{p.text("BROKACCOUNT"),     p.text("STAXCD"),   p.text("SBCCONTROLCODE"),
+                                     p.text("KKCCONTROLCODE"),  p.text("NSETAXCD"), p.text("SEBI_CONTROL"),
+                                     p.text("STAMPDUTYCONTROL")};
+    const CustodialRequest& r = run.request;
+    const VoucherInputs in{r.exchange, r.tradeDate, r.postingDate, s.vars.loginUserId.toUpper(), accounts};
+    const VoucherOutcome posted = postVouchers(s, journal, built.rows, readRegister(s, r.tradeDate, r.exchange),
+                                               trades.clients, in, [&](const QString& label) { run.step = label; });
+    result.notPosted = posted.notPosted;
+    result.vouchers = posted.vouchers;
+    result.lines = posted.lines;
+    if (posted.refusal.isEmpty())
+        journal.close();
+    return posted.refusal;
+}
+
+ui::Message completion(const CustodialResult& result) {
+    QString text = QStringLiteral("Brokerage Posting Completed");
+    if (!result.notPosted.isEmpty())
+        text +=
+            QStringLiteral("\nNot posted, no custodian contract note: ") + result.notPosted.join(QStringLiteral(", "));
+    if (!result.unpriced.isEmpty())
+        text += QStringLiteral("\nTrades without a charge row: ") + result.unpriced.join(QStringLiteral(", "));
+    return note(text);
+}
+
 }  // namespace
 
 QString CustodialPostingRun::busyMessage(const QString& exchange) {
@@ -227,96 +339,19 @@ CustodialResult CustodialPostingRun::run() {
         timed(result, QStringLiteral("flags"), [&] { flagSameDay(); });
 
         step_ = QStringLiteral("5");
+        const RunInputs inputs{s_, request_, *parameters, method, step_};
         BuiltRows built;
         CustodialDay trades;
         QString refusal;
-        timed(result, QStringLiteral("rows"), [&] {
-            trades = CustodialDay::read(s_, day, exchange);
-            if (!trades.missingClients.isEmpty()) {
-                refusal = QStringLiteral("Clients missing from the client master: %1")
-                              .arg(trades.missingClients.join(QStringLiteral(", ")));
-                return;
-            }
-            RowInputs in{day, request_.slabMode, request_.goxi, method};
-            const double stax = GetStaxRate(s_, day, exchange), sbc = GetSbcRate(s_, day, exchange),
-                         kkc = GetKkcRate(s_, day, exchange);
-            in.staxFactor = (stax + sbc + kkc) / 100;
-            in.staxPer = parameters->number(QStringLiteral("STAXPER"));
-            built = buildRows(trades, brokerage::SlabLookup::load(s_, exchange, QStringLiteral("NN"), day, day),
-                              brokerage::SlabLookup::load(s_, exchange, QStringLiteral("SD"), day, day), in);
-            if (!built.badDecimals.isEmpty()) {
-                refusal = QStringLiteral("Brokerage decimals must be a whole number from 0 to 9: %1")
-                              .arg(built.badDecimals.join(QStringLiteral(", ")));
-                return;
-            }
-            step_ = QStringLiteral("6");
-            if (method.cessSplit)
-                splitCesses(built.rows, in.staxFactor, sbc / 100, kkc / 100);
-            const GstRates rates{GetCgstRate(s_, day, exchange), GetSgstRate(s_, day, exchange),
-                                 GetIgstRate(s_, day, exchange), GetUttRate(s_, day, exchange)};
-            if (rates.cgst > 0 || rates.sgst > 0 || rates.igst > 0 || rates.utt > 0) {
-                GstInputs gst;
-                gst.day = day;
-                gst.exchange = exchange;
-                gst.method = method;
-                gst.defaultState = parameters->text(QStringLiteral("DEF_STCODE"));
-                readGstMasters(s_, gst);
-                QStringList books{exchange};
-                if (method.bseTurnover)
-                    books << QStringLiteral("NSE") << QStringLiteral("BSE");
-                for (const QString& book : books) {
-                    if (gst.rates.contains(book))
-                        continue;
-                    gst.rates.insert(book, RateBook::load(s_, day, book));
-                    if (const QStringList twice = gst.rates[book].duplicates(); !twice.isEmpty()) {
-                        refusal =
-                            QStringLiteral(
-                                "Custodial charges of %1 %2 would read these rows twice; correct "
-                                "them first:\n%3")
-                                .arg(book, day.toString(QStringLiteral("dd-MM-yyyy")), twice.join(QLatin1Char('\n')));
-                        return;
-                    }
-                }
-                gst.noStamp = s_.vars.companyName.startsWith(QLatin1String("KUVO"));
-                refusal = workOutGst(built.rows, trades.clients, gst);
-                if (!refusal.isEmpty())
-                    return;
-                if (request_.gstBills && firmOf(s_.vars.companyName, method.gstBillFirms))
-                    refusal = copyGstBills(built.rows, readRegister(s_, day, exchange), request_.postingDate);
-                if (!refusal.isEmpty())
-                    return;
-            }
-            // Stamp duty is charged on purchases alone.
-            for (CustodialRow& r : built.rows)
-                if (r.side.startsWith(QLatin1Char('S')) && r.stamp) {
-                    r.debit = roundDecimal(r.debit - *r.stamp, 2);
-                    r.stamp = 0;
-                }
-            writeRows(s_, built.rows, exchange, day);
-        });
+        timed(result, QStringLiteral("rows"), [&] { refusal = buildDay(inputs, trades, built); });
         if (!refusal.isEmpty())
             return refuse(validate(refusal));
         result.rows = built.rows.size();
         result.unpriced = built.unpriced;
 
         if (!request_.noPosting) {
-            timed(result, QStringLiteral("vouchers"), [&] {
-                const CustodialAccounts accounts{
-                    parameters->text("BROKACCOUNT"),     parameters->text("STAXCD"),
-                    parameters->text("SBCCONTROLCODE"),  parameters->text("KKCCONTROLCODE"),
-                    parameters->text("NSETAXCD"),        parameters->text("SEBI_CONTROL"),
-                    parameters->text("STAMPDUTYCONTROL")};
-                const VoucherInputs in{exchange, day, request_.postingDate, s_.vars.loginUserId.toUpper(), accounts};
-                const VoucherOutcome posted =
-                    postVouchers(s_, journal, built.rows, readRegister(s_, day, exchange), trades.clients, in,
-                                 [&](const QString& label) { step_ = label; });
-                refusal = posted.refusal;
-                result.notPosted = posted.notPosted;
-                result.vouchers = posted.vouchers;
-                result.lines = posted.lines;
-                if (refusal.isEmpty())
-                    journal.close();
-            });
+            timed(result, QStringLiteral("vouchers"),
+                  [&] { refusal = postDay(inputs, journal, built, trades, result); });
             if (!refusal.isEmpty())
                 return refuse(validate(refusal));
         } else {
@@ -324,13 +359,7 @@ CustodialResult CustodialPostingRun::run() {
         }
         work.commit();
         result.outcome = Outcome::Done;
-        QString text = QStringLiteral("Brokerage Posting Completed");
-        if (!result.notPosted.isEmpty())
-            text += QStringLiteral("\nNot posted, no custodian contract note: ") +
-                    result.notPosted.join(QStringLiteral(", "));
-        if (!result.unpriced.isEmpty())
-            text += QStringLiteral("\nTrades without a charge row: ") + result.unpriced.join(QStringLiteral(", "));
-        result.message = note(text);
+        result.message = completion(result);
     } catch (const db::DbError& e) {
         if (e.is(db::ora::ResourceBusy))
             return refuse(validate(busyMessage(exchange)));

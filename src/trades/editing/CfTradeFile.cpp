@@ -53,6 +53,146 @@ std::optional<QVariant> wholeField(const QString& text) {
     return QVariant(n);
 }
 
+// Field numbers of the work table's columns, for a refusal.
+constexpr int kFieldOf[] = {1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 17, 19, 20, 23, 23, 25, 27, 28, 29, 30, 3};
+
+// A line of at least kFields fields as the work table's values, in its
+// column order; a bad field adds the line to `bad`.
+std::optional<db::Params> lineRow(const QStringList& f, const QDate& tradeDate, const ColumnLimits& limits,
+                                  const std::function<void(int, const QString&)>& bad) {
+    const auto expiry = files::readDate(f[4].trimmed(), files::DateForm::DdMonYyyyLoose);
+    const auto tradeNo = wholeField(f[0]);
+    const auto orderNo = wholeField(f[24]);
+    if (!expiry) {
+        bad(5, QStringLiteral("no expiry date"));
+        return std::nullopt;
+    }
+    if (!tradeNo) {
+        bad(1, QStringLiteral("the trade number is no number"));
+        return std::nullopt;
+    }
+    if (!orderNo) {
+        bad(25, QStringLiteral("the order number is no number"));
+        return std::nullopt;
+    }
+    const double qty = std::round(format::leadingNumber(f[15])) * (f[14] == QLatin1String("1") ? 1 : -1);
+    const QString option = f[6].trimmed() == QLatin1String("XX") ? QStringLiteral("FX") : f[6].trimmed();
+    const double price = format::leadingNumber(f[16]);
+    const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(format::leadingNumber(f[29]));
+    const QList<QVariant> values{*tradeNo,        f[1],
+                                 f[2].trimmed(),  f[3].trimmed(),
+                                 *expiry,         format::leadingNumber(f[5]),
+                                 option,          f[12].trimmed(),
+                                 f[14],           qty,
+                                 price,           price,
+                                 f[18].trimmed(), f[19].trimmed().left(5),
+                                 tradeDate,       files::from(f[22], 13).trimmed(),
+                                 *orderNo,        files::from(f[26], 13).trimmed(),
+                                 f[27],           f[28].trimmed(),
+                                 multiplier,      f[2] + f[3].trimmed() + f[4].left(9)};
+    for (qsizetype i = 0; i < kColumns.size(); ++i)
+        if (const QString misfit = limits.misfit(kColumns[i], values[i]); !misfit.isEmpty()) {
+            bad(kFieldOf[i], misfit);
+            return std::nullopt;
+        }
+    db::Params row;
+    for (const QVariant& v : values)
+        row.add(v);
+    return row;
+}
+
+// Every line checked before anything is written: a bad line names its
+// field. A file whose first good line is of another day is refused whole.
+std::optional<ui::Message> readLines(const Session& s, const CfTradeRequest& r, QList<db::Params>& rows,
+                                     files::BadLines& badLines) {
+    const ColumnLimits limits(s, tables::CUTRNMAST);
+    const QString name = QFileInfo(r.path).fileName();
+    files::LineReader reader(r.path);
+    files::Line line;
+    while (reader.next(line)) {
+        const QStringList f = line.text.split(QLatin1Char(','));
+        const auto bad = [&](int field, const QString& why) {
+            badLines.add({name, line.number, line.text, QStringLiteral("field %1: %2").arg(field).arg(why)});
+        };
+        if (f.size() < kFields) {
+            bad(int(f.size()), QStringLiteral("%1 fields where %2 are needed").arg(f.size()).arg(kFields));
+            continue;
+        }
+        const auto tradeDate = files::readDate(files::columns(f[22], 1, 11), files::DateForm::DdMonYyyySpaced);
+        if (!tradeDate) {
+            bad(23, QStringLiteral("no trade date"));
+            continue;
+        }
+        if (rows.isEmpty() && badLines.isEmpty() && *tradeDate != r.date)
+            return message("Message", "File Doesn't belong to given date");
+        if (std::optional<db::Params> row = lineRow(f, *tradeDate, limits, bad))
+            rows << *row;
+    }
+    return std::nullopt;
+}
+
+// The checked lines into the work table, a hundred rows a statement.
+void stageLines(db::Connection& c, const QList<db::Params>& rows) {
+    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kColumns.size()));
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
+        db::Params params;
+        QStringList marks;
+        for (qsizetype i = first; i < std::min<qsizetype>(rows.size(), first + kRowsPerInsert); ++i) {
+            params.append(rows[i]);
+            marks << row;
+        }
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(kWork, kColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  params);
+    }
+}
+
+// Each exchange and date the file writes: its day held, and refused when locked.
+std::optional<ui::Message> holdDays(Session& s) {
+    db::Connection& c = s.db();
+    for (db::Query q = c.query(QStringLiteral("SELECT EXCHANGE, MIN(TRADE_DATE), MAX(TRADE_DATE) FROM %1 GROUP BY "
+                                              "EXCHANGE ORDER BY EXCHANGE")
+                                   .arg(kWork));
+         q.next();) {
+        const QString exchange = q.text(0);
+        if (!holdTradeDaysForChange(s, exchange, q.date(1), q.date(2)))
+            return ui::Message{QStringLiteral("Validate"), billPostingBusyMessage(exchange), ui::Icon::Information,
+                               ui::Buttons::Ok};
+    }
+    for (db::Query q = c.query(QStringLiteral("SELECT DISTINCT EXCHANGE, TRADE_DATE FROM %1").arg(kWork)); q.next();)
+        if (IsDateLocked(s, q.date(1), s.vars.loginUserId.toUpper(), q.text(0)))
+            return ui::Message{QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
+                               ui::Buttons::Ok};
+    return std::nullopt;
+}
+
+// A trade the book holds is not taken again. A numbered line is the trade
+// of the same day, trade and order numbers, signed quantity and exchange.
+// The carried-forward trades the bill run writes carry no numbers: such a
+// line is the trade of the same day, kind, exchange, client, contract,
+// strike, option type, signed quantity and price (as the file rounds it),
+// with the numbers it has.
+qint64 insertNewTrades(const Session& s) {
+    db::Connection& c = s.db();
+    QStringList selected;
+    for (const QString& column : kColumns)
+        selected << QStringLiteral("W.") + column;
+    return c.execute(
+        QStringLiteral(
+            "INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "
+            "SELECT %3, 'RL', 'RL', '01', 'OPEN', 'NN', 0 FROM %4 W WHERE NOT EXISTS (SELECT 1 FROM %1 T WHERE "
+            "T.TRADE_DATE = W.TRADE_DATE AND T.EXCHANGE = W.EXCHANGE AND T.TRN_QTY = W.TRN_QTY AND "
+            "((W.TRADENO IS NOT NULL AND W.ORDERNO IS NOT NULL AND T.TRADENO = W.TRADENO AND "
+            "T.ORDERNO = W.ORDERNO) OR ((W.TRADENO IS NULL OR W.ORDERNO IS NULL) AND "
+            "COALESCE(T.TRADENO, -1) = COALESCE(W.TRADENO, -1) AND COALESCE(T.ORDERNO, -1) = "
+            "COALESCE(W.ORDERNO, -1) AND COALESCE(T.TRADESTATUS, ' ') = COALESCE(W.TRADESTATUS, ' ') AND "
+            "T.CLIENTCODE = W.CLIENTCODE AND T.INSTRUMENT_TYPE = W.INSTRUMENT_TYPE AND T.SYMBOL = W.SYMBOL AND "
+            "T.EXPIRYDATE = W.EXPIRYDATE AND COALESCE(T.STRIKEPRICE, 0) = W.STRIKEPRICE AND "
+            "COALESCE(T.OPTIONTYPE, ' ') = COALESCE(W.OPTIONTYPE, ' ') AND %5 = W.TRADEPRICE)))")
+            .arg(s.table(tables::CUTRNMAST), kColumns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                 kWork, c.dialect().roundSql(QStringLiteral("T.TRADEPRICE"), 4)));
+}
+
 }  // namespace
 
 void CfTradeFile::prepare(const Session& s) {
@@ -159,136 +299,26 @@ CfImportResult CfTradeFile::importTrades(const CfTradeRequest& r) {
     if (r.path.trimmed().isEmpty())
         return refuse(message("Information", "Specify the file to import."));
 
-    // Every line checked before anything is written: a bad line names its field.
-    const ColumnLimits limits(s_, tables::CUTRNMAST);
-    const QString name = QFileInfo(r.path).fileName();
     QList<db::Params> rows;
-    files::LineReader reader(r.path);
-    files::Line line;
-    while (reader.next(line)) {
-        const QStringList f = line.text.split(QLatin1Char(','));
-        const auto bad = [&](int field, const QString& why) {
-            result.badLines.add({name, line.number, line.text, QStringLiteral("field %1: %2").arg(field).arg(why)});
-        };
-        if (f.size() < kFields) {
-            bad(int(f.size()), QStringLiteral("%1 fields where %2 are needed").arg(f.size()).arg(kFields));
-            continue;
-        }
-        const auto tradeDate = files::readDate(files::columns(f[22], 1, 11), files::DateForm::DdMonYyyySpaced);
-        const auto expiry = files::readDate(f[4].trimmed(), files::DateForm::DdMonYyyyLoose);
-        const auto tradeNo = wholeField(f[0]);
-        const auto orderNo = wholeField(f[24]);
-        if (!tradeDate) {
-            bad(23, QStringLiteral("no trade date"));
-            continue;
-        }
-        if (rows.isEmpty() && result.badLines.isEmpty() && *tradeDate != r.date)
-            return refuse(message("Message", "File Doesn't belong to given date"));
-        if (!expiry) {
-            bad(5, QStringLiteral("no expiry date"));
-            continue;
-        }
-        if (!tradeNo) {
-            bad(1, QStringLiteral("the trade number is no number"));
-            continue;
-        }
-        if (!orderNo) {
-            bad(25, QStringLiteral("the order number is no number"));
-            continue;
-        }
-        const double qty = std::round(format::leadingNumber(f[15])) * (f[14] == QLatin1String("1") ? 1 : -1);
-        const QString option = f[6].trimmed() == QLatin1String("XX") ? QStringLiteral("FX") : f[6].trimmed();
-        const double price = format::leadingNumber(f[16]);
-        const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(format::leadingNumber(f[29]));
-        const QList<QVariant> values{*tradeNo,        f[1],
-                                     f[2].trimmed(),  f[3].trimmed(),
-                                     *expiry,         format::leadingNumber(f[5]),
-                                     option,          f[12].trimmed(),
-                                     f[14],           qty,
-                                     price,           price,
-                                     f[18].trimmed(), f[19].trimmed().left(5),
-                                     *tradeDate,      files::from(f[22], 13).trimmed(),
-                                     *orderNo,        files::from(f[26], 13).trimmed(),
-                                     f[27],           f[28].trimmed(),
-                                     multiplier,      f[2] + f[3].trimmed() + f[4].left(9)};
-        // Field numbers of the work table's columns, for the refusal.
-        static const int kFieldOf[] = {1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 17, 19, 20, 23, 23, 25, 27, 28, 29, 30, 3};
-        bool fits = true;
-        for (qsizetype i = 0; i < kColumns.size() && fits; ++i)
-            if (const QString misfit = limits.misfit(kColumns[i], values[i]); !misfit.isEmpty()) {
-                bad(kFieldOf[i], misfit);
-                fits = false;
-            }
-        if (!fits)
-            continue;
-        db::Params row;
-        for (const QVariant& v : values)
-            row.add(v);
-        rows << row;
-    }
+    if (std::optional<ui::Message> refusal = readLines(s_, r, rows, result.badLines))
+        return refuse(std::move(*refusal));
     if (!result.badLines.isEmpty()) {
         result.outcome = Outcome::Refused;
-        result.message = {
-            QStringLiteral("Validate"),
-            QStringLiteral("%1 has bad lines; nothing was imported.\n%2").arg(name, result.badLines.summary()),
-            ui::Icon::Information, ui::Buttons::Ok};
+        result.message = {QStringLiteral("Validate"),
+                          QStringLiteral("%1 has bad lines; nothing was imported.\n%2")
+                              .arg(QFileInfo(r.path).fileName(), result.badLines.summary()),
+                          ui::Icon::Information, ui::Buttons::Ok};
         return result;
     }
     if (rows.isEmpty())
         return refuse(message("Message", "No Trades Found"));
 
-    db::Connection& c = s_.db();
     prepare(s_);
-    db::Transaction work(c);
-    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kColumns.size()));
-    for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
-        db::Params params;
-        QStringList marks;
-        for (qsizetype i = first; i < std::min<qsizetype>(rows.size(), first + kRowsPerInsert); ++i) {
-            params.append(rows[i]);
-            marks << row;
-        }
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(kWork, kColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  params);
-    }
-    // Each exchange and date the file writes: its day held, and refused when locked.
-    for (db::Query q = c.query(QStringLiteral("SELECT EXCHANGE, MIN(TRADE_DATE), MAX(TRADE_DATE) FROM %1 GROUP BY "
-                                              "EXCHANGE ORDER BY EXCHANGE")
-                                   .arg(kWork));
-         q.next();) {
-        const QString exchange = q.text(0);
-        if (!holdTradeDaysForChange(s_, exchange, q.date(1), q.date(2)))
-            return refuse(
-                {QStringLiteral("Validate"), billPostingBusyMessage(exchange), ui::Icon::Information, ui::Buttons::Ok});
-    }
-    for (db::Query q = c.query(QStringLiteral("SELECT DISTINCT EXCHANGE, TRADE_DATE FROM %1").arg(kWork)); q.next();)
-        if (IsDateLocked(s_, q.date(1), s_.vars.loginUserId.toUpper(), q.text(0)))
-            return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
-                           ui::Buttons::Ok});
-    // A trade the book holds is not taken again. A numbered line is the
-    // trade of the same day, trade and order numbers, signed quantity and
-    // exchange. The carried-forward trades the bill run writes carry no
-    // numbers: such a line is the trade of the same day, kind, exchange,
-    // client, contract, strike, option type, signed quantity and price (as
-    // the file rounds it), with the numbers it has.
-    QStringList selected;
-    for (const QString& column : kColumns)
-        selected << QStringLiteral("W.") + column;
-    result.rows = c.execute(
-        QStringLiteral(
-            "INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "
-            "SELECT %3, 'RL', 'RL', '01', 'OPEN', 'NN', 0 FROM %4 W WHERE NOT EXISTS (SELECT 1 FROM %1 T WHERE "
-            "T.TRADE_DATE = W.TRADE_DATE AND T.EXCHANGE = W.EXCHANGE AND T.TRN_QTY = W.TRN_QTY AND "
-            "((W.TRADENO IS NOT NULL AND W.ORDERNO IS NOT NULL AND T.TRADENO = W.TRADENO AND "
-            "T.ORDERNO = W.ORDERNO) OR ((W.TRADENO IS NULL OR W.ORDERNO IS NULL) AND "
-            "COALESCE(T.TRADENO, -1) = COALESCE(W.TRADENO, -1) AND COALESCE(T.ORDERNO, -1) = "
-            "COALESCE(W.ORDERNO, -1) AND COALESCE(T.TRADESTATUS, ' ') = COALESCE(W.TRADESTATUS, ' ') AND "
-            "T.CLIENTCODE = W.CLIENTCODE AND T.INSTRUMENT_TYPE = W.INSTRUMENT_TYPE AND T.SYMBOL = W.SYMBOL AND "
-            "T.EXPIRYDATE = W.EXPIRYDATE AND COALESCE(T.STRIKEPRICE, 0) = W.STRIKEPRICE AND "
-            "COALESCE(T.OPTIONTYPE, ' ') = COALESCE(W.OPTIONTYPE, ' ') AND %5 = W.TRADEPRICE)))")
-            .arg(s_.table(tables::CUTRNMAST), kColumns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                 kWork, c.dialect().roundSql(QStringLiteral("T.TRADEPRICE"), 4)));
+    db::Transaction work(s_.db());
+    stageLines(s_.db(), rows);
+    if (std::optional<ui::Message> refusal = holdDays(s_))
+        return refuse(std::move(*refusal));
+    result.rows = insertNewTrades(s_);
     work.commit();
     result.rejected = rows.size() - result.rows;
     result.outcome = Outcome::Done;

@@ -39,6 +39,95 @@ QList<qint64> exerciseSerials(const Session& s, const QDate& day) {
     return serials;
 }
 
+// The new trades, of the clients of the "V" rows when the exchange has any,
+// into the trade book; the serials of those written.
+QList<qint64> insertNewTrades(Session& s, const ImportParams& p) {
+    db::Connection& c = s.db();
+    const QString book = s.table(tables::CUTRNMAST);
+    const QString incoming = db::sqlIdentifier(StagingWriter::incomingTable());
+    const QString branches = s.table(tables::CUBRANCHFILE);
+    QString taken = QStringLiteral("1 = 1");
+    db::Params takenParams;
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = 'V'").arg(branches),
+                 {p.exchange})) {
+        taken = QStringLiteral(
+                    "EXISTS (SELECT 1 FROM %1 B WHERE B.EXCHANGE = ? AND B.RECORDTYPE = 'V' AND "
+                    "B.BRANCHCODE = I.ORGCLIENTID)")
+                    .arg(branches);
+        takenParams = {p.exchange};
+    }
+    QStringList columns = c.dialect().columns(c, s.user, tables::CUTRNMAST.text());
+    columns.removeAll(QStringLiteral("TRN_SLNO"));
+    columns.removeAll(QLatin1String(db::kRowIdColumn));
+    QStringList selected;
+    for (const QString& column : columns)
+        selected << QStringLiteral("I.") + column;
+    const qint64 count =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 I WHERE %2").arg(incoming, taken), takenParams).toLongLong();
+    const QList<qint64> before = exerciseSerials(s, p.tradeDate);
+    if (count > 0)
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (%2, TRN_SLNO) SELECT %3, %4 FROM %5 I WHERE %6")
+                .arg(book, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                     c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), count), incoming, taken),
+            takenParams);
+    QList<qint64> written = exerciseSerials(s, p.tradeDate);
+    written.removeIf([&](qint64 serial) { return before.contains(serial); });
+    return written;
+}
+
+// Units and multiplier from the contract, now that every contract is there.
+void completeFromContracts(Session& s, const TradeScope& scope, const QString& exchange) {
+    const QString book = s.table(tables::CUTRNMAST);
+    const QString contract = QStringLiteral("FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME AND K.EXCHANGE = ?")
+                                 .arg(s.table(tables::CUCONTRACTS), book);
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * COALESCE((SELECT MIN(K.MKTLOT) %2), 1000), "
+                       "MULTIPLIER = %3 WHERE %4")
+            .arg(book, contract, multiplierSql(QStringLiteral("(SELECT MIN(K.COMULTIPLIER) %1)").arg(contract)),
+                 scope.where()),
+        joined({{exchange}, {exchange}, scope.params()}));
+}
+
+// The client ids of the scope's trades that no rule gave a client.
+QStringList unmappedClients(const Session& s, const TradeScope& scope) {
+    QStringList unmapped;
+    db::Query q = s.db().query(QStringLiteral("SELECT DISTINCT T.ORGCLIENTID FROM %1 T WHERE %2 AND T.CLIENTCODE IS "
+                                              "NULL ORDER BY 1")
+                                   .arg(s.table(tables::CUTRNMAST), scope.where(QStringLiteral("T"))),
+                               scope.params());
+    while (q.next())
+        unmapped << q.text(0) + QLatin1Char('\t');
+    return unmapped;
+}
+
+// The member's opposite trade of each, on the broker code of the client's
+// "V" row or the member's own clearing id.
+void insertOpposites(Session& s, const TradeScope& scope, const QString& exchange, qsizetype trades) {
+    db::Connection& c = s.db();
+    const QString ownCode = GetOwnCmId(s, exchange);
+    const QStringList mirrored{
+        QStringLiteral("TRADE_DATE"), QStringLiteral("TRADENO"),      QStringLiteral("INSTRUMENT_TYPE"),
+        QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
+        QStringLiteral("OPTIONTYPE"), QStringLiteral("BOOKTYPE"),     QStringLiteral("BOOKTYPENAME"),
+        QStringLiteral("MKT_TYPE"),   QStringLiteral("TRADEPRICE"),   QStringLiteral("NETPRICE"),
+        QStringLiteral("TRADE_TIME"), QStringLiteral("ORDERNO"),      QStringLiteral("ORGCLIENTID"),
+        QStringLiteral("TRN_BROK"),   QStringLiteral("SECURITYNAME"), QStringLiteral("EXCHANGE"),
+        QStringLiteral("MULTIPLIER"), QStringLiteral("BROKFLAG")};
+    QStringList from;
+    for (const QString& column : mirrored)
+        from << QStringLiteral("T.") + column;
+    c.execute(QStringLiteral("INSERT INTO %1 (%2, TRADESTATUS, TRN_QTY, UNIT, CLIENTCODE, TRN_SLNO) SELECT %3, "
+                             "CASE WHEN T.TRADESTATUS = 'EX' THEN 'AS' ELSE 'EX' END, -T.TRN_QTY, -T.UNIT, "
+                             "COALESCE((SELECT MIN(B.BROKERCODE) FROM %4 B WHERE B.RECORDTYPE = 'V' AND "
+                             "B.EXCHANGE = ? AND B.BRANCHCODE = T.ORGCLIENTID), ?), %5 FROM %1 T WHERE %6")
+                  .arg(s.table(tables::CUTRNMAST), mirrored.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")),
+                       s.table(tables::CUBRANCHFILE),
+                       c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), trades),
+                       scope.where(QStringLiteral("T"))),
+              joined({{exchange, ownCode.isEmpty() ? QVariant() : QVariant(ownCode)}, scope.params()}));
+}
+
 }  // namespace
 
 files::Parsed<std::optional<StagedTrade>> FOimportPS03::readLine(const QStringList& f, const ImportParams& params) {
@@ -85,7 +174,6 @@ void FOimportPS03::prepare(ImportContext& context) {
 ReaderResult FOimportPS03::run(ImportContext& context) {
     const ImportParams& p = context.params;
     Session& s = context.session;
-    db::Connection& c = s.db();
     const auto caption = [&](const char* text) {
         if (context.caption)
             context.caption(QString::fromLatin1(text));
@@ -98,11 +186,10 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
         return stoppedWith("Message", "File Doesn't belong to given date");
 
     caption("Checking Duplicate Trades");
-    const QString book = s.table(tables::CUTRNMAST);
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND TRADESTATUS IN ('EX', 'AS') AND "
-                                "(EXPIRYDATE IS NULL OR EXPIRYDATE <> TRADE_DATE)")
-                     .arg(book),
-                 {p.tradeDate}))
+    if (s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND TRADESTATUS IN ('EX', 'AS') AND "
+                                     "(EXPIRYDATE IS NULL OR EXPIRYDATE <> TRADE_DATE)")
+                          .arg(s.table(tables::CUTRNMAST)),
+                      {p.tradeDate}))
         return stoppedWith("Validate", "Trade File Already Imported!");
 
     caption("Importing From File");
@@ -116,36 +203,7 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
         return result;
     }
 
-    // The new trades, of the clients of the "V" rows when the exchange has any.
-    const QString incoming = db::sqlIdentifier(StagingWriter::incomingTable());
-    const QString branches = s.table(tables::CUBRANCHFILE);
-    QString taken = QStringLiteral("1 = 1");
-    db::Params takenParams;
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = 'V'").arg(branches),
-                 {p.exchange})) {
-        taken = QStringLiteral(
-                    "EXISTS (SELECT 1 FROM %1 B WHERE B.EXCHANGE = ? AND B.RECORDTYPE = 'V' AND "
-                    "B.BRANCHCODE = I.ORGCLIENTID)")
-                    .arg(branches);
-        takenParams = {p.exchange};
-    }
-    QStringList columns = c.dialect().columns(c, s.user, tables::CUTRNMAST.text());
-    columns.removeAll(QStringLiteral("TRN_SLNO"));
-    columns.removeAll(QLatin1String(db::kRowIdColumn));
-    QStringList selected;
-    for (const QString& column : columns)
-        selected << QStringLiteral("I.") + column;
-    const qint64 count =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 I WHERE %2").arg(incoming, taken), takenParams).toLongLong();
-    const QList<qint64> before = exerciseSerials(s, p.tradeDate);
-    if (count > 0)
-        c.execute(
-            QStringLiteral("INSERT INTO %1 (%2, TRN_SLNO) SELECT %3, %4 FROM %5 I WHERE %6")
-                .arg(book, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                     c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), count), incoming, taken),
-            takenParams);
-    QList<qint64> written = exerciseSerials(s, p.tradeDate);
-    written.removeIf([&](qint64 serial) { return before.contains(serial); });
+    const QList<qint64> written = insertNewTrades(s, p);
     result.imported = written.size();
     if (context.counts)
         context.counts(result.imported, 0);
@@ -161,27 +219,9 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
     caption("Opening New Contracts");
     OpenCont(s, scope);
     StagedTradeValidator(s, p, context.variants, context.caption).mapClients(scope);
+    completeFromContracts(s, scope, p.exchange);
 
-    // Units and multiplier from the contract, now that every contract is there.
-    const QString contract = QStringLiteral("FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME AND K.EXCHANGE = ?")
-                                 .arg(s.table(tables::CUCONTRACTS), book);
-    c.execute(QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * COALESCE((SELECT MIN(K.MKTLOT) %2), 1000), "
-                             "MULTIPLIER = %3 WHERE %4")
-                  .arg(book, contract, multiplierSql(QStringLiteral("(SELECT MIN(K.COMULTIPLIER) %1)").arg(contract)),
-                       scope.where()),
-              joined({{p.exchange}, {p.exchange}, scope.params()}));
-
-    QStringList unmapped;
-    {
-        db::Query q =
-            c.query(QStringLiteral("SELECT DISTINCT T.ORGCLIENTID FROM %1 T WHERE %2 AND T.CLIENTCODE IS NULL "
-                                   "ORDER BY 1")
-                        .arg(book, scope.where(QStringLiteral("T"))),
-                    scope.params());
-        while (q.next())
-            unmapped << q.text(0) + QLatin1Char('\t');
-    }
-    if (!unmapped.isEmpty()) {
+    if (const QStringList unmapped = unmappedClients(s, scope); !unmapped.isEmpty()) {
         // They are trades already: one without a client cannot stay.
         ValidationResult cancelled;
         cancelled.outcome = TransferOutcome::Cancelled;
@@ -192,31 +232,8 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
         result.impFlag = true;
         return result;
     }
-
-    // The member's opposite trade of each, on the broker code of the
-    // client's "V" row or the member's own clearing id.
-    if (!written.isEmpty()) {
-        const QString ownCode = GetOwnCmId(s, p.exchange);
-        QStringList mirrored{
-            QStringLiteral("TRADE_DATE"), QStringLiteral("TRADENO"),      QStringLiteral("INSTRUMENT_TYPE"),
-            QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
-            QStringLiteral("OPTIONTYPE"), QStringLiteral("BOOKTYPE"),     QStringLiteral("BOOKTYPENAME"),
-            QStringLiteral("MKT_TYPE"),   QStringLiteral("TRADEPRICE"),   QStringLiteral("NETPRICE"),
-            QStringLiteral("TRADE_TIME"), QStringLiteral("ORDERNO"),      QStringLiteral("ORGCLIENTID"),
-            QStringLiteral("TRN_BROK"),   QStringLiteral("SECURITYNAME"), QStringLiteral("EXCHANGE"),
-            QStringLiteral("MULTIPLIER"), QStringLiteral("BROKFLAG")};
-        QStringList from;
-        for (const QString& column : mirrored)
-            from << QStringLiteral("T.") + column;
-        c.execute(QStringLiteral("INSERT INTO %1 (%2, TRADESTATUS, TRN_QTY, UNIT, CLIENTCODE, TRN_SLNO) SELECT %3, "
-                                 "CASE WHEN T.TRADESTATUS = 'EX' THEN 'AS' ELSE 'EX' END, -T.TRN_QTY, -T.UNIT, "
-                                 "COALESCE((SELECT MIN(B.BROKERCODE) FROM %4 B WHERE B.RECORDTYPE = 'V' AND "
-                                 "B.EXCHANGE = ? AND B.BRANCHCODE = T.ORGCLIENTID), ?), %5 FROM %1 T WHERE %6")
-                      .arg(book, mirrored.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), branches,
-                           c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), written.size()),
-                           scope.where(QStringLiteral("T"))),
-                  joined({{p.exchange, ownCode.isEmpty() ? QVariant() : QVariant(ownCode)}, scope.params()}));
-    }
+    if (!written.isEmpty())
+        insertOpposites(s, scope, p.exchange, written.size());
     result.completed = true;
     return result;
 }
