@@ -7,17 +7,29 @@ namespace velto::billing {
 namespace {
 
 const QStringList kColumns = {
-    QStringLiteral("COMPANY"),         QStringLiteral("TURNTAXONEXPIRY"),
-    QStringLiteral("STAMPROUND"),      QStringLiteral("STAMPONEXPIRY"),
-    QStringLiteral("TAX1ONCL"),        QStringLiteral("TAX2ONCL"),
-    QStringLiteral("TAX3ONEXP"),       QStringLiteral("STAXTURN_ACTIVATE"),
-    QStringLiteral("MTMDAYS"),         QStringLiteral("FOSTTONBILLEFFECTDATE"),
-    QStringLiteral("NSETAXCD"),        QStringLiteral("STAMPDUTYCONTROL"),
-    QStringLiteral("TAX1CONTROL"),     QStringLiteral("TAX2CONTROL"),
-    QStringLiteral("TAX3CONTROL"),     QStringLiteral("TAX4CONTROL"),
-    QStringLiteral("TOT_CONTROLAC"),   QStringLiteral("DEF_STCODE"),
-    QStringLiteral("BROKACCOUNT"),     QStringLiteral("ADV_BROK_ENABLE"),
-    QStringLiteral("ADV_BROK_CONTRA"), QStringLiteral("VOU_SYSADM"),
+    QStringLiteral("COMPANY"),
+    QStringLiteral("TURNTAXONEXPIRY"),
+    QStringLiteral("STAMPROUND"),
+    QStringLiteral("STAMPONEXPIRY"),
+    QStringLiteral("TAX1ONCL"),
+    QStringLiteral("TAX2ONCL"),
+    QStringLiteral("TAX3ONEXP"),
+    QStringLiteral("STAXTURN_ACTIVATE"),
+    QStringLiteral("MTMDAYS"),
+    QStringLiteral("FOSTTONBILLEFFECTDATE"),
+    QStringLiteral("NSETAXCD"),
+    QStringLiteral("STAMPDUTYCONTROL"),
+    QStringLiteral("TAX1CONTROL"),
+    QStringLiteral("TAX2CONTROL"),
+    QStringLiteral("TAX3CONTROL"),
+    QStringLiteral("TAX4CONTROL"),
+    QStringLiteral("TOT_CONTROLAC"),
+    QStringLiteral("DEF_STCODE"),
+    QStringLiteral("BROKACCOUNT"),
+    QStringLiteral("ADV_BROK_ENABLE"),
+    QStringLiteral("ADV_BROK_CONTRA"),
+    QStringLiteral("VOU_SYSADM"),
+    QStringLiteral("MAX_STAMP_COMB_BILL"),
 };
 
 bool like(const QString& text, const char* prefix) { return text.startsWith(QLatin1String(prefix)); }
@@ -44,6 +56,7 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     d.variants = ChargeVariants::of(d.companyName);
     d.turnTaxOnExpiry = notNo("TURNTAXONEXPIRY");
     d.stampRound = text("STAMPROUND");
+    d.stampCapAcrossBills = text("MAX_STAMP_COMB_BILL") == QLatin1String("Y");
     d.stampOnExpiry = notNo("STAMPONEXPIRY");
     d.tax1OnCloseOuts = notNo("TAX1ONCL");
     d.tax2OnCloseOuts = notNo("TAX2ONCL");

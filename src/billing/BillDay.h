@@ -35,8 +35,12 @@ public:
     ChargeVariants variants;
 
     // Switches of the exchange's parameter row, their defaults applied.
-    bool turnTaxOnExpiry = true;     // TURNTAXONEXPIRY not "N"
-    QString stampRound;              // STAMPROUND ("Y" when NULL)
+    bool turnTaxOnExpiry = true;  // TURNTAXONEXPIRY not "N"
+    QString stampRound;           // STAMPROUND ("Y" when NULL)
+    // MAX_STAMP_COMB_BILL "Y": a stamp maximum holds for the client's bills
+    // of the day together, in their order (DLYMTM, DLYEXP, OPTDLY, OPTEXP);
+    // any other value, the stored "N" among them: for each bill alone.
+    bool stampCapAcrossBills = false;
     bool stampOnExpiry = true;       // STAMPONEXPIRY not "N"
     bool tax1OnCloseOuts = true;     // TAX1ONCL not "N"
     bool tax2OnCloseOuts = true;     // TAX2ONCL not "N"

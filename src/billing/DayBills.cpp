@@ -33,19 +33,42 @@ const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED
                                       "STAXTAX1APPLIED",  "STAXTAX2APPLIED",       "STAXTAX3APPLIED", "STAXMETHOD",
                                       "BROKERAGEMETHOD"};
 
+// The stamp of the client's other bills that counts towards a maximum held
+// across the day: of the bills before this one in the day's order, where
+// the exchange holds the maximum for the bills together; none where it
+// holds for each bill alone.
+SqlCondition stampCountedSql(const BillDay& day, BillType type) {
+    QStringList earlier;
+    db::Params params;
+    if (day.stampCapAcrossBills)
+        for (BillType before : kBillTypes) {
+            if (before == type)
+                break;
+            earlier << QStringLiteral("B.BILLNO LIKE ?");
+            params.add(billTypeCode(before) + u'%');
+        }
+    if (earlier.isEmpty())
+        return {QStringLiteral("0"), {}};
+    return {QStringLiteral("CASE WHEN %1 THEN COALESCE(B.STAMP, 0) + COALESCE(B.CONTROL_STAMP, 0) ELSE 0 END")
+                .arg(earlier.join(QStringLiteral(" OR "))),
+            params};
+}
+
 // Every client's day totals in one statement from the bill's trade groups:
 // the brokerage and turnover of every trade neither brought nor carried
 // forward, at a price or not, as the stock lines carry it; the charged
 // trades (price not 0),
 // the turnover tax's share of them (the spared symbols left out), the
 // amount over the whole set, and the stamp (inside TAX4 or not) and TAX3
-// already on the client's other bills of the day; with the client's
-// branch, state and switches.
-db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
+// already on the client's other bills of the day that their maxima count;
+// with the client's branch, state and switches.
+db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString& client) {
     const SqlCondition groups = tradeGroupsSql(s, day);
+    const SqlCondition stampCounted = stampCountedSql(day, type);
     // Exercise and assignment turn over at the strike.
     db::Params params{QStringLiteral("EX"), QStringLiteral("AS")};
     params.append(groups.params);
+    params.append(stampCounted.params);
     const QString sql =
         QStringLiteral(
             "SELECT A.CODE, P.PAR_CODE, P.BRANCHIND, P.STATECODE, F.PARTY_CD, "
@@ -65,14 +88,13 @@ db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
             "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
             "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
             "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
-            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(B.STAMP, 0) + "
-            "COALESCE(B.CONTROL_STAMP, 0), B.TAX3 FROM %2 B "
+            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, %6, B.TAX3 FROM %2 B "
             "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
             "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
             "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE")
             .arg(groups.sql, s.table(tables::CUBILL),
                  client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"), s.table(tables::CUPARTYMST),
-                 s.table(tables::CUPARTYMST_FIXES));
+                 s.table(tables::CUPARTYMST_FIXES), stampCounted.sql);
     params.add(day.tradeDate).add(day.exchange);
     if (!client.isEmpty())
         params.add(client);
@@ -80,9 +102,9 @@ db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
     return s.db().query(sql, params);
 }
 
-std::vector<ClientRow> readClients(Session& s, const BillDay& day, const QString& client) {
+std::vector<ClientRow> readClients(Session& s, const BillDay& day, BillType type, const QString& client) {
     std::vector<ClientRow> clients;
-    db::Query q = dayTotals(s, day, client);
+    db::Query q = dayTotals(s, day, type, client);
     while (q.next()) {
         // One copy of the row: a server's driver describes every column anew on each value read.
         const db::Row row = q.row();
@@ -219,7 +241,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
     deleteBills(s, day.tradeDate, day.exchange, type, client);
 
     DayBillsOutcome outcome;
-    const std::vector<ClientRow> clients = readClients(s, day, client);
+    const std::vector<ClientRow> clients = readClients(s, day, type, client);
     const DayBillRules rules = rulesOf(day, type, staxOnTurnoverTax);
     emptyWorkTable(s, kBillWork);
     {

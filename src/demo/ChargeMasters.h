@@ -18,7 +18,7 @@ struct DemoRate {
     const char* codeType;
     double rate;                    // TAXPER: per cent; rupees a trade where fixed; rupees a day for TOTMINBROK
     std::optional<double> options;  // OPTPER; none: the general rate
-    std::optional<double> maximum;  // MAX_TAX, rupees over the day's bills
+    std::optional<double> maximum;  // MAX_TAX, rupees a bill
     const char* basis;              // SPFLAG of option bills
     bool fixed;                     // FIXAMT "Y"
     const char* sepTax4;            // SEP_TAX4

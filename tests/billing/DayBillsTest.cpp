@@ -116,7 +116,9 @@ TEST(Tax4SplitTest, MovedChargesAndTheServiceTaxInside) {
     EXPECT_FALSE(none.staxInTax4);
 }
 
+// The exchange holds the stamp maximum for the client's bills of the day together.
 TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
+    parameters({{"MAX_STAMP_COMB_BILL", "Y"}});
     rate(QStringLiteral("STAMP"), QStringLiteral("C001"), {{"TAXPER", 0.002}, {"MAX_TAX", 100}});
     client(QStringLiteral("C001"), {{"STAXSTAMPFLAG", "C"}});
     client(QStringLiteral("C002"));

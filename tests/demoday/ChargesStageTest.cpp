@@ -125,8 +125,8 @@ protected:
     }
 
     // Each client's bills of the day as the charges should leave them,
-    // built in the run's order: the stamp's cap and the minimum brokerage
-    // count what the day's earlier bills took.
+    // built in the run's order: the minimum brokerage counts what the day's
+    // earlier bills took.
     QMap<QString, QString> expected(const QMap<QString, BillTrades>& trades) {
         QMap<QString, QString> bills;
         for (const demo::DemoClient& c : day.clients()) {
@@ -137,7 +137,7 @@ protected:
             double brokerageOfDay = 0;
             for (BillType type : kTypes)
                 brokerageOfDay += trades.value(c.code + u'|' + billing::billTypeCode(type)).brokerage;
-            double stampSum = 0, topUpBilled = 0;  // of the day's earlier bills
+            double topUpBilled = 0;  // by the day's earlier bills
             bool billedBefore = false;
             for (BillType type : kTypes) {
                 // The day's earlier bills count towards the maxima, and so
@@ -162,12 +162,14 @@ protected:
                     if (a && marked == QLatin1String("P"))
                         *a = -*a;
                 };
+                // The stamp's maximum holds for each bill alone: the
+                // company leaves MAX_STAMP_COMB_BILL at its "N".
                 Amount stamp = charge("STAMP", switchOf(c.stampSwitch));
                 if (stamp) {
                     stamp = ceilDecimal(*stamp);
                     const Amount maximum = rateOf("STAMP", c, state, option).maximum;
-                    if (maximum && !(*maximum - (*stamp + std::abs(stampSum)) > 0))
-                        stamp = *maximum - std::abs(stampSum);
+                    if (maximum && *stamp > *maximum)
+                        stamp = *maximum;
                 }
                 Amount turnoverTax = charge("TRXNTAX", switchOf(c.turnTaxSwitch));
                 Amount tax1 = charge("TAX1", switchOf(c.tax1Switch));
@@ -179,7 +181,6 @@ protected:
                 // "Pay" turns the brokerage alone; the charges follow their switches.
                 const double brokerage = pays ? -std::abs(t.brokerage) : t.brokerage;
                 stamp = stored(stamp);
-                stampSum += stamp.value_or(0);
                 // TAX4 holds the stamp and the turnover tax ("110" on its one
                 // row): a bill charged TAX4 carries them inside it.
                 if (stored(tax4).value_or(0) != 0) {
