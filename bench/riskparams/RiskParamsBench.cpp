@@ -1,7 +1,9 @@
 // "Risk Parameter Import" of a SPAN file of 100,000 and of 500,000 option
 // rows, beside the engine's own bulk load of the rows it wrote, on the same
 // run: the import's seconds, their ratio to the raw load's and the import's
-// peak memory, which must not grow with the file.
+// peak memory, which grows with the file only by the eight to sixteen bytes
+// a contract that the check for contracts given twice keeps (some 12 MiB at
+// 500,000 options).
 //
 //   bench_riskparams [rows...]   SQLite, and PostgreSQL when $VELTO_BENCH_PG
 //                                names a server (scripts/bench starts one);

@@ -183,7 +183,7 @@ TEST_F(RiskParameterImportTest, AReimportReplacesTheExchangesRowsAndRewritesTheM
     EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 0);
 }
 
-TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextBeginsWithRoundedToItsColumn) {
+TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextHoldsRoundedToItsColumn) {
     const struct {
         const char* text;
         double stored;
@@ -195,10 +195,8 @@ TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextBeginsWithRoundedToItsCo
         {"84.1234565", 84.123457},
         {"-0.0000005", -0.000001},
         {"1.5e2", 150},
-        {"12abc", 12},
         {".5", 0.5},
         {"5.", 5},
-        {"abc", 0},
         {"12345678.123456", 12345678.123456},
     };
     // A future's price and an option's premium are read alike.
@@ -227,7 +225,17 @@ struct BadCase {
     QString xml;
     QString named;  // in the text of the first bad record
     QString reason;
+    QString exchange = QStringLiteral("NSE");
 };
+
+QString oneFuture(const QString& contracts) {
+    return span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", contracts)));
+}
+
+QString oneSeries(const QString& options, const QString& exch = QStringLiteral("NSE")) {
+    return span::file(span::exchange(exch, span::optionsPortfolio(exch == "USE" ? "ooePf" : "oopPf", exch, "USDINR",
+                                                                  span::series("20241227", options))));
+}
 
 TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
     const QString good = fileOf(span::file(
@@ -257,6 +265,32 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          span::file(
              span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", QStringLiteral("<fut><p>1</p></fut>")))),
          "futPf/fut", "without setlDate"},
+        {"APriceWithTextInIt", oneFuture(span::future("8x6.5", "20241227", 1)), "fut/p = \"8x6.5\"", "is no number"},
+        {"ARiskArrayValueWithADecimalComma",
+         oneSeries(span::option("C", "84", "0.55", 1).replace("<a>1</a>", "<a>84,5000</a>")), "opt/ra/a = \"84,5000\"",
+         "is no number"},
+        {"AnEmptyDelta", oneSeries(span::option("C", "84", "0.55", 1, QString())), "opt/d = \"\"", "is no number"},
+        {"AUsePremiumWithTextInIt", oneSeries(span::option("C", "84", "12x5", 1), "USE"), "opt/p = \"12x5\"",
+         "is no number", "USE"},
+        {"AFutureWithoutItsPrice", oneFuture(span::future("84.5", "20241227", 1).remove("<p>84.5</p>")), "futPf/fut",
+         "without its price"},
+        {"AnOptionWithoutItsPrice", oneSeries(span::option("C", "84", "0.55", 1).remove("<p>0.55</p>")), "series/opt",
+         "without its price"},
+        {"AFutureGivenTwice", oneFuture(span::future("84.5", "20241227", 1) + span::future("84.6", "20241227", 1)),
+         "futPf/fut", "the futures contract NSE USDINR 27-12-2024 is given twice"},
+        {"AnOptionGivenTwice", oneSeries(span::option("C", "84", "0.55", 1) + span::option("C", "84", "0.60", 2)),
+         "series/opt", "the option NSE USDINR 27-12-2024 84.00 C is given twice"},
+        {"ASeriesGivenAgainInAnotherPortfolio",
+         span::file(span::exchange(
+             "NSE", QString(span::optionsPortfolio("oopPf", "NSE", "USDINR",
+                                                   span::series("20241227", span::option("P", "84", "0.4", 1))))
+                        .repeated(2))),
+         "series/opt", "the option NSE USDINR 27-12-2024 84.00 P is given twice"},
+        {"AFileOfAnotherDay",
+         oneFuture(span::future("84.5", "20241227", 1)).replace("<date>20241224", "<date>20241223"),
+         "pointInTime/date = \"20241223\"", "the file is of 23-12-2024, not of the File Date 24-12-2024"},
+        {"AFileThatDoesNotSayItsDay", oneFuture(span::future("84.5", "20241227", 1)).remove("<date>20241224</date>"),
+         "spanFile/pointInTime", "without its date"},
         {"BrokenXml", span::file(span::exchange("NSE", QStringLiteral("<futPf><undPf></futPf>"))), "", "no XML"},
         {"AFileCutShort",
          span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))))
@@ -298,7 +332,7 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = import("NSE", fileOf(c.xml, QStringLiteral("bad.xml")));
+        const auto result = import(c.exchange, fileOf(c.xml, QStringLiteral("bad.xml")));
         EXPECT_EQ(result.outcome, Outcome::Refused);
         EXPECT_TRUE(result.message.text.startsWith("Nothing was imported:")) << result.message.text.toStdString();
         ASSERT_FALSE(result.badLines.isEmpty());
@@ -350,11 +384,13 @@ TEST_F(RiskParameterImportTest, TheMarkupAWellFormedFileMayHoldReadsAsItsPlainFo
 }
 
 TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {
-    const QString xml = span::file(span::exchange(
-        "NSE",
-        span::futuresPortfolio("NSE", "USDINR", span::future("1", "20241299", 1) + span::future("x", "bad", 1))));
+    // A date, then a price and a date, then a contract given twice.
+    const QString xml = span::file(
+        span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR",
+                                                     span::future("1", "20241299", 1) + span::future("x", "bad", 1) +
+                                                         QString(span::future("1", "20241227", 1)).repeated(2))));
     const auto result = import("NSE", fileOf(xml));
-    EXPECT_EQ(result.badLines.count(), 2);
+    EXPECT_EQ(result.badLines.count(), 4);
     EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE), 0);
 }
 

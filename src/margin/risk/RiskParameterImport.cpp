@@ -118,14 +118,15 @@ RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportReq
             if (++result.records % kProgressEvery == 0 && progress)
                 progress(result.records);
         };
-        SpanFileReader(variant).read(file, r.path,
-                                     {[&](const RiskParameterRow& row) {
-                                          writeRow(writer, row, fileDate);
-                                          ++result.rows;
-                                          counted();
-                                      },
-                                      counted},
-                                     result.badLines);
+        SpanFileReader(variant, fileDate)
+            .read(file, r.path,
+                  {[&](const RiskParameterRow& row) {
+                       writeRow(writer, row, fileDate);
+                       ++result.rows;
+                       counted();
+                   },
+                   counted},
+                  result.badLines);
         if (!result.badLines.isEmpty()) {
             result.records = countFrom;
             // Worded before the result is handed on: the order in which a call's

@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 
 #include "XmlTokenizer.h"
+#include <QHash>
 #include <QIODevice>
 #include <algorithm>
 #include <charconv>
@@ -127,12 +128,6 @@ std::optional<PlainDecimal> plainDecimal(std::string_view text) {
     return d;
 }
 
-// The number a value element begins with, 0 for none.
-double leadingValue(std::string_view text) {
-    const std::optional<PlainDecimal> plain = plainDecimal(text);
-    return plain ? plain->value : files::leadingNumber(unicode(text));
-}
-
 // The contract or underlying being read; reset as each one opens.
 struct Contract {
     double price = 0;
@@ -157,11 +152,106 @@ struct Contract {
 constexpr size_t kHeldLimit = 100000;
 using Rows = std::vector<RiskParameterRow>;
 
+// The contracts a file has given, so that one given twice is refused: the
+// margin readers take "the first row" of a contract, and a contract stored
+// twice is margined on whichever comes first, or counted twice. A day's file
+// runs to hundreds of thousands of options, so each is kept as eight bytes in
+// an open-addressed table: its series (underlying, expiry, kind) by number,
+// its call or put and its strike in paise.
+class ContractSet {
+public:
+    static constexpr size_t kContractLimit = 2000000;
+    static constexpr size_t kSeriesLimit = 100000;
+
+    enum class Added { New, Repeated, Full };
+
+    Added add(const RiskParameterRow& row) {
+        if (size_ >= kContractLimit)
+            return Added::Full;
+        const QString& callPut = row.callPut;
+        const quint64 kind = callPut.isEmpty()               ? 0
+                             : callPut == QLatin1String("C") ? 1
+                             : callPut == QLatin1String("P") ? 2
+                                                             : 3;
+        const std::optional<quint64> series = seriesOf(row, kind == 3 ? callPut : QString());
+        if (!series)
+            return Added::Full;
+        // A strike is kept to 2 places below a million: 28 bits with its sign.
+        const quint64 paise = quint64(std::llround(row.strike.value_or(0) * 100)) & ((quint64(1) << 38) - 1);
+        return insert(*series << 40 | kind << 38 | paise) ? Added::New : Added::Repeated;
+    }
+
+private:
+    // No key is all ones: a series' number stays below 2^24.
+    static constexpr quint64 kEmpty = ~quint64(0);
+
+    struct Series {
+        QString exchange, symbol, indexType, callPut;
+        QDate expiry;
+        bool operator==(const Series&) const = default;
+    };
+
+    // Consecutive contracts are mostly of one series: the last is kept at hand.
+    std::optional<quint64> seriesOf(const RiskParameterRow& row, const QString& callPut) {
+        const Series series{row.exchange, row.symbol, row.indexType, callPut, row.expiry};
+        if (lastId_ && series == last_)
+            return lastId_;
+        const QString text = QStringList{series.exchange, series.symbol, series.indexType, series.callPut,
+                                         QString::number(series.expiry.toJulianDay())}
+                                 .join(QChar(0x1F));
+        auto id = ids_.constFind(text);
+        if (id == ids_.cend()) {
+            if (size_t(ids_.size()) >= kSeriesLimit)
+                return std::nullopt;
+            id = ids_.insert(text, quint64(ids_.size()));
+        }
+        last_ = series;
+        lastId_ = *id;
+        return lastId_;
+    }
+
+    bool insert(quint64 key) {
+        if ((size_ + 1) * 2 > slots_.size())
+            grow();
+        for (size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at] == key)
+                return false;
+            if (slots_[at] == kEmpty) {
+                slots_[at] = key;
+                ++size_;
+                return true;
+            }
+        }
+    }
+
+    size_t slotOf(quint64 key) const {
+        key ^= key >> 31;
+        key *= 0xBF58476D1CE4E5B9ull;
+        key ^= key >> 29;
+        return size_t(key) & (slots_.size() - 1);
+    }
+
+    void grow() {
+        std::vector<quint64> old =
+            std::exchange(slots_, std::vector<quint64>(std::max<size_t>(1024, slots_.size() * 2), kEmpty));
+        size_ = 0;
+        for (const quint64 key : old)
+            if (key != kEmpty)
+                insert(key);
+    }
+
+    QHash<QString, quint64> ids_;
+    Series last_;
+    std::optional<quint64> lastId_;
+    std::vector<quint64> slots_;
+    size_t size_ = 0;
+};
+
 class Walk {
 public:
-    Walk(SpanVariant variant, QIODevice& device, const QString& name, const SpanFileReader::Sinks& sinks,
-         files::BadLines& bad)
-        : variant_(variant), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
+    Walk(SpanVariant variant, const QDate& fileDay, QIODevice& device, const QString& name,
+         const SpanFileReader::Sinks& sinks, files::BadLines& bad)
+        : variant_(variant), fileDay_(fileDay), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
 
     void run() {
         for (;;) {
@@ -206,6 +296,8 @@ private:
 
     // What the element `name` opened under the present one is to the walk.
     At child(std::string_view name) {
+        if (parent() == At::Root && name == "pointInTime")
+            dated_ = false;
         const auto value = [&](std::initializer_list<std::string_view> names) {
             for (const std::string_view each : names)
                 if (name == each)
@@ -216,6 +308,8 @@ private:
         case At::Root:
             return name == "pointInTime" ? At::PointInTime : At::Skipped;
         case At::PointInTime:
+            if (name == "date")
+                return At::Value;
             return name == "clearingOrg" ? At::ClearingOrg : At::Skipped;
         case At::ClearingOrg:
             if (name == "exchange") {
@@ -349,6 +443,12 @@ private:
     void readValue(std::string_view name) {
         const std::string_view text = text_;
         switch (parent()) {
+        case At::PointInTime:
+            if (!dated_) {
+                dated_ = true;
+                dayOfFile(name, text);
+            }
+            break;
         case At::Exchange:
             if (auto exch = code(name, text, kExchangeWidth)) {
                 exchangeCode_ = *exch;
@@ -432,8 +532,10 @@ private:
         } else if (name == "p" && !contract_.hasPrice) {
             contract_.hasPrice = true;
             // USE quotes its option premiums in thousandths of a rupee.
-            contract_.price = variant_ == SpanVariant::Use ? fitted(name, text, leadingValue(text) / 1000, kValue)
-                                                           : number(name, text, kValue);
+            if (variant_ != SpanVariant::Use)
+                contract_.price = number(name, text, kValue);
+            else if (const std::optional<double> premium = strictNumber(name, text))
+                contract_.price = fitted(name, text, *premium / 1000, kValue);
         } else if (name == "d" && !contract_.delta) {
             contract_.delta = number(name, text, kDelta);
         }
@@ -476,8 +578,11 @@ private:
             endFuture();
             break;
         case At::Option:
-            if (contract_.hasRiskArray)
+            if (contract_.hasRiskArray) {
+                if (!contract_.hasPrice)
+                    return refuse(QString(), QStringLiteral("an option without its price (p)"));
                 toSeries(optionRow());
+            }
             break;
         case At::Series:
             endSeries();
@@ -486,6 +591,10 @@ private:
             portfolio_.hasUnderlying = true;
             for (RiskParameterRow& row : std::exchange(portfolio_.held, {}))
                 toPortfolio(std::move(row));
+            break;
+        case At::PointInTime:
+            if (fileDay_.isValid() && !dated_)
+                refuse(QString(), QStringLiteral("a pointInTime without its date, so the file's day is not known"));
             break;
         case At::FuturesPortfolio:
         case At::OptionsPortfolio:
@@ -546,6 +655,8 @@ private:
     void endFuture() {
         if (contract_.refused)
             return;
+        if (!contract_.hasPrice)
+            return refuse(QString(), QStringLiteral("a futures contract without its price (p)"));
         if (!contract_.hasExpiry) {
             const files::Parsed<QDate> period = files::readDate(contract_.period, files::DateForm::YyyyMmDd);
             if (!period) {
@@ -650,8 +761,37 @@ private:
     }
 
     void write(const RiskParameterRow& row) {
-        if (bad_.isEmpty())
+        // Contracts given twice are named after another bad record too.
+        if (once(row) && bad_.isEmpty())
             sinks_.row(row);
+    }
+
+    // Whether a future (its price row, which its risk-array row follows) or
+    // an option is given for the first time.
+    bool once(const RiskParameterRow& row) {
+        const bool future = row.indexType == QLatin1String("FUT") && row.instrumentType == QLatin1String("C");
+        const bool option = row.indexType == QLatin1String("OPT") && row.expiry.isValid();
+        if (!future && !option)
+            return true;
+        switch (contracts_.add(row)) {
+        case ContractSet::Added::New:
+            return true;
+        case ContractSet::Added::Full:
+            if (!std::exchange(contractsFull_, true))
+                refuse(QString(), QStringLiteral("more than %1 contracts or %2 series")
+                                      .arg(ContractSet::kContractLimit)
+                                      .arg(ContractSet::kSeriesLimit));
+            return false;
+        case ContractSet::Added::Repeated:
+            break;
+        }
+        const QString contract =
+            QStringList{row.exchange, row.symbol, row.expiry.toString(QStringLiteral("dd-MM-yyyy"))}.join(
+                QLatin1Char(' '));
+        refuse(QString(), future ? QStringLiteral("the futures contract %1 is given twice").arg(contract)
+                                 : QStringLiteral("the option %1 %2 %3 is given twice")
+                                       .arg(contract, QString::number(row.strike.value_or(0), 'f', 2), row.callPut));
+        return false;
     }
 
     std::optional<QString> code(std::string_view name, std::string_view raw, int width) {
@@ -669,7 +809,20 @@ private:
             plain && plain->fractionDigits <= column.scale && plain->significantDigits <= 15 &&
             std::fabs(plain->value) < kLimits[column.precision - column.scale])
             return plain->value;
-        return fitted(name, text, leadingValue(text), column);
+        const std::optional<double> read = strictNumber(name, text);
+        return read ? fitted(name, text, *read, column) : 0;
+    }
+
+    // A value is a number and nothing else: "8x6.5" or "84,5000" is not
+    // the price its first digits make, nor is an empty value nought.
+    std::optional<double> strictNumber(std::string_view name, std::string_view raw) {
+        const QString text = unicode(raw);
+        const files::Parsed<double> read = files::strictNumber(text);
+        if (!read) {
+            refuse(name, read.reason(), text);
+            return std::nullopt;
+        }
+        return *read;
     }
 
     double fitted(std::string_view name, std::string_view raw, double value, NumberColumn column) {
@@ -692,6 +845,20 @@ private:
         refuse(name, QStringLiteral("\"%1\" is no date (YYYYMMDD or YYYY-MM-DD)").arg(text), text);
         refused = true;
         return {};
+    }
+
+    // A file of another day would be stored as the day typed, and the
+    // margin run's warning of a stale file would never show.
+    void dayOfFile(std::string_view name, std::string_view raw) {
+        bool refused = false;
+        const QDate day = expiry(name, raw, refused);
+        if (refused || !fileDay_.isValid() || day == fileDay_)
+            return;
+        const QString form = QStringLiteral("dd-MM-yyyy");
+        refuse(name,
+               QStringLiteral("the file is of %1, not of the File Date %2")
+                   .arg(day.toString(form), fileDay_.toString(form)),
+               unicode(raw));
     }
 
     // Names a bad record: the element (`name` under the present path, or the
@@ -738,6 +905,7 @@ private:
     };
 
     SpanVariant variant_;
+    QDate fileDay_;
     XmlTokenizer xml_;
     QString name_;
     const SpanFileReader::Sinks& sinks_;
@@ -754,12 +922,15 @@ private:
     SeriesState series_;
     Contract contract_;
     Commodity commodity_;
+    bool dated_ = false;  // the present pointInTime's date was read
+    ContractSet contracts_;
+    bool contractsFull_ = false;
 };
 
 }  // namespace
 
 void SpanFileReader::read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const {
-    Walk(variant_, device, name, sinks, bad).run();
+    Walk(variant_, fileDay_, device, name, sinks, bad).run();
 }
 
 }  // namespace velto::margin

@@ -42,8 +42,9 @@ struct RiskParameterRow {
 // element by element. Only the elements the walk names are read, by exact
 // name; every other element is skipped with all it holds, wherever it
 // stands, and attributes are never read. An element the layout holds once is
-// taken where it first stands in its parent. Numbers are the number their
-// text begins with (0 when none), rounded to their column's scale.
+// taken where it first stands in its parent. A number is a number and
+// nothing else (blanks around, a sign, digits with a point, an exponent),
+// rounded to its column's scale.
 //
 // The descriptions of the layout order the children of one element
 // differently, so nothing hangs on that order: a contract's rows are made at
@@ -52,11 +53,13 @@ struct RiskParameterRow {
 // wait for it (a bounded number of them). A future without `setlDate` is
 // dated by its `pe`.
 //
-// A record the table cannot take (a code longer than its column, a number it
-// cannot hold, a settlement date that is no date, a contract without its date
-// or a portfolio without its underlying, XML the parser refuses) goes to `bad`
-// with its line, element path and value; reading goes on to name them all,
-// but no row is handed on after the first.
+// A record the table cannot take (a code longer than its column, a value
+// that is no number or one it cannot hold, a settlement date that is no date,
+// a future or option without its price or date, a future or option given
+// twice, a portfolio without its underlying, a file of another day than
+// `fileDay` or one that does not say its day, XML the parser refuses) goes to
+// `bad` with its line, element path and value; reading goes on to name them
+// all, but no row is handed on after the first.
 class SpanFileReader {
 public:
     struct Sinks {
@@ -66,12 +69,14 @@ public:
         std::function<void()> counted;
     };
 
-    explicit SpanFileReader(SpanVariant variant) : variant_(variant) {}
+    // With a `fileDay`, every `pointInTime` of the file must be of that day.
+    explicit SpanFileReader(SpanVariant variant, QDate fileDay = {}) : variant_(variant), fileDay_(fileDay) {}
 
     void read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const;
 
 private:
     SpanVariant variant_;
+    QDate fileDay_;
 };
 
 }  // namespace velto::margin
