@@ -130,6 +130,8 @@ TEST_F(McxCsvImportTest, ABadLineIsNamedAndNothingIsStaged) {
     } cases[] = {
         {"short", QStringLiteral("1002,11,,FUTCOM,GOLD"), "line 2"},
         {"price not a number", McxLine{.tradeNo = "1002", .price = "abc"}.text(), "field 17"},
+        {"contracts read by their leading digits", McxLine{.tradeNo = "1002", .quantity = "5x1.25"}.text(),
+         "field 16: \"5x1.25\" is no number"},
         {"date", McxLine{.tradeNo = "1002", .when = "32 MAR 2012 10:15:20"}.text(), "field 24"},
         {"another date", McxLine{.tradeNo = "1002", .when = "27 MAR 2012 10:15:20"}.text(), "field 24"},
         {"trade number", McxLine{.tradeNo = "12345678901234567"}.text(), "line 2"},

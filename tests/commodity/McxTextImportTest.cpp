@@ -6,8 +6,8 @@ namespace {
 class McxTextImportTest : public CommodityFixture {};
 
 TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
-    auto text =
-        request(write({{.tradeNo = "1", .quantity = "2.5"}, {.tradeNo = "2", .side = "2", .quantity = "3.5"}}, true));
+    auto text = request(
+        write({{.tradeNo = "1", .quantity = "2.5 lots"}, {.tradeNo = "2", .side = "2", .quantity = "3.5"}}, true));
     text.fileType = commodity::CommodityFileType::Text;
     const QString waiting =
         QStringLiteral("SELECT TRADENO, BUYSELLIND, TRN_QTY, UNIT, COALESCE(IMP_FLAG, '-') FROM %1 ORDER BY TRADENO");
@@ -18,8 +18,9 @@ TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
         EXPECT_EQ(texts(result), QStringList{QStringLiteral("Information: Trades Staged, NOT Transferred!")});
         ASSERT_TRUE(result.run.reader);
         EXPECT_EQ(result.run.reader->rejected, run == 0 ? 0 : 2);
-        // Only a side of exactly "1" buys; halves go to the even number, and the
-        // contracts become units once, however often the file is staged.
+        // Only a side of exactly "1" buys; contracts are their leading number,
+        // halves to the even one, and become units once, however often the
+        // file is staged.
         EXPECT_EQ(rows(waiting.arg(table(day()))), (QStringList{"1|1|200|2|-", "2|2|-400|-4|-"}));
         EXPECT_EQ(count(tables::COTRNMAST), 0);
         EXPECT_EQ(count(tables::DAYTASK), 0);

@@ -62,5 +62,13 @@ TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
     }
 }
 
+TEST_F(NcdexTextImportTest, ContractsReadByTheirLeadingDigitsAreABadLine) {
+    for (const auto type : {commodity::CommodityFileType::Text, commodity::CommodityFileType::Neat}) {
+        SCOPED_TRACE(int(type));
+        expectOneBadLine(import(ncdex(type, {{}, {.tradeNo = "2002", .quantity = "5x1.25"}})), "NCDEX",
+                         "field 15: \"5x1.25\" is no number");
+    }
+}
+
 }  // namespace
 }  // namespace velto::test

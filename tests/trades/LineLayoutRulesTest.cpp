@@ -90,14 +90,15 @@ const Case kCases[] = {
     {"FOimportTXT", {{6, " XX "}}, "OPTIONTYPE", "FX"},
     {"FOimportTXT", {{13, "2"}, {14, "5"}}, "UNIT", "-5"},
     {"FOimportTXT", {{13, " 1"}}, "UNIT", "-2"},
-    {"FOimportTXT", {{14, "3 lots"}}, "UNIT", "3"},
+    {"FOimportTXT", {{14, "3 lots"}}, "BAD", "field 14: \"3 lots\" is no number"},
     {"FOimportTXT", {{22, "15 MAR 2012 10:15:30"}}, "TRADE_DATE", "2012-03-15"},
     {"FOimportTXT", {{22, "15 MAR 2012 10:15:30"}}, "TRADE_TIME", "10:15:30"},
     {"FOimportTXT", {{25, "15 MAR 2012 10:15:29"}}, "ORDER_TIME", "10:15:29"},
     {"FOimportTXT", {{18, "123456789"}}, "TMID", "12345"},
     {"FOimportTXT", {}, "CTCLID", ""},
     {"FOimportTXT", {{15, "n/a"}}, "BAD", "field 15: \"n/a\" is no number"},
-    // NOW: the client before its "-", the symbol before the type, leading numbers.
+    // NOW: the client before its "-", the symbol before the type; a blank price
+    // is 0, but no price or quantity is read by its leading digits.
     {"FOimportTXT_Now", {{16, "CL7731-SOMETEXT"}}, "ORGCLIENTID", "CL7731"},
     {"FOimportTXT_Now", {{16, "CL7731"}}, "ORGCLIENTID", "CL7731"},
     {"FOimportTXT_Now", {{16, "A-B-C"}}, "ORGCLIENTID", "A"},
@@ -110,6 +111,8 @@ const Case kCases[] = {
     {"FOimportTXT_Now", {{12, " 1 "}}, "UNIT", "2"},
     {"FOimportTXT_Now", {{14, "74.1250"}}, "TRADEPRICE", "74.125"},
     {"FOimportTXT_Now", {{14, ""}}, "NETPRICE", "0"},
+    {"FOimportTXT_Now", {{14, "5x1.25"}}, "BAD", "field 14: \"5x1.25\" is no number"},
+    {"FOimportTXT_Now", {{13, "5x1.25"}}, "BAD", "field 13: \"5x1.25\" is no number"},
     {"FOimportTXT_Now", {{10, ""}}, "USERID", ""},
     {"FOimportTXT_Now", {{19, "15 MAR 2012 10:15:30"}}, "TRADE_TIME", "10:15:30"},
     {"FOimportTXT_Now", {{23, "15 MAR 2012 10:15:29"}}, "ORDER_TIME", "10:15:29"},

@@ -71,11 +71,13 @@ TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
     const LayoutSample& s = greek();
     const auto bad =
         import(writeLines({s.trade(1, QStringLiteral("CL001")), s.line().mid(0, 22).join(QLatin1Char(',')),
-                           s.trade(3, QStringLiteral("CL001"), true, 2, {{15, QStringLiteral("5X")}}), kTrailer}));
+                           s.trade(3, QStringLiteral("CL001"), true, 2, {{15, QStringLiteral("5X")}}),
+                           s.trade(4, QStringLiteral("CL001"), true, 2, {{14, QStringLiteral("5x1.25")}}), kTrailer}));
     EXPECT_FALSE(bad.committed);
     EXPECT_TRUE(bad.impFlag);
     ASSERT_TRUE(bad.reader);
-    EXPECT_EQ(bad.reader->badLines.kept().size(), 2);
+    ASSERT_EQ(bad.reader->badLines.kept().size(), 3);
+    EXPECT_EQ(bad.reader->badLines.kept()[2].reason, QStringLiteral("field 14: \"5x1.25\" is no number"));
     EXPECT_EQ(mcxRows(), 0);
 
     const auto blank =

@@ -165,6 +165,8 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
             QStringLiteral("5,11,CUR,FUTCUR,USDINR"),
             s.trade(2, QStringLiteral("CL001"), true, 2, {{17, QStringLiteral("51.2X")}}),
             s.trade(3, QStringLiteral("CL001"), true, 2, {{s.date, QStringLiteral("99 XYZ 2012 10:00:00")}}),
+            // Read by its leading digits it would book 5 lots.
+            s.trade(6, QStringLiteral("CL001"), true, 2, {{16, QStringLiteral("5x1.25")}}),
             s.trade(1234567890123456LL, QStringLiteral("CL001")),
             s.trade(5, QStringLiteral("CL001"), true, 2, {{s.userId, QStringLiteral("ABCDEFGHIJKLM")}}),
         };
@@ -174,16 +176,17 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
         EXPECT_TRUE(result.impFlag);
         ASSERT_TRUE(result.reader);
         const auto& bad = result.reader->badLines.kept();
-        ASSERT_EQ(bad.size(), 5) << result.message.text.toStdString();
-        for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(bad.size(), 6) << result.message.text.toStdString();
+        for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(bad[i].line, i + 2);
             EXPECT_EQ(bad[i].file, path);
         }
         EXPECT_TRUE(bad[0].reason.contains(QLatin1String("5 found"))) << bad[0].reason.toStdString();
         EXPECT_TRUE(bad[1].reason.contains(QLatin1String("field 17"))) << bad[1].reason.toStdString();
         EXPECT_TRUE(bad[2].reason.contains(QLatin1String("is no date"))) << bad[2].reason.toStdString();
-        EXPECT_TRUE(bad[3].reason.startsWith(QLatin1String("TRADENO"))) << bad[3].reason.toStdString();
-        EXPECT_TRUE(bad[4].reason.startsWith(QLatin1String("USERID"))) << bad[4].reason.toStdString();
+        EXPECT_EQ(bad[3].reason, QStringLiteral("field 16: \"5x1.25\" is no number"));
+        EXPECT_TRUE(bad[4].reason.startsWith(QLatin1String("TRADENO"))) << bad[4].reason.toStdString();
+        EXPECT_TRUE(bad[5].reason.startsWith(QLatin1String("USERID"))) << bad[5].reason.toStdString();
         EXPECT_EQ(mcxRows(), 0);
     }
 }

@@ -79,14 +79,14 @@ TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
             l.trade(3, "CL001", true, 2, {{l.date, "99 XYZ 2012 10:00:00"}}),
             l.trade(4, "CL001", true, 2, {{l.userId, "ABCDEFGHIJKLM"}}),
             l.trade(5, "CL001", true, 2, {{l.tradeNo, "12A"}}),
+            // Read by its leading digits it would book 5 lots.
+            l.trade(6, "CL001", true, 2, {{l.quantity, "5x1.25"}}),
         };
-        // The NOW file reads its prices by their leading number: "5O.25" is 5.
-        const bool leadingPrice = qstrcmp(l.procedure, "USE_NOW") == 0;
         const Ran ran = import(l, writeLines(lines, QString::fromLatin1(l.procedure) + "-bad.txt"));
         EXPECT_FALSE(ran.committed);
         EXPECT_TRUE(ran.reader.impFlag);
         const auto& bad = ran.reader.badLines.kept();
-        ASSERT_EQ(bad.size(), leadingPrice ? 4 : 5) << ran.message.toStdString();
+        ASSERT_EQ(bad.size(), 6) << ran.message.toStdString();
         QStringList reasons;
         for (const files::BadLine& b : bad) {
             EXPECT_FALSE(b.file.isEmpty());
@@ -97,6 +97,8 @@ TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
         EXPECT_TRUE(all.contains(QLatin1String("is no date"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("ORA-12899"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("\"12A\" is no number"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QLatin1String("\"5O.25\" is no number"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QLatin1String("\"5x1.25\" is no number"))) << all.toStdString();
         EXPECT_EQ(bad.first().line, 2);
         EXPECT_EQ(bad.first().text, lines[1]);
         EXPECT_EQ(count(day(l)), 0);

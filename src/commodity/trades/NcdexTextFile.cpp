@@ -28,7 +28,7 @@ LineLayout NcdexTextFile::layout(Kind kind) {
     l.userId = 11;
     l.buySell = 13;
     l.quantity = 14;
-    l.quantityRule = trades::NumberRule::Leading;
+    l.quantityRule = trades::NumberRule::NumberOrBlank;
     l.price = 15;
     l.client = 17;
     l.tmId = 18;

@@ -6,7 +6,7 @@ using trades::LineLayout;
 
 // Fields as the exchange numbers them from 1: trade number 1, instrument 4,
 // symbol 5, expiry 6 ("05FEB2012"), user id 14, side 15 ("1" buys, anything
-// else sells), contracts 16 (their leading number, halves to the even),
+// else sells), contracts 16 (a number, blank for 0, halves to the even),
 // price 17, client 19, member 20, the trade's date and time 24 ("05 Jan 2012
 // 10:15:20"), order number 25.
 LineLayout mcximportCSV::layout() {
@@ -28,7 +28,7 @@ LineLayout mcximportCSV::layout() {
     l.userId = 13;
     l.buySell = 14;
     l.quantity = 15;
-    l.quantityRule = trades::NumberRule::Leading;
+    l.quantityRule = trades::NumberRule::NumberOrBlank;
     l.price = 16;
     l.client = 18;
     l.tmId = 19;

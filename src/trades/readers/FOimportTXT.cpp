@@ -17,7 +17,7 @@ LineLayout layout() {
     l.userId = 11;
     l.buySell = 13;
     l.quantity = 14;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.price = 15;
     l.client = 17;
     l.tmId = 18;

@@ -3,7 +3,7 @@
 namespace velto::trades {
 
 // A line counts by its trade number; the client is the account field before
-// its "-"; prices and quantities are read by their leading number.
+// its "-"; a price or quantity left blank reads 0.
 LineLayout nowFileLayout() {
     LineLayout l;
     l.procedure = QStringLiteral("FOimportTXT_Now");
@@ -16,9 +16,9 @@ LineLayout nowFileLayout() {
     l.buySell = 12;
     l.buySellTrimmed = true;
     l.quantity = 13;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.price = 14;
-    l.priceRule = NumberRule::Leading;
+    l.priceRule = NumberRule::NumberOrBlank;
     l.client = 16;
     l.clientBeforeDash = true;
     l.tmId = 17;

@@ -5,7 +5,7 @@ namespace velto::trades {
 namespace {
 
 // One side per line, placed much as NSE's exchange file places it; the
-// quantity is read by its leading number, the price must be a number.
+// quantity left blank reads 0, the price must be a number.
 LineLayout layout() {
     LineLayout l;
     l.procedure = QStringLiteral("FOimport_BSE");
@@ -17,7 +17,7 @@ LineLayout layout() {
     l.userId = 10;
     l.buySell = 12;
     l.quantity = 13;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.price = 14;
     l.client = 16;
     l.tmId = 17;

@@ -38,8 +38,11 @@ files::Parsed<double> number(const LineLayout& l, const QStringList& fields, int
     if (rule == NumberRule::Leading)
         return files::leadingNumber(text);
     files::Parsed<double> value = files::strictNumber(text);
-    if (!value)
+    if (!value) {
+        if (rule == NumberRule::NumberOrBlank && files::trimmedText(text).isEmpty())
+            return 0.0;
         return bad(l, index, value.reason());
+    }
     return value;
 }
 

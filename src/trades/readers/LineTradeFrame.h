@@ -11,8 +11,11 @@
 namespace velto::trades {
 
 // How a layout reads a number: "as a number" (anything else makes the line
-// bad) or by its leading number, 0 when it has none.
-enum class NumberRule { Strict, Leading };
+// bad); as a number or, left blank, 0, for the terminals' files that leave
+// a price blank; or by its leading number, 0 when it has none, only where
+// the exchange's description of the file has it read so. "5x1.25" read by
+// its leading digits would book 5 lots, or a price of 5.
+enum class NumberRule { Strict, NumberOrBlank, Leading };
 
 // Which option types stand for a future, staged as "FX".
 enum class FuturesMark { Xx, XxOrBlank, Blank };

@@ -26,7 +26,7 @@ LineLayout MCXIMPORTTXT_GREEK::layout() {
     l.buySell = 13;
     l.buySellTrimmed = true;
     l.quantity = 14;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.price = 15;
     l.client = 17;
     l.tmId = 18;

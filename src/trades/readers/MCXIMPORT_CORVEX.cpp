@@ -7,7 +7,7 @@ namespace velto::trades {
 LineLayout MCXIMPORT_CORVEX::layout() {
     LineLayout l = mcxLineLayout("MCXIMPORT_CORVEX");
     l.fieldsRead = 26;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.strike = 6;
     l.optionType = 7;
     l.tmId = 21;

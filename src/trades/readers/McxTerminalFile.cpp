@@ -36,7 +36,7 @@ int memberField(McxTerminalFile::Terminal terminal) {
 LineLayout McxTerminalFile::layout(Terminal terminal) {
     LineLayout l = mcxLineLayout(procedureOf(terminal));
     l.fieldsRead = 27;
-    l.quantityRule = NumberRule::Leading;
+    l.quantityRule = NumberRule::NumberOrBlank;
     l.tmId = memberField(terminal);
     l.orderNo = 26;
     l.finishTrade = [member = l.tmId](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
