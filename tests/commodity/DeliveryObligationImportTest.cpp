@@ -93,6 +93,13 @@ TEST_F(DeliveryObligationImportTest, EachRefusalStoresNothing) {
         EXPECT_EQ(r.field, c.field) << c.what;
     }
     EXPECT_EQ(count(tables::CODELIVERY), 0);
+    // Stored on one engine and refused by the other's COPY, it is refused alike
+    // on both, by line and column.
+    const QString nul = file("nul.csv", {kHeader, good, QStringLiteral("1002,CHANA,WH") + QChar(0) + "2,I,0,5,0,100"});
+    const DeliveryImportResult refused = ncdex(nul);
+    EXPECT_TRUE(refused.failed());
+    EXPECT_EQ(refused.message.text, QStringLiteral("Cannot read %1 at line 3: a NUL character at column 14").arg(nul));
+    EXPECT_EQ(count(tables::CODELIVERY), 0);
     const DeliveryImportResult other = DeliveryObligationImport::run(session, {"NSE", kReport, kExpiry, goodFile});
     EXPECT_EQ(other.outcome, Outcome::NotRun);
     EXPECT_TRUE(other.message.text.isEmpty()) << "another exchange has no obligation file";

@@ -59,8 +59,7 @@ TEST_F(MarginFileImportTest, RefusedFilesLeaveTheEarlierRowsAndSetTheFlag) {
         // What neither engine would store as the file has it.
         {file(QStringLiteral("wide.lis"), "16-12-2026,C1,12345678901234,2,3,4,5\n"),
          "Validate: Nothing was imported: "},
-        {file(QStringLiteral("nul.lis"), QByteArray("16-12-2026,C\0001,1,2,3,4,5\n", 25)),
-         "Validate: Nothing was imported: "},
+        {file(QStringLiteral("nul.lis"), QByteArray("16-12-2026,C\0001,1,2,3,4,5\n", 25)), "Error: Cannot read "},
     };
     for (const Case& c : cases) {
         const MarginImportResult r = run(request(c.path));
@@ -80,7 +79,7 @@ TEST_F(MarginFileImportTest, RefusedFilesLeaveTheEarlierRowsAndSetTheFlag) {
         {"garbled.lis", "Line 1: field 3 (INITMARGIN): a number followed by other text (9757.3x8)"},
         {"empty.lis", "empty.lis is empty; nothing was imported."},
         {"wide.lis", "Line 1: field 3 (INITMARGIN): ORA-01438"},
-        {"nul.lis", "Line 1: a NUL character at column 13"},
+        {"nul.lis", "nul.lis at line 1: a NUL character at column 13"},
     };
     for (const auto& [name, says] : named) {
         const MarginImportResult r = run(request(folder.filePath(QString::fromLatin1(name))));

@@ -85,9 +85,6 @@ std::optional<QString> MarginReader::amountRefused(const MarginRecord& record) c
 }
 
 files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool withDate) const {
-    // No engine stores it alike: PostgreSQL refuses the row, SQLite keeps it inside a code.
-    if (const qsizetype nul = line.text.indexOf(QChar(0)); nul >= 0)
-        return files::Failure{QStringLiteral("a NUL character at column %1").arg(nul + 1)};
     const files::Record record(line, line.text.split(u','));
     if (const QString few = record.tooFewFields(layout_.fields); !few.isEmpty())
         return files::Failure{few};

@@ -91,7 +91,9 @@ QByteArray encodeText(QStringView text, Encoding encoding);
 // end of the file is taken as a line end cut short. The last line is read
 // whether or not it ends with a line end, and a final line end adds no empty
 // line. A Ctrl-Z ending the file (DOS's end-of-file mark) is dropped, and a
-// last line holding only it is no line.
+// last line holding only it is no line. A line past 1 MiB characters, or
+// holding a NUL character, is refused with FileError naming its line (and
+// the NUL's column).
 class LineReader {
 public:
     // Opens the file; throws FileError when it cannot.

@@ -140,6 +140,11 @@ struct LineReader::State {
     // Copies into the caller's line, reusing its buffer when it holds one.
     void hand(Line& line, qsizetype start, qsizetype length) {
         refuseOverLong(length);
+        // No engine keeps a NUL alike (PostgreSQL refuses the row, SQLite
+        // stores it inside a code), and no layout writes one: refused here,
+        // every reader of a file names its line and column alike.
+        if (const qsizetype nul = QStringView(text).sliced(start, length).indexOf(QChar(0)); nul >= 0)
+            throw FileError(name, number + 1, QStringLiteral("a NUL character at column %1").arg(nul + 1));
         line.number = ++number;
         line.text.resize(length);
         std::copy_n(text.constData() + start, length, line.text.data());

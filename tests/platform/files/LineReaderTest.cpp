@@ -148,6 +148,40 @@ TEST(LineReader, ALinePastTheLongestReadIsRefused) {
     }
 }
 
+// No engine stores a NUL alike: every reader is refused the line, named by
+// its line and the character's column, in whatever encoding it came.
+TEST(LineReader, ALineHoldingANulIsRefusedByLineAndColumn) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"code page", QByteArray("a\nbc\0d\r\ne\n", 10), "line 2: a NUL character at column 3"},
+        {"the last line, without its end", QByteArray("a\n\0", 3), "line 2: a NUL character at column 1"},
+        {"UTF-8",
+         QByteArray("\xEF\xBB\xBF"
+                    "ab\0\n",
+                    7),
+         "line 1: a NUL character at column 3"},
+        {"UTF-16", "\xFF\xFE" + utf16(QStringLiteral("a\nb") + QChar(0) + QStringLiteral("\n"), true),
+         "line 2: a NUL character at column 2"},
+        // A UTF-16 file without its mark is no text of the code page.
+        {"UTF-16 unmarked", utf16(QStringLiteral("ab\n"), true), "line 1: a NUL character at column 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        LineReader reader(buffer, QStringLiteral("trades.txt"));
+        try {
+            readAll(reader);
+            ADD_FAILURE() << "read a NUL";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Cannot read trades.txt at ") + QLatin1String(c.says));
+        }
+    }
+}
+
 TEST(LineReader, ReadsAFileByItsPath) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("contracts.csv"));
