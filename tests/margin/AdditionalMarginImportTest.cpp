@@ -187,6 +187,13 @@ TEST_F(AdditionalMarginImportTest, AFileWithABadLineChangesNothing) {
         {"NCDEX", NcdexAdditionalFormat::New,
          head + "C2,00123,12-03-2008,1,FUTCOM,A_SYMBOL_OF_MORE_THAN_20,20-Mar-2008,,,1,0,1,1,1,1\n",
          "SYMBOL\" (actual: 24, maximum: 20) in field 6"},
+        // The day is the name's: a line of another trade date would be stored as the 12th's.
+        {"NCDEX", NcdexAdditionalFormat::New,
+         head + good + "C2,00123,13-03-2008,1,FUTCOM,SOYBEAN,20-Apr-2008,,,0,5,-5,1400.50,3.00,210.08\n",
+         "Line 3: The line is of 13-03-2008, the file of 12-03-2008."},
+        {"NCDEX", NcdexAdditionalFormat::New,
+         head + "C2,00123,13-03-2008,1,FUTCOM,SOYBEAN,20-Apr-2008,,,0,5,-5,1400.50,3.00,210.08\n",
+         "is of 13-03-2008, not of 12-03-2008."},
         {"NCDEX", NcdexAdditionalFormat::Old,
          oldHead + "12-Mar-2008,00123,V,FUTCOM,CHANA,C1,10\n13-Mar-2008,00123,V,FUTCOM,CHANA,C2,20\n", "Line 3:"},
         {"NCDEX", NcdexAdditionalFormat::Old, oldHead + "11-Mar-2008,00123,V,FUTCOM,CHANA,C1,10\n", "11-03-2008"},

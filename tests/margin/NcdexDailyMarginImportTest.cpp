@@ -79,6 +79,12 @@ TEST_F(NcdexDailyMarginImportTest, BothLayoutsReplaceTheDayOfTheFileName) {
     const QString b = test::dataFolder(QStringLiteral("margin/commodity/B/DLYMGN_16122026_01.CSV"));
     ASSERT_EQ(importNcdexDailyMargin(session, b, false).outcome, Outcome::Done);
     EXPECT_EQ(stored().value(1), QStringLiteral("16-12-2026|FUTCOM|CHANA|20-01-2027|5 1 ~ 3 9 2"));
+    // A line that gives no day is of the name's.
+    const QString undated =
+        written(QStringLiteral("DLYMGN_16122026_01.CSV"),
+                "Date,Type,Symbol,Expiry,Init,Exp,Tot,Long,Short\n,FUTCOM,CHANA,20-Jan-2027,5,1,6,2,0\n");
+    ASSERT_EQ(importNcdexDailyMargin(session, undated, false).outcome, Outcome::Done);
+    EXPECT_EQ(stored().value(1), QStringLiteral("16-12-2026|FUTCOM|CHANA|20-01-2027|5 1 ~ 6 2 0"));
 }
 
 TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
@@ -99,6 +105,10 @@ TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
         {head + good + "16-Dec-2026,FUTCOM,CHANA,31-Feb-2027,5,1,6,2,0\n", "field 4 (EXPIRYDATE)"},
         {head + good + "16-Dec-2026,FUTCOMMOD,CHANA,20-Jan-2027,5,1,6,2,0\n", "in field 2"},
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,6,1,7,2,0\n", "Line 4: The line repeats line 2."},
+        // The day is the name's: a line of another day would be stored as the 16th's.
+        {head + good + "17-Dec-2026,FUTCOM,GUARSEED,20-Jan-2027,5,1,6,2,0\n",
+         "Line 4: The line is of 17-12-2026, the file of 16-12-2026."},
+        {head + "17-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1,6,2,0\n", "is of 17-12-2026, not of 16-12-2026."},
         {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,1234567890123,1,7,2,0\n",
          "Line 4: field 5 (INITMARGIN): ORA-01438"},
         // Nothing to replace the day with: a heading alone, blank lines, no byte.

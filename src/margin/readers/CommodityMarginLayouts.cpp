@@ -27,8 +27,12 @@ MarginLayout additionalMarginLayout(AdditionalMarginFile file) {
     switch (file) {
     case AdditionalMarginFile::NcdexNew: {
         MarginLayout layout = commodityLayout("NCDEX additional margin (new format)", "ADDMARGIN", 15, true);
+        // The day is the file name's; a line's trade date of another day is a bad line.
+        layout.dateForm = MarginDateForm::DayFirstAny;
+        layout.dateCheck = DateCheck::WhereDated;
         layout.rules = {
             {0, Target::Code, Conversion::AsIs},
+            {2, Target::Date, Conversion::Date},
             {4, Target::InstrumentType, Conversion::AsIs},
             {5, Target::Symbol, Conversion::AsIs},
             {14, Target::Amount, Conversion::Literal, Amount::Margin},
@@ -68,9 +72,12 @@ MarginLayout ncdexDailyMarginLayout(bool preExpiry) {
     MarginLayout layout =
         commodityLayout(preExpiry ? "NCDEX daily margin (with pre-expiry margin)" : "NCDEX daily margin", "DLYMGN",
                         preExpiry ? 10 : 9, true);
+    // The day is the file name's; a line dated another day is a bad line.
     layout.dateForm = MarginDateForm::DayFirstAny;
+    layout.dateCheck = DateCheck::WhereDated;
     layout.oneLineAContract = true;
     layout.rules = {
+        {0, Target::Date, Conversion::Date},
         {1, Target::InstrumentType, Conversion::AsIs},
         {2, Target::Symbol, Conversion::AsIs},
         {3, Target::Expiry, Conversion::Date},

@@ -113,10 +113,10 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
             if (!withDate)
                 break;
             const files::Parsed<QDate> date = marginDate(field, layout_.dateForm);
-            if (!date)
-                reason = QStringLiteral("field %1: %2").arg(rule.field + 1).arg(date.reason());
-            else
+            if (date)
                 out.date = *date;
+            else if (layout_.dateCheck != DateCheck::WhereDated)
+                reason = QStringLiteral("field %1: %2").arg(rule.field + 1).arg(date.reason());
             break;
         }
         case Target::Code:
@@ -198,14 +198,15 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         blanks.clear();
         if (!layout_.takes.isEmpty() && !takes(files::Record(line, line.text.split(u','))))
             continue;
-        const bool withDate =
-            layout_.dateCheck == DateCheck::EveryLine || (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
+        const bool withDate = layout_.dateCheck == DateCheck::EveryLine || layout_.dateCheck == DateCheck::WhereDated ||
+                              (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
         files::Parsed<MarginRecord> record = convert(line, withDate);
         if (!record) {
             bad.add(lines, line, record.reason());
             continue;
         }
-        if (withDate) {
+        // A line without a date, where the file's name gives the day, is of that day.
+        if (withDate && (record->date.isValid() || layout_.dateCheck != DateCheck::WhereDated)) {
             if (!fileDate) {
                 if (record->date != tradeDate_)
                     return files::ReadOutcome::refused(OtherDay,

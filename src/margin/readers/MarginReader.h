@@ -36,7 +36,10 @@ struct Take {
 // Which lines a date is checked on. Older files were checked on their first
 // line only; a later line of another day would be stored outside the day's
 // replace unit and never mapped, so most layouts check every line.
-enum class DateCheck { EveryLine, FirstLine, None };
+// WhereDated: the files whose day is in their name, checked on every line
+// whose date field reads as a date (a line of another day would be stored
+// as the name's); a line without one is taken under the name's day.
+enum class DateCheck { EveryLine, FirstLine, WhereDated, None };
 
 // The dates the margin files write.
 enum class MarginDateForm {
