@@ -17,14 +17,14 @@ namespace {
 // of the layout give them.
 class SpanFileLayoutsTest : public test::DatabaseTest {
 protected:
-    margin::RiskParameterImportResult import(const QByteArray& bytes) {
+    margin::RiskParameterImportResult import(const QByteArray& bytes, const QString& exchange = QStringLiteral("NSE")) {
         const QString path = folder.filePath(QStringLiteral("span.xml"));
         QFile out(path);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         out.write(bytes);
         out.close();
         db().execute(QStringLiteral("DELETE FROM %1").arg(margin::riskParameterTable(session)));
-        return margin::RiskParameterImport(session).run({QStringLiteral("NSE"), path, QStringLiteral("24-12-2024")});
+        return margin::RiskParameterImport(session).run({exchange, path, QStringLiteral("24-12-2024")});
     }
 
     // Every column but WDATE, NULL as "~", sorted.
@@ -142,21 +142,46 @@ TEST_F(SpanFileLayoutsTest, TheDeclaredEncodingIsRead) {
     }
 }
 
-// A day's file as the clearing corporation writes it: in its code page,
-// with its definitions and names where it puts them.
-TEST_F(SpanFileLayoutsTest, TheFileAsPublishedLoads) {
-    QFile file(test::dataFolder(QStringLiteral("margin/span/published/nsccl.20241224.s.spn.xml")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto result = import(file.readAll());
-    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
-    QStringList rows = stored();
-    rows.sort();
-    EXPECT_EQ(rows,
-              (QStringList{
-                  "NSE|C|USDINR|FUT|2024-12-27 00:00:00|84.5|0|0|0|1|0|~", "NSE|C|USDINR|OPT|~|84.1|100|115|0|1|0|~",
-                  "NSE|S|USDINR|OPT|~|0|0|0|0.25|~|~|P", "NSE|~|USDINR|FUT|2024-12-27 00:00:00|0|10|25|0|1|0|~",
-                  "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.4|2|17|0|-0.55|84|P",
-                  "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|~|0|0|0|1.5|0|0|P"}));
+// A day's file as each clearing corporation writes it: in its code page,
+// with its definitions and names where it puts them, and the portfolios of
+// the other exchanges' variants beside its own, which its import passes over.
+TEST_F(SpanFileLayoutsTest, TheFilesAsPublishedLoad) {
+    const struct {
+        const char* file;
+        QString exchange;
+        QStringList rows;
+    } cases[] = {
+        {"nsccl.20241224.s.spn.xml",
+         "NSE",
+         {"NSE|C|USDINR|FUT|2024-12-27 00:00:00|84.5|0|0|0|1|0|~", "NSE|C|USDINR|OPT|~|84.1|100|115|0|1|0|~",
+          "NSE|S|USDINR|OPT|~|0|0|0|0.25|~|~|P", "NSE|~|USDINR|FUT|2024-12-27 00:00:00|0|10|25|0|1|0|~",
+          "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.4|2|17|0|-0.55|84|P",
+          "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|~|0|0|0|1.5|0|0|P"}},
+        // USE's options are those of its `ooePf`, their premiums in thousandths.
+        {"icclf.20241224.s.spn.xml",
+         "USE",
+         {"USE|C|EURINR|FUT|2024-12-27 00:00:00|90.3525|0|0|0|1|0|~", "USE|C|EURINR|OPT|~|90.2|200|215|0|1|0|~",
+          "USE|S|EURINR|OPT|~|0|0|0|0.3|~|~|P", "USE|~|EURINR|FUT|2024-12-27 00:00:00|0|30|45|0|1|0|~",
+          "USE|~|EURINR|OPT|2024-12-27 00:00:00|0.498|4|19|0|-0.48|90.25|P",
+          "USE|~|EURINR|OPT|2024-12-27 00:00:00|0.6125|3|18|0|0.52|90.25|C", "USE|~|EURINR|OPT|~|0|0|0|2|0|0|P"}},
+        // BSE's underlyings are its `equityPf`, its options both portfolios'.
+        {"bseclr.20241224.s.spn.xml",
+         "BSE",
+         {"BSE|C|GBPINR|FUT|2024-12-27 00:00:00|106.55|0|0|0|1|0|~", "BSE|C|GBPINR|OPT|~|106.4|300|315|0|1|0|~",
+          "BSE|S|GBPINR|OPT|~|0|0|0|0.4|~|~|P", "BSE|~|GBPINR|FUT|2024-12-27 00:00:00|0|40|55|0|1|0|~",
+          "BSE|~|GBPINR|OPT|2024-12-27 00:00:00|0.42|6|21|0|0.51|106.5|C",
+          "BSE|~|GBPINR|OPT|2025-01-29 00:00:00|0.77|8|23|0|-0.46|106.5|P", "BSE|~|GBPINR|OPT|~|0|0|0|3|0|0|P"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(test::dataFolder(QStringLiteral("margin/span/published/") + QLatin1String(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto result = import(file.readAll(), c.exchange);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        QStringList rows = stored();
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 TEST_F(SpanFileLayoutsTest, AnEncodingNotReadIsNamed) {
