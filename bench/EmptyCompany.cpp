@@ -1,9 +1,9 @@
 #include "EmptyCompany.h"
 
-#include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
-#include "schema/upgrade/CompanyDatabase.h"
+#include "upgrade/CompanyDatabase.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ const int kDropAttempts = 60;
 }  // namespace
 
 EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QDate& finYrFrom) {
-    schema::CompanySetup setup;
+    upgrade::CompanySetup setup;
     setup.owner = owner;
     setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
     setup.finYrFrom = finYrFrom;
@@ -33,7 +33,7 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
     setup.adminPassword = QStringLiteral("bench-only");
     if (engine == QLatin1String("sqlite")) {
         companyFolder_ = place(QStringLiteral("company"));
-        schema::createSqliteCompany(companyFolder_, setup, app::declaredSteps());
+        upgrade::createSqliteCompany(companyFolder_, setup, upgrade::declaredSteps());
         db::DataSource source;
         source.engine = db::Engine::Sqlite;
         source.folder = companyFolder_;
@@ -53,7 +53,7 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
         url.setPath(QLatin1Char('/') + name_);
         server_ = {url.toString(), account, password};
         session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-        schema::createCompany(*session_.con3, setup, app::declaredSteps());
+        upgrade::createCompany(*session_.con3, setup, upgrade::declaredSteps());
     }
     // An embedded company attaches its owner when first asked for it.
     session_.con3->dialect().ownerExists(*session_.con3, owner);

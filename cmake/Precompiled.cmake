@@ -1,6 +1,6 @@
 # Precompiled headers: the Qt and standard headers nearly every file reads,
-# compiled once per kind of target instead of once per file. There are three
-# kinds (headless, windows, tests); each has one precompiled header that every
+# compiled once per kind of target instead of once per file. There are four
+# kinds (headless, windows, headless tests, tests of windows); each has one precompiled header that every
 # target of the kind reuses, since one of them with debug information weighs
 # some 150 MB and a header per target filled every build folder with gigabytes.
 set(VELTO_PCH_CORE
@@ -41,7 +41,8 @@ function(velto_precompile_all)
     find_package(GTest REQUIRED)
     # Without Qt Test: its definitions name each test's own folder, and a
     # definition that differs from the header's makes the compiler refuse it.
-    velto_pch_holder(velto_pch_tests "${VELTO_PCH_CORE};${VELTO_PCH_WIDGETS};${VELTO_PCH_TESTS}"
+    velto_pch_holder(velto_pch_tests "${VELTO_PCH_CORE};${VELTO_PCH_TESTS}" Qt6::Core Qt6::Gui GTest::gtest)
+    velto_pch_holder(velto_pch_window_tests "${VELTO_PCH_CORE};${VELTO_PCH_WIDGETS};${VELTO_PCH_TESTS}"
                      Qt6::Widgets GTest::gtest)
   endif()
   foreach(target IN LISTS targets)
@@ -49,7 +50,9 @@ function(velto_precompile_all)
     if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
       continue()
     endif()
-    if(target MATCHES "_tests$|^test_support$|^test_main$|^test_templates$")
+    if(target MATCHES "_screen_tests$|^test_support_windows$|^test_main_windows$")
+      set(holder velto_pch_window_tests)
+    elseif(target MATCHES "_tests$|^test_support$|^test_main$|^test_templates$")
       set(holder velto_pch_tests)
     elseif(target MATCHES "_screens$|^platform_ui$|^shell$|^app$|^velto$")
       set(holder velto_pch_widgets)

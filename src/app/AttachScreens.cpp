@@ -1,6 +1,5 @@
 #include "AttachScreens.h"
 
-#include "DeclaredSteps.h"
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BooksScreens.h"
 #include "accounts/screens/VoucherScreens.h"
@@ -16,10 +15,11 @@
 #include "platform/db/DbError.h"
 #include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/screens/AttachScreens.h"
-#include "schema/upgrade/Routines.h"
 #include "shell/Credentials.h"
 #include "shell/DatabaseSelection.h"
 #include "trades/screens/AttachScreens.h"
+#include "upgrade/DeclaredSteps.h"
+#include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 #include "utilities/screens/AttachScreens.h"
 
@@ -64,9 +64,9 @@ void attachAll(ScreenRegistry& registry) {
     mail::attachScreens(registry);
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);
-    utilities::attachScreens(registry, declaredSteps(), openSecondDatabase);
+    utilities::attachScreens(registry, upgrade::declaredSteps(), openSecondDatabase);
     registry.attachAction(QStringLiteral("StartUpdation"),
-                          [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
+                          [](Session& s) { utilities::runStartUpdation(s, upgrade::upgradeRoutines()); });
 }
 
 ScreenRegistry attachedScreens() {

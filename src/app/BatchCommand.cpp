@@ -1,13 +1,13 @@
 #include "BatchCommand.h"
 
 #include "CommandLine.h"
-#include "DeclaredSteps.h"
 #include "batch/BatchRun.h"
 #include "common/AuditLog.h"
 #include "common/MenuRights.h"
 #include "common/UserId.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QCommandLineParser>
 #include <QSysInfo>
@@ -80,7 +80,7 @@ int runBatchCommand(const QStringList& arguments, const QString& applicationFold
     Session session;
     try {
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
-        const shell::CompanyContext company = shell::runStartUp(session, declaredSteps());
+        const shell::CompanyContext company = shell::runStartUp(session, upgrade::declaredSteps());
         QString why;
         const auto user = batchUser(session, userId, why);
         if (!user) {

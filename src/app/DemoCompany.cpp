@@ -1,6 +1,5 @@
 #include "DemoCompany.h"
 
-#include "DeclaredSteps.h"
 #include "NewCompany.h"
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchSettings.h"
@@ -11,6 +10,7 @@
 #include "schema/Tables.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ QString makeDemoSigningIdentity(const Session& s, const QString& applicationFold
 QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrator& admin) {
     Session s;
     shell::connectListedCompany(s, applicationFolder, kDemoListName);
-    shell::runStartUp(s, declaredSteps());
+    shell::runStartUp(s, upgrade::declaredSteps());
     s.vars.loginUserId = admin.userId.toUpper();
     s.vars.batchMode = true;
     const QDir files(demoFilesFolder(applicationFolder));
@@ -119,7 +119,7 @@ NewCompany demoCompany(const DemoAdministrator& admin) {
     NewCompany demo;
     demo.listName = kDemoListName;
     demo.dataSource = kDemoSource;
-    schema::CompanySetup& setup = demo.setup;
+    upgrade::CompanySetup& setup = demo.setup;
     setup.owner = kDemoOwner;
     setup.companyName = QStringLiteral("VELTO DEMO CURRENCY BROKING LTD");
     setup.address = {QStringLiteral("1 Dalal Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai 400001"),

@@ -1,9 +1,9 @@
 #include "NewCompany.h"
 
 #include "CompanyList.h"
-#include "DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "shell/Credentials.h"
+#include "upgrade/DeclaredSteps.h"
 #include "utilities/security/PasswordPolicy.h"
 #include "utilities/security/UserAccounts.h"
 
@@ -28,11 +28,11 @@ std::unique_ptr<db::Connection> connect(const db::DataSource& source) {
 }  // namespace
 
 QString newCompanyRefusal(const NewCompany& company) {
-    const schema::CompanySetup& setup = company.setup;
+    const upgrade::CompanySetup& setup = company.setup;
     for (const QString& refusal :
          {setup.adminUserId.trimmed().isEmpty() ? QString() : utilities::userIdRefusal(setup.adminUserId),
           setup.adminPassword.isEmpty() ? QString() : utilities::firstPasswordRefusal(setup.adminPassword),
-          schema::setupRefusal(setup),
+          upgrade::setupRefusal(setup),
           listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
           listFieldRefusal(QStringLiteral("The data source"), company.dataSource)})
         if (!refusal.isEmpty())
@@ -50,14 +50,14 @@ QString createListedCompany(const QString& applicationFolder, const NewCompany& 
     const QString owner = company.setup.owner.toUpper();
     QString done;
     try {
-        const schema::Creation creation =
+        const upgrade::Creation creation =
             source.engine == db::Engine::Sqlite
-                ? schema::createSqliteCompany(source.folder, company.setup, declaredSteps())
-                : schema::createCompany(*connect(source), company.setup, declaredSteps());
-        done = creation == schema::Creation::Finished
+                ? upgrade::createSqliteCompany(source.folder, company.setup, upgrade::declaredSteps())
+                : upgrade::createCompany(*connect(source), company.setup, upgrade::declaredSteps());
+        done = creation == upgrade::Creation::Finished
                    ? QStringLiteral("An earlier creation of %1 had stopped part-way: it has been finished.")
                    : QStringLiteral("Company %1 created.");
-    } catch (const schema::CompanyExists&) {
+    } catch (const upgrade::CompanyExists&) {
         if (isListed(applicationFolder, company.dataSource, owner))
             throw;
         // Made, then stopped before it was listed: its first administrator is
@@ -78,7 +78,7 @@ bool companyReady(const QString& applicationFolder, const QString& dataSource, c
         !QFile::exists(QDir(source.folder).filePath(owner.toUpper() + QStringLiteral(".db"))))
         return false;
     auto c = source.engine == db::Engine::Sqlite ? db::Connection::open(source, {}, {}) : connect(source);
-    return c->dialect().ownerExists(*c, owner) && schema::companyCompleted(*c, owner);
+    return c->dialect().ownerExists(*c, owner) && upgrade::companyCompleted(*c, owner);
 }
 
 }  // namespace velto::app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/upgrade/CompanyDatabase.h"
+#include "upgrade/CompanyDatabase.h"
 
 namespace velto::app {
 
@@ -8,7 +8,7 @@ namespace velto::app {
 struct NewCompany {
     QString listName;    // its name in the list
     QString dataSource;  // as the list names it
-    schema::CompanySetup setup;
+    upgrade::CompanySetup setup;
 };
 
 // Why `company` cannot be made, checked before anything is made: its first

@@ -1,11 +1,11 @@
 #include "SetBrokeragePasswordCommand.h"
 
 #include "CommandLine.h"
-#include "DeclaredSteps.h"
 #include "billing/clearing/ClearingSlabs.h"
 #include "brokerage/BrokeragePassword.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -28,7 +28,7 @@ int runSetScreenPassword(const QStringList& arguments, const QString& applicatio
     try {
         Session session;
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
-        shell::runStartUp(session, declaredSteps());
+        shell::runStartUp(session, upgrade::declaredSteps());
         const std::optional<QString> password = readNewPassword(QStringLiteral("New %1 password: ").arg(screen));
         if (!password)
             return 1;

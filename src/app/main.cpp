@@ -3,7 +3,6 @@
 #include "BatchCommand.h"
 #include "CreateCompanyCommand.h"
 #include "DailyBatchStart.h"
-#include "DeclaredSteps.h"
 #include "DemoCompany.h"
 #include "FirstRunDialog.h"
 #include "ReportSiteSettings.h"
@@ -22,6 +21,7 @@
 #include "platform/dialogs/QtDialogs.h"
 #include "shell/ProgramLooks.h"
 #include "shell/Version.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QApplication>
 #include <QDate>
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     attachBrokerage();
-    velto::shell::Main main(folder, velto::app::attachedScreens(), velto::app::declaredSteps());
+    velto::shell::Main main(folder, velto::app::attachedScreens(), velto::upgrade::declaredSteps());
     velto::batch::LogicEngines engines;
     velto::app::installDailyBatch(main, engines);
     // After a duplicate-entry error the user sees the duplicates.

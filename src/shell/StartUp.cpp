@@ -1,7 +1,6 @@
 #include "StartUp.h"
 
 #include "DatabaseSelection.h"
-#include "SchemaRepairs.h"
 #include "Version.h"
 #include "common/AccountsOwner.h"
 #include "common/AuditLog.h"
@@ -11,6 +10,7 @@
 #include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "shell/menu/MenuTree.h"
+#include "upgrade/FrameRepairs.h"
 
 namespace velto::shell {
 
@@ -26,7 +26,7 @@ QString newBillSystem(const Session& s) {
 
 // The menu rights follow a caption that was corrected.
 void renameMenuRights(const Session& s) {
-    ensureMenuRightsTable(s);
+    upgrade::ensureMenuRightsTable(s);
     s.db().execute(
         QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'").arg(s.table(tables::CUMNUFILE)),
         {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
@@ -58,7 +58,7 @@ QString joinAddress(const ProgramVars& v) {
 }  // namespace
 
 CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
-    repairForStartUp(s);
+    upgrade::repairForStartUp(s);
     auto& v = s.vars;
     s.siblings = SiblingDatabases::read(s);
     v.newBillSys = newBillSystem(s);
@@ -89,7 +89,7 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         if (!matchesCompany(v, {QStringLiteral("Q V JUB*")}))
             CreateContextPackage(s);
         ctx.status = latestBillDeletion(s);
-        ensureCompanyTables(s);
+        upgrade::ensureCompanyTables(s);
         ctx.background = colourOf(storedColourCode(s));
         ctx.supportBlockVisible =
             !matchesCompany(v, {QStringLiteral("WOZAL*"), QStringLiteral("KQ640*"), QStringLiteral("JEQ*")});

@@ -7,7 +7,7 @@
 #include "accounts/FinalAccounts.h"
 #include "accounts/FinancialLedger.h"
 #include "accounts/TrialRows.h"
-#include "schema/upgrade/Routines.h"
+#include "upgrade/Routines.h"
 
 namespace velto::test {
 namespace {
@@ -20,8 +20,8 @@ class LedgerAgreementTest : public LedgerBook, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         if (GetParam()) {
-            schema::createCoreSchema(db(), QStringLiteral("SYSADM"));
-            ASSERT_TRUE(schema::upgrade::upgradeCompany(db(), owner(), QStringLiteral("SYSADM")).succeeded());
+            upgrade::createCoreSchema(db(), QStringLiteral("SYSADM"));
+            ASSERT_TRUE(upgrade::upgradeCompany(db(), owner(), QStringLiteral("SYSADM")).succeeded());
             session.vars.accUser = QStringLiteral("SYSADM");
         }
         seedChart();

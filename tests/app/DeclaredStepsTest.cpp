@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "app/DeclaredSteps.h"
+#include "upgrade/DeclaredSteps.h"
 
 using namespace velto;
 
@@ -12,7 +12,7 @@ using DeclaredStepsTest = test::DatabaseTest;
 TEST_F(DeclaredStepsTest, AFreshCompanyHasEveryDeclaredTableAndColumn) {
     schema::Context ctx(db(), owner(), owner());
     QStringList missing;
-    for (const schema::Step& step : app::declaredSteps())
+    for (const schema::Step& step : upgrade::declaredSteps())
         if (step.needed(ctx))
             missing << step.statement(ctx);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();

@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 #include "accounts/cheques/ChequeLayoutFile.h"
-#include "app/DeclaredSteps.h"
 #include "app/DemoCompany.h"
 #include "app/FirstRunDialog.h"
 #include "common/CertificatesFolder.h"
@@ -13,6 +12,7 @@
 #include "shell/DbListFile.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +130,7 @@ TEST(DemoCompany, ItsNextDayRunsThroughTheBatchCommand) {
         // taken in first, as on the screens.
         Session s;
         shell::connectListedCompany(s, app.path(), QStringLiteral("Velto Demo Company"));
-        shell::runStartUp(s, declaredSteps());
+        shell::runStartUp(s, upgrade::declaredSteps());
         s.vars.loginUserId = QStringLiteral("ADMIN");
         const QDate day(2012, 3, 28);
         const QDir files(demoFilesFolder(app.path()) + QStringLiteral("/NSE/28032012"));

@@ -151,7 +151,7 @@ TEST_F(NewCompanyTest, AMadeButUnlistedCompanyIsListedOnceAndNeverMadeTwice) {
     QFile::remove(listPath());  // as if the program stopped before it wrote the list
     const QString listed = app::createListedCompany(app.path(), company());
     EXPECT_TRUE(listed.contains(QLatin1String("listed now"))) << listed.toStdString();
-    EXPECT_THROW(app::createListedCompany(app.path(), company()), schema::CompanyExists);
+    EXPECT_THROW(app::createListedCompany(app.path(), company()), upgrade::CompanyExists);
     expectComplete(0);
 }
 

@@ -2,7 +2,7 @@
 #include "mail/MailSteps.h"
 #include "platform/db/Dialect.h"
 #include "schema/StepEngine.h"
-#include "schema/upgrade/Routines.h"
+#include "upgrade/Routines.h"
 
 using namespace velto;
 
@@ -39,7 +39,7 @@ TEST_F(MailSchemaTest, OlderNarrowColumnsAreWidenedAndKeepTheirRows) {
            "BOUNCE_TYPE VARCHAR2(100), BOUNCE_SUBJECT VARCHAR2(200))",
            "INSERT INTO %1 (CODE, EMAILNO) VALUES ('C1', 'c1@client.test')");
 
-    const auto report = schema::upgrade::upgradeCompany(db(), owner(), owner());
+    const auto report = upgrade::upgradeCompany(db(), owner(), owner());
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     schema::Context ctx(db(), owner(), owner());
     schema::ensure(ctx, mail::declaredSteps());

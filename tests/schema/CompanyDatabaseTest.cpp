@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
-#include "app/DeclaredSteps.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
+#include "upgrade/DeclaredSteps.h"
 
 using namespace velto;
 
@@ -40,31 +40,31 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
 }
 
 TEST_F(CompanyDatabaseTest, ACompanyIsNeverCreatedTwiceOrHalfWay) {
-    schema::CompanySetup again = test::testCompany();
-    EXPECT_THROW(schema::createCompany(db(), again, app::declaredSteps()), std::invalid_argument);
+    upgrade::CompanySetup again = test::testCompany();
+    EXPECT_THROW(upgrade::createCompany(db(), again, upgrade::declaredSteps()), std::invalid_argument);
 
-    schema::CompanySetup other = test::testCompany();
+    upgrade::CompanySetup other = test::testCompany();
     other.owner = QStringLiteral("SECOND");
     struct Case {
-        void (*spoil)(schema::CompanySetup&);
+        void (*spoil)(upgrade::CompanySetup&);
     } spoilers[] = {
-        {[](schema::CompanySetup& s) { s.adminPassword.clear(); }},
-        {[](schema::CompanySetup& s) { s.adminUserId = QStringLiteral("  "); }},
-        {[](schema::CompanySetup& s) { s.companyName.clear(); }},
-        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("BAD OWNER"); }},
+        {[](upgrade::CompanySetup& s) { s.adminPassword.clear(); }},
+        {[](upgrade::CompanySetup& s) { s.adminUserId = QStringLiteral("  "); }},
+        {[](upgrade::CompanySetup& s) { s.companyName.clear(); }},
+        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("BAD OWNER"); }},
         // Names the engines keep for themselves: the tables would land elsewhere.
-        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("MAIN"); }},
-        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("temp"); }},
-        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("PG_COMPANY"); }},
-        {[](schema::CompanySetup& s) { s.exchanges.clear(); }},
+        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("MAIN"); }},
+        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("temp"); }},
+        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("PG_COMPANY"); }},
+        {[](upgrade::CompanySetup& s) { s.exchanges.clear(); }},
     };
     for (const auto& c : spoilers) {
-        schema::CompanySetup s = other;
+        upgrade::CompanySetup s = other;
         c.spoil(s);
-        EXPECT_ANY_THROW(schema::createCompany(db(), s, app::declaredSteps()));
+        EXPECT_ANY_THROW(upgrade::createCompany(db(), s, upgrade::declaredSteps()));
     }
     EXPECT_FALSE(db().dialect().tableExists(db(), QStringLiteral("SECOND"), QStringLiteral("CUPARA")));
-    schema::createCompany(db(), other, app::declaredSteps());
+    upgrade::createCompany(db(), other, upgrade::declaredSteps());
     EXPECT_TRUE(db().dialect().tableExists(db(), QStringLiteral("SECOND"), QStringLiteral("USERFILE")));
 }
 

@@ -2,7 +2,7 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
-#include "schema/upgrade/Routines.h"
+#include "upgrade/Routines.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -107,7 +107,7 @@ TEST_F(SchemaPinTest, TheLedgerAndTheCommonOwnersGetTheirsToo) {
     for (const char* table : {"PARTYTRN", "VOUFILE", "VOUFILE_LOG", "BILLNOFILE"})
         db().dialect().createTable(db(), common, QLatin1String(table),
                                    db::parseColumnList(schema::coreColumns(QLatin1String(table))));
-    const auto report = schema::upgrade::upgradeCompany(db(), owner(), common);
+    const auto report = upgrade::upgradeCompany(db(), owner(), common);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     const QStringList found = differences(
         db(),

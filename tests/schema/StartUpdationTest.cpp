@@ -2,7 +2,7 @@
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
-#include "schema/upgrade/Routines.h"
+#include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 
 using namespace velto;
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     const QString before = test::schemaDump(database, owner());
-    const auto report = schema::upgrade::upgradeCompany(db(), owner(), owner());
+    const auto report = upgrade::upgradeCompany(db(), owner(), owner());
     EXPECT_TRUE(report.applied.isEmpty()) << report.applied.join('\n').toStdString();
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     EXPECT_EQ(test::schemaDump(database, owner()).toStdString(), before.toStdString());
@@ -39,7 +39,7 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
               (QStringList{"CODE", "EMAILNO", "SENDID", "SENDDATE", "FILENAME", "CERTFILE", "SIGN_ID", "DOC_TYPE",
                            "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT"}));
 
-    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
@@ -124,7 +124,7 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
                            {"COMULTIPLIER", 1},
                            {"MKTLOT", 1000}});
 
-    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
 
     // The one problem is reported, in the closing list only: the client's code keeps its state's account out.
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('\n').toStdString();
@@ -192,7 +192,7 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 5000 WHERE SYMBOL = 'JPYINR'").arg(table("CUCONTRACTS")));
     db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 12 WHERE EXCHANGE = 'NSE'").arg(table("CUPARA")));
     const QString before = test::schemaDump(database, kOld);
-    const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    const auto again = upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
     ASSERT_EQ(again.failures.size(), 1u);
     EXPECT_TRUE(again.failures[0].error.contains(QStringLiteral("CGST-27")));
@@ -248,7 +248,7 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
                                db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), FILENAME VARCHAR2(100))")));
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, FILENAME) VALUES ('C1', 'CN_C1.HTML')").arg(template_));
 
-    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    const auto report = upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
 
     EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARTYMST"), QStringLiteral("EXPFLAG")));
@@ -278,7 +278,7 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     EXPECT_TRUE(db().dialect().tableExists(db(), system, QStringLiteral("CURPARA")));
 
     // The seeds count once they are there.
-    const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    const auto again = upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
     EXPECT_EQ(count("KRA_BATCHNO"), 2);
     EXPECT_EQ(count("KRA_COMPANY"), 1);
@@ -291,7 +291,7 @@ TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
         {{QStringLiteral("CUINSTRUMENTS"),
           QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
     useOldSchema();
-    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
 
     QStringList shown;
     for (const auto& m : dialogs.messages) {
@@ -319,7 +319,7 @@ TEST_F(StartUpdationTest, LedgerColumnsGoToTheLedgerOwnerWhoseDictionaryDecides)
         if (QLatin1String(table.name) == QLatin1String("PARTYTRN"))
             db().dialect().createTable(db(), common, QStringLiteral("PARTYTRN"),
                                        db::parseColumnList(QString::fromLatin1(table.columns)));
-    const auto report = schema::upgrade::upgradeCompany(db(), owner(), common);
+    const auto report = upgrade::upgradeCompany(db(), owner(), common);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     for (const char* column : {"CHNGDATE", "BANK_USER", "UPD_TYPE", "BRCODE", "CLIENT_STATECD", "GSTNO", "P_CGST"})
         EXPECT_TRUE(db().dialect().columnExists(db(), common, QStringLiteral("PARTYTRN"), QLatin1String(column)))
@@ -341,7 +341,7 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
           QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
     useOldSchema();
     QStringList meanwhile;
-    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld, [&](const QString&) {
+    const auto report = upgrade::upgradeCompany(db(), kOld, kOld, [&](const QString&) {
         if (!meanwhile.isEmpty())
             return;
         Session second;
@@ -349,13 +349,13 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
         second.user = kOld;
         second.vars.accUser = kOld;
         try {
-            schema::upgrade::upgradeCompany(second.db(), kOld, kOld);
+            upgrade::upgradeCompany(second.db(), kOld, kOld);
             meanwhile << QStringLiteral("ran");
         } catch (const schema::UpgradeRunning& e) {
             meanwhile << QString::fromUtf8(e.what());
         }
         // The screen of that program says so.
-        utilities::runStartUpdation(second, schema::upgrade::upgradeRoutines());
+        utilities::runStartUpdation(second, upgrade::upgradeRoutines());
     });
     EXPECT_EQ(meanwhile, QStringList{QStringLiteral("Start Updation is running for this company on another "
                                                     "workstation. Try again when it has finished.")});
@@ -364,14 +364,14 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
     EXPECT_EQ(dialogs.last().text, meanwhile.value(0));
     EXPECT_EQ(report.failures.size(), 5u) << "the first run went on to its end";
     // Once it has ended, the next run may go.
-    EXPECT_NO_THROW(schema::upgrade::upgradeCompany(*database.connect(), kOld, kOld));
+    EXPECT_NO_THROW(upgrade::upgradeCompany(*database.connect(), kOld, kOld));
 }
 
 TEST_F(StartUpdationTest, TheSebiRegistrationNumberKeepsItsValueUnderTheNameTheReportsRead) {
     test::createOldSchema(db(), kOld);
     useOldSchema();
     insert("CUPARA", {{"EXCHANGE", "NSE"}, {"COSEBIREGNO", "INZ000123456"}});
-    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    const auto report = upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")));
     EXPECT_EQ(
@@ -408,7 +408,7 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
     for (const QDate& applied : {QDate(2024, 2, 1), QDate(2024, 1, 1)})
         insert("SCHEMA_MIGRATIONS", {{"NAME", "activity flags of four exchanges"}, {"APPLIED", applied}});
 
-    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
 
     EXPECT_EQ(count("USERFILE"), 2);
     EXPECT_EQ(count("USERFILE", "USERNAME = 'Latest' AND USERID = 'CLERK'"), 1);
@@ -442,7 +442,7 @@ TEST_F(StartUpdationTest, TwoProgramsUpgradingAtOnceDuplicateNothing) {
     int refused = 0;
     test::atOnce(database, kOld, 2, [&](Session& s, int) {
         try {
-            const auto report = schema::upgrade::upgradeCompany(s.db(), kOld, kOld);
+            const auto report = upgrade::upgradeCompany(s.db(), kOld, kOld);
             EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
         } catch (const schema::UpgradeRunning&) {
             ++refused;
@@ -477,7 +477,7 @@ TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue
                          .arg(table(it.key()), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                      values);
     }
-    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    const auto report = upgrade::upgradeCompany(db(), kOld, kOld);
     ASSERT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     for (const test::OlderColumn& older : test::kOlderColumns) {
         const QString table = QLatin1String(older.table) == QLatin1String("POSITION") ? QStringLiteral("CUPOSITION")

@@ -4,8 +4,8 @@
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
 #include "shell/Credentials.h"
-#include "shell/SchemaRepairs.h"
 #include "shell/StartUp.h"
+#include "upgrade/FrameRepairs.h"
 
 #include <QFile>
 
@@ -38,7 +38,7 @@ class ShellSession : public DatabaseTest {
 protected:
     void SetUp() override {
         shell::runStartUp(session);
-        shell::repairForLogIn(session);
+        upgrade::repairForLogIn(session);
     }
 
     // A user of USERFILE with a salted hash of `password`; NULL columns where

@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ void makePostgresTemplate(const QString& name) {
     admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
     const auto& server = postgresServer();
     auto c = db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
-    schema::createCompany(*c, testCompany(), app::declaredSteps());
+    upgrade::createCompany(*c, testCompany(), upgrade::declaredSteps());
 }
 
 // FORCE ends the sessions on the database, but not a CREATE DATABASE that is
@@ -103,8 +103,8 @@ public:
             return QDir(sharedTemplate()).filePath(QStringLiteral("company"));
         if (!sqliteFolder_) {
             sqliteFolder_ = std::make_unique<QTemporaryDir>();
-            schema::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(),
-                                        app::declaredSteps());
+            upgrade::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(),
+                                         upgrade::declaredSteps());
         }
         return sqliteFolder_->filePath(QStringLiteral("company"));
     }
@@ -149,7 +149,8 @@ void makeSharedTemplate() {
         return;
     }
     QDir(place).removeRecursively();
-    schema::createSqliteCompany(QDir(place).filePath(QStringLiteral("company")), testCompany(), app::declaredSteps());
+    upgrade::createSqliteCompany(QDir(place).filePath(QStringLiteral("company")), testCompany(),
+                                 upgrade::declaredSteps());
 }
 
 void dropSharedTemplate() {
@@ -178,8 +179,8 @@ db::Engine testEngine() {
 
 const char* engineName() { return testEngine() == db::Engine::Postgres ? "postgres" : "sqlite"; }
 
-schema::CompanySetup testCompany() {
-    schema::CompanySetup s;
+upgrade::CompanySetup testCompany() {
+    upgrade::CompanySetup s;
     s.owner = QStringLiteral("VELTOTEST");
     s.companyName = QStringLiteral("TEST CURRENCY BROKING LTD");
     s.address = {QStringLiteral("1 Test Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai"),

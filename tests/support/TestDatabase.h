@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "common/Session.h"
-#include "schema/upgrade/CompanyDatabase.h"
+#include "upgrade/CompanyDatabase.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -36,7 +36,7 @@ void makeSharedTemplate();
 void dropSharedTemplate();
 
 // The company every fresh test database holds.
-schema::CompanySetup testCompany();
+upgrade::CompanySetup testCompany();
 
 // A connection to the test company database that `dataSourceText` names (as
 // TestDatabase::dataSourceText gives it), with the suite's account: for a

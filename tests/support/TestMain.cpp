@@ -2,13 +2,20 @@
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#ifdef VELTO_TEST_WINDOWS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
-// Widget tests need an application object; they run offscreen.
+// Every test runs offscreen: windows in the programs of window tests, and
+// the fonts and pictures that reports draw with in the others.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     // Hashes as cheap as the verifier allows: the suite makes users by the hundred.
     velto::setPasswordHashIterations(velto::kLeastPasswordHashIterations);
     if (const int child = velto::test::runChildBody(); child >= 0)

@@ -1,9 +1,9 @@
 #include "UtilityFixture.h"
-#include "app/DeclaredSteps.h"
 #include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Indexes.h"
 #include "platform/grids/Grid.h"
+#include "upgrade/DeclaredSteps.h"
 #include "utilities/DataTuningRun.h"
 #include "utilities/screens/DataTuning.h"
 
@@ -23,13 +23,13 @@ namespace {
 
 const test::ChildBody tuning("tuning-cubill", [] {
     Session s = test::childSession();
-    DataTuningRun(s, utilities::declaredIndexes(s, app::declaredSteps()))
+    DataTuningRun(s, utilities::declaredIndexes(s, upgrade::declaredSteps()))
         .run({QStringLiteral("CUBILL")}, false, [](const QString&) { test::killPoint(); });
 });
 
 class DataTuningTest : public test::UtilityFixture {
 protected:
-    DataTuningTest() : declared(utilities::declaredIndexes(session, app::declaredSteps())) {}
+    DataTuningTest() : declared(utilities::declaredIndexes(session, upgrade::declaredSteps())) {}
 
     // A table's indexes with their columns, by name.
     QStringList indexes(const char* table) {

@@ -4,7 +4,10 @@
 #include "platform/db/Dialect.h"
 #include "schema/RiskParameterColumns.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -193,4 +196,4 @@ QList<Step> marginAndMasterSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

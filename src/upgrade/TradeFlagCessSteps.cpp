@@ -2,7 +2,10 @@
 
 #include "platform/db/Dialect.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -90,4 +93,4 @@ QList<Step> tradeFlagCessSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

@@ -2,7 +2,10 @@
 
 #include <QDate>
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -118,4 +121,4 @@ QList<Step> gstSteps() {
     return steps;
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

@@ -12,20 +12,23 @@
 #include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
 #include "reports/ReportSteps.h"
-#include "shell/SchemaRepairs.h"
 #include "trades/TradeSteps.h"
+#include "upgrade/FrameRepairs.h"
 #include "utilities/QueryBuilder.h"
 #include "utilities/frontoffice/FrontOfficeFiles.h"
 #include "utilities/security/SecurityRepairs.h"
 
-namespace velto::app {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
            accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
-           batch::declaredSteps() + reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps() +
+           batch::declaredSteps() + reports::declaredSteps() + frameSteps() + utilities::declaredSteps() +
            utilities::queryBuilderSteps() + utilities::frontoffice::frontOfficeSteps();
 }
 
-}  // namespace velto::app
+}  // namespace velto::upgrade

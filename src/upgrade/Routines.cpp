@@ -3,7 +3,10 @@
 #include "Catalogue.h"
 #include "utilities/security/UserIdKey.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -87,4 +90,4 @@ UpgradeReport upgradeCompany(db::Connection& c, const QString& owner, const QStr
     return run(ctx, upgradeRoutines(), show);
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

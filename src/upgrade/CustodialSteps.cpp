@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 QList<Step> custodialSteps() {
     return {
@@ -42,4 +45,4 @@ QList<Step> custodialSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

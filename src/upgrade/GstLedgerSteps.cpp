@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -120,4 +123,4 @@ QList<Step> gstLedgerSteps() {
     return steps;
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

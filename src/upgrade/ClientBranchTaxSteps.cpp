@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 QList<Step> clientBranchTaxSteps() {
     return {
@@ -107,4 +110,4 @@ QList<Step> clientBranchTaxSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace velto::schema {
+namespace velto::upgrade {
 
 // What a new company database starts with.
 struct CompanySetup {
@@ -55,12 +55,12 @@ enum class Creation {
 // Throws std::invalid_argument with setupRefusal, CompanyExists when the
 // owner holds a completed company, std::invalid_argument when it holds
 // tables this program did not make.
-Creation createCompany(db::Connection& c, const CompanySetup& setup, const QList<Step>& declared);
+Creation createCompany(db::Connection& c, const CompanySetup& setup, const QList<schema::Step>& declared);
 
 // A new embedded company in `folder` (created readable by its owner only).
-Creation createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<Step>& declared);
+Creation createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<schema::Step>& declared);
 
 // The connection of an embedded company folder (which may not exist yet).
 db::DataSource sqliteFolder(const QString& folder);
 
-}  // namespace velto::schema
+}  // namespace velto::upgrade

@@ -3,7 +3,7 @@
 #include "common/Session.h"
 #include "schema/Step.h"
 
-namespace velto::shell {
+namespace velto::upgrade {
 
 // The columns and tables that the shell needs, added to a company database
 // that lacks them. Each step runs only when the dictionary finds its object
@@ -23,11 +23,11 @@ QList<schema::Step> companyTableSteps();
 
 // Everything above: what the shell declares for a new company and for the
 // start-up of an old one.
-QList<schema::Step> declaredSteps();
+QList<schema::Step> frameSteps();
 
 void repairForStartUp(const Session& s);
 void ensureMenuRightsTable(const Session& s);
 void repairForLogIn(const Session& s);
 void ensureCompanyTables(const Session& s);
 
-}  // namespace velto::shell
+}  // namespace velto::upgrade

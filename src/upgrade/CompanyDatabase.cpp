@@ -6,14 +6,17 @@
 #include "platform/db/Identifier.h"
 #include "schema/CoreTables.h"
 #include "schema/Tables.h"
-#include "schema/upgrade/Routines.h"
+#include "upgrade/Routines.h"
 
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
 #include <tuple>
 
-namespace velto::schema {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -185,4 +188,4 @@ Creation createSqliteCompany(const QString& folder, const CompanySetup& setup, c
     return createCompany(*c, setup, declared);
 }
 
-}  // namespace velto::schema
+}  // namespace velto::upgrade

@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -92,4 +95,4 @@ QList<Step> clientMasterSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

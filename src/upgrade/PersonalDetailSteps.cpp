@@ -1,6 +1,9 @@
 #include "Catalogue.h"
 
-namespace velto::schema::upgrade {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 QList<Step> personalDetailSteps() {
     return {
@@ -34,4 +37,4 @@ QList<Step> personalDetailSteps() {
     };
 }
 
-}  // namespace velto::schema::upgrade
+}  // namespace velto::upgrade

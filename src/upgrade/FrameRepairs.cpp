@@ -1,4 +1,4 @@
-#include "SchemaRepairs.h"
+#include "upgrade/FrameRepairs.h"
 
 #include "common/ParameterColumns.h"
 #include "common/PasswordHash.h"
@@ -6,7 +6,10 @@
 #include "common/UserId.h"
 #include "schema/CoreTables.h"
 
-namespace velto::shell {
+namespace velto::upgrade {
+
+// The steps are written in the step engine's own words.
+using namespace schema;
 
 namespace {
 
@@ -183,11 +186,11 @@ QList<Step> companyTableSteps() {
     };
 }
 
-QList<Step> declaredSteps() { return startUpSteps() + logInSteps() + companyTableSteps(); }
+QList<Step> frameSteps() { return startUpSteps() + logInSteps() + companyTableSteps(); }
 
 void repairForStartUp(const Session& s) { ensure(s, startUpSteps()); }
 void ensureMenuRightsTable(const Session& s) { ensure(s, menuRightsTableSteps()); }
 void repairForLogIn(const Session& s) { ensure(s, logInSteps()); }
 void ensureCompanyTables(const Session& s) { ensure(s, companyTableSteps()); }
 
-}  // namespace velto::shell
+}  // namespace velto::upgrade
