@@ -18,7 +18,8 @@ public:
     FixedLine& right(const QString& value, int width);
 
     const QString& str() const { return line_; }
-    operator QString() const { return line_; }  // NOLINT: a line is its text
+    // NOLINTNEXTLINE(google-explicit-constructor): a line is its text, taken wherever a text is
+    operator QString() const { return line_; }
 
 private:
     QString line_;
