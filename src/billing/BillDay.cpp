@@ -30,6 +30,8 @@ const QStringList kColumns = {
     QStringLiteral("ADV_BROK_CONTRA"),
     QStringLiteral("VOU_SYSADM"),
     QStringLiteral("MAX_STAMP_COMB_BILL"),
+    QStringLiteral("STAMPONCL"),
+    QStringLiteral("ACTIVE_FLAG"),
 };
 
 bool like(const QString& text, const char* prefix) { return text.startsWith(QLatin1String(prefix)); }
@@ -39,6 +41,12 @@ bool like(const QString& text, const char* prefix) { return text.startsWith(QLat
 ChargeVariants ChargeVariants::of(const QString& companyName) {
     ChargeVariants v;
     v.chargesOnStrikeAtExercise = like(companyName, "XUPEN") || like(companyName, "HWKE") || like(companyName, "QUTAV");
+    v.stampOnStrikeAtExercise = like(companyName, "OQUE");
+    v.tax1PricedOnlyAtExercise = like(companyName, "VUD") || like(companyName, "YIB");
+    if (like(companyName, "KWO"))
+        v.tax2AtExercise = Tax2Basis::PremiumPlusStrike;
+    else if (like(companyName, "VUDRA") || like(companyName, "CORVEX"))
+        v.tax2AtExercise = Tax2Basis::Strike;
     v.tax3LeavesOutBse = like(companyName, "VUDRA");
     return v;
 }
@@ -58,6 +66,7 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     d.stampRound = text("STAMPROUND");
     d.stampCapAcrossBills = text("MAX_STAMP_COMB_BILL") == QLatin1String("Y");
     d.stampOnExpiry = notNo("STAMPONEXPIRY");
+    d.stampOnCloseOuts = notNo("STAMPONCL");
     d.tax1OnCloseOuts = notNo("TAX1ONCL");
     d.tax2OnCloseOuts = notNo("TAX2ONCL");
     d.tax3OnExpiry = notNo("TAX3ONEXP");
@@ -81,6 +90,7 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
                                 QStringLiteral("STAMP_BUY_TYPE")});
     const QDate clearingStart = nse.date(QStringLiteral("CLEARING_STARTDATE"));
     d.clearingStarted = clearingStart.isValid() && tradeDate >= clearingStart;
+    d.activePassive = text("ACTIVE_FLAG") == QLatin1String("Y") && !d.clearingStarted;
     const QDate stampBuyStart = nse.date(QStringLiteral("STAMP_BUY_STARTDATE"));
     d.stampBuyStarted = stampBuyStart.isValid() && tradeDate >= stampBuyStart;
     d.stampBuyType = d.stampBuyStarted ? nse.text(QStringLiteral("STAMP_BUY_TYPE")) : QStringLiteral("C");

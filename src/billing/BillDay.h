@@ -9,12 +9,23 @@
 
 namespace velto::billing {
 
-// The firms whose charges differ, told once from the company name of the
-// parameter table (patterns compared with the stored case).
+// The firms whose charges differ, told once a run from the company name of
+// the parameter table (patterns compared with the stored case), so that a
+// bill and its contract-wise detail charge alike.
 struct ChargeVariants {
-    bool chargesOnStrikeAtExercise = false;  // STAMP, TAX1, TAX3 of OPTEXP on the strike turnover
-                                             // ("XUPEN*", "HWKE*", "QUTAV*")
-    bool tax3LeavesOutBse = false;           // TAX3 leaves out trades done on BSE ("VUDRA*")
+    // STAMP, TAX1 and TAX3 of an exercise bill on the strike turnover
+    // ("XUPEN*", "HWKE*", "QUTAV*").
+    bool chargesOnStrikeAtExercise = false;
+    bool stampOnStrikeAtExercise = false;  // the exercise bill's stamp on the strike ("OQUE*")
+    // TAX1 of an exercise bill leaves out the trades at a price of 0
+    // ("VUD*", "YIB*": the first three letters of the name).
+    bool tax1PricedOnlyAtExercise = false;
+    // TAX2 of an exercise bill on the premium plus the strike ("KWO*", told
+    // first) or on the strike ("VUDRA*", "CORVEX*"); either leaves out the
+    // trades at a price of 0.
+    enum class Tax2Basis { Premium, PremiumPlusStrike, Strike };
+    Tax2Basis tax2AtExercise = Tax2Basis::Premium;
+    bool tax3LeavesOutBse = false;  // TAX3 leaves out trades done on BSE ("VUDRA*")
 
     static ChargeVariants of(const QString& companyName);
 };
@@ -41,7 +52,12 @@ public:
     // of the day together, in their order (DLYMTM, DLYEXP, OPTDLY, OPTEXP);
     // any other value, the stored "N" among them: for each bill alone.
     bool stampCapAcrossBills = false;
-    bool stampOnExpiry = true;       // STAMPONEXPIRY not "N"
+    bool stampOnExpiry = true;     // STAMPONEXPIRY not "N"
+    bool stampOnCloseOuts = true;  // STAMPONCL not "N"
+    // ACTIVE_FLAG "Y" before the clearing start: passive trades pay the
+    // turnover tax at their own rates (from the clearing start the day's
+    // turnover tax is priced at the executing exchanges' rates alone).
+    bool activePassive = false;
     bool tax1OnCloseOuts = true;     // TAX1ONCL not "N"
     bool tax2OnCloseOuts = true;     // TAX2ONCL not "N"
     bool tax3OnExpiry = true;        // TAX3ONEXP not "N"

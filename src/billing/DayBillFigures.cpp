@@ -12,17 +12,6 @@ namespace {
 
 int at(DayCharge c) { return int(c); }
 
-std::optional<double> baseOf(DayCharge c, const ClientDayTotals& t, const DayChargeRate& rate,
-                             const DayBillRules& rules) {
-    const std::optional<BaseWeights> w =
-        chargeBase(c, rules.billType, rules.onExpiry[at(c)], rate.basis, rules.strikeOnOptionExpiry);
-    if (!w)
-        return std::nullopt;
-    if (c == DayCharge::TurnTax)
-        return w->p * t.taxPTurn + w->s * t.taxSTurn + w->sp * t.taxSpTurn + w->own * t.taxTurn11;
-    return w->p * t.pTurn + w->s * t.sTurn + w->sp * t.spTurn + w->own * t.turn11;
-}
-
 bool is(const QString& value, const char* text) { return value == QLatin1String(text); }
 
 // The service tax at `percent` on a charge as the bill keeps it; 0 where
@@ -44,9 +33,10 @@ std::optional<double> taxOnAbsolute(const std::optional<double>& charge, double 
     return tax;
 }
 
-// The day's maximum over all the client's bills: a computed charge that
-// would take the day past it becomes what is left, nothing once earlier
-// bills reached it (never a charge paid back). An empty charge stays empty.
+// A maximum over the client's bills counted with this one (`billed`, none
+// where it holds for each bill alone): a computed charge that would pass
+// it becomes what is left, nothing once earlier bills reached it (never a
+// charge paid back). An empty charge stays empty.
 void cap(std::optional<double>& charge, double maximum, double billed) {
     if (charge && maximum != 0 && !(maximum - (*charge + billed) > 0))
         *charge = roundDecimal(std::max(maximum - billed, 0.0), 2);
@@ -57,25 +47,110 @@ void payToClient(std::optional<double>& v) {
         *v = -std::abs(*v);
 }
 
+constexpr BaseWeights kPremium{1, 0, 0, 0}, kStrike{0, 1, 0, 0}, kBoth{0, 0, 1, 0}, kOpen{0, 0, 0, 1};
+
+BaseWeights byBasis(const std::optional<QString>& basis) {
+    const QString flag = basis.value_or(QString());
+    if (flag == QLatin1String("S"))
+        return kStrike;
+    if (flag == QLatin1String("SP"))
+        return kBoth;
+    return kPremium;
+}
+
 }  // namespace
 
-std::optional<BaseWeights> chargeBase(DayCharge c, BillType type, bool onExpiry, const std::optional<QString>& basis,
-                                      bool strikeOnOptionExpiry) {
-    if (type == BillType::DlyMtm)
-        return BaseWeights{1, 0, 0, 0};
-    if (type == BillType::DlyExp)
-        return onExpiry ? BaseWeights{1, 0, 0, 0} : BaseWeights{0, 0, 0, 1};
-    if (strikeOnOptionExpiry && type == BillType::OptExp &&
-        (c == DayCharge::Stamp || c == DayCharge::Tax1 || c == DayCharge::Tax3))
-        return BaseWeights{0, 1, 0, 0};
-    const QString flag = basis.value_or(QString());
-    if (flag == QLatin1String("P"))
-        return BaseWeights{1, 0, 0, 0};
-    if (flag == QLatin1String("S"))
-        return BaseWeights{0, 1, 0, 0};
-    if (flag == QLatin1String("SP"))
-        return BaseWeights{0, 0, 1, 0};
-    return std::nullopt;
+DayBillRules DayBillRules::of(const BillDay& day, BillType type, bool staxOnTurnoverTax) {
+    DayBillRules rules;
+    rules.billType = type;
+    rules.closeOutsCharged = {day.stampOnCloseOuts, day.turnTaxOnExpiry, day.tax1OnCloseOuts,
+                              day.tax2OnCloseOuts,  day.tax3OnExpiry,    true};
+    rules.stampOnExpiry = day.stampOnExpiry;
+    rules.turnTaxOnExercise = day.turnTaxOnExpiry;
+    rules.stampRoundUp = day.stampRound == QLatin1String("Y");
+    rules.activePassive = day.activePassive;
+    rules.staxBrok = day.brokerageStaxRate;
+    rules.staxStamp = day.stampStaxRate();
+    rules.staxTurn = day.turnoverTaxStaxRate();
+    rules.staxTax1 = day.taxStaxRate(1);
+    rules.staxTax2 = day.taxStaxRate(2);
+    rules.staxTax3 = day.taxStaxRate(3);
+    rules.staxOnTurnoverTax = staxOnTurnoverTax;
+    rules.variants = day.variants;
+    return rules;
+}
+
+std::optional<BaseWeights> chargeBase(DayCharge c, const DayBillRules& rules, const std::optional<QString>& basis,
+                                      unsigned kind) {
+    const BillType type = rules.billType;
+    const ChargeVariants& v = rules.variants;
+    const bool exercise = type == BillType::OptExp;
+    using Tax2Basis = ChargeVariants::Tax2Basis;
+    if (c == DayCharge::TurnTax && (kind & SparedSymbol))
+        return std::nullopt;
+    if (c == DayCharge::Tax3 && v.tax3LeavesOutBse && (kind & DoneOnBse))
+        return std::nullopt;
+    if (exercise && (kind & Unpriced) &&
+        ((c == DayCharge::Tax1 && v.tax1PricedOnlyAtExercise) ||
+         (c == DayCharge::Tax2 && v.tax2AtExercise != Tax2Basis::Premium)))
+        return std::nullopt;
+    if (!isOptionBill(type))
+        return type == BillType::DlyExp && !rules.closeOutsCharged[at(c)] ? kOpen : kPremium;
+    switch (c) {
+    case DayCharge::Stamp:
+        if (exercise && (v.chargesOnStrikeAtExercise || v.stampOnStrikeAtExercise))
+            return kStrike;
+        return byBasis(basis);
+    case DayCharge::Tax1:
+        if (exercise && v.chargesOnStrikeAtExercise)
+            return kStrike;
+        return byBasis(basis);
+    case DayCharge::TurnTax:
+        return byBasis(basis);
+    case DayCharge::Tax2:
+        if (exercise && v.tax2AtExercise == Tax2Basis::PremiumPlusStrike)
+            return kBoth;
+        if (exercise && v.tax2AtExercise == Tax2Basis::Strike)
+            return kStrike;
+        return kPremium;
+    case DayCharge::Tax3:
+        return exercise && v.chargesOnStrikeAtExercise ? kStrike : kPremium;
+    case DayCharge::Tax4:
+        return kPremium;
+    }
+    return kPremium;
+}
+
+std::optional<double> kindRate(DayCharge c, const DayChargeRate& rate, const DayBillRules& rules, unsigned kind) {
+    const bool interestRate = (kind & InterestRateFuture) != 0;
+    if (c == DayCharge::TurnTax && rules.activePassive && (kind & Passive))
+        return interestRate ? std::optional<double>(0) : rate.passiveRate;
+    return interestRate ? rate.interestRate : rate.rate;
+}
+
+bool dueOnBill(DayCharge c, const DayBillRules& rules) {
+    if (c == DayCharge::Stamp)
+        return rules.stampOnExpiry || !isExpiryBill(rules.billType);
+    if (c == DayCharge::TurnTax)
+        return rules.turnTaxOnExercise || rules.billType != BillType::OptExp;
+    return true;
+}
+
+std::optional<double> chargeAmount(DayCharge c, const KindTurnovers& kinds, const DayChargeRate& rate,
+                                   const DayBillRules& rules) {
+    if (!rate.rate)
+        return std::nullopt;
+    double sum = 0;
+    for (unsigned kind = 0; kind < kTradeKinds; ++kind) {
+        const Turnovers& t = kinds[kind];
+        if (t.p == 0 && t.s == 0 && t.sp == 0 && t.open == 0)
+            continue;
+        const std::optional<BaseWeights> w = chargeBase(c, rules, rate.basis, kind);
+        const std::optional<double> r = kindRate(c, rate, rules, kind);
+        if (w && r)
+            sum += (w->p * t.p + w->s * t.s + w->sp * t.sp + w->open * t.open) * *r;
+    }
+    return sum / 100;
 }
 
 BrokerageBilling brokerageBilling(const QString& method) {
@@ -97,13 +172,12 @@ ClientDayBill dayBill(const ClientDayTotals& totals, const std::array<DayChargeR
     }
     for (int i = 0; i < kDayCharges; ++i) {
         const auto c = DayCharge(i);
-        if (is(switches.applied[i], "N")) {
+        if (is(switches.applied[i], "N") || !dueOnBill(c, rules)) {
             bill.charge[i] = 0;
             continue;
         }
-        const std::optional<double> base = baseOf(c, totals, rates[i], rules);
-        if (rates[i].rate && base)
-            bill.charge[i] = roundDecimal(*base * *rates[i].rate / 100, 2);
+        if (const std::optional<double> amount = chargeAmount(c, totals.kinds, rates[i], rules))
+            bill.charge[i] = roundDecimal(*amount, 2);
     }
     std::optional<double>& stamp = bill.charge[at(DayCharge::Stamp)];
     if (stamp && rules.stampRoundUp)
@@ -125,20 +199,6 @@ ClientDayBill dayBill(const ClientDayTotals& totals, const std::array<DayChargeR
     if (brokerage != BrokerageBilling::Ignore && !is(method, "N") && !is(method, "Ignore")) {
         const double taxed = is(method, "Pay") ? -std::abs(totals.brok) : totals.brok;
         bill.stax = ServiceTax::staxOnBrokerage(taxed, rules.staxBrok);
-    }
-
-    if (rules.billType == BillType::OptExp) {
-        const std::pair<DayCharge, std::optional<double>*> withTax[] = {{DayCharge::Stamp, &bill.staxStamp},
-                                                                        {DayCharge::TurnTax, &bill.staxTurn},
-                                                                        {DayCharge::Tax1, &bill.staxTax1},
-                                                                        {DayCharge::Tax2, &bill.staxTax2},
-                                                                        {DayCharge::Tax3, &bill.staxTax3}};
-        for (const auto& [c, stax] : withTax) {
-            if (!rules.onExpiry[at(c)]) {
-                bill.charge[at(c)] = 0;
-                *stax = 0;
-            }
-        }
     }
     return bill;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillDay.h"
 #include "BillType.h"
 
 #include <QString>
@@ -12,28 +13,52 @@ namespace velto::billing {
 enum class DayCharge { Stamp, TurnTax, Tax1, Tax2, Tax3, Tax4 };
 inline constexpr int kDayCharges = 6;
 
+// What tells a bill's trades apart for its charges, as bits of a kind (0:
+// an ordinary, active, priced trade in a symbol the turnover tax counts,
+// done on any exchange but BSE).
+enum TradeMark : unsigned {
+    InterestRateFuture = 1,  // INSTRUMENT_TYPE beginning "FUTIR"
+    Passive = 2,             // APFLAG "P", where the exchange tells passive trades apart
+    SparedSymbol = 4,        // before April 2019, a symbol the turnover tax spares
+    Unpriced = 8,            // TRADEPRICE 0 (or none)
+    DoneOnBse = 16,          // executed on BSE (EXCH_NEW)
+};
+inline constexpr int kTradeKinds = 32;
+
+// The turnovers of a client's trades of one kind neither brought nor
+// carried forward: at the amount price (the premium of an option), at the
+// strike, at both, and at the amount price without the close-outs of an
+// expiry ("CL"; exercise and assignment are option trades, never in a
+// futures bill).
+struct Turnovers {
+    double p = 0, s = 0, sp = 0, open = 0;
+};
+using KindTurnovers = std::array<Turnovers, kTradeKinds>;
+
 // What the day's trades and bills give one client of the day's bill,
 // summed in one statement for every client.
 struct ClientDayTotals {
-    double pTurn = 0;   // price (premium) turnover of the charged trades
-    double sTurn = 0;   // strike turnover
-    double spTurn = 0;  // strike-plus-premium turnover
+    KindTurnovers kinds{};
     // The bill's turnover: every trade neither brought nor carried forward,
     // exercise and assignment at the strike, the rest at the amount price.
     double turnover = 0;
     double brok = 0;
-    double turn11 = 0;  // the part of pTurn from the exchange's own trades ('11')
-    // The same four for the turnover tax, without the symbols it spares.
-    double taxPTurn = 0, taxSTurn = 0, taxSpTurn = 0, taxTurn11 = 0;
     double amount = 0;       // mark-to-market or premium, every row of the set
-    double stampBilled = 0;  // |stamp| already on the client's other bills of the day
-    double tax3Billed = 0;   // |TAX3| likewise
+    double stampBilled = 0;  // |stamp| of the client's bills of the day that the maximum counts with this one
+    double tax3Billed = 0;   // |TAX3| of the client's other bills of the day
+    bool traded = false;     // a trade of the bill's set, of any status
 };
 
-// A charge's rate as the client's levels give it, each value from the
-// nearest level where it is set.
+// A charge's rates for one client, per cent, as the bill reads them (see
+// chargeRate): empty where no rate row holds one; 0 where the row that
+// holds for the client leaves its column empty.
 struct DayChargeRate {
-    std::optional<double> rate;    // per cent: the futures or option column by bill type
+    std::optional<double> rate;  // the futures or option column by bill type
+    // Interest-rate futures: of the turnover tax and TAX2, TAX3 their own
+    // rate; of the other charges the futures rate.
+    std::optional<double> interestRate;
+    // Passive trades' turnover tax, where the exchange tells them apart.
+    std::optional<double> passiveRate;
     std::optional<QString> basis;  // SPFLAG of option bills: "P", "S", "SP"
     double maximum = 0;            // MAX_TAX of STAMP and TAX3; 0: none
 };
@@ -51,12 +76,20 @@ struct DaySwitches {
 // What the day and exchange give every client alike.
 struct DayBillRules {
     BillType billType = BillType::DlyMtm;
-    std::array<bool, kDayCharges> onExpiry{};  // the charge is also due on expiry (TAX4 always)
-    bool stampRoundUp = true;                  // STAMPROUND "Y"
-    double staxBrok = 0;                       // service-tax rates, per cent
+    // The close-outs of a futures expiry bill bear the charge (STAMPONCL,
+    // TURNTAXONEXPIRY, TAX1ONCL, TAX2ONCL, TAX3ONEXP; TAX4 always).
+    std::array<bool, kDayCharges> closeOutsCharged{true, true, true, true, true, true};
+    bool stampOnExpiry = true;      // STAMPONEXPIRY: stamp duty on both expiry bills
+    bool turnTaxOnExercise = true;  // TURNTAXONEXPIRY: turnover tax on an exercise bill
+    bool stampRoundUp = true;       // STAMPROUND "Y"
+    bool activePassive = false;     // passive trades at their own turnover-tax rates
+    double staxBrok = 0;            // service-tax rates, per cent
     double staxStamp = 0, staxTurn = 0, staxTax1 = 0, staxTax2 = 0, staxTax3 = 0;
-    bool staxOnTurnoverTax = false;     // the exchange's switch for service tax on the turnover tax
-    bool strikeOnOptionExpiry = false;  // the firms that charge exercise on the strike
+    bool staxOnTurnoverTax = false;  // the exchange's switch for service tax on the turnover tax
+    ChargeVariants variants;
+
+    // The rules of a day's bill of `type` from what the day reads.
+    static DayBillRules of(const BillDay& day, BillType type, bool staxOnTurnoverTax);
 };
 
 // How a client's brokerage is billed (BROKERAGEMETHOD, compared exactly as
@@ -72,31 +105,50 @@ struct ClientDayBill {
     std::optional<double> staxStamp, staxTurn, staxTax1, staxTax2, staxTax3;
 };
 
-// Which turnovers a charge is taken on, as weights of the price, strike,
-// strike-plus-premium and own-trades ('11') turnovers: the price turnover
-// on futures, the own trades' alone on an expiry bill whose charge is not
-// due on expiry, the basis (SPFLAG "P", "S", "SP") on options, the strike
-// on exercise bills of the firms that charge so. None: an option charge
-// without a basis, which stays empty.
+// Which turnovers of a kind of trade a charge is taken on, as weights of
+// the price, strike, strike-plus-premium and not-closed-out turnovers;
+// none where the charge leaves that kind out (the spared symbols of the
+// turnover tax, a firm's exercise bills without trades at a price of 0,
+// its TAX3 without trades done on BSE).
+// - futures: the price turnover; on an expiry bill whose charge the
+//   close-outs do not bear, the turnover without them;
+// - options: the stamp duty, turnover tax and TAX1 by their basis (SPFLAG
+//   "S" the strike, "SP" both, anything else or none the premium); TAX2 to
+//   TAX4 on the premium; on exercise bills the firms' variants.
 struct BaseWeights {
-    double p = 0, s = 0, sp = 0, own = 0;
+    double p = 0, s = 0, sp = 0, open = 0;
 };
-std::optional<BaseWeights> chargeBase(DayCharge c, BillType type, bool onExpiry, const std::optional<QString>& basis,
-                                      bool strikeOnOptionExpiry);
+std::optional<BaseWeights> chargeBase(DayCharge c, const DayBillRules& rules, const std::optional<QString>& basis,
+                                      unsigned kind);
+
+// The rate a kind of trade pays for a charge: passive trades their own
+// turnover-tax rate (none on interest-rate futures), interest-rate futures
+// theirs, the rest the charge's rate.
+std::optional<double> kindRate(DayCharge c, const DayChargeRate& rate, const DayBillRules& rules, unsigned kind);
+
+// Whether the bill bears the charge at all: no stamp duty on either expiry
+// bill where the exchange charges none on expiry, no turnover tax on an
+// exercise bill where it charges none there.
+bool dueOnBill(DayCharge c, const DayBillRules& rules);
+
+// A charge over a client's turnovers of every kind, in rupees, unrounded;
+// empty without a rate.
+std::optional<double> chargeAmount(DayCharge c, const KindTurnovers& kinds, const DayChargeRate& rate,
+                                   const DayBillRules& rules);
 
 // The bill of one client, the one rule of every path that bills a day:
 // - brokerage and turnover as summed, "Pay" brokerage negative, "Ignore"
 //   neither brokerage nor turnover nor service tax on brokerage;
 // - each charge on its base by bill type at the client's rate, rounded to
 //   the paisa (the stamp then up to the rupee where the exchange rounds
-//   it), capped by the day's maximum, negative where the client's switch
-//   pays it to him; a charge without a rate (or an option charge without a
-//   basis) stays empty, and the maxima cap only a charge that was computed;
+//   it), capped by its maximum, negative where the client's switch pays
+//   it to him; a charge without a rate stays empty, and the maxima cap
+//   only a charge that was computed;
 // - the service tax on brokerage charged unless STAXMETHOD is "N" or
 //   "Ignore", credited for "Pay", rounded to the paisa; on each charge, at
 //   the rate of its account, on the charge as the bill keeps it (on the
 //   turnover tax only while the exchange's switch is on);
-// - exercise bills without the charges not due on expiry.
+// - no charge the bill does not bear (dueOnBill), nor service tax on it.
 ClientDayBill dayBill(const ClientDayTotals& totals, const std::array<DayChargeRate, kDayCharges>& rates,
                       const DaySwitches& switches, const DayBillRules& rules);
 

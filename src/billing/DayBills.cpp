@@ -2,6 +2,7 @@
 
 #include "BillReplacement.h"
 #include "BillSetup.h"
+#include "ChargeRates.h"
 #include "DayBillFigures.h"
 #include "RateBook.h"
 #include "ScripSummary.h"
@@ -54,14 +55,14 @@ SqlCondition stampCountedSql(const BillDay& day, BillType type) {
             params};
 }
 
-// Every client's day totals in one statement from the bill's trade groups:
-// the brokerage and turnover of every trade neither brought nor carried
-// forward, at a price or not, as the stock lines carry it; the charged
-// trades (price not 0),
-// the turnover tax's share of them (the spared symbols left out), the
-// amount over the whole set, and the stamp (inside TAX4 or not) and TAX3
-// already on the client's other bills of the day that their maxima count;
-// with the client's branch, state and switches.
+// Every client's day totals in one statement from the bill's trade groups,
+// a row per client and kind of trade (TradeMark): the turnovers of every
+// trade neither brought nor carried forward, at a price or not, on which
+// the charges are taken, the bill's turnover and brokerage as the stock
+// lines carry them, and the amount over the whole set; and a row of kind
+// -1 with the stamp (inside TAX4 or not) and TAX3 already on the client's
+// other bills of the day that their maxima count. With the client's
+// branch, state and switches on every row.
 db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString& client) {
     const SqlCondition groups = tradeGroupsSql(s, day);
     const SqlCondition stampCounted = stampCountedSql(day, type);
@@ -75,23 +76,18 @@ db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString
             "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
             "F.TAX4APPLIED, F.STAXSTAMPFLAG, F.STAXTURNFLAG, F.STAXTAX1APPLIED, F.STAXTAX2APPLIED, "
             "F.STAXTAX3APPLIED, F.STAXMETHOD, F.BROKERAGEMETHOD, "
-            "A.P_TURN, A.S_TURN, A.SP_TURN, A.TURN, A.BROK, A.TURN_11, A.T_P_TURN, A.T_S_TURN, A.T_SP_TURN, "
-            "A.TURN_11_NSETAX, A.AMT, A.STMP, A.TX3 FROM ("
-            "SELECT U.CODE, SUM(U.P) AS P_TURN, SUM(U.S) AS S_TURN, SUM(U.SPT) AS SP_TURN, SUM(U.TV) AS TURN, "
-            "SUM(U.B) AS BROK, SUM(U.P11) AS TURN_11, SUM(U.TP) AS T_P_TURN, SUM(U.TS) AS T_S_TURN, "
-            "SUM(U.TSP) AS T_SP_TURN, SUM(U.TP11) AS TURN_11_NSETAX, SUM(U.AM) AS AMT, "
-            "ABS(SUM(U.STMP)) AS STMP, ABS(SUM(U.TX3)) AS TX3 FROM ("
-            "SELECT R.CODE, R.CH * R.QA * R.M AS P, R.CH * R.AQ * R.STRIKEPRICE * R.M AS S, "
-            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, "
+            "A.KIND, A.P, A.S, A.SP, A.PO, A.TURN, A.BROK, A.AMT, A.STMP, A.TX3 FROM ("
+            "SELECT U.CODE, U.KIND, SUM(U.P) AS P, SUM(U.S) AS S, SUM(U.SPT) AS SP, SUM(U.PO) AS PO, "
+            "SUM(U.TV) AS TURN, SUM(U.B) AS BROK, SUM(U.AM) AS AMT, ABS(SUM(U.STMP)) AS STMP, "
+            "ABS(SUM(U.TX3)) AS TX3 FROM ("
+            "SELECT R.CODE, R.KIND, R.NB * R.QA * R.M AS P, R.NB * R.AQ * R.STRIKEPRICE * R.M AS S, "
+            "R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, R.NB * R.OPN * R.QA * R.M AS PO, "
             "R.NB * CASE WHEN R.TRADESTATUS IN (?, ?) THEN R.AQ * R.STRIKEPRICE ELSE R.QA END * R.M AS TV, "
-            "R.NB * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
-            "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
-            "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
-            "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
-            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, %6, B.TAX3 FROM %2 B "
-            "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
+            "R.NB * R.BR AS B, 0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
+            "UNION ALL SELECT B.CLIENTID, -1, 0, 0, 0, 0, 0, 0, 0, %6, B.TAX3 FROM %2 B "
+            "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE, U.KIND) A "
             "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
-            "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE")
+            "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE, A.KIND")
             .arg(groups.sql, s.table(tables::CUBILL),
                  client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"), s.table(tables::CUPARTYMST),
                  s.table(tables::CUPARTYMST_FIXES), stampCounted.sql);
@@ -108,80 +104,52 @@ std::vector<ClientRow> readClients(Session& s, const BillDay& day, BillType type
     while (q.next()) {
         // One copy of the row: a server's driver describes every column anew on each value read.
         const db::Row row = q.row();
-        ClientRow r;
-        r.code = row.text(0);
-        r.inMaster = !row.isNull(1);
-        r.branch = row.text(2);
-        r.state = row.text(3);
-        r.hasSettings = !row.isNull(4);
-        for (int i = 0; i < kDayCharges; ++i)
-            r.switches.applied[i] = row.text(5 + i);
-        r.switches.staxStamp = row.text(11);
-        r.switches.staxTurn = row.text(12);
-        r.switches.staxTax1 = row.text(13);
-        r.switches.staxTax2 = row.text(14);
-        r.switches.staxTax3 = row.text(15);
-        r.switches.staxMethod = row.text(16);
-        r.switches.brokerageMethod = row.text(17);
-        ClientDayTotals& t = r.totals;
-        t.pTurn = row.number(18);
-        t.sTurn = row.number(19);
-        t.spTurn = row.number(20);
-        t.turnover = row.number(21);
-        t.brok = row.number(22);
-        t.turn11 = row.number(23);
-        t.taxPTurn = row.number(24);
-        t.taxSTurn = row.number(25);
-        t.taxSpTurn = row.number(26);
-        t.taxTurn11 = row.number(27);
-        t.amount = row.number(28);
-        t.stampBilled = row.number(29);
-        t.tax3Billed = row.number(30);
-        clients.push_back(std::move(r));
+        const QString code = row.text(0);
+        if (clients.empty() || clients.back().code != code) {
+            ClientRow r;
+            r.code = code;
+            r.inMaster = !row.isNull(1);
+            r.branch = row.text(2);
+            r.state = row.text(3);
+            r.hasSettings = !row.isNull(4);
+            for (int i = 0; i < kDayCharges; ++i)
+                r.switches.applied[i] = row.text(5 + i);
+            r.switches.staxStamp = row.text(11);
+            r.switches.staxTurn = row.text(12);
+            r.switches.staxTax1 = row.text(13);
+            r.switches.staxTax2 = row.text(14);
+            r.switches.staxTax3 = row.text(15);
+            r.switches.staxMethod = row.text(16);
+            r.switches.brokerageMethod = row.text(17);
+            clients.push_back(std::move(r));
+        }
+        ClientDayTotals& t = clients.back().totals;
+        const int kind = int(row.number(18));
+        if (kind < 0) {
+            t.stampBilled = row.number(26);
+            t.tax3Billed = row.number(27);
+            continue;
+        }
+        Turnovers& k = t.kinds.at(std::size_t(kind));
+        k.p = row.number(19);
+        k.s = row.number(20);
+        k.sp = row.number(21);
+        k.open = row.number(22);
+        t.turnover += row.number(23);
+        t.brok += row.number(24);
+        t.amount += row.number(25);
+        t.traded = true;
     }
     return clients;
 }
 
-DayBillRules rulesOf(const BillDay& day, BillType type, bool staxOnTurnoverTax) {
-    DayBillRules rules;
-    rules.billType = type;
-    rules.onExpiry = {day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
-                      day.tax2OnCloseOuts, day.tax3OnExpiry,    true};
-    rules.stampRoundUp = day.stampRound == QLatin1String("Y");
-    rules.staxBrok = day.brokerageStaxRate;
-    rules.staxStamp = day.stampStaxRate();
-    rules.staxTurn = day.turnoverTaxStaxRate();
-    rules.staxTax1 = day.taxStaxRate(1);
-    rules.staxTax2 = day.taxStaxRate(2);
-    rules.staxTax3 = day.taxStaxRate(3);
-    rules.staxOnTurnoverTax = staxOnTurnoverTax;
-    rules.strikeOnOptionExpiry = day.variants.chargesOnStrikeAtExercise;
-    return rules;
-}
-
-// Each charge's rate, basis and maximum for one client, each value from the
-// nearest of his levels where it is set: his own, his state's and his
-// branch's (stamp and TAX3), the exchange's default; TAX4 from percentage
-// rows only.
+// Each charge's rates for one client, as the one reading of the rate rows gives them.
 std::array<DayChargeRate, kDayCharges> ratesOf(const RateBook& book, const QString& exchange, BillType type,
                                                const ClientRow& r) {
-    static const char* const kTypes[] = {"STAMP", "TRXNTAX", "TAX1", "TAX2", "TAX3", "TAX4"};
     const ClientPlace place{r.code, r.state, r.branch.isEmpty() ? QStringLiteral("HO") : r.branch};
     std::array<DayChargeRate, kDayCharges> rates;
-    for (int i = 0; i < kDayCharges; ++i) {
-        const auto c = DayCharge(i);
-        const QString taxType = QLatin1String(kTypes[i]);
-        const RateLevels& levels = c == DayCharge::Stamp || c == DayCharge::Tax3 ? kAllLevels : kClientThenDefault;
-        const bool percentOnly = c == DayCharge::Tax4;
-        rates[i].rate = isOptionBill(type)
-                            ? book.nearest(exchange, taxType, place, levels, &RateRow::optionRate, percentOnly)
-                            : book.nearest(exchange, taxType, place, levels, &RateRow::futuresRate, percentOnly);
-        const QString basis = book.nearestText(exchange, taxType, place, levels, &RateRow::spFlag, percentOnly);
-        if (!basis.isEmpty())
-            rates[i].basis = basis;
-        if (c == DayCharge::Stamp || c == DayCharge::Tax3)
-            rates[i].maximum = book.nearest(exchange, taxType, place, levels, &RateRow::maxTax).value_or(0);
-    }
+    for (int i = 0; i < kDayCharges; ++i)
+        rates[i] = chargeRate(book, exchange, DayCharge(i), place, type);
     return rates;
 }
 
@@ -242,7 +210,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
 
     DayBillsOutcome outcome;
     const std::vector<ClientRow> clients = readClients(s, day, type, client);
-    const DayBillRules rules = rulesOf(day, type, staxOnTurnoverTax);
+    const DayBillRules rules = DayBillRules::of(day, type, staxOnTurnoverTax);
     emptyWorkTable(s, kBillWork);
     {
         loader::TableWriter w(c, {{}, QString::fromLatin1(kBillWork.name)}, kWorkColumns);

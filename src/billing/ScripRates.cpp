@@ -1,6 +1,7 @@
 #include "ScripRates.h"
 
 #include "BillSetup.h"
+#include "ChargeRates.h"
 #include "DayBillFigures.h"
 #include "RateBook.h"
 #include "TradeGroups.h"
@@ -12,8 +13,6 @@
 namespace velto::billing {
 
 namespace {
-
-const char* const kTaxTypes[] = {"STAMP", "TRXNTAX", "TAX1", "TAX2", "TAX3", "TAX4"};
 
 struct ClientExchange {
     ClientPlace place;
@@ -47,39 +46,45 @@ std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day) {
     return rows;
 }
 
-const RateLevels& levelsOf(DayCharge c) {
-    return c == DayCharge::Stamp || c == DayCharge::Tax3 ? kAllLevels : kClientThenDefault;
-}
-
-void writeCharge(loader::TableWriter& w, const RateBook& book, const BillDay& day, BillType type,
-                 const ClientExchange& r, DayCharge c, const std::array<bool, kDayCharges>& onExpiry) {
+// One charge's columns for a client and executing exchange: the bill's
+// rates, kinds and bases, so that each contract row is charged as the
+// bill charges the client.
+void writeCharge(loader::TableWriter& w, const RateBook& book, const BillDay& day, const DayBillRules& rules,
+                 const ClientExchange& r, DayCharge c) {
     const int i = int(c);
-    const QString taxType = QLatin1String(kTaxTypes[i]);
+    // The turnover tax at the executing exchange's rates, the rest at the bill's.
     const QString& exchange = c == DayCharge::TurnTax ? r.exchange : day.exchange;
-    const bool percentOnly = c == DayCharge::Tax4;
-    const std::optional<double> rate =
-        isOptionBill(type) ? book.nearest(exchange, taxType, r.place, levelsOf(c), &RateRow::optionRate, percentOnly)
-                           : book.nearest(exchange, taxType, r.place, levelsOf(c), &RateRow::futuresRate, percentOnly);
-    const QString basis = book.nearestText(exchange, taxType, r.place, levelsOf(c), &RateRow::spFlag, percentOnly);
-    const std::optional<BaseWeights> weights =
-        chargeBase(c, type, onExpiry[i], basis.isEmpty() ? std::nullopt : std::optional<QString>(basis),
-                   day.variants.chargesOnStrikeAtExercise);
-    const bool off = r.applied[i] == QLatin1String("N") || (type == BillType::OptExp && !onExpiry[i]) ||
-                     (c == DayCharge::Tax3 && day.variants.tax3LeavesOutBse && r.exchange == QLatin1String("BSE"));
+    const DayChargeRate rate = chargeRate(book, exchange, c, r.place, rules.billType);
+    const unsigned where = r.exchange == QLatin1String("BSE") ? unsigned(DoneOnBse) : 0U;
+    const std::optional<BaseWeights> weights = chargeBase(c, rules, rate.basis, where);
+    const bool off = r.applied[i] == QLatin1String("N") || !dueOnBill(c, rules) || !weights;
     // TAX1 to TAX3 of a fixed-amount row are an amount a trade, as the
     // bill's own fixed charges count them, never a per cent of the value.
-    const bool fixed = (c == DayCharge::Tax1 || c == DayCharge::Tax2 || c == DayCharge::Tax3) &&
+    const QString taxType = chargeTaxType(c);
+    const bool fixed = !off && (c == DayCharge::Tax1 || c == DayCharge::Tax2 || c == DayCharge::Tax3) &&
                        book.nearestText(day.exchange, taxType, r.place, kClientThenDefault,
                                         [](const RateRow& row) { return row.fixAmt; }) == QLatin1String("Y");
-    const std::optional<double> amount =
-        book.nearest(exchange, taxType, r.place, kClientThenDefault, &RateRow::futuresRate);
-    w.value(fixed ? (amount ? QVariant(*amount) : QVariant()) : rate && weights ? QVariant(*rate) : QVariant());
-    const BaseWeights b = weights.value_or(BaseWeights{});
-    w.number(b.p);
-    w.number(b.s);
-    w.number(b.sp);
-    w.number(b.own);
-    w.integer(off ? 1 : 0);
+    const auto number = [&w](const std::optional<double>& v) {
+        if (v)
+            w.number(*v);
+        else
+            w.null();
+    };
+    if (fixed) {
+        number(book.nearest(exchange, taxType, r.place, kClientThenDefault, &RateRow::futuresRate));
+        for (int k = 0; k < 7; ++k)
+            w.number(0);
+    } else {
+        for (unsigned kind : {0U, unsigned(InterestRateFuture), unsigned(Passive), InterestRateFuture | Passive})
+            number(off ? std::optional<double>(0) : rate.rate ? kindRate(c, rate, rules, kind | where) : std::nullopt);
+        const BaseWeights b = weights.value_or(BaseWeights{});
+        w.number(b.p);
+        w.number(b.s);
+        w.number(b.sp);
+        w.number(b.open);
+    }
+    w.integer(!off && !chargeBase(c, rules, rate.basis, where | Unpriced) ? 1 : 0);
+    w.integer(!off && !chargeBase(c, rules, rate.basis, where | SparedSymbol) ? 1 : 0);
     w.integer(fixed ? 1 : 0);
 }
 
@@ -91,8 +96,7 @@ void fillScripRates(Session& s, const BillSetup& setup, BillType type) {
     const BillDay& day = setup.day;
     const std::vector<ClientExchange> rows = clientsOf(s, day);
     const RateBook& book = setup.rates;
-    const std::array<bool, kDayCharges> onExpiry{day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
-                                                 day.tax2OnCloseOuts, day.tax3OnExpiry,    true};
+    const DayBillRules rules = DayBillRules::of(day, type, false);
     emptyWorkTable(s, kScripRates);
     QStringList names;
     for (const db::ColumnDef& column : db::parseColumnList(QLatin1String(kScripRates.columns)))
@@ -101,15 +105,8 @@ void fillScripRates(Session& s, const BillSetup& setup, BillType type) {
     for (const ClientExchange& r : rows) {
         w.text(r.place.client);
         w.text(r.exchange);
-        // Interest-rate futures pay the turnover tax at FUTINT where a level sets it.
-        w.value(isOptionBill(type) ? QVariant() : [&] {
-            const std::optional<double> ir =
-                book.nearest(r.exchange, QStringLiteral("TRXNTAX"), r.place, kClientThenDefault,
-                             [](const RateRow& row) { return row.futInt ? row.futInt : row.futuresRate(); });
-            return ir ? QVariant(*ir) : QVariant();
-        }());
         for (int i = 0; i < kDayCharges; ++i)
-            writeCharge(w, book, day, type, r, DayCharge(i), onExpiry);
+            writeCharge(w, book, day, rules, r, DayCharge(i));
         w.endRow();
     }
     w.finish();

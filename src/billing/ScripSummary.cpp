@@ -48,48 +48,59 @@ std::optional<QStringList> gstCharges(Session& s, const QString& exchange) {
     return marked;
 }
 
-// A charge of a contract's row: 0 when the client is spared it (or it is
-// not due on an exercise bill), else its turnovers by their weights times
-// the rate; empty without a rate or an option basis.
+// A charge of a contract's row, as the bill charges the client: its
+// turnovers by their weights at the rates of the row's kind (ordinary and
+// passive trades apart, interest-rate futures at theirs), the trades at a
+// price of 0 and the symbols the turnover tax spares left out where the
+// charge leaves them out; an amount a trade where it is one. Empty without
+// a rate; 0 where the client is spared it (its rates 0).
 QString chargeSql(const db::Dialect& d, int charge) {
     const QString c = QLatin1String(kCharges[charge]);
-    const bool tax = charge == int(DayCharge::TurnTax);
-    const QString g = tax ? QStringLiteral("G.T") : QStringLiteral("G.");
-    const QString rate = tax ? QStringLiteral("CASE WHEN G.IR = 1 THEN R.NSETAX_IR ELSE R.NSETAX_RATE END")
-                             : QStringLiteral("R.%1_RATE").arg(c);
-    const QString base =
-        QStringLiteral("(%1P * R.%2_WP + %1S * R.%2_WS + %1SP * R.%2_WSP + %1P11 * R.%2_WOWN)").arg(g, c);
-    return d.roundSql(
-        QStringLiteral("CASE WHEN R.%1_OFF = 1 THEN 0 WHEN R.%1_FIX = 1 THEN G.N * %3 ELSE %2 * %3 / 100 END")
-            .arg(c, base, rate),
-        2);
+    const auto base = [&](const char* kind) {
+        return QStringLiteral("(G.%2P * R.%1_WP + G.%2S * R.%1_WS + G.%2SP * R.%1_WSP + G.%2PO * R.%1_WO)")
+            .arg(c, QLatin1String(kind));
+    };
+    const auto rate = [&](const char* ordinary, const char* interestRate) {
+        return QStringLiteral("CASE WHEN G.IR = 1 THEN R.%1_%3 ELSE R.%1_%2 END")
+            .arg(c, QLatin1String(ordinary), QLatin1String(interestRate));
+    };
+    return d.roundSql(QStringLiteral("CASE WHEN R.%1_FIX = 1 THEN G.N * R.%1_R0 ELSE "
+                                     "CASE WHEN R.%1_Q = 1 THEN %2 * %3 ELSE (%4 - %5) * %3 + %5 * %6 END * "
+                                     "CASE WHEN R.%1_X = 1 THEN G.TX ELSE 1 END / 100 END")
+                          .arg(c, base("Q"), rate("R0", "RI"), base(""), base("V"), rate("RP", "RPI")),
+                      2);
 }
 
 // The contract rows of the bill from the trade groups R, grouped as the
 // detail keeps them: a group's amounts are sums over its trades of the
-// quantity times the price, multiplied here by its multiplier. Trades are
-// counted only where the groups keep their numbers (a charge is an amount
-// a trade): a distinct count makes a server sort the groups.
+// quantity times the price, multiplied here by its multiplier; the charged
+// turnovers of every trade neither brought nor carried forward, of the
+// priced ones (Q) and of the passive ones (V). Trades are counted only
+// where the groups keep their numbers (a charge is an amount a trade): a
+// distinct count makes a server sort the groups.
 QString contractsSql(const QString& groups, bool perTrade) {
     const QString keys = QStringLiteral(
         "R.CODE, R.EXCH, R.BRCODE, R.CLIENT_STATECD, R.DEALING_STATECD, R.TRADESTATUS, R.INSTRUMENT_TYPE, "
         "R.SYMBOL, R.EXPIRYDATE, R.STRIKEPRICE, R.OPTIONTYPE, R.SECURITYNAME");
+    QStringList turnovers;
+    for (const auto& [name, mark] :
+         {std::pair{"", "R.NB"}, std::pair{"Q", "R.NB * CASE WHEN R.PRICED = 1 THEN 1 ELSE 0 END"},
+          std::pair{"V", "R.NB * R.PAS"}})
+        turnovers << QStringLiteral(
+                         "COALESCE(SUM(%2 * R.QA * R.M), 0) AS %1P, COALESCE(SUM(%2 * R.AQ * R.STRIKEPRICE * R.M), 0) "
+                         "AS %1S, COALESCE(SUM(%2 * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS %1SP, "
+                         "COALESCE(SUM(%2 * R.OPN * R.QA * R.M), 0) AS %1PO")
+                         .arg(QLatin1String(name), QLatin1String(mark));
     return QStringLiteral(
-               "SELECT %1, CASE WHEN R.INSTRUMENT_TYPE LIKE ? THEN 1 ELSE 0 END AS IR, "
-               "COALESCE(SUM(R.NB * R.QA * R.M), 0) AS P, COALESCE(SUM(R.NB * R.AQ * R.STRIKEPRICE * R.M), 0) AS S, "
-               "COALESCE(SUM(R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS SP, "
-               "COALESCE(SUM(R.NB * R.S11 * R.QA * R.M), 0) AS P11, "
-               "COALESCE(SUM(R.TX * R.NB * R.QA * R.M), 0) AS TP, "
-               "COALESCE(SUM(R.TX * R.NB * R.AQ * R.STRIKEPRICE * R.M), 0) AS TS, "
-               "COALESCE(SUM(R.TX * R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS TSP, "
-               "COALESCE(SUM(R.TX * R.NB * R.S11 * R.QA * R.M), 0) AS TP11, "
-               "SUM(R.BR) AS BROK, SUM(0 - R.SIDE * R.QA * COALESCE(R.M, 1)) AS GROSS, SUM(R.SQ) AS QTY, "
+               "SELECT %1, CASE WHEN R.INSTRUMENT_TYPE LIKE ? THEN 1 ELSE 0 END AS IR, MAX(R.TX) AS TX, %4, "
+               "SUM(R.BR) AS BROK, SUM(0 - R.SIDE * R.QA * R.M) AS GROSS, SUM(R.SQ) AS QTY, "
                "%3 AS N, SUM(R.UNIT) AS UNIT, SUM(R.SIDE * R.QA * R.M) AS PQ, SUM(R.SIDE * R.QNA * R.M) AS NQ, "
-               "SUM(CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS BUY, "
-               "SUM(CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS SALE "
+               "SUM(CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * R.M ELSE 0 END) AS BUY, "
+               "SUM(CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * R.M ELSE 0 END) AS SALE "
                "FROM (%2) R GROUP BY %1")
         .arg(keys, groups,
-             perTrade ? QStringLiteral("COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END)") : QStringLiteral("0"));
+             perTrade ? QStringLiteral("COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END)") : QStringLiteral("0"),
+             turnovers.join(QStringLiteral(", ")));
 }
 
 }  // namespace

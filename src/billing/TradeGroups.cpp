@@ -4,6 +4,7 @@
 #include "RateBook.h"
 #include "WorkTables.h"
 #include "brokerage/NetPrice.h"
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -12,13 +13,19 @@ namespace {
 
 const QString kGroups = QLatin1String(kTradeGroupWork.name);
 
-// The columns a group is made of; the multiplier among them, so that a
-// group's amounts are multiplied once rather than once a trade.
-const QString kKeys = QStringLiteral(
-    "T.CLIENTCODE, T.EXCH_NEW, T.BRCODE, T.CLIENT_STATECD, T.DEALING_STATECD, T.TRADESTATUS, T.INSTRUMENT_TYPE, "
-    "T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, T.MULTIPLIER, "
-    "CASE WHEN T.TRN_QTY < 0 THEN -1 WHEN T.TRN_QTY > 0 THEN 1 WHEN T.TRN_QTY = 0 THEN 0 END, "
-    "CASE WHEN T.TRADEPRICE <> 0 THEN 1 WHEN T.TRADEPRICE = 0 THEN 0 END");
+// The columns a group is made of; the multiplier among them (by its rule:
+// a trade stored without one counts 1), so that a group's amounts are
+// multiplied once rather than once a trade.
+const QString kKeys =
+    QStringLiteral(
+        "T.CLIENTCODE, T.EXCH_NEW, T.BRCODE, T.CLIENT_STATECD, T.DEALING_STATECD, T.TRADESTATUS, T.INSTRUMENT_TYPE, "
+        "T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, %1, "
+        "CASE WHEN T.TRN_QTY < 0 THEN -1 WHEN T.TRN_QTY > 0 THEN 1 WHEN T.TRN_QTY = 0 THEN 0 END, "
+        "CASE WHEN T.TRADEPRICE <> 0 THEN 1 WHEN T.TRADEPRICE = 0 THEN 0 END")
+        .arg(multiplierSql(QStringLiteral("T.MULTIPLIER")));
+// Passive trades are groups of their own only where the exchange charges
+// them their own turnover-tax rates.
+const QString kPassive = QStringLiteral("CASE WHEN T.APFLAG = 'P' THEN 1 ELSE 0 END");
 
 }  // namespace
 
@@ -39,15 +46,18 @@ void fillTradeGroups(Session& s, const BillSetup& setup, BillType type, const QS
     // running sums over a day's groups cost a fraction of its decimal ones.
     c.execute(QStringLiteral("INSERT INTO %1 (CODE, EXCH_NEW, BRCODE, CLIENT_STATECD, DEALING_STATECD, TRADESTATUS, "
                              "INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, SECURITYNAME, MULTIPLIER, "
-                             "SIDE, PRICED, TRADENO, QTY, QA, QNA, BROK, UNIT) "
-                             "SELECT %2, %3, SUM(CAST(T.TRN_QTY AS BIGINT)), SUM(ABS(T.TRN_QTY) * %4), "
+                             "SIDE, PRICED, PASSIVE, TRADENO, QTY, QA, QNA, BROK, UNIT) "
+                             "SELECT %2, %9, %3, SUM(CAST(T.TRN_QTY AS BIGINT)), SUM(ABS(T.TRN_QTY) * %4), "
                              "SUM(ABS(T.TRN_QTY) * %5), SUM(COALESCE(T.TRN_BROK, 0)), SUM(CAST(T.UNIT AS BIGINT)) "
                              "FROM %6 T "
                              "WHERE %7 GROUP BY %2%8")
                   .arg(kGroups, kKeys, perTrade ? QStringLiteral("T.TRADENO") : QStringLiteral("NULL"),
                        amountPriceSql(d, QStringLiteral("T")),
                        brokerage::rupeePriceSql(d, QStringLiteral("T.NETPRICE"), QStringLiteral("T.REF_PRICE")),
-                       s.table(tables::CUTRNMAST), set.sql, perTrade ? QStringLiteral(", T.TRADENO") : QString()),
+                       s.table(tables::CUTRNMAST), set.sql,
+                       (day.activePassive ? QStringLiteral(", ") + kPassive : QString()) +
+                           (perTrade ? QStringLiteral(", T.TRADENO") : QString()),
+                       day.activePassive ? kPassive : QStringLiteral("0")),
               set.params);
     d.analyzeWorkTable(c, kGroups);
 }
@@ -64,17 +74,25 @@ SqlCondition tradeGroupsSql(const Session& s, const BillDay& day) {
                                      "NULL) THEN 0 ELSE 1 END")
                                      .arg(s.table(tables::TRNX_SYMB))
                                : QStringLiteral("1");
-    return {QStringLiteral(
-                "SELECT G.CODE, COALESCE(G.EXCH_NEW, CAST(? AS VARCHAR(20))) AS EXCH, G.EXCH_NEW, G.BRCODE, "
-                "G.CLIENT_STATECD, G.DEALING_STATECD, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, "
-                "G.EXPIRYDATE, G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.MULTIPLIER AS M, G.SIDE, "
-                "G.PRICED, G.TRADENO AS TNO, G.QTY AS SQ, G.SIDE * G.QTY AS AQ, G.QA, G.QNA, G.BROK AS BR, G.UNIT, "
-                "CASE WHEN G.TRADESTATUS IN (?, ?) THEN 0 ELSE 1 END AS NB, "
-                "CASE WHEN G.TRADESTATUS NOT IN (?, ?) AND G.PRICED = 1 THEN 1 ELSE 0 END AS CH, "
-                "CASE WHEN G.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, %1 AS TX FROM %2 G")
-                .arg(spared, kGroups),
-            {day.exchange, QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("BF"), QStringLiteral("CF"),
-             QStringLiteral("11")}};
+    // The kind's marks, as TradeMark numbers them.
+    const QString kind = QStringLiteral(
+                             "CASE WHEN G.INSTRUMENT_TYPE LIKE 'FUTIR%' THEN 1 ELSE 0 END + 2 * G.PASSIVE + "
+                             "4 * (1 - %1) + CASE WHEN G.PRICED = 1 THEN 0 ELSE 8 END + "
+                             "CASE WHEN COALESCE(G.EXCH_NEW, 'NSE') = 'BSE' THEN 16 ELSE 0 END")
+                             .arg(spared);
+    return {
+        QStringLiteral("SELECT G.CODE, COALESCE(G.EXCH_NEW, CAST(? AS VARCHAR(20))) AS EXCH, G.EXCH_NEW, G.BRCODE, "
+                       "G.CLIENT_STATECD, G.DEALING_STATECD, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, "
+                       "G.EXPIRYDATE, G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.MULTIPLIER AS M, G.SIDE, "
+                       "G.PRICED, G.PASSIVE AS PAS, G.TRADENO AS TNO, G.QTY AS SQ, G.SIDE * G.QTY AS AQ, G.QA, G.QNA, "
+                       "G.BROK AS BR, G.UNIT, CASE WHEN G.TRADESTATUS IN (?, ?) THEN 0 ELSE 1 END AS NB, "
+                       "CASE WHEN G.TRADESTATUS NOT IN (?, ?) AND G.PRICED = 1 THEN 1 ELSE 0 END AS CH, "
+                       "CASE WHEN G.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, "
+                       "CASE WHEN G.TRADESTATUS = 'CL' THEN 0 ELSE 1 END AS OPN, %1 AS TX, %3 AS KIND "
+                       "FROM %2 G")
+            .arg(spared, kGroups, kind),
+        {day.exchange, QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("BF"), QStringLiteral("CF"),
+         QStringLiteral("11")}};
 }
 
 }  // namespace velto::billing

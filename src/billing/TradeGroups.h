@@ -33,12 +33,14 @@ bool chargesPerTrade(const RateBook& rates, const QString& exchange);
 // The filled groups, one row each as `R`-style columns: CODE, EXCH (the
 // executing exchange, the bill's own where none is named), EXCH_NEW (the
 // executing exchange as the trade names it), the contract
-// and status columns, M (multiplier), SIDE, PRICED, TNO (trade number),
+// and status columns, M (multiplier, by its rule), SIDE, PRICED, PAS
+// (passive, where the exchange tells them apart), TNO (trade number),
 // SQ (signed quantity), AQ (quantity), QA and QNA (quantity times the
 // amount and net amount prices), BR (brokerage), UNIT, and the marks NB
-// (not brought or carried forward), CH (NB and priced: charged), S11 (the
-// exchange's own trades, status "11") and TX (a symbol the turnover tax
-// counts; before April 2019 the spared symbols do not).
+// (not brought or carried forward), CH (NB and priced), S11 (the
+// exchange's own trades, status "11"), OPN (not a close-out: status
+// "CL"), TX (a symbol the turnover tax counts; before April 2019 the
+// spared symbols do not) and KIND (the group's TradeMark bits).
 SqlCondition tradeGroupsSql(const Session& s, const BillDay& day);
 
 }  // namespace velto::billing

@@ -1,5 +1,6 @@
 #include "TurnoverTax.h"
 
+#include "ChargeRates.h"
 #include "Tax4Split.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
@@ -10,78 +11,54 @@
 
 namespace velto::billing::TurnoverTax {
 
-namespace {
-
-const QString kTurnoverTax = QStringLiteral("TRXNTAX");
-
-// A client's turnovers on one executing exchange.
-struct Turnovers {
-    double premium = 0, strike = 0, premiumPlusStrike = 0, premium11 = 0, rateFutures = 0, rateFutures11 = 0;
-};
-
-}  // namespace
-
 void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client, bool staxOnTurnoverTax,
                        TradeGroupsState groups) {
     requireTransaction(s, "The turnover tax");
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
     useTradeGroups(s, setup, type, client, groups);
-    // The charged, priced trades' groups; before April 2019 without the spared symbols.
+    // Every trade neither brought nor carried forward, at a price or not,
+    // by client, executing exchange and kind; the bill's own reading of the
+    // rates and its bases, but at each executing exchange's rows and with no
+    // passive rates.
     const SqlCondition from = tradeGroupsSql(s, day);
-    QString where = QStringLiteral("R.CH = 1");
-    if (day.preApr2019)
-        where += QStringLiteral(" AND R.SYMBOL NOT IN (SELECT x.SYMBOL FROM %1 x WHERE x.SYMBOL IS NOT NULL)")
-                     .arg(s.table(tables::TRNX_SYMB));
-    // Interest-rate futures apart, and the exchange's own trades ("11") apart.
-    const QString rateFuture = QStringLiteral("R.INSTRUMENT_TYPE LIKE 'FUTIR%'");
-    const QString premium = QStringLiteral("R.QA * R.M");
-    const QString sql =
-        QStringLiteral(
-            "SELECT R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), "
-            "SUM(CASE WHEN %2 THEN 0 ELSE %1 END), SUM(R.AQ * R.STRIKEPRICE * R.M), "
-            "SUM((R.QA + R.AQ * R.STRIKEPRICE) * R.M), "
-            "SUM(CASE WHEN %2 OR R.TRADESTATUS <> '11' THEN 0 ELSE %1 END), "
-            "SUM(CASE WHEN %2 THEN %1 ELSE 0 END), SUM(CASE WHEN %2 AND R.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
-            "FROM (%3) R WHERE %4 GROUP BY R.CODE, COALESCE(R.EXCH_NEW, 'NSE')")
-            .arg(premium, rateFuture, from.sql, where);
+    const QString sql = QStringLiteral(
+                            "SELECT R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND, SUM(R.QA * R.M), "
+                            "SUM(R.AQ * R.STRIKEPRICE * R.M), SUM((R.QA + R.AQ * R.STRIKEPRICE) * R.M), "
+                            "SUM(R.OPN * R.QA * R.M) FROM (%1) R WHERE R.NB = 1 "
+                            "GROUP BY R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND ORDER BY 1, 2")
+                            .arg(from.sql);
+    DayBillRules rules = DayBillRules::of(day, type, staxOnTurnoverTax);
+    rules.activePassive = false;
 
     QMap<QString, double> amounts;  // per client, in code order
     {
-        auto q = c.query(sql, from.params);
-        while (q.next()) {
-            const QString code = q.text(0);
+        QString code, executedOn;
+        KindTurnovers kinds{};
+        const auto charge = [&] {
+            if (code.isEmpty())
+                return;
             auto settings = setup.settings.constFind(code);
             if (settings == setup.settings.constEnd() || !setup.places.contains(code))
-                continue;
-            const QString fee = chargeSwitch(settings->transactionFeeApplied);
+                return;
             double& amount = amounts[code];
-            if (fee == QLatin1String("N"))
-                continue;
-            const Turnovers v{q.number(2), q.number(3), q.number(4), q.number(5), q.number(6), q.number(7)};
-            const QString executedOn = q.text(1);
-            const ClientPlace place = setup.placeOf(code);
-            auto nearest = [&](const std::function<std::optional<double>(const RateRow&)>& value) {
-                return setup.rates.nearest(executedOn, kTurnoverTax, place, kClientThenDefault, value).value_or(0);
-            };
-            if (!isOptionBill(type)) {
-                const double futures = nearest([](const RateRow& r) { return r.futuresRate(); });
-                const double rateFutures = nearest([](const RateRow& r) { return r.futInt ? r.futInt : r.futPer; });
-                const bool only11 = type == BillType::DlyExp && !day.turnTaxOnExpiry;
-                amount += (only11 ? v.premium11 : v.premium) * futures / 100 +
-                          (only11 ? v.rateFutures11 : v.rateFutures) * rateFutures / 100;
-            } else {
-                const double option = nearest([](const RateRow& r) { return r.optionRate(); });
-                const QString basis = setup.rates.nearestText(executedOn, kTurnoverTax, place, kClientThenDefault,
-                                                              [](const RateRow& r) { return r.spFlag; });
-                if (basis == QLatin1String("P"))
-                    amount += v.premium * option / 100;
-                else if (basis == QLatin1String("S"))
-                    amount += v.strike * option / 100;
-                else if (basis == QLatin1String("SP"))
-                    amount += v.premiumPlusStrike * option / 100;
+            if (chargeSwitch(settings->transactionFeeApplied) == QLatin1String("N"))
+                return;
+            const DayChargeRate rate =
+                chargeRate(setup.rates, executedOn, DayCharge::TurnTax, setup.placeOf(code), type);
+            amount += chargeAmount(DayCharge::TurnTax, kinds, rate, rules).value_or(0);
+        };
+        auto q = c.query(sql, from.params);
+        while (q.next()) {
+            if (q.text(0) != code || q.text(1) != executedOn) {
+                charge();
+                code = q.text(0);
+                executedOn = q.text(1);
+                kinds = {};
             }
+            kinds.at(std::size_t(q.number(2))) = {q.number(3), q.number(4), q.number(5), q.number(6)};
         }
+        charge();
     }
 
     emptyWorkTable(s, kTurnoverTaxWork);
@@ -92,7 +69,7 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
             const clients::ExchangeSettings settings = setup.settingsOf(it.key());
             double amount =
                 chargeSwitch(settings.transactionFeeApplied) == QLatin1String("P") ? -it.value() : it.value();
-            if (type == BillType::OptExp && !day.turnTaxOnExpiry)
+            if (!dueOnBill(DayCharge::TurnTax, rules))
                 amount = 0;
             const bool taxed = staxOnTurnoverTax && chargeSwitch(settings.staxTurnFlag) != QLatin1String("N") &&
                                chargeSwitch(settings.transactionFeeApplied) != QLatin1String("N");

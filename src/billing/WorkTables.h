@@ -66,8 +66,9 @@ inline constexpr WorkTable kPositionWork{
     "CLIENTCODE"};
 
 // Per client, contract, trade status, multiplier, side (SIDE: -1 sold, 0,
-// 1 bought) and price (PRICED: 1 priced, 0 at nought, empty without a
-// price): the bill's trades grouped once, with their quantities, amounts
+// 1 bought), price (PRICED: 1 priced, 0 at nought, empty without a price)
+// and passive mark (PASSIVE 1, where the exchange charges passive trades
+// their own rates): the bill's trades grouped once, with their quantities, amounts
 // at the amount and net prices, brokerage and lots; each trade number on
 // its own row only where a charge is an amount a trade.
 // The amounts are summed exactly from the trades and kept as doubles, as
@@ -79,7 +80,8 @@ inline constexpr WorkTable kTradeGroupWork{
     "(CODE VARCHAR2(20), EXCH_NEW VARCHAR2(20), BRCODE VARCHAR2(20), CLIENT_STATECD VARCHAR2(20), "
     "DEALING_STATECD VARCHAR2(20), TRADESTATUS VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(20), SYMBOL VARCHAR2(35), "
     "EXPIRYDATE DATE, STRIKEPRICE FLOAT, OPTIONTYPE VARCHAR2(20), SECURITYNAME VARCHAR2(100), MULTIPLIER FLOAT, "
-    "SIDE INTEGER, PRICED INTEGER, TRADENO NUMBER, QTY INTEGER, QA FLOAT, QNA FLOAT, BROK FLOAT, UNIT INTEGER)",
+    "SIDE INTEGER, PRICED INTEGER, PASSIVE INTEGER, TRADENO NUMBER, QTY INTEGER, QA FLOAT, QNA FLOAT, BROK FLOAT, "
+    "UNIT INTEGER)",
     "CODE"};
 
 // Per client and series: the open option positions expiring on the day,

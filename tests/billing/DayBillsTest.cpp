@@ -124,7 +124,10 @@ TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
     client(QStringLiteral("C002"));
     client(QStringLiteral("C003"));
     rate(QStringLiteral("STAMP"), QStringLiteral("C002"), {{"TAXPER", 0.002}, {"MAX_TAX", 100}});
-    rate(QStringLiteral("STAMP"), QStringLiteral("C003"), {{"TAXPER", 0.002}, {"MAX_TAX", 100}});
+    // C003's rows set a maximum and no rate: no stamp at all.
+    db().execute(
+        QStringLiteral("DELETE FROM %1 WHERE TAXTYPE = 'STAMP' AND CLIENTCD = 'ZZZZZZ'").arg(table(tables::TAXMASTER)));
+    rate(QStringLiteral("STAMP"), QStringLiteral("C003"), {{"MAX_TAX", 100}});
     billed(QStringLiteral("C001"), BillType::DlyMtm, 70);
     billed(QStringLiteral("C002"), BillType::DlyMtm, 120);
     billed(QStringLiteral("C003"), BillType::DlyMtm, 70);
@@ -133,7 +136,7 @@ TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
                      .arg(table(tables::CUBILL)));
     for (const char* c : {"C001", "C002"})
         trade({.client = QString::fromLatin1(c), .expiry = day, .price = 90, .qty = 25});  // stamp 45
-    // An option bill whose stamp rows give no basis: no stamp, whatever the maximum.
+    // An option bill without a stamp rate: no stamp, whatever the maximum.
     trade({.client = QStringLiteral("C003"),
            .instrument = QStringLiteral("OPTCUR"),
            .price = 0.5,
@@ -249,10 +252,11 @@ TEST_F(DayBillsTest, ScripDetailPerContractAndStatusWithItsGst) {
             QStringLiteral("11|EURINR|-1|90000|90000|2|1.71|1.8|0.9|0|90000|B1|27|27|3.71|0.33|0.33|0|89992.93")}));
 }
 
-// An empty stamp (an option bill whose rows give no basis) counts nothing
-// in the taxable value: the GST on brokerage stays. An exempt client pays
-// none, his states still shown.
+// An empty stamp (no stamp rate in force) counts nothing in the taxable
+// value: the GST on brokerage stays. An exempt client pays none, his states
+// still shown.
 TEST_F(DayBillsTest, ScripGstCountsAnEmptyChargeAsNothing) {
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE TAXTYPE = 'STAMP'").arg(table(tables::TAXMASTER)));
     parameters({{"DEF_STCODE", "27"}});
     staxRate(QStringLiteral("IGST"), 18, day.addDays(-30), day.addDays(30));
     insert(tables::TAX_DETAIL, {{"EXCHANGE", exchange}, {"TAXTYPE", "TRXNTAX"}, {"GST", "N"}});

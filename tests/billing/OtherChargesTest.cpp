@@ -22,14 +22,15 @@ protected:
     }
 };
 
-// One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %.
+// One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %:
+// TAX1 on its basis, the premium where the row names none.
 TEST_F(OtherChargesTest, OptionBasesOfTax1AndTheSign) {
     struct {
         const char* spFlag;
         const char* applied;
         const char* tax1;
-    } cases[] = {{"SP", nullptr, "3.33"}, {"S", "C", "3.32"},   {"P", nullptr, "0.01"},
-                 {nullptr, nullptr, "~"}, {"SP", "P", "-3.33"}, {"SP", "N", "0"}};
+    } cases[] = {{"SP", nullptr, "3.33"},    {"S", "C", "3.32"},   {"P", nullptr, "0.01"},
+                 {nullptr, nullptr, "0.01"}, {"SP", "P", "-3.33"}, {"SP", "N", "0"}};
     int i = 0;
     for (const auto& c : cases) {
         const QString code = QStringLiteral("C%1").arg(++i);
@@ -41,7 +42,11 @@ TEST_F(OtherChargesTest, OptionBasesOfTax1AndTheSign) {
     }
 }
 
-TEST_F(OtherChargesTest, RatesByChargeColumnByColumnRoundedOnceOnTheTotal) {
+// Each charge's rate from the row that holds for the client, rounded once
+// on the total: an interest-rate future pays TAX2 and TAX3 at FUTINT, else
+// TAXPER, and TAX1 and TAX4 at the futures rate; a client row in force with
+// its rates empty charges him nothing.
+TEST_F(OtherChargesTest, RatesFromTheRowThatHoldsRoundedOnceOnTheTotal) {
     client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});  // TAX4 applies to no one by default
     for (int n = 1; n <= 4; ++n)
         rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}});
@@ -50,8 +55,9 @@ TEST_F(OtherChargesTest, RatesByChargeColumnByColumnRoundedOnceOnTheTotal) {
            .price = 100,
            .qty = 20000,
            .multiplier = 1});  // 2,000,000
+    const char* const interestRate[] = {"40", "20", "20", "40"};
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), QStringLiteral("40")) << "TAX" << n << ", FUTPER";
+        EXPECT_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), QLatin1String(interestRate[n - 1])) << "TAX" << n;
 
     client(QStringLiteral("C2"));
     rate(QStringLiteral("TAX1"), QStringLiteral("C2"), {{"TAXPER", 0.0004}});
@@ -61,8 +67,8 @@ TEST_F(OtherChargesTest, RatesByChargeColumnByColumnRoundedOnceOnTheTotal) {
         trade({.client = QStringLiteral("C2"), .price = 1, .qty = 1});  // 1,000 each
     EXPECT_EQ(tax(1, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.01")) << "0.004 three times";
     EXPECT_EQ(tax(2, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.06")) << "the default row";
-    EXPECT_EQ(tax(3, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.06"))
-        << "an empty client row gives way to the default's rate";
+    EXPECT_EQ(tax(3, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0"))
+        << "an empty client row in force: nothing, not the default's rate";
 }
 
 TEST_F(OtherChargesTest, CloseOutsOfAFuturesExpiry) {
@@ -77,7 +83,7 @@ TEST_F(OtherChargesTest, CloseOutsOfAFuturesExpiry) {
            .multiplier = 1,
            .status = QStringLiteral("CL")});
     parameters({{"TAX1ONCL", "N"}, {"TAX3ONEXP", "N"}});
-    const char* const expected[] = {"10", "20", "10", "20"};  // the exchange's own trades only where "N"
+    const char* const expected[] = {"10", "20", "10", "20"};  // without the close-outs where "N"
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(tax(n, QStringLiteral("C1"), BillType::DlyExp), QLatin1String(expected[n - 1])) << "TAX" << n;
 }

@@ -104,7 +104,7 @@ TEST_F(StampDutyTest, LevelsColumnByColumn) {
     }
     EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyMtm), 10) << "the state's rate";
     EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptDly), 5) << "the client's own option rate";
-    EXPECT_EQ(builtStamp(QStringLiteral("C2"), BillType::OptDly), std::nullopt) << "no basis at any level";
+    EXPECT_EQ(builtStamp(QStringLiteral("C2"), BillType::OptDly), 0.4) << "no basis at any level: the premium";
     EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm), 10) << "the state's rate";
     EXPECT_EQ(buySide(QStringLiteral("C2"), BillType::OptDly), 0.4) << "the branch's TAXPER";
 }
@@ -129,8 +129,11 @@ TEST_F(StampDutyTest, ExpiryBills) {
     EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 20);
     EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptExp), 0.1);
     EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyExp), 20);
-    parameters({{"STAMPONEXPIRY", "N"}});
-    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 10) << "the exchange's own trades only";
+    parameters({{"STAMPONCL", "N"}});
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 10) << "without the close-outs";
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyExp), 20) << "the buy side reads no STAMPONCL";
+    parameters({{"STAMPONCL", "Y"}, {"STAMPONEXPIRY", "N"}});
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 0) << "no stamp on an expiry bill";
     EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptExp), 0);
     EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyExp), 10) << "the exchange's own trades only";
     EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::OptExp), 0);

@@ -54,13 +54,14 @@ TEST_F(TurnoverTaxTest, TheDaysSumIsRoundedOnceToThePaisa) {
     EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 0.34);
 }
 
-// One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %.
+// One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %:
+// its basis, the premium where the row names none; a client row read whole.
 TEST_F(TurnoverTaxTest, OptionBasesAndTheRowsEachPathTakes) {
     struct {
         const char* spFlag;
         std::optional<double> built;
         double rewritten;
-    } cases[] = {{"S", 3.32, 3.32}, {"SP", 3.33, 3.33}, {"P", 0.01, 0.01}, {nullptr, std::nullopt, 0}};
+    } cases[] = {{"S", 3.32, 3.32}, {"SP", 3.33, 3.33}, {"P", 0.01, 0.01}, {nullptr, 0.01, 0.01}};
     for (const auto& c : cases) {
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::TAXMASTER)));
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUBILL)));
@@ -78,13 +79,15 @@ TEST_F(TurnoverTaxTest, OptionBasesAndTheRowsEachPathTakes) {
         EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptDly), c.rewritten) << c.spFlag;
     }
 
-    // A client row in force whose OPTPER and TAXPER are empty.
+    // A client row in force whose OPTPER and TAXPER are empty: no charge,
+    // not the default row's rate.
     rate(kTrxn, QStringLiteral("C1"), {{"CODETYPE", "CLIENT"}, {"FUTPER", 0.5}});
-    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptDly), std::nullopt) << "no basis at any level";
-    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptDly), 0) << "no basis at any level";
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptDly), 0);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptDly), 0);
 }
 
-TEST_F(TurnoverTaxTest, InterestRateFuturesAtTheFuturesRate) {
+// Interest-rate futures pay FUTINT, else TAXPER, on both paths alike.
+TEST_F(TurnoverTaxTest, InterestRateFuturesAtTheirOwnRate) {
     rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}, {"OPTPER", 0.05}});
     client(QStringLiteral("C1"));
     trade({.client = QStringLiteral("C1"),
@@ -92,8 +95,11 @@ TEST_F(TurnoverTaxTest, InterestRateFuturesAtTheFuturesRate) {
            .price = 100,
            .qty = 20000,
            .multiplier = 1});  // 2,000,000
-    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
-    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 20) << "FUTINT empty: TAXPER";
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 20) << "FUTINT empty: TAXPER";
+    db().execute(QStringLiteral("UPDATE %1 SET FUTINT = 0.0005").arg(table(tables::TAXMASTER)));
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 10);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 10);
 }
 
 TEST_F(TurnoverTaxTest, ExpiryBillsWithoutTurnoverTaxOnExpiry) {
@@ -121,8 +127,8 @@ TEST_F(TurnoverTaxTest, ExpiryBillsWithoutTurnoverTaxOnExpiry) {
     EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyExp), 20);  // 2,000,000
     EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptExp), 5);
     parameters({{"TURNTAXONEXPIRY", "N"}});
-    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyExp), 10) << "only the exchange's own trades";
-    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyExp), 10) << "only the exchange's own trades";
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyExp), 15) << "without the close-outs";
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyExp), 15) << "without the close-outs";
     EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptExp), 0);
     EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptExp), 0);
 }

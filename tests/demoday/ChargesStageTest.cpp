@@ -148,11 +148,13 @@ protected:
                 billedBefore = true;
                 const BillTrades t = trades.value(key);
                 const bool option = type == BillType::OptDly;
+                // Every charge of an option bill on the premium: the rows
+                // name "P" or no basis.
                 const auto charge = [&](const char* taxType, const QString& spared) -> Amount {
                     if (spared == QLatin1String("N"))
                         return 0.0;
                     const Rate r = rateOf(taxType, c, state, option);
-                    if (!r.rate || (option && !r.basis))
+                    if (!r.rate)
                         return std::nullopt;
                     return t.turnover * *r.rate / 100;
                 };
@@ -189,9 +191,8 @@ protected:
                 }
                 // TAX2 a fixed amount a trade, whatever the brokerage's method;
                 // a bill without trades keeps the figure of its build.
-                const Amount tax2 = t.trades > 0 ? stored(t.trades * *rateOf("TAX2", c, state, option).rate)
-                                    : option     ? Amount()
-                                                 : Amount(0.0);
+                const Amount tax2 =
+                    t.trades > 0 ? stored(t.trades * *rateOf("TAX2", c, state, option).rate) : Amount(0.0);
                 Amount topUp;
                 const double minimum = *rateOf("TOTMINBROK", c, state, false).rate;
                 if (c.minimumBrokerage && c.settingsRow && t.turnover != 0 && minimum > brokerageOfDay + topUpBilled) {
