@@ -215,6 +215,10 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
     {
         loader::TableWriter w(c, {{}, QString::fromLatin1(kBillWork.name)}, kWorkColumns);
         for (const ClientRow& r : clients) {
+            // A client whose only part in the day is an earlier bill has no
+            // bill of this type: a bill of nothing is never kept.
+            if (!r.totals.traded)
+                continue;
             if (!r.inMaster) {
                 outcome.notInMaster << r.code;
                 continue;

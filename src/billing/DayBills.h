@@ -21,7 +21,9 @@ struct DayBillsOutcome {
 };
 
 // The bills of one trading day, exchange and bill type for every client
-// (`client` empty) or one client, in a fixed number of statements: the
+// (`client` empty) or one client with a trade of the bill's set, of any
+// status (none for a client whose day holds only other bills), in a fixed
+// number of statements: the
 // scrip-wise detail rebuilt, the bills of the scope replaced, one aggregate
 // of the day's trades and earlier bills per client read forward, each
 // client's bill worked out by dayBill, the rows written to the session's

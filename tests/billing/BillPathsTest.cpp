@@ -126,7 +126,7 @@ TEST_F(BillPathsTest, EachRuleOfABillOnOneDay) {
         {"an empty STAXMETHOD charges service tax on brokerage", "DLYMTM/G-0501", "STAX", "18"},
         {"the service tax on the turnover tax waits for the exchange's switch", "DLYMTM/H-0501", "STAX_TURN", "0"},
         {"the bill writes the branch", "DLYMTM/B-0501", "BRCODE", "B1"},
-        {"a client with other bills of the day gets a row of nothing", "DLYEXP/F-0501", "BROK", "0"},
+        {"a client with other bills of the day alone gets none of this type", "DLYEXP/F-0501", "BROK", "none"},
         {"the stamp to the paisa before the rupee (12.001)", "DLYMTM/L-0501", "STAMP", "12"},
         {"a zero-price trade's brokerage billed as its stock line carries it", "DLYMTM/B-0501", "BROK", "12"},
         {"TAX4 split: the stamp moved into it", "DLYMTM/K-0501", "STAMP", "0"},

@@ -296,6 +296,12 @@ const Rule kRules[] = {
          doneOnTwoExchanges(t);
      }},
     {"Tax3OfTradesDoneOnBse", kDaily, "TAX3", "20.00", doneOnTwoExchanges},
+    // No bill of nothing: a day without expiries has no expiry bill.
+    {"NoExpiryBillOnADayWithoutExpiries",
+     {BillType::DlyMtm, BillType::DlyExp},
+     "BROK",
+     "none",
+     [](BillRulesTest& t) { t.trade({.price = 50, .qty = 2, .brok = 5}); }},
     // Trades at a price of 0 count in the turnover tax (here on the strike).
     {"TurnoverTaxCountsATradeAtNought", kOptions, "NSETAX", "8.30",
      [](BillRulesTest& t) {

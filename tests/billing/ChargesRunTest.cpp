@@ -42,10 +42,10 @@ protected:
 TEST_F(ChargesRunTest, BuildsEachTypeAndARerunLeavesTheSameRows) {
     const ChargesResult first = ChargesRun(session, request()).run();
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString() << first.error.toStdString();
-    // Every client with a bill of the day has a row of each later type.
+    // A bill of each type a client traded, none of a type he did not.
     EXPECT_EQ(first.billsByType.value(QStringLiteral("DLYMTM")), 1);
-    EXPECT_EQ(first.billsByType.value(QStringLiteral("DLYEXP")), 2);
-    EXPECT_EQ(first.billsByType.value(QStringLiteral("OPTDLY")), 2);
+    EXPECT_EQ(first.billsByType.value(QStringLiteral("DLYEXP")), 1);
+    EXPECT_EQ(first.billsByType.value(QStringLiteral("OPTDLY")), 1);
     EXPECT_EQ(
         value(QStringLiteral("SELECT BILLDATE FROM %1 WHERE BILLNO = 'DLYMTM/C001-0501'").arg(table(tables::CUBILL)))
             .toString()
@@ -53,7 +53,7 @@ TEST_F(ChargesRunTest, BuildsEachTypeAndARerunLeavesTheSameRows) {
         QStringLiteral("2024-01-08"))
         << "settled a working day later: Friday's bills on Monday";
     // GST (seeded from July 2017) found no dealing branch for these clients.
-    EXPECT_EQ(first.withoutGst.size(), 5) << first.withoutGst.join(u' ').toStdString();
+    EXPECT_EQ(first.withoutGst.size(), 3) << first.withoutGst.join(u' ').toStdString();
     const QStringList once = bills();
 
     const ChargesResult second = ChargesRun(session, request()).run();

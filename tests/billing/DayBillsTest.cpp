@@ -154,8 +154,8 @@ TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
         << "earlier bills past the maximum leave nothing, never a refund";
     EXPECT_EQ(bill(QStringLiteral("C003"), BillType::OptDly).section(u'|', 4, 4), QStringLiteral("~"))
         << "the maximum caps a computed stamp only";
-    // A client with no expiring futures still has a DLYEXP row, of zero amounts.
-    EXPECT_EQ(bill(QStringLiteral("C003"), BillType::DlyExp).section(u'|', 0, 2), QStringLiteral("0|0|0"));
+    // A client with no expiring futures has no DLYEXP bill.
+    EXPECT_EQ(bill(QStringLiteral("C003"), BillType::DlyExp), QString());
 }
 
 TEST_F(DayBillsTest, ARerunReplacesAndMastersDecideWhoIsBilled) {

@@ -138,14 +138,11 @@ protected:
             for (BillType type : kTypes)
                 brokerageOfDay += trades.value(c.code + u'|' + billing::billTypeCode(type)).brokerage;
             double topUpBilled = 0;  // by the day's earlier bills
-            bool billedBefore = false;
             for (BillType type : kTypes) {
-                // The day's earlier bills count towards the maxima, and so
-                // bring their client into a later bill without trades.
+                // A bill of each type the client traded, none of the others.
                 const QString key = c.code + u'|' + billing::billTypeCode(type);
-                if (!trades.contains(key) && !billedBefore)
+                if (!trades.contains(key))
                     continue;
-                billedBefore = true;
                 const BillTrades t = trades.value(key);
                 const bool option = type == BillType::OptDly;
                 // Every charge of an option bill on the premium: the rows
@@ -189,10 +186,8 @@ protected:
                     stamp = 0.0;
                     turnoverTax = 0.0;
                 }
-                // TAX2 a fixed amount a trade, whatever the brokerage's method;
-                // a bill without trades keeps the figure of its build.
-                const Amount tax2 =
-                    t.trades > 0 ? stored(t.trades * *rateOf("TAX2", c, state, option).rate) : Amount(0.0);
+                // TAX2 a fixed amount a trade, whatever the brokerage's method.
+                const Amount tax2 = stored(t.trades * *rateOf("TAX2", c, state, option).rate);
                 Amount topUp;
                 const double minimum = *rateOf("TOTMINBROK", c, state, false).rate;
                 if (c.minimumBrokerage && c.settingsRow && t.turnover != 0 && minimum > brokerageOfDay + topUpBilled) {
