@@ -62,6 +62,9 @@ struct BillRunResult : RunResult {
     qint64 ledgerLines = 0;      // bill and charge lines written to the ledger
     qint64 stockLines = 0;       // lines written to the stock ledger
     qint64 generatedTrades = 0;  // brought forward, carried forward, closed out
+    // The bills whose TAX4 is less than the charges it holds, with their
+    // figures; a committed run's message lists them.
+    QStringList tax4Short;
     // Each phase the run went through, in its order ("work tables",
     // "checks", "cancellation", "generated trades", "bills", "postings",
     // "completion"), for the batch log and the benchmarks.

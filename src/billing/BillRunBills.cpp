@@ -23,6 +23,7 @@ void BillRun::buildBills() {
     charges_->build(request_.type, built);
     applyFixedTax4();
     charges_->completeSteps(request_.type, built);
+    result_.tax4Short = built.tax4Short;
     cessesAndNetAmount();
     logBills(s_, runBills(), QStringLiteral("ADD"));
     step(2);

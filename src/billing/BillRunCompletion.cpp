@@ -3,6 +3,7 @@
 #include "BillRun.h"
 
 #include "BrokerageTransfer.h"
+#include "Tax4Split.h"
 #include "WorkTables.h"
 #include "common/LedgerPosting.h"
 #include "common/Rounding.h"
@@ -63,18 +64,17 @@ void BillRun::complete() {
     caption(QString());
 
     result_.rows = result_.ledgerLines + result_.stockLines;
-    if (request_.inRange) {
-        transaction_->commit();
-        result_.end = BillRunEnd::Committed;
-        result_.outcome = Outcome::Done;
-        return;
+    if (!request_.inRange) {
+        result_.trialDifference = trialDifference();
+        if (!request_.batchMode && !prompts_->confirmTrialDifference(result_.trialDifference))
+            throw Stop{BillRunEnd::RolledBack, std::nullopt};
     }
-    result_.trialDifference = trialDifference();
-    if (!request_.batchMode && !prompts_->confirmTrialDifference(result_.trialDifference))
-        throw Stop{BillRunEnd::RolledBack, std::nullopt};
     transaction_->commit();
     result_.end = BillRunEnd::Committed;
     result_.outcome = Outcome::Done;
+    if (!result_.tax4Short.isEmpty())
+        result_.message = {QStringLiteral("Message"), tax4ShortNote(result_.tax4Short), ui::Icon::Information,
+                           ui::Buttons::Ok};
 }
 
 // The summary rows of the run's trades, written as "Generate" writes the

@@ -147,6 +147,7 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
         if (BillGst(s_).UpdateBillGst(day, type, request_.client))
             addUnique(result.withoutGst, billsWithoutGst(s_, day.tradeDate, day.exchange, type, request_.client));
     });
+    addUnique(result.tax4Short, tax4ShortOfItsCharges(s_, setup(), type, request_.client));
 }
 
 void ChargesRun::runSteps(BillType type, ChargesResult& result) {
@@ -187,6 +188,9 @@ ChargesResult ChargesRun::run() {
             runSteps(type, result);
         work.commit();
         result.outcome = Outcome::Done;
+        if (!result.tax4Short.isEmpty())
+            result.message = {QStringLiteral("Message"), tax4ShortNote(result.tax4Short), ui::Icon::Information,
+                              ui::Buttons::Ok};
     } catch (const db::DbError& e) {
         // An embedded database's writer holds every lock: another workstation's
         // run meets this one's begin as ORA-00054.

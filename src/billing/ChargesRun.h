@@ -32,6 +32,7 @@ struct ChargesResult : RunResult {
     QMap<QString, qint64> billsByType;  // bill type code -> bills written
     QStringList withoutSettings;        // clients billed with empty settings (no row for the exchange)
     QStringList withoutGst;             // bills left without GST for a missing state code
+    QStringList tax4Short;              // bills whose TAX4 is less than the charges it holds (tax4ShortOfItsCharges)
     QString error;                      // a failure's description
     QList<StepCost> costs;              // each step in the order first run, summed over the bill types
 };

@@ -84,4 +84,26 @@ void respreadTax4(Session& s, const BillSetup& setup, BillType type, const QStri
                    db::Params{rate, rate}.append(bills.params));
 }
 
+QStringList tax4ShortOfItsCharges(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+    const SqlCondition bills = billRows(type, QStringLiteral("b"), setup.day.tradeDate, setup.day.exchange, client);
+    db::Query q = s.db().query(QStringLiteral("SELECT b.BILLNO, b.TAX4, b.CONTROL_STAMP, b.CONTROL_TRNX, "
+                                              "b.CONTROL_TAX1, b.CONTROL_TAX4 FROM %1 b WHERE %2 AND "
+                                              "b.CONTROL_TAX4 < 0 ORDER BY b.BILLNO")
+                                   .arg(s.table(tables::CUBILL), bills.sql),
+                               bills.params);
+    const auto money = [&q](int column) { return QString::number(q.isNull(column) ? 0 : q.number(column), 'f', 2); };
+    QStringList found;
+    while (q.next())
+        found << QStringLiteral("%1: TAX4 %2, stamp %3, turnover tax %4, TAX1 %5, own share %6")
+                     .arg(q.text(0), money(1), money(2), money(3), money(4), money(5));
+    return found;
+}
+
+QString tax4ShortNote(const QStringList& bills) {
+    return QStringLiteral(
+               "TAX4 is less than the charges it holds on these bills; their accounts are credited the "
+               "charges in full and TAX4's own account the difference:\n") +
+           bills.join(u'\n');
+}
+
 }  // namespace velto::billing

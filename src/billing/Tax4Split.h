@@ -61,4 +61,13 @@ QString rewriteCharge(const Tax4Part& part, const QString& bill, const QString& 
 // pays. Only bills of the run that hold a moved charge.
 void respreadTax4(Session& s, const BillSetup& setup, BillType type, const QString& client);
 
+// The bills of the run whose TAX4 is less than the charges it holds, so
+// that its own share (CONTROL_TAX4) is negative: the client pays the
+// charges only inside TAX4, while their accounts are credited them in
+// full. Each as "BILLNO: TAX4 t, stamp s, turnover tax n, TAX1 x, own share
+// o", in bill-number order, for the run's completion to list.
+QStringList tax4ShortOfItsCharges(Session& s, const BillSetup& setup, BillType type, const QString& client);
+// The completion's note of them, for the posting windows and the batch's log.
+QString tax4ShortNote(const QStringList& bills);
+
 }  // namespace velto::billing

@@ -17,7 +17,10 @@ const QList<DemoRate>& chargeRates() {
         {"STAMP", "CHD", "BRANCH", 0.00015, std::nullopt, 4.0, nullptr, false, nullptr},
         {"TAX1", "ZZZZZZ", "CLIENT", 0.0001, 0.0002, std::nullopt, "P", false, nullptr},
         {"TAX2", "ZZZZZZ", "CLIENT", 2, std::nullopt, std::nullopt, nullptr, true, nullptr},
-        {"TAX4", "ZZZZZZ", "CLIENT", 0.0005, std::nullopt, std::nullopt, "P", false, "110"},
+        {"TAX3", "ZZZZZZ", "CLIENT", 0.0002, std::nullopt, std::nullopt, nullptr, false, nullptr},
+        // TAX4 holds the turnover tax, at rates above it: what the client
+        // pays covers what the turnover tax's account is credited.
+        {"TAX4", "ZZZZZZ", "CLIENT", 0.002, 0.05, std::nullopt, "P", false, "010"},
         {"TOTMINBROK", "ZZZZZZ", "CLIENT", 150, std::nullopt, std::nullopt, nullptr, false, nullptr},
         {"TOTMINBROK", "C0010", "CLIENT", 50000, std::nullopt, std::nullopt, nullptr, false, nullptr},
     };
@@ -50,6 +53,18 @@ void seedChargeMasters(Session& s, const QDate& day) {
                                   "TOT_CONTROLAC = ? WHERE EXCHANGE = 'NSE'")
                        .arg(s.table(tables::CUPARA)),
                    {14, 0, kGstStart, kMinimumBrokerageAccount});
+    // The GST accounts the bills post to, by tax and the dealing branch's
+    // state, and the four the option bills ask for by name.
+    for (const char* tax : {"CGST", "SGST", "IGST", "UTT"})
+        for (const char* state : {"", "-27", "-29", "-04"})
+            insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME", "GROUPCODE", "GROUPLEVEL1"},
+                      {QLatin1String(tax) + QLatin1String(state), QLatin1String(tax) + QStringLiteral(" payable"),
+                       QStringLiteral("Current Liabilities"), QStringLiteral("Duties and Taxes")});
+    // The clearing member's own account trades the day's mirror trades: its
+    // settings on the exchange, as the bills of GST days ask of every code
+    // traded.
+    insertRow(s, tables::CUPARTYMST_FIXES, {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "CONTRACTGENERATE"},
+              {DemoDay::kBroker, QStringLiteral("NSE"), QStringLiteral("Charge"), QStringLiteral("N")});
 }
 
 }  // namespace velto::demo

@@ -25,8 +25,8 @@ struct DemoRate {
 };
 
 // The GST company's NSE rates: turnover tax; stamp duty by default, for a
-// state and for a branch (capped); TAX1; TAX2 a fixed amount a trade; TAX4
-// with the charges it carries apart; the day's minimum brokerage, by
+// state and for a branch (capped); TAX1; TAX2 a fixed amount a trade; TAX3; TAX4
+// holding the turnover tax; the day's minimum brokerage, by
 // default and for one client. In force from July 2017.
 const QList<DemoRate>& chargeRates();
 // TAX_DETAIL: whether each charge carries GST on NSE.
@@ -35,8 +35,9 @@ inline const QString kMinimumBrokerageAccount = QStringLiteral("TOTMINBROK");
 
 // The GST company's charge masters in the caller's transaction: the rates
 // above, the charges' GST flags, the brokerage's service tax ended with
-// June 2017, stamp duty rounded up to the rupee and the minimum brokerage's
-// control account. Nothing for a day of 2012.
+// June 2017, stamp duty rounded up to the rupee, the minimum brokerage's
+// control account, the GST accounts and the clearing member's settings on
+// the exchange. Nothing for a day of 2012.
 void seedChargeMasters(Session& s, const QDate& day);
 
 }  // namespace velto::demo

@@ -79,8 +79,9 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day, int clients) : s
             c.sameDayPerLot = 2.5;
         if (i == 4) {
             // Opened before the firm kept exchange-wise settings: his value
-            // rate counts to two places.
-            c.settingsRow = false;
+            // rate counts to two places. By the GST years the firm had set
+            // them, as the bills of GST days ask of every client traded.
+            c.settingsRow = isGstEra(day);
             c.basis = QStringLiteral("Value");
             c.perLot = 0;
             c.rate = 0.05;

@@ -97,4 +97,28 @@ TEST_F(FuturesBillChargesTest, AFixedTax4ReplacesTheComputedOne) {
     }
 }
 
+// A TAX4 of 1.66 holding the stamp of 4 and the turnover tax of 3.16: the
+// split keeps its arithmetic (an own share of -5.50 less its service tax at
+// 12 %), the books balance, and the run's completion names the bill.
+TEST_F(FuturesBillChargesTest, ATax4ShortOfTheChargesItHoldsIsListedAtCompletion) {
+    db().execute(QStringLiteral("UPDATE %1 SET TAX4APPLIED = 'C'").arg(table(tables::CUPARTYMST_FIXES)));
+    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"SEP_TAX4", "110"}});
+    const BillRunResult r = post();
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(r.trialDifference, 0);
+    EXPECT_EQ(billed("TAX4, STAMP, NSETAX, CONTROL_STAMP, CONTROL_TRNX, CONTROL_TAX4, CONTROL_STAX_TAX4"),
+              QStringLiteral("1.66|0|0|4|3.16|-4.91|-0.59"));
+    EXPECT_EQ(r.tax4Short, QStringList{QStringLiteral("DLYMTM/C001-0506: TAX4 1.66, stamp 4.00, turnover tax "
+                                                      "3.16, TAX1 0.00, own share -4.91")});
+    EXPECT_EQ(r.message.title, QStringLiteral("Message"));
+    EXPECT_TRUE(r.message.text.endsWith(r.tax4Short.first())) << r.message.text.toStdString();
+
+    // Covered, nothing to list.
+    db().execute(QStringLiteral("UPDATE %1 SET TAXPER = 0.06 WHERE TAXTYPE = 'TAX4'").arg(table(tables::TAXMASTER)));
+    const BillRunResult covered = post();
+    ASSERT_EQ(covered.end, BillRunEnd::Committed);
+    EXPECT_TRUE(covered.tax4Short.isEmpty());
+    EXPECT_TRUE(covered.message.text.isEmpty());
+}
+
 }  // namespace

@@ -43,19 +43,8 @@ protected:
 };
 
 const AwkwardBooksPeerTest::Case AwkwardBooksPeerTest::kCases[] = {
-    {"a GST-period day: every traded code with its settings, the option bills' GST accounts", nullptr,
-     [](AwkwardBooksPeerTest& t) {
-         for (const char* code : {"C0005", "BROKER"})
-             t.insert(tables::CUPARTYMST_FIXES,
-                      {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"BROKERAGEMETHOD", "Charge"}, {"BROKUPTODECIMAL", 2}});
-         for (const QString tax : {"CGST", "SGST", "IGST", "UTT"})
-             for (const QString state : {"", "-27", "-29", "-04"})
-                 t.insert(tables::CUPARTYMST, {{"PAR_CODE", tax + state},
-                                               {"PAR_NAME", tax + QStringLiteral(" payable") + state},
-                                               {"GROUPCODE", "Current Liabilities"},
-                                               {"GROUPLEVEL1", "Duties and Taxes"}});
-     },
-     nullptr, "SELECT COUNT(*) FROM {ledger} WHERE PARTY_CD IN ('CGST-27', 'SGST-27', 'IGST-29', 'UTT-04')"},
+    {"a GST-period day: the company's GST accounts posted to, as generated", nullptr, nullptr, nullptr,
+     "SELECT COUNT(*) FROM {ledger} WHERE PARTY_CD IN ('CGST-27', 'SGST-27', 'IGST-29', 'UTT-04')"},
     {"a JPYINR trade, quoted by the hundred yen", nullptr, nullptr, nullptr,
      "SELECT COUNT(*) FROM {trades} WHERE SECURITYNAME LIKE '%JPYINR%' AND MULTIPLIER = 0.01"},
     {"a contract without a multiplier: the near EURINR future", nullptr, nullptr,

@@ -172,6 +172,7 @@ protected:
                 }
                 Amount turnoverTax = charge("TRXNTAX", switchOf(c.turnTaxSwitch));
                 Amount tax1 = charge("TAX1", switchOf(c.tax1Switch));
+                const Amount tax3 = stored(charge("TAX3", QString()));  // every client charged
                 Amount tax4 = charge("TAX4", switchOf(c.tax4Switch));
                 paidIfMarked(stamp, switchOf(c.stampSwitch));
                 paidIfMarked(turnoverTax, switchOf(c.turnTaxSwitch));
@@ -180,12 +181,10 @@ protected:
                 // "Pay" turns the brokerage alone; the charges follow their switches.
                 const double brokerage = pays ? -std::abs(t.brokerage) : t.brokerage;
                 stamp = stored(stamp);
-                // TAX4 holds the stamp and the turnover tax ("110" on its one
-                // row): a bill charged TAX4 carries them inside it.
-                if (stored(tax4).value_or(0) != 0) {
-                    stamp = 0.0;
+                // TAX4 holds the turnover tax ("010" on its one row): a bill
+                // charged TAX4 carries it inside.
+                if (stored(tax4).value_or(0) != 0)
                     turnoverTax = 0.0;
-                }
                 // TAX2 a fixed amount a trade, whatever the brokerage's method.
                 const Amount tax2 = stored(t.trades * *rateOf("TAX2", c, state, option).rate);
                 Amount topUp;
@@ -194,7 +193,6 @@ protected:
                     topUp = stored(minimum - (brokerageOfDay + topUpBilled));
                     topUpBilled += *topUp;
                 }
-                const Amount none;  // TAX3 has no rate
                 const auto staxOf = [](const Amount& a) { return a ? Amount(0.0) : std::nullopt; };
                 // GST on brokerage and the charges marked for it, by the
                 // client's state against his branch's.
@@ -216,14 +214,14 @@ protected:
                     QStringLiteral("STAMP ") + shown(stamp),
                     QStringLiteral("TAX1 ") + shown(stored(tax1)),
                     QStringLiteral("TAX2 ") + shown(tax2),
-                    QStringLiteral("TAX3 ") + shown(none),
+                    QStringLiteral("TAX3 ") + shown(tax3),
                     QStringLiteral("TAX4 ") + shown(stored(tax4)),
                     QStringLiteral("STAX ") + shown(0.0),
                     QStringLiteral("STAX_TURN ") + shown(staxOf(turnoverTax)),
                     QStringLiteral("STAX_STAMP ") + shown(staxOf(stamp)),
                     QStringLiteral("STAX_TAX1 ") + shown(staxOf(tax1)),
                     QStringLiteral("STAX_TAX2 ") + shown(staxOf(tax2)),
-                    QStringLiteral("STAX_TAX3 ") + shown(none),
+                    QStringLiteral("STAX_TAX3 ") + shown(staxOf(tax3)),
                     QStringLiteral("TOT ") + shown(topUp),
                     QStringLiteral("CGST ") + shown(gst(same, kCgst)),
                     QStringLiteral("SGST ") + shown(gst(same && !territory, kSgst)),
@@ -285,6 +283,10 @@ TEST_F(ChargesStageTest, EveryClientsChargesToThePaisaAndASecondRunChangesNothin
     for (const QString& bill : charged.withoutGst)
         EXPECT_TRUE(bill.contains(demo::DemoDay::kBroker) || bill.contains(demo::DemoDay::kProCode))
             << bill.toStdString();
+
+    // The company's TAX4 covers the turnover tax it holds on every bill.
+    EXPECT_TRUE(charged.tax4Short.isEmpty()) << charged.tax4Short.join(u'\n').toStdString();
+    EXPECT_GT(count(tables::CUBILL, QStringLiteral("BDATE = ? AND CONTROL_TRNX > 0"), {day.day()}), 0);
 
     const QMap<QString, QString> want = expected(fromFiles(files));
     const QMap<QString, QString> got = billed();
