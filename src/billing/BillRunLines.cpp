@@ -5,6 +5,7 @@
 #include "BillRunText.h"
 #include "TradeGroups.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 #include "common/LedgerPosting.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
@@ -68,7 +69,8 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
         const QString value = d.roundSql(QStringLiteral("SUM(A) + SUM(BR)"), 4);
         if (ofRunClients)
             // A group's trades are all on one side: their quantities times
-            // amount prices add up to the side times its QA.
+            // amount prices add up to the side times its QA. The groups
+            // hold the multiplier by its rule.
             return {grouped.arg(client, value,
                                 QStringLiteral("SELECT CODE AS CLIENTCODE, MULTIPLIER, SYMBOL, EXPIRYDATE, "
                                                "INSTRUMENT_TYPE, SIDE * QA * MULTIPLIER AS A, BROK AS BR FROM %1")
@@ -76,11 +78,13 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
                     {}};
         const SqlCondition trades = tradeSet(request().type, OptionMatch::AnyOption, QStringLiteral("t"), day, exchange,
                                              ofRunClients ? request().client : QString());
+        const QString multiplier = multiplierSql(QStringLiteral("t.MULTIPLIER"));
         return {grouped.arg(client, value,
-                            QStringLiteral("SELECT t.CLIENTCODE, t.MULTIPLIER, t.SYMBOL, t.EXPIRYDATE, "
-                                           "t.INSTRUMENT_TYPE, t.TRN_QTY * %1 * t.MULTIPLIER AS A, "
+                            QStringLiteral("SELECT t.CLIENTCODE, %4 AS MULTIPLIER, t.SYMBOL, t.EXPIRYDATE, "
+                                           "t.INSTRUMENT_TYPE, t.TRN_QTY * %1 * %4 AS A, "
                                            "COALESCE(t.TRN_BROK, 0) AS BR FROM %2 t WHERE %3")
-                                .arg(amountPriceSql(d, QStringLiteral("t")), s_.table(tables::CUTRNMAST), trades.sql)),
+                                .arg(amountPriceSql(d, QStringLiteral("t")), s_.table(tables::CUTRNMAST), trades.sql,
+                                     multiplier)),
                 trades.params};
     };
     const auto lines = [&](const QString& keyHead, const QString& code, bool mirrored) {

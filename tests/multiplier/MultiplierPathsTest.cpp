@@ -1,4 +1,5 @@
 #include "../commodity/DeskFixture.h"
+#include "billing/ChargesRun.h"
 #include "billing/WorkTables.h"
 #include "billing/custodial/CustodialPostingRun.h"
 #include "brokerage/ImportBrokerage.h"
@@ -367,6 +368,42 @@ public:
         return out;
     }
 
+    // The day's bills of each contract's own client by the bill engine, the
+    // stamp on the bought side: the bill's amount, turnover, turnover tax
+    // (0.001 %) and stamp (0.001 %, to the rupee), and the contract-wise
+    // detail's bought turnover.
+    Figures billEngine() {
+        trades(tables::CUTRNMAST, nullptr, "NSE");
+        parameters("NSE", {{"STAMP_BUY_STARTDATE", kDay.addDays(-1)}, {"STAMP_BUY_TYPE", "C"}, {"STAMPROUND", "Y"}});
+        for (const char* type : {"TRXNTAX", "STAMP"})
+            insert(tables::TAXMASTER, {{"CLIENTCD", "ZZZZZZ"},
+                                       {"EXCHANGE", "NSE"},
+                                       {"TAXTYPE", type},
+                                       {"DATEFROM", kDay.addDays(-30)},
+                                       {"DATETO", kDay.addDays(30)},
+                                       {"TAXPER", 0.001}});
+        for (const Contract& c : kContracts) {
+            insert(tables::CUPARTYMST, {{"PAR_CODE", ownClient(c)}, {"PAR_NAME", ownClient(c)}});
+            insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", ownClient(c)}, {"EXCHANGE", "NSE"}});
+        }
+        billing::ChargesRequest r;
+        r.tradeDate = kDay;
+        r.exchange = QStringLiteral("NSE");
+        r.batchMode = true;
+        const billing::ChargesResult charged = billing::ChargesRun(session, r).run();
+        EXPECT_EQ(charged.outcome, Outcome::Done) << charged.error.toStdString() << charged.message.text.toStdString();
+        const Figures byClient = amounts(
+            QStringLiteral("SELECT b.CLIENTID, b.GROSSAMT, b.TURNOVER, b.NSETAX, b.STAMP, (SELECT SUM(d.BUY_TURN) "
+                           "FROM %1 d WHERE d.CLIENTID = b.CLIENTID AND d.BDATE = b.BDATE) FROM %2 b WHERE "
+                           "b.BDATE = ?")
+                .arg(table(tables::SCRIPSUMCUR), table(tables::CUBILL)),
+            {kDay});
+        Figures out;
+        for (const Contract& c : kContracts)
+            out.insert(c.name, byClient.value(ownClient(c)));
+        return out;
+    }
+
     // NCDEX's trade file priced by a per-contract slab of 20: the contracts
     // counted and charged.
     Figures ncdexImport() {
@@ -439,6 +476,8 @@ const Path kPaths[] = {
     {"ActualBasisEveryFigureInRupees", &MultiplierPathsTest::actualPosition, "111000|1110|112110"},
     {"TextNoteTradeValue", &MultiplierPathsTest::textNote, "111000.00"},
     {"TradeBookValueTraded", &MultiplierPathsTest::tradeBook, "111000.00"},
+    // GROSSAMT, TURNOVER, NSETAX, STAMP (111 x 0.01, to the rupee) and the detail's BUY_TURN.
+    {"BillEngineOnTheRupeeValue", &MultiplierPathsTest::billEngine, "-111000.00|111000.00|1.11|1.00|111000.00"},
     // Purchase value, net value, the profit at the close.
     {"ClientNetPositionInRupees", &MultiplierPathsTest::clientNet, "111000.00|-111000.00|1110.00"},
     // The count of contracts and two of them at 20.
