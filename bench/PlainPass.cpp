@@ -82,8 +82,7 @@ double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& 
 QString plainRates(Session& s, const QString& rows, const db::Params& params) {
     db::Connection& c = s.db();
     const QString rates = QStringLiteral("VB_CLIENT_RATES");
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(rates));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, rates, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), RATE NUMBER, RECAL VARCHAR2(1))")));
     c.execute(QStringLiteral("CREATE UNIQUE INDEX VB_CLIENT_RATES_IDX ON %1 (CODE)").arg(rates));
     db::Transaction work(c);
@@ -118,8 +117,7 @@ double plainBrokerageUpdate(Session& s, const QString& rates, const QDate& trade
 double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows) {
     db::Connection& c = s.db();
     const QString table = QStringLiteral("BENCH_PLAIN");
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, table,
         db::parseColumnList(QStringLiteral("(CLIENTCODE VARCHAR2(10), SYMBOL VARCHAR2(20), V NUMBER(18,4))")));
     const double taken = seconds([&] {

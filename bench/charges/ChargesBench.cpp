@@ -157,8 +157,7 @@ struct Figure {
 double plain(Session& s, const QString& table, const QString& columns, const QString& select,
              const db::Params& params = {}) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-    c.dialect().createTempTable(c, table, db::parseColumnList(columns));
+    c.dialect().replaceTempTable(c, table, db::parseColumnList(columns));
     return bench::seconds([&] {
         db::Transaction t(c);
         c.execute(QStringLiteral("INSERT INTO %1 %2").arg(table, select), params);

@@ -160,9 +160,8 @@ int runOnce(const QString& engine, int clients) {
     const QString detail = accounts::interest::clientDays(s);
     const qint64 clientDays = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(detail)).toLongLong();
     // Every client's balance on every day of the cycle, by the engine alone.
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS PLAIN_DAYS"));
-    c.dialect().createTempTable(c, QStringLiteral("PLAIN_DAYS"),
-                                db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), DT DATE, BAL NUMBER(14,2))")));
+    c.dialect().replaceTempTable(c, QStringLiteral("PLAIN_DAYS"),
+                                 db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), DT DATE, BAL NUMBER(14,2))")));
     measure(QStringLiteral("plain balances"), [&] {
         db::Transaction work(c);
         c.execute(QStringLiteral("INSERT INTO PLAIN_DAYS (CODE, DT, BAL) SELECT B.CODE, D.DT, B.BAL FROM "
@@ -185,12 +184,11 @@ int runOnce(const QString& engine, int clients) {
     const QString ledger = s.table(tables::PARTYTRN);
     const qint64 lines =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO LIKE 'PEN/0001/%'").arg(ledger)).toLongLong();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS PLAIN_LINES"));
-    c.dialect().createTempTable(c, QStringLiteral("PLAIN_LINES"),
-                                db::parseColumnList(QStringLiteral(
-                                    "(PARTY_CD VARCHAR2(10), WDATE DATE, NARR VARCHAR2(200), DEBIT NUMBER(14,2), "
-                                    "CREDIT NUMBER(14,2), BILLNO VARCHAR2(25), CONTROLNO NUMBER(14), "
-                                    "EXCHANGE VARCHAR2(10))")));
+    c.dialect().replaceTempTable(c, QStringLiteral("PLAIN_LINES"),
+                                 db::parseColumnList(QStringLiteral(
+                                     "(PARTY_CD VARCHAR2(10), WDATE DATE, NARR VARCHAR2(200), DEBIT NUMBER(14,2), "
+                                     "CREDIT NUMBER(14,2), BILLNO VARCHAR2(25), CONTROLNO NUMBER(14), "
+                                     "EXCHANGE VARCHAR2(10))")));
     measure(QStringLiteral("plain insert"), [&] {
         db::Transaction work(c);
         c.execute(QStringLiteral("INSERT INTO PLAIN_LINES (PARTY_CD, WDATE, NARR, DEBIT, CREDIT, BILLNO, CONTROLNO, "

@@ -83,8 +83,7 @@ void postCommodityDay(Session& s, const QDate& day, const QDate& previous) {
 
 qint64 rawAdditionalLoad(Session& s, const QString& file) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRawTable));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kRawTable,
         db::parseColumnList(QStringLiteral("(SYMBOL VARCHAR2(20), ACTUALCODE VARCHAR2(20), MARGIN NUMBER(14,2))")));
     db::Transaction work(c);

@@ -42,14 +42,13 @@ const QString kLedgerColumns = QStringLiteral(
 
 qint64 rawLoad(Session& s, const MarginDayFiles& files) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRawTable));
     QString declared = QStringLiteral("(WDATE DATE, ACTUALCODE VARCHAR2(20), RECORDMIRROR VARCHAR2(1000)");
     QStringList columns{QStringLiteral("WDATE"), QStringLiteral("ACTUALCODE"), QStringLiteral("RECORDMIRROR")};
     for (int a = 1; a <= kRawAmounts; ++a) {
         declared += QStringLiteral(", A%1 NUMBER(14,2)").arg(a);
         columns << QStringLiteral("A%1").arg(a);
     }
-    c.dialect().createTempTable(c, kRawTable, db::parseColumnList(declared + QLatin1Char(')')));
+    c.dialect().replaceTempTable(c, kRawTable, db::parseColumnList(declared + QLatin1Char(')')));
     db::Transaction work(c);
     loader::TableWriter out(c, loader::TableName{{}, kRawTable}, columns);
     for (const RawLayout& layout : layoutsOf(files)) {

@@ -20,11 +20,10 @@ constexpr int kFigures = 1 + 2 * 3 + 3;  // plain; seconds and statements of eac
 // each client's quantity and value per contract line and side.
 double plainPass(Session& s, const QDate& day) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS VT_PLAIN_CUSTODIAL"));
-    c.dialect().createTempTable(c, QStringLiteral("VT_PLAIN_CUSTODIAL"),
-                                db::parseColumnList(QStringLiteral(
-                                    "(CLIENTCODE VARCHAR2(10), SECURITYNAME VARCHAR2(50), OPTIONTYPE VARCHAR2(2), "
-                                    "STRIKEPRICE NUMBER(14,4), SIDE NUMBER(1), QTY NUMBER, VALUE NUMBER)")));
+    c.dialect().replaceTempTable(c, QStringLiteral("VT_PLAIN_CUSTODIAL"),
+                                 db::parseColumnList(QStringLiteral(
+                                     "(CLIENTCODE VARCHAR2(10), SECURITYNAME VARCHAR2(50), OPTIONTYPE VARCHAR2(2), "
+                                     "STRIKEPRICE NUMBER(14,4), SIDE NUMBER(1), QTY NUMBER, VALUE NUMBER)")));
     return seconds([&] {
         db::Transaction work(c);
         c.execute(QStringLiteral("INSERT INTO VT_PLAIN_CUSTODIAL SELECT CLIENTCODE, SECURITYNAME, OPTIONTYPE, "

@@ -55,8 +55,7 @@ void seedDay(Session& s, qint64 trades, qint64 clients) {
 // each client's sales per contract, the least the calculation does.
 double plainPass(Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS VT_PLAIN_STT"));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, QStringLiteral("VT_PLAIN_STT"),
         db::parseColumnList(QStringLiteral("(CLIENTCODE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
                                            "SELL_QTY NUMBER(15), SELL_VALUE NUMBER(20,4))")));

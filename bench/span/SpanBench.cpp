@@ -22,6 +22,7 @@
 #include "demo/SpanTradeBook.h"
 #include "margin/risk/RiskParameterImport.h"
 #include "margin/span/SpanRun.h"
+#include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ namespace {
 // client netted, in one statement, into a table of the session.
 double plainPositions(Session& s, const QDate& day) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS BENCH_SPAN_PLAIN"));
+    c.dialect().dropTempTable(c, QStringLiteral("BENCH_SPAN_PLAIN"));
     c.execute(
         QStringLiteral("CREATE TEMPORARY TABLE BENCH_SPAN_PLAIN (CLIENTCODE VARCHAR(10), SYMBOL VARCHAR(20), "
                        "EXPIRYDATE DATE, STRIKEPRICE NUMERIC(14,4), OPTIONTYPE VARCHAR(2), TRN_QTY NUMERIC(15))"));

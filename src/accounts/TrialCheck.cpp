@@ -51,8 +51,7 @@ QStringList missingLedgerCodes(const Session& s, const QString& exchange, Missin
 
 void prepareStockSideRepair(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(kPairs)));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, QLatin1String(kPairs),
         db::parseColumnList(QStringLiteral("(WDATE DATE, BILLNO VARCHAR2(25), CLIENTCODE VARCHAR2(10))")));
 }

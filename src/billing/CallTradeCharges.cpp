@@ -82,8 +82,7 @@ QString CallTradeCharges::billNo(const QDate& tradeDate) {
 
 void CallTradeCharges::prepare(Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral(
             "(ENTRYKEY VARCHAR2(100), CLIENTCODE VARCHAR2(10), BRCODE VARCHAR2(10), CLIENT_STATE VARCHAR2(10), "

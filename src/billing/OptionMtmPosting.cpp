@@ -188,8 +188,7 @@ int Run::post(LedgerJournal& journal, int& stage) {
 void OptionMtmPosting::prepare(const Session& s) {
     db::Connection& c = s.db();
     LedgerJournal::prepare(s);
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral("(CLIENT VARCHAR2(10), AMOUNT NUMBER(14,2), CONTROLNO NUMBER(14))")));
 }

@@ -72,9 +72,8 @@ const QString kChargeCleared = chargeMarkCleared();
 void SchemeBrokerage::prepare() {
     db::Connection& c = s_.db();
     disableForGood(s_, QStringLiteral("COMTRN_BROK"));
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kOrderBrokerage));
-    c.dialect().createTempTable(c, kOrderBrokerage,
-                                db::parseColumnList(QStringLiteral("(TRADE_ROW INTEGER, BROK NUMBER(18,6))")));
+    c.dialect().replaceTempTable(c, kOrderBrokerage,
+                                 db::parseColumnList(QStringLiteral("(TRADE_ROW INTEGER, BROK NUMBER(18,6))")));
     c.execute(QStringLiteral("CREATE INDEX VT_ORDER_BROKERAGE_IDX ON %1 (TRADE_ROW)").arg(kOrderBrokerage));
 }
 

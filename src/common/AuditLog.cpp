@@ -88,7 +88,6 @@ QString newText(qsizetype column) { return QStringLiteral("NEW_%1").arg(column +
 
 void prepareRowJournal(const Session& s, qsizetype columns) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRowJournal));
     // Each row's texts travel with its number: the detail rows are read from
     // here, not from the journalled rows joined back to their numbers.
     QStringList definition{QStringLiteral("LOG_ID NUMBER(14)"), QStringLiteral("CLIENT_CODE VARCHAR2(20)")};
@@ -96,9 +95,9 @@ void prepareRowJournal(const Session& s, qsizetype columns) {
         definition << oldText(i) + QStringLiteral(" VARCHAR2(500)") << newText(i) + QStringLiteral(" VARCHAR2(500)");
     // Where a block of numbers is reserved ahead, the rows are numbered by
     // their row ids here once the insert has counted them.
-    c.dialect().createTempTable(c, kRowJournal,
-                                db::parseColumnList(QStringLiteral("(%1)").arg(definition.join(QStringLiteral(", ")))),
-                                c.dialect().reservesValuesAhead());
+    c.dialect().replaceTempTable(c, kRowJournal,
+                                 db::parseColumnList(QStringLiteral("(%1)").arg(definition.join(QStringLiteral(", ")))),
+                                 c.dialect().reservesValuesAhead());
 }
 
 void JournalRows(const Session& s, const RowJournal& j) {

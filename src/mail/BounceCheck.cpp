@@ -49,8 +49,7 @@ BounceCheckResult readBounces(const Pop3Account& account, const std::function<vo
 
 qint64 recordBounces(const Session& s, const std::vector<BounceRow>& bounces) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(
             QStringLiteral("(SEQ NUMBER(10), CODE VARCHAR2(10), SENDDATE DATE, EMAILNO VARCHAR2(254), "

@@ -40,9 +40,8 @@ int updateAdditionalMarginCodes(const Session& s, const QString& exchange, const
     if (codes.isEmpty() || (shown != QLatin1String("MCX") && shown != QLatin1String("NCDEX")))
         return 0;
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kCodes));
-    c.dialect().createTempTable(c, kCodes,
-                                db::parseColumnList(QStringLiteral("(ID NUMBER(14), CLIENTCD VARCHAR2(10))")));
+    c.dialect().replaceTempTable(c, kCodes,
+                                 db::parseColumnList(QStringLiteral("(ID NUMBER(14), CLIENTCD VARCHAR2(10))")));
     db::Transaction work(c);
     db::Params values;
     for (const AdditionalMarginCode& code : codes) {

@@ -25,13 +25,12 @@ QStringList workColumns() {
 
 void prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
     QString columns = QStringLiteral(
         "(LINENO NUMBER(12), WDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
         "ACTUALCODE VARCHAR2(20)");
     for (const Amount amount : kAmountsKept)
         columns += QStringLiteral(", %1 NUMBER").arg(amountColumn(amount));
-    c.dialect().createTempTable(c, kWork, db::parseColumnList(columns + QLatin1Char(')')));
+    c.dialect().replaceTempTable(c, kWork, db::parseColumnList(columns + QLatin1Char(')')));
 }
 
 ui::Message shown(const char* title, const QString& text, ui::Icon icon = ui::Icon::Information) {

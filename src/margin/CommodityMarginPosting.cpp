@@ -144,8 +144,7 @@ bool Run::notYetPosted(MarginPostingResult& result) const {
 
 void Run::prepare() const {
     LedgerJournal::prepare(s_);
-    c_.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c_.dialect().createTempTable(
+    c_.dialect().replaceTempTable(
         c_, kWork,
         db::parseColumnList(QStringLiteral("(CLIENT VARCHAR2(10), PARTY VARCHAR2(10), CLNAME VARCHAR2(200), "
                                            "AMOUNT NUMBER(14,2), CONTROLNO NUMBER(14), CONTROLNO2 NUMBER(14))")));

@@ -310,9 +310,8 @@ private:
 void CustomerMarginPosting::prepare(const Session& s) {
     db::Connection& c = s.db();
     LedgerJournal::prepare(s);
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kClients));
-    c.dialect().createTempTable(c, kClients,
-                                db::parseColumnList(QStringLiteral("(CLIENT VARCHAR2(10), CONTROLNO NUMBER(14))")));
+    c.dialect().replaceTempTable(c, kClients,
+                                 db::parseColumnList(QStringLiteral("(CLIENT VARCHAR2(10), CONTROLNO NUMBER(14))")));
 }
 
 MarginPostingResult CustomerMarginPosting::run(const MarginPostingRequest& request, MarginPostingPrompts& prompts) {

@@ -310,8 +310,7 @@ bool DailyMarginPosting::postedBefore(const Session& s, const QString& exchange,
 void DailyMarginPosting::prepare(const Session& s) {
     db::Connection& c = s.db();
     LedgerJournal::prepare(s);
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), CLIENT VARCHAR2(10), PARTY VARCHAR2(10), "
                                            "CLNAME VARCHAR2(200), PTNAME VARCHAR2(200), AMOUNT NUMBER(14,2), "

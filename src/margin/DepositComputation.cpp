@@ -139,11 +139,10 @@ void Run::tDayPass() {
 
 void DepositComputation::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kClients));
-    c.dialect().createTempTable(c, kClients,
-                                db::parseColumnList(QStringLiteral(
-                                    "(CLIENT VARCHAR2(10), MARGINACCOUNT VARCHAR2(10), CASHACCOUNT VARCHAR2(10), "
-                                    "MCXACCOUNT VARCHAR2(10))")));
+    c.dialect().replaceTempTable(c, kClients,
+                                 db::parseColumnList(QStringLiteral(
+                                     "(CLIENT VARCHAR2(10), MARGINACCOUNT VARCHAR2(10), CASHACCOUNT VARCHAR2(10), "
+                                     "MCXACCOUNT VARCHAR2(10))")));
     c.execute(QStringLiteral("CREATE INDEX VT_DEPOSIT_CLIENTS_IDX ON %1 (CLIENT)").arg(kClients));
     DepositWrite::prepare(s);
 }

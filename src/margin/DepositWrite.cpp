@@ -49,12 +49,11 @@ DepositWrite::DepositWrite(const Session& s, const DepositRequest& r, const sche
 
 void DepositWrite::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kValues));
     QStringList columns{QStringLiteral("CLIENT VARCHAR2(10)"), QStringLiteral("MTM_T NUMBER(14,2)")};
     for (const Column& column : kDepositColumns)
         columns << QStringLiteral("%1 NUMBER(14,%2)").arg(QString::fromLatin1(column.name)).arg(column.places);
-    c.dialect().createTempTable(c, kValues,
-                                db::parseColumnList(QLatin1Char('(') + columns.join(QStringLiteral(", ")) + u')'));
+    c.dialect().replaceTempTable(c, kValues,
+                                 db::parseColumnList(QLatin1Char('(') + columns.join(QStringLiteral(", ")) + u')'));
     c.execute(QStringLiteral("CREATE INDEX VT_DEPOSIT_VALUES_IDX ON %1 (CLIENT)").arg(kValues));
 }
 

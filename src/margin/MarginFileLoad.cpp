@@ -83,13 +83,12 @@ QString marginImportLock(const QString& exchange, const QDate& date) {
 
 void MarginFileLoad::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
     QString columns = QStringLiteral(
         "(WDATE DATE, ACTUALCODE VARCHAR2(20), TMID VARCHAR2(5), CMID VARCHAR2(10), "
         "RECORDMIRROR VARCHAR2(1000)");
     for (const QString& amount : amountColumns())
         columns += QStringLiteral(", %1 NUMBER").arg(amount);
-    c.dialect().createTempTable(c, kWork, db::parseColumnList(columns + QLatin1Char(')')));
+    c.dialect().replaceTempTable(c, kWork, db::parseColumnList(columns + QLatin1Char(')')));
 }
 
 MarginFileResult MarginFileLoad::run(const MarginFileJob& job, MarginImportResult& result) {

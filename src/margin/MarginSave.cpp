@@ -51,8 +51,7 @@ void refuseUnreadableAmounts(const QList<MarginEdit>& rows, MarginParts parts) {
 }
 
 void prepare(db::Connection& c) {
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kEdits));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kEdits,
         db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), SEQ NUMBER(10), ID NUMBER(18), CLIENTCD VARCHAR2(10), "
                                            "ACTUALCODE VARCHAR2(20), MARGIN NUMBER(14,2), PART1 NUMBER(14,2), "

@@ -35,8 +35,7 @@ void updateMcxMarginPercentages(const Session& s, const QList<McxMarginCells>& r
     if (rows.isEmpty())
         return;
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kTyped));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kTyped,
         db::parseColumnList(QStringLiteral("(SYMBOL VARCHAR2(10), EXPIRYDATE DATE, EXPMARGIN NUMBER(10,2), "
                                            "ADDMARGL NUMBER(10,2), ADDMARGS NUMBER(10,2))")));

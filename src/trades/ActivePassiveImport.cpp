@@ -26,8 +26,7 @@ ui::Message error(const QString& text) { return {QStringLiteral("Error"), text, 
 
 void prepareFlags(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(kFlags)));
-    c.dialect().createTempTable(c, QLatin1String(kFlags), flagColumns());
+    c.dialect().replaceTempTable(c, QLatin1String(kFlags), flagColumns());
     c.execute(QStringLiteral("CREATE INDEX VT_AP_FLAGS_IDX ON %1 (TR_ID, OR_ID)").arg(QLatin1String(kFlags)));
 }
 

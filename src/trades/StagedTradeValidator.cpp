@@ -297,7 +297,7 @@ StagedTradeValidator::StagedTradeValidator(Session& s, const ImportParams& param
 void StagedTradeValidator::prepare(const Session& s) {
     db::Connection& c = s.db();
     for (const QString& table : {kKeys, kLots, kRule})
-        c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
+        c.dialect().dropTempTable(c, table);
     c.dialect().createTempTable(
         c, kKeys,
         db::parseColumnList(QStringLiteral("(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "

@@ -10,14 +10,6 @@ namespace velto::trades {
 using staging::kHeld;
 using staging::kIncoming;
 
-namespace {
-
-void dropTemp(db::Connection& c, const QString& table) {
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
-}
-
-}  // namespace
-
 QStringList identicalLineColumns() {
     return {QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),  QStringLiteral("INSTRUMENT_TYPE"),
             QStringLiteral("SYMBOL"),       QStringLiteral("EXPIRYDATE"),  QStringLiteral("STRIKEPRICE"),
@@ -39,20 +31,18 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)"))
             << db::parseColumnDef(QStringLiteral("SEQ NUMBER")) << db::parseColumnDef(QStringLiteral("SRCLINE NUMBER"))
             << db::parseColumnDef(QStringLiteral("ONEORDER NUMBER(1)"));
-    dropTemp(c, kIncoming);
+    c.dialect().dropTempTable(c, kIncoming);
     // Staging reads the lines it stages back by their place in the file.
     c.dialect().createKeyedTempTable(c, kIncoming, columns, QStringLiteral("SEQ"));
     // The trade-number check looks each line's number up among the file's.
     c.execute(
         QStringLiteral("CREATE INDEX VT_INCOMING_TRADENO_IDX ON %1 (TRADENO, SEQ)").arg(db::sqlIdentifier(kIncoming)));
-    dropTemp(c, staging::kFilters);
-    c.dialect().createTempTable(c, staging::kFilters,
-                                db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
+    c.dialect().replaceTempTable(c, staging::kFilters,
+                                 db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
     c.execute(QStringLiteral("CREATE INDEX VT_STAGING_FILTER_IDX ON %1 (KIND, VAL)")
                   .arg(db::sqlIdentifier(staging::kFilters)));
     // The run's rows until they go into the day's table: its columns, ROW_ID too.
-    dropTemp(c, kHeld);
-    c.dialect().createTempTable(c, kHeld, c.dialect().columnTypes(c, s.user, dayTable));
+    c.dialect().replaceTempTable(c, kHeld, c.dialect().columnTypes(c, s.user, dayTable));
 }
 
 StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s), dayTable_(dayTable) {

@@ -22,8 +22,7 @@ TradeScope TradeScope::rowIdsOf(const Session& s, const QString& dayTable, const
 
 void TradeScope::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRowSet));
-    c.dialect().createTempTable(c, kRowSet, db::parseColumnList(QStringLiteral("(SERIAL NUMBER(14))")));
+    c.dialect().replaceTempTable(c, kRowSet, db::parseColumnList(QStringLiteral("(SERIAL NUMBER(14))")));
     c.execute(QStringLiteral("CREATE INDEX VT_SCOPE_ROWS_IDX ON %1 (SERIAL)").arg(kRowSet));
 }
 

@@ -87,8 +87,7 @@ TradeTransfer::TradeTransfer(Session& s, const FirmVariants& variants, std::func
 
 void TradeTransfer::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kParties));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kParties,
         db::parseColumnList(
             QStringLiteral("(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10), RMCODE VARCHAR2(10), "

@@ -213,6 +213,30 @@ TEST_F(DialectTest, AnIndexedWorkTableIsMadeOnceAndShadowsTheSchemasTable) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1.WORK_S").arg(owner())).toInt(), 0);
 }
 
+// A work table made anew, by a session that has one of that name and by one
+// that has none, is the session's own and empty each time: a table of the
+// same name that an older installation kept in the schema keeps its rows,
+// even where a bare name reaches the schema (on a server, a session that
+// logs in as the company's owner, as Oracle-era installations did).
+TEST_F(DialectTest, AWorkTableMadeAnewNeverTouchesTheSchemasTableOfItsName) {
+    if (db().engine() == Engine::Postgres)
+        db().execute(QStringLiteral("SET search_path TO %1").arg(owner()));
+    createT();
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('KEPT', 1)").arg(table("T")));
+    const QList<ColumnDef> columns = parseColumnList(QStringLiteral("(CODE VARCHAR2(8))"));
+    dialect().dropTempTable(db(), QStringLiteral("T"));
+    for (int run = 0; run < 2; ++run) {
+        dialect().replaceTempTable(db(), QStringLiteral("T"), columns);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0) << run;
+        db().execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('WORK')"));
+    }
+    dialect().dropTempTable(db(), QStringLiteral("T"));
+    dialect().dropTempTable(db(), QStringLiteral("T"));
+    EXPECT_FALSE(dialect().tempTableExists(db(), QStringLiteral("T")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODE FROM %1").arg(table("T"))).toString(), QStringLiteral("KEPT"));
+    EXPECT_THROW(dialect().dropTempTable(db(), QStringLiteral("T; DROP TABLE CUPARA")), IdentifierError);
+}
+
 // A work table kept by a key of the caller's numbers: its rows come back in
 // the key's order whatever order they went in, each is found by its key,
 // and the other columns keep what they were given. A key that is none of

@@ -14,8 +14,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 const QDate kNoPreClosure(2050, 12, 31);
 
 void makeWorkTable(db::Connection& c) {
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(
             QStringLiteral("(SEQNO NUMBER(10), CODE VARCHAR2(10), PAR_NAME VARCHAR2(100), ADVBROKSTARTDATE DATE, "

@@ -273,8 +273,7 @@ RunResult postCharges(Session& s, const ChargePostingRequest& r) {
     LedgerJournal::prepare(s);
     {
         db::Connection& c = s.db();
-        c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kPostWork));
-        c.dialect().createTempTable(
+        c.dialect().replaceTempTable(
             c, kPostWork,
             db::parseColumnList(QStringLiteral(
                 "(ENTRYKEY VARCHAR2(100), CLIENTCODE VARCHAR2(10), CHARGE NUMBER(14,2), FUT_TURN NUMBER(20,2), "

@@ -58,8 +58,7 @@ QString declaration(const QStringList& columns) {
 
 void remake(const Session& s, const QString& table, const QStringList& columns) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-    c.dialect().createTempTable(c, table, db::parseColumnList(declaration(columns)));
+    c.dialect().replaceTempTable(c, table, db::parseColumnList(declaration(columns)));
 }
 
 }  // namespace

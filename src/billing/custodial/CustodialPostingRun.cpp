@@ -243,8 +243,7 @@ void CustodialPostingRun::prepare() {
     prepareVouchers(s_);
     brokerage::prepareWorkTables(s_);
     db::Connection& c = s_.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kSameDayClients));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kSameDayClients, db::parseColumnList(QStringLiteral("(CLIENTCODE VARCHAR2(10), INSTRUMENT VARCHAR2(10))")));
 }
 

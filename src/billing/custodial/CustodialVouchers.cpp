@@ -87,8 +87,7 @@ const QList<const RegisterLine*> RegisterIndex::linesOf(const QString& client) c
 
 void prepareVouchers(Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral(
             "(ENTRYKEY VARCHAR2(100), CLIENTCODE VARCHAR2(10), NAME VARCHAR2(150), CLIENT_STATE VARCHAR2(10), "

@@ -213,7 +213,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     // Each export makes its list anew: a server keeps the rows a statement
     // removed until it is vacuumed, and the next list of a full registration
     // would be written and read among them.
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWritten));
+    c.dialect().dropTempTable(c, kWritten);
     createWrittenList(c);
 
     db::Transaction transaction(c);

@@ -231,8 +231,7 @@ void stageLines(const Session& s, LedgerJournal& journal, const PenaltyRun& run)
 void makeWorkTable(const Session& s, const QString& name, const QString& columns) {
     db::Connection& c = s.db();
     LedgerJournal::prepare(s);
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
-    c.dialect().createTempTable(c, name, db::parseColumnList(columns));
+    c.dialect().replaceTempTable(c, name, db::parseColumnList(columns));
 }
 
 void preparePenaltyWork(const Session& s) {

@@ -41,10 +41,10 @@ QString shortSide() { return QStringLiteral("CASE WHEN Q.QTY < 0 THEN %1 ELSE 0 
 // names are made here as everywhere, not spelt out in SQL.
 void nameNcdexPercentages(const Session& s, const QList<QDate>& days) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kNames));
-    c.dialect().createTempTable(c, kNames,
-                                db::parseColumnList(QStringLiteral("(MDATE DATE, CONTNAME VARCHAR2(50), PREEXP NUMBER, "
-                                                                   "ADDMARGL NUMBER, ADDMARGS NUMBER)")));
+    c.dialect().replaceTempTable(
+        c, kNames,
+        db::parseColumnList(QStringLiteral("(MDATE DATE, CONTNAME VARCHAR2(50), PREEXP NUMBER, "
+                                           "ADDMARGL NUMBER, ADDMARGS NUMBER)")));
     db::Params values;
     db::Params dayParams;
     QStringList marks;

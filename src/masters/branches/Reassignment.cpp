@@ -16,8 +16,7 @@ namespace {
 const QString kChanges = QStringLiteral("VT_REASSIGNMENT");
 
 void prepareChanges(db::Connection& c) {
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(kChanges)));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kChanges,
         db::parseColumnList(QStringLiteral("(CLIENT VARCHAR2(50), BRANCH VARCHAR2(50), RM VARCHAR2(50))")));
 }

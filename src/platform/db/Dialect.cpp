@@ -81,6 +81,17 @@ void Dialect::createTempTable(Connection& c, const QString& table, const QList<C
     createTemp(c, table, list);
 }
 
+void Dialect::dropTempTable(Connection& c, const QString& table) const {
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
+                  .arg(tempSchemaSql(), sqlIdentifier(table, QStringLiteral("table name"))));
+}
+
+void Dialect::replaceTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                               bool withRowId) const {
+    dropTempTable(c, table);
+    createTempTable(c, table, columns, withRowId);
+}
+
 void Dialect::ensureIndexedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                                      const QString& key) const {
     if (tempTableExists(c, table))

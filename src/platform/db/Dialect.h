@@ -73,6 +73,14 @@ public:
     // A table of the session alone; `withRowId` numbers its rows in the order they are inserted.
     void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                          bool withRowId = false) const;
+    // Drops the session's own table of that name, when it has one, and
+    // nothing else: older installations kept their work tables in the schema
+    // under the same names (RUNBAL_RIR, ADV_DETAIL), and a bare name reaches
+    // such a table whenever the session has none of its own.
+    void dropTempTable(Connection& c, const QString& table) const;
+    // The session's table of that name made anew, empty (see dropTempTable).
+    void replaceTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                          bool withRowId = false) const;
     // A table of the session alone whose rows are read in the order of
     // `key`, one of `columns` that the caller fills with a distinct whole
     // number on every row, and found by it: the table's own row key where
@@ -280,6 +288,8 @@ public:
     virtual DbError translateOpenError(const QSqlError& error, const DataSource& source) const = 0;
 
 protected:
+    // The schema of the session's own tables, as a statement names it.
+    virtual QString tempSchemaSql() const = 0;
     virtual QString rowIdSql() const = 0;
     // `column` declared as the table's row key; nothing where the engine
     // keeps a table's rows by no column of their own.

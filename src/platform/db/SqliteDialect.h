@@ -124,6 +124,7 @@ public:
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;
 
 protected:
+    QString tempSchemaSql() const override { return QStringLiteral("temp"); }
     QString rowIdSql() const override;
     std::optional<QString> rowKeySql(const ColumnDef& column) const override;
     QString defaultSql(const QString& literal) const override;

@@ -21,8 +21,7 @@ constexpr size_t kCodesPerStatement = 500;
 
 void fillCodes(const Session& s, const std::vector<CodeFile>& files) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kCodes));
-    c.dialect().createTempTable(c, kCodes, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
+    c.dialect().replaceTempTable(c, kCodes, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
     // The statement meets the list once per position held; the server's
     // planner, reckoning few positions, may meet it in a loop, which an
     // index keeps to a look-up.

@@ -96,7 +96,7 @@ void refreshWorkTables(const Session& s, const PaymentControlRequest& r) {
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
     for (const QString& table : {kDueDates, kRunningBalances})
-        c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+        c.dialect().dropTempTable(c, table);
     QStringList columns{QStringLiteral("PARTY_CODE VARCHAR2(10)"), QStringLiteral("BDATE DATE"),
                         QStringLiteral("BAL NUMBER(16,2)"), QStringLiteral("RUNBAL NUMBER(16,2)")};
     QStringList sums{QStringLiteral("BAL")};

@@ -197,8 +197,7 @@ qint64 insertNewTrades(const Session& s) {
 
 void CfTradeFile::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral(
             "(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), "

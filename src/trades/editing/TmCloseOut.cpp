@@ -62,8 +62,7 @@ QString bookValues(const char* sign, const QString& serial) {
 
 void TmCloseOut::prepare(const Session& s) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
+    c.dialect().replaceTempTable(
         c, kWork,
         db::parseColumnList(QStringLiteral(
             "(TRADE_DATE DATE, INS VARCHAR2(10), SYMBOL VARCHAR2(20), EXPD DATE, STK NUMBER(14,4), OPT VARCHAR2(2), "

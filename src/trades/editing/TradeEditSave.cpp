@@ -169,8 +169,7 @@ void TradeEditSave::prepare(const Session& s) {
     // Every column a line writes, all but LINE and ROW_ID, may be journalled.
     prepareRowJournal(s, work.size() - 2);
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(c, kWork, work);
+    c.dialect().replaceTempTable(c, kWork, work);
 }
 
 bool TradeEditSave::postedDay(const Session& s, const QString& exchange, const QDate& date) {

@@ -79,15 +79,13 @@ void OrderFileImport::prepareDayTables(const QDate& d) const {
     // a generated key cost the server a sequence step and an index entry
     // for every one of a day's millions of orders, and SQLite the update of
     // its sequence table with each row.
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kSessionOrders));
-    dialect.createTempTable(c, kSessionOrders, log + db::parseColumnList(QStringLiteral("(ROW_ID INTEGER)")), false);
+    dialect.replaceTempTable(c, kSessionOrders, log + db::parseColumnList(QStringLiteral("(ROW_ID INTEGER)")), false);
     QList<db::ColumnDef> terminal;
     for (const db::ColumnDef& column : log)
         if (column.name == QLatin1String("USRID") || column.name == QLatin1String("CTCL"))
             terminal << column;
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kTerminalOrders));
-    dialect.createTempTable(c, kTerminalOrders, terminal + db::parseColumnList(QStringLiteral("(ORDERS NUMBER)")),
-                            false);
+    dialect.replaceTempTable(c, kTerminalOrders, terminal + db::parseColumnList(QStringLiteral("(ORDERS NUMBER)")),
+                             false);
     // A day's summary of an older version is kept as it is; the saved log
     // is Save's, so that the day shows none until it is saved.
     if (!dialect.tableExists(c, s_.user, orderSummaryTable(d)))

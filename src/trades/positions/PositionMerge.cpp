@@ -46,7 +46,7 @@ QList<db::ColumnDef> bookColumns(const Session& s) {
 void prepareWorkTables(const Session& s, const QList<db::ColumnDef>& book) {
     db::Connection& c = s.db();
     for (const QString& table : {kCarried, kOptions})
-        c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+        c.dialect().dropTempTable(c, table);
     c.dialect().createTempTable(c, kCarried, book);
     QList<db::ColumnDef> options;
     for (const QString& name : kOptionColumns)

@@ -52,8 +52,7 @@ void BulkLoadSequence::prepare() {
         throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(rawTable_));
     raw.removeIf([](const db::ColumnDef& column) { return column.name == QLatin1String(db::kRowIdColumn); });
     raw << db::parseColumnDef(kLineColumn + QStringLiteral(" NUMBER"));
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(loadTable_)));
-    c.dialect().createTempTable(c, loadTable_, raw, true);
+    c.dialect().replaceTempTable(c, loadTable_, raw, true);
 }
 
 loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data,

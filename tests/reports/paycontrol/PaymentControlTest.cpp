@@ -1,5 +1,7 @@
 #include "PaymentControlTest.h"
 #include "platform/db/Dialect.h"
+#include "reports/paycontrol/PaymentWorkTables.h"
+#include "upgrade/Routines.h"
 
 using namespace velto;
 using namespace velto::reports::paycontrol;
@@ -296,6 +298,30 @@ TEST_F(PaymentControlTest, DebitDaysCountFromTheFirstDayOfTheCurrentDebit) {
     const qint64 c002 = kDay.addDays(-5).daysTo(db().dialect().serverNow(db()).date());
     EXPECT_EQ(report(request()).value(1),
               QStringLiteral("Not Def/Not Def/C002 NET_BAL=-40.00 DEBIT_DAYS=%1.00").arg(c002));
+}
+
+// Older installations kept the report's work tables in the company's schema,
+// shared by every workstation, and logged in as the company's owner, so that
+// a bare name reaches its tables. An upgraded company of that kind keeps
+// those tables and their rows whatever the report makes of its own.
+TEST_F(PaymentControlTest, TheWorkTablesOfAnOlderInstallationKeepTheirRows) {
+    if (db().engine() == db::Engine::Postgres)
+        db().execute(QStringLiteral("SET search_path TO %1").arg(owner()));
+    for (const QString& name : {kRunningBalances, kDueDates}) {
+        db().dialect().createTable(db(), owner(), name,
+                                   db::parseColumnList(QStringLiteral("(PARTY_CODE VARCHAR2(10))")));
+        insert(name, {{"PARTY_CODE", "OLDROW"}});
+    }
+    upgrade::upgradeCompany(db(), owner(), owner());
+    line("C001", kDay.addDays(-10), 100, {{"NARR", "Op.Balance"}});
+    line("C001", kDay.addDays(-8), -300);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(report(request()),
+                  QStringList{kC001 + QStringLiteral(" NET_BAL=-300.00 DEBIT_DAYS=%1.00")
+                                          .arg(kDay.addDays(-8).daysTo(db().dialect().serverNow(db()).date()))});
+    for (const QString& name : {kRunningBalances, kDueDates})
+        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CODE FROM %1").arg(table(name))), QStringList{"OLDROW"})
+            << name.toStdString();
 }
 
 TEST_F(PaymentControlTest, ReportTwoDiffersAsListed) {
