@@ -2,6 +2,7 @@
 
 #include "common/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "schema/Tables.h"
 
@@ -52,13 +53,13 @@ std::optional<BatchSettingsRow> readBatchSettings(Session& session, const QStrin
 }
 
 QString ftpPassword(const BatchSettingsRow& row) {
-    return secrets::reveal(row.storedPassword, QStringLiteral("CUBATCH_PATH.CUFTP_PWD"));
+    return secrets::reveal(row.storedPassword, secrets::places::kBatchFtpPassword.place());
 }
 
 void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword) {
     // Protected before the transaction opens: a site without its key file
     // changes nothing.
-    const QString place = QStringLiteral("CUBATCH_PATH.CUFTP_PWD");
+    const QString place = secrets::places::kBatchFtpPassword.place();
     const QString stored =
         typedPassword ? secrets::protect(*typedPassword, place) : secrets::storedForm(row.storedPassword, place);
     const auto digit = [](bool on) { return on ? 1 : 0; };

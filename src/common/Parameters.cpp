@@ -2,6 +2,7 @@
 
 #include "ParameterColumns.h"
 #include "ParameterRow.h"
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 
 namespace velto {
@@ -80,7 +81,7 @@ int GetMtmDays(const Session& s, const QString& exchange) {
 QString GetSmtpUserId(const Session& s) { return firstText(s, "SMTPUSERID"); }
 
 QString GetSmtpPassword(const Session& s) {
-    return secrets::reveal(firstText(s, "SMTPASSWORD"), QStringLiteral("CUPARA.SMTPASSWORD"));
+    return secrets::reveal(firstText(s, "SMTPASSWORD"), secrets::places::kCompanyMailPassword.place());
 }
 
 QString ProtectCompanySecret(const Session& s, const QString& secret) {
@@ -88,7 +89,7 @@ QString ProtectCompanySecret(const Session& s, const QString& secret) {
     auto q = s.db().query(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(s.table(tables::CUPARA)));
     while (q.next())
         stored = stored || secrets::isProtected(q.text(0));
-    return secrets::protect(secret, QStringLiteral("CUPARA.SMTPASSWORD"),
+    return secrets::protect(secret, secrets::places::kCompanyMailPassword.place(),
                             stored ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
 }
 

@@ -1,5 +1,6 @@
 #include "MailSettings.h"
 
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QDir>
@@ -50,11 +51,11 @@ std::optional<MailSettings> readMailSettings(const Session& s) {
     MailSettings m;
     m.smtpHost = row->text(0);
     m.smtpUser = row->text(1);
-    m.smtpPassword = secrets::reveal(row->text(2), QStringLiteral("MSGSETUP.SMTPPWD"));
+    m.smtpPassword = secrets::reveal(row->text(2), secrets::places::kSmtpPassword.place());
     m.smtpPort = number(*row, 3);
     m.pop3Host = row->text(4);
     m.pop3User = row->text(5);
-    m.pop3Password = secrets::reveal(row->text(6), QStringLiteral("MSGSETUP.POP3PWD"));
+    m.pop3Password = secrets::reveal(row->text(6), secrets::places::kPop3Password.place());
     m.pop3Port = number(*row, 7);
     m.uploadPath = row->text(8);
     m.subject = row->text(9);
@@ -95,8 +96,8 @@ std::optional<ui::Message> settingsRefusal(const MailSettings& m) {
 
 void saveMailSettings(const Session& s, const MailSettings& m) {
     // Protected before the transaction: a missing site key leaves the row alone.
-    const QString smtpPassword = secrets::protect(m.smtpPassword, QStringLiteral("MSGSETUP.SMTPPWD")),
-                  pop3Password = secrets::protect(m.pop3Password, QStringLiteral("MSGSETUP.POP3PWD"));
+    const QString smtpPassword = secrets::protect(m.smtpPassword, secrets::places::kSmtpPassword.place()),
+                  pop3Password = secrets::protect(m.pop3Password, secrets::places::kPop3Password.place());
     db::Transaction work(s.db());
     s.db().execute(QStringLiteral("DELETE FROM %1").arg(table(s)));
     s.db().execute(
@@ -135,7 +136,7 @@ SmtpAccount smtpAccount(const Session& s) {
     account.host = row->text(0).trimmed();
     account.user = row->text(1).trimmed();
     account.sender = account.user;
-    account.password = secrets::reveal(row->text(2), QStringLiteral("MSGSETUP.SMTPPWD"));
+    account.password = secrets::reveal(row->text(2), secrets::places::kSmtpPassword.place());
     account.port = row->isNull(3) ? 0 : row->rawValue(3).toInt();
     // The password never crosses the network in clear, whatever SMTPSSL says.
     account.security = account.port == 465 ? Security::Tls : Security::StartTls;

@@ -1,5 +1,6 @@
 #include "SigningFolder.h"
 
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
 
@@ -9,9 +10,10 @@ namespace velto::mail {
 
 QString restorePassphrase(const QString& applicationFolder) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    const secrets::places::Setting& setting = secrets::places::kRestorePassPhrase;
     return secrets::reveal(
-        ini.value(QStringLiteral("Signing"), QStringLiteral("RestorePassPhrase"), QStringLiteral("TRAVOK")),
-        QStringLiteral("velto.ini:Signing/RestorePassPhrase"));
+        ini.value(QLatin1String(setting.section), QLatin1String(setting.key), QStringLiteral("TRAVOK")),
+        setting.place());
 }
 
 }  // namespace velto::mail

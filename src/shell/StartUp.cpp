@@ -11,6 +11,7 @@
 #include "platform/db/Dialect.h"
 #include "shell/menu/MenuTree.h"
 #include "upgrade/FrameRepairs.h"
+#include "upgrade/ProtectedValues.h"
 
 namespace velto::shell {
 
@@ -107,6 +108,9 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     ensure(s, declared);
     ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*")});
     copyParameterTable(s);
+    // The site's own files hold protected values too; each start-up rewrites
+    // those of the earlier form, as the declared steps do the company's.
+    upgrade::protectSiteValuesInTheirPlace(s.applicationFolder);
     return ctx;
 }
 

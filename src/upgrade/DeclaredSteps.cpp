@@ -14,6 +14,7 @@
 #include "reports/ReportSteps.h"
 #include "trades/TradeSteps.h"
 #include "upgrade/FrameRepairs.h"
+#include "upgrade/ProtectedValues.h"
 #include "utilities/QueryBuilder.h"
 #include "utilities/frontoffice/FrontOfficeFiles.h"
 #include "utilities/security/SecurityRepairs.h"
@@ -28,7 +29,8 @@ QList<schema::Step> declaredSteps() {
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
            accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
            batch::declaredSteps() + reports::declaredSteps() + frameSteps() + utilities::declaredSteps() +
-           utilities::queryBuilderSteps() + utilities::frontoffice::frontOfficeSteps();
+           utilities::queryBuilderSteps() + utilities::frontoffice::frontOfficeSteps() +
+           QList<Step>{protectedValuesInTheirPlace()};
 }
 
 }  // namespace velto::upgrade

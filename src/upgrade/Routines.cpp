@@ -1,6 +1,7 @@
 #include "Routines.h"
 
 #include "Catalogue.h"
+#include "ProtectedValues.h"
 #include "utilities/security/UserIdKey.h"
 
 namespace velto::upgrade {
@@ -76,6 +77,8 @@ Routine StartUpdation() {
         {followColumns("CUPARTYMST", "CUPARTYMST_LOG"), followColumns("CUPARTYMST", "CUPARTYMST_PENDING"),
          followColumns("CUPARTYMST_FIXES", "CUPARTYMST_FIXES_LOG"), followColumns("CUBROKSLAB", "CUBROKSLAB_LOG"),
          utilities::userIdKey()},
+        // Passwords of the earlier protected form, bound to their place.
+        {protectedValuesInTheirPlace()},
     });
     r.numbersSteps = true;
     r.showsFailures = false;

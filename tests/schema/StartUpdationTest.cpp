@@ -1,6 +1,8 @@
+#include "EarlierSecret.h"
 #include "OldSchema.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
+#include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
@@ -501,6 +503,35 @@ TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue
     db().execute(QStringLiteral("UPDATE %1 SET CHQNO = ?").arg(table("PARTYTRN")), {QStringLiteral("MRG-0042")});
     EXPECT_EQ(value(QStringLiteral("SELECT CHQNO FROM %1").arg(table("PARTYTRN"))).toString(),
               QStringLiteral("MRG-0042"));
+}
+
+// "Start Updation" rewrites the company's passwords of the earlier protected
+// form in their place and says so; a workstation without the site's key
+// leaves them as they are and names them.
+TEST_F(StartUpdationTest, PasswordsOfTheEarlierFormAreRewrittenOrNamed) {
+    db().execute(QStringLiteral("UPDATE %1 SET SMTPASSWORD = ?").arg(table("CUPARA")), {test::kEarlierForm});
+    const auto stored = [this] {
+        return value(QStringLiteral("SELECT MAX(SMTPASSWORD) FROM %1").arg(table("CUPARA"))).toString();
+    };
+    const QTemporaryDir elsewhere;
+    qputenv("VELTO_SITE_KEY", elsewhere.filePath(QStringLiteral("site.key")).toLocal8Bit());
+    const auto withoutKey = upgrade::upgradeCompany(db(), owner(), owner());
+    qunsetenv("VELTO_SITE_KEY");
+    EXPECT_EQ(stored(), test::kEarlierForm);
+    ASSERT_EQ(withoutKey.notes.filter(QStringLiteral("CUPARA.SMTPASSWORD")).size(), 1)
+        << withoutKey.notes.join('\n').toStdString();
+    EXPECT_TRUE(withoutKey.notes.filter(QStringLiteral("CUPARA.SMTPASSWORD"))[0].startsWith(QStringLiteral(
+        "The protected password of CUPARA.SMTPASSWORD was not rewritten in its place: The site key file")));
+
+    const test::EarlierSiteKey key;
+    const qint64 rows = count(tables::CUPARA);
+    const auto report = upgrade::upgradeCompany(db(), owner(), owner());
+    EXPECT_TRUE(report.notes.contains(
+        QStringLiteral("Protected passwords rewritten in their place: CUPARA.SMTPASSWORD (%1 rows)").arg(rows)))
+        << report.notes.join('\n').toStdString();
+    EXPECT_EQ(count(tables::CUPARA, "SMTPASSWORD LIKE 'ENC2:%'"), rows);
+    EXPECT_EQ(secrets::reveal(stored(), QStringLiteral("CUPARA.SMTPASSWORD")), test::kEarlierSecret);
+    EXPECT_TRUE(upgrade::upgradeCompany(db(), owner(), owner()).notes.filter(QStringLiteral("SMTPASSWORD")).isEmpty());
 }
 
 }  // namespace

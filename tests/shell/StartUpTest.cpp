@@ -1,8 +1,18 @@
+#include "EarlierSecret.h"
 #include "TestDatabase.h"
 #include "common/Dictionary.h"
+#include "common/Parameters.h"
 #include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
+#include "platform/secrets/Places.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/settings/SettingsFile.h"
 #include "shell/StartUp.h"
+#include "upgrade/DeclaredSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::shell;
@@ -178,6 +188,56 @@ TEST_F(StartUpTest, WithoutACompanyRowTheVariablesStay) {
     const CompanyContext ctx = runStartUp(session);
     EXPECT_FALSE(ctx.companyRead);
     EXPECT_EQ(session.vars.companyName, QStringLiteral("TEST CURRENCY BROKING LTD"));
+}
+
+// Passwords an older version protected in the earlier form, which opened in
+// any place they were copied to, kept in the settings tables, in velto.ini
+// and beside a signing identity: refused as they stand, and rewritten by the
+// start-up, each bound to the place it is in, where alone it opens.
+TEST_F(StartUpTest, EveryPasswordOfTheEarlierFormIsRewrittenInItsPlace) {
+    namespace places = secrets::places;
+    const test::EarlierSiteKey key;
+    const QTemporaryDir app;
+    session.applicationFolder = app.path();
+    const QString passFile = QDir(app.path()).filePath(QStringLiteral("certificates/desk.p12.pass"));
+    const auto write = [](const QString& path, const QString& text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    write(passFile, test::kEarlierForm + QLatin1Char('\n'));
+    write(
+        QDir(app.path()).filePath(QStringLiteral("velto.ini")),
+        QStringLiteral("[Signing]\nRestorePassPhrase=%1\n[FrontOffice]\nInitialPassword=%1\n").arg(test::kEarlierForm));
+    setCompany("SMTPASSWORD", test::kEarlierForm);
+    insert(tables::MSGSETUP, {{"SMTPPWD", test::kEarlierForm}, {"POP3PWD", test::kEarlierForm}});
+    insert(tables::CUBATCH_PATH, {{"EXCH", "NSE"}, {"CUFTP_PWD", test::kEarlierForm}});
+    EXPECT_THROW(GetSmtpPassword(session), secrets::SecretError);
+
+    runStartUp(session, upgrade::declaredSteps());
+    for (const places::Column& c : places::kColumns) {
+        const QStringList stored =
+            rows(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.column), table(QLatin1String(c.table))));
+        ASSERT_FALSE(stored.isEmpty()) << c.table;
+        for (const QString& value : stored) {
+            EXPECT_FALSE(secrets::isEarlierForm(value)) << c.column;
+            EXPECT_EQ(secrets::reveal(value, c.place()), test::kEarlierSecret) << c.column;
+        }
+    }
+    const auto ini = settings::SettingsFile::read(QDir(app.path()).filePath(QStringLiteral("velto.ini")));
+    for (const places::Setting& setting : places::kSettings)
+        EXPECT_EQ(
+            secrets::reveal(ini.value(QLatin1String(setting.section), QLatin1String(setting.key)), setting.place()),
+            test::kEarlierSecret)
+            << setting.key;
+    QFile pass(passFile);
+    ASSERT_TRUE(pass.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secrets::reveal(QString::fromUtf8(pass.readAll()), places::kPassPhraseFile), test::kEarlierSecret);
+    EXPECT_FALSE(pass.permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_EQ(GetSmtpPassword(session), test::kEarlierSecret);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QUrl>
@@ -28,7 +29,7 @@ SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner)
         return {};
     SmtpAccount account = parseServer(row->text(0));
     account.user = row->text(1);
-    account.password = secrets::reveal(row->text(2), QStringLiteral("CUPARA.SMTPASSWORD"));
+    account.password = secrets::reveal(row->text(2), secrets::places::kCompanyMailPassword.place());
     account.caFile = qEnvironmentVariable("VELTO_SMTP_CA_FILE");
     return account;
 }

@@ -1,5 +1,6 @@
 #include "Signing.h"
 
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QDir>
@@ -41,8 +42,6 @@ QString sslError(const QString& what) {
 }
 
 QString passphraseFile(const QString& p12) { return p12 + QStringLiteral(".pass"); }
-// What a pass phrase file's protected value is bound to: such files only.
-const QString kPassphrasePlace = QStringLiteral("*.p12.pass");
 
 // A key file anybody else may read is no secret any more.
 bool ownerOnly(const QString& path) {
@@ -96,7 +95,9 @@ std::optional<Opened> openIdentity(const QString& path, QString* error) {
         return std::nullopt;
     }
     try {
-        return openFile(path, secrets::reveal(QString::fromUtf8(stored.readAll()).trimmed(), kPassphrasePlace), error);
+        return openFile(
+            path, secrets::reveal(QString::fromUtf8(stored.readAll()).trimmed(), secrets::places::kPassPhraseFile),
+            error);
     } catch (const secrets::SecretError& e) {
         *error = QStringLiteral("The pass phrase of %1 cannot be read: %2").arg(path, QString::fromUtf8(e.what()));
         return std::nullopt;
@@ -249,7 +250,7 @@ QString setIdentityPassphrase(const QString& folder, const QString& file, const 
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("%1 could not be written.").arg(out.fileName());
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    out.write(secrets::protect(passphrase, kPassphrasePlace).toUtf8());
+    out.write(secrets::protect(passphrase, secrets::places::kPassPhraseFile).toUtf8());
     return out.flush() ? QString() : QStringLiteral("%1 could not be written.").arg(out.fileName());
 }
 

@@ -97,7 +97,9 @@ QString siteKeyPath() {
         .filePath(QStringLiteral("velto/site.key"));
 }
 
-bool isProtected(const QString& stored) { return stored.startsWith(kMarker) || stored.startsWith(kUnboundMarker); }
+bool isProtected(const QString& stored) { return stored.startsWith(kMarker) || isEarlierForm(stored); }
+
+bool isEarlierForm(const QString& stored) { return stored.startsWith(kUnboundMarker); }
 
 QString protect(const QString& secret, const QString& place, NewKey newKey) {
     if (secret.isEmpty())
@@ -124,11 +126,11 @@ QString protect(const QString& secret, const QString& place, NewKey newKey) {
     return kMarker + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString reveal(const QString& stored, const QString& place) {
-    const bool bound = stored.startsWith(kMarker);
-    if (!bound && !stored.startsWith(kUnboundMarker))
-        return stored;
-    // The earlier form bound nothing: it opens wherever it is found.
+namespace {
+
+// The secret of a protected value; `bound` for the current form, which binds
+// `place` into its tag, else the earlier form, which bound nothing.
+QString opened(const QString& stored, const QString& place, bool bound) {
     const QByteArray boundTo = bound ? placeBytes(place) : QByteArray();
     const QByteArray key = readKey(siteKeyPath());
     const QByteArray all = QByteArray::fromBase64(stored.mid(kMarker.size()).toLatin1());
@@ -149,6 +151,27 @@ QString reveal(const QString& stored, const QString& place) {
                             "there from another column or setting, stored with another site's key, or is damaged.")
                  .arg(place, siteKeyPath()));
     return QString::fromUtf8(plain);
+}
+
+}  // namespace
+
+QString reveal(const QString& stored, const QString& place) {
+    // A value of the earlier form opened in any place it was copied to: it is
+    // opened only to be rewritten in its own (rewrittenInPlace).
+    if (isEarlierForm(stored))
+        fail(QStringLiteral("The protected password of %1 is of an older form, which is no longer read: the "
+                            "program's start-up rewrites it on a workstation with the site key of %2; until then "
+                            "type it and save it again.")
+                 .arg(place, siteKeyPath()));
+    if (!stored.startsWith(kMarker))
+        return stored;
+    return opened(stored, place, true);
+}
+
+QString rewrittenInPlace(const QString& stored, const QString& place) {
+    if (!isEarlierForm(stored))
+        return stored;
+    return protect(opened(stored, place, false), place, NewKey::Refused);
 }
 
 QString storedForm(const QString& stored, const QString& place) {

@@ -14,8 +14,9 @@
 // place the value is kept in is bound into the tag (not stored), so a value
 // copied into another column does not open there: nobody who can change the
 // settings tables can have the program send one password where another goes.
-// Values of the earlier "ENC1:" form, stored before the place was bound, are
-// still read; they are rewritten in the current form when saved again.
+// Values of the earlier "ENC1:" form, stored before the place was bound,
+// opened wherever they were copied to: they are no longer read, and the
+// company's start-up rewrites every one of them in its place (Places.h).
 //
 // The key file is $VELTO_SITE_KEY, else ~/.config/velto/site.key: 32 random
 // bytes in base64, made once on first use with mode 0600. Every workstation of a
@@ -47,16 +48,25 @@ QString protect(const QString& secret, const QString& place, NewKey newKey = New
 // The secret back from its stored form in `place`. A value without the marker
 // is taken as the secret itself (stored before passwords were protected); the
 // next save protects it. Throws SecretError when the key file is missing or
-// readable by others, or the value was not protected for this place with this
-// site's key.
+// readable by others, the value was not protected for this place with this
+// site's key, or it is of the earlier form.
 QString reveal(const QString& stored, const QString& place);
 
 // What to write back to `place` for a value read from it and not changed: a
-// value in the current form stays as it is, one in an earlier form or in clear
-// is protected anew. Throws SecretError as protect() and reveal() do.
+// value in the current form stays as it is, one in clear is protected anew.
+// Throws SecretError as protect() and reveal() do.
 QString storedForm(const QString& stored, const QString& place);
 
+// Whether the value is protected, in either form.
 bool isProtected(const QString& stored);
+// Whether the value is of the earlier form, which bound no place.
+bool isEarlierForm(const QString& stored);
+// The value of the earlier form rewritten in the current form, bound to
+// `place`, where the rewrite of the stored values finds it; nothing else
+// opens that form. Any other value comes back as it is. Throws SecretError
+// when the key file is missing or readable by others, or the value does not
+// open with this site's key.
+QString rewrittenInPlace(const QString& stored, const QString& place);
 
 // What password hashing needs of the cryptographic library.
 // PBKDF2-HMAC-SHA256 of `secret` with `salt`: `bytes` bytes of key.

@@ -5,6 +5,7 @@
 #include "common/SettingsRows.h"
 #include "platform/db/Identifier.h"
 #include "platform/files/Files.h"
+#include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
 #include "utilities/MasterExports.h"
@@ -19,9 +20,7 @@ namespace velto::utilities::frontoffice {
 namespace {
 
 const QString kIniName = QStringLiteral("velto.ini");
-const QString kSection = QStringLiteral("FrontOffice");
-const QString kPasswordKey = QStringLiteral("InitialPassword");
-const QString kPasswordPlace = QStringLiteral("velto.ini:FrontOffice/InitialPassword");
+const secrets::places::Setting& kPassword = secrets::places::kFrontOfficePassword;
 
 ui::Message message(const QString& title, const QString& text, ui::Icon icon = ui::Icon::Information) {
     return {title, text, icon, ui::Buttons::Ok};
@@ -99,13 +98,15 @@ QList<schema::Step> frontOfficeSteps() {
 
 QString initialPassword(const QString& applicationFolder) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(kIniName));
-    return secrets::reveal(ini.value(kSection, kPasswordKey), kPasswordPlace);
+    return secrets::reveal(ini.value(QLatin1String(kPassword.section), QLatin1String(kPassword.key)),
+                           kPassword.place());
 }
 
 void setInitialPassword(const QString& applicationFolder, const QString& password) {
     const QString path = QDir(applicationFolder).filePath(kIniName);
     auto ini = settings::SettingsFile::read(path);
-    ini.setValue(kSection, kPasswordKey, secrets::protect(password, kPasswordPlace));
+    ini.setValue(QLatin1String(kPassword.section), QLatin1String(kPassword.key),
+                 secrets::protect(password, kPassword.place()));
     ini.writePrivate(path);
 }
 

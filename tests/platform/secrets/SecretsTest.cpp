@@ -1,3 +1,4 @@
+#include "EarlierSecret.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QDir>
@@ -120,34 +121,39 @@ TEST_F(ProtectedSecrets, AValueOpensOnlyInThePlaceItWasProtectedFor) {
     EXPECT_THROW(secrets::protect(QStringLiteral("x"), QString()), secrets::SecretError);
 }
 
-TEST_F(ProtectedSecrets, TheEarlierFormStillOpensAndIsRewrittenWhenSavedAgain) {
-    // A key and a value an older version stored, before the place was bound.
-    QDir().mkpath(QFileInfo(keyPath()).absolutePath());
-    QFile key(keyPath());
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=\n");
-    key.close();
-    key.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString earlier = QStringLiteral("ENC1:ZGVmZ2hpamtsbW5vB3e6RimIJe3c4ObINhnBLr52bpylf8hwYpVs");
-    const QString secret = QStringLiteral("Old Pass\u20B9");
+// A value of the earlier form opened wherever it was copied to: it is no
+// longer read nor written back, only rewritten bound to the place it is in.
+TEST_F(ProtectedSecrets, TheEarlierFormOpensOnlyToBeRewrittenInItsPlace) {
+    test::writeEarlierSiteKey(keyPath());
+    const QString earlier = test::kEarlierForm;
     EXPECT_TRUE(secrets::isProtected(earlier));
-    EXPECT_EQ(secrets::reveal(earlier, kPlace), secret);
+    EXPECT_TRUE(secrets::isEarlierForm(earlier));
+    try {
+        secrets::reveal(earlier, kPlace);
+        ADD_FAILURE() << "the earlier form was read";
+    } catch (const secrets::SecretError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains(kPlace) && text.contains(QLatin1String("older form"))) << text.toStdString();
+    }
+    EXPECT_THROW(secrets::storedForm(earlier, kPlace), secrets::SecretError);
 
+    const QString rewritten = secrets::rewrittenInPlace(earlier, kPlace);
+    EXPECT_TRUE(rewritten.startsWith(QLatin1String("ENC2:")));
+    EXPECT_FALSE(secrets::isEarlierForm(rewritten));
+    EXPECT_EQ(secrets::reveal(rewritten, kPlace), test::kEarlierSecret);
+    EXPECT_THROW(secrets::reveal(rewritten, QStringLiteral("MSGSETUP.POP3PWD")), secrets::SecretError);
+
+    // Every other value is left as it is by the rewrite, and written back in
+    // the current form by a save.
     const QString current = secrets::protect(QStringLiteral("current"), kPlace);
     struct Case {
         QString stored;
-        QString secret;
-        bool keptAsItIs;
+        bool keptBySave;
     };
-    for (const Case& c :
-         {Case{earlier, secret, false}, Case{current, QStringLiteral("current"), true},
-          Case{QStringLiteral("in clear"), QStringLiteral("in clear"), false}, Case{QString(), QString(), true}}) {
+    for (const Case& c : {Case{current, true}, Case{QStringLiteral("in clear"), false}, Case{QString(), true}}) {
+        EXPECT_EQ(secrets::rewrittenInPlace(c.stored, kPlace), c.stored);
         const QString written = secrets::storedForm(c.stored, kPlace);
-        EXPECT_EQ(written == c.stored, c.keptAsItIs) << c.stored.toStdString();
-        EXPECT_EQ(secrets::reveal(written, kPlace), c.secret);
-        if (!c.secret.isEmpty()) {
-            EXPECT_TRUE(written.startsWith(QLatin1String("ENC2:"))) << c.stored.toStdString();
-            EXPECT_THROW(secrets::reveal(written, QStringLiteral("MSGSETUP.POP3PWD")), secrets::SecretError);
-        }
+        EXPECT_EQ(written == c.stored, c.keptBySave) << c.stored.toStdString();
+        EXPECT_EQ(secrets::reveal(written, kPlace), secrets::reveal(c.stored, kPlace));
     }
 }
