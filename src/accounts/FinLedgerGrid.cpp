@@ -55,7 +55,9 @@ GridLine boldLine(const QStringList& cells = {}) { return GridLine::of(cells, tr
 LedgerGridHeader ledgerGridHeader(const Session& s, const QDate& from, const QDate& to) {
     const auto& v = s.vars;
     const QString form = QStringLiteral("dd-MM-yyyy");
-    return {v.companyName, QStringList{v.compAdd1, v.compAdd2, v.compAdd3, v.compAdd4}.join(QLatin1Char(',')),
+    // One text of the grid's head, as the ledger has always shown the address.
+    const QString address = QStringList{v.compAdd1, v.compAdd2, v.compAdd3, v.compAdd4}.join(QLatin1Char(','));
+    return {v.companyName, address,
             QStringLiteral("Client Financial Ledger :%1 To %2").arg(from.toString(form), to.toString(form))};
 }
 

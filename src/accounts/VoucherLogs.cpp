@@ -169,9 +169,7 @@ void writeSebiRegisterFile(const QString& path, const QString& companyName, cons
                            plainAmount(r.receiptsPaise),
                            plainAmount(r.paymentsPaise),
                            plainAmount(r.runningPaise)};
-        for (QString& field : fields)
-            field = format::csvField(field);
-        out.writeLine(fields.join(QLatin1Char(',')));
+        out.writeLine(format::csvLine(fields));
     }
     out.commit();
 }

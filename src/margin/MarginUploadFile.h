@@ -9,7 +9,7 @@
 
 // The margin upload file: one record per MG13 client row of a margin day,
 // the margins the exchange's file demanded beside the deposit collected, for
-// upload to the exchange.
+// upload to the exchange, in its own layout (format::layoutLine).
 namespace velto::margin {
 
 struct MarginUploadRequest {

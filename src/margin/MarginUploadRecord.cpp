@@ -1,6 +1,7 @@
 #include "MarginUploadRecord.h"
 
 #include "contracts/NoteNumbers.h"
+#include "platform/format/Csv.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -86,68 +87,38 @@ QString uploadRecord(UploadLayout layout, const QDate& marginDate, const UploadR
     const double collected = std::min(deposit, r.margin);
     switch (layout) {
     case UploadLayout::FirstNse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MMM-yyyy")),
-                           r.clientCode,
-                           zeroPointForm(r.margin),
-                           zeroPointForm(r.extremeLoss),
-                           zeroPointForm(r.margin),
-                           zeroPointForm(r.specialMargin),
-                           ownAccountFlag(r.clientCode, true, memberId),
-                           zeroPointForm(deposit)}
-            .join(QLatin1Char(','));
+        return format::layoutLine(QStringList{dateText(marginDate, QStringLiteral("dd-MMM-yyyy")), r.clientCode,
+                                              zeroPointForm(r.margin), zeroPointForm(r.extremeLoss),
+                                              zeroPointForm(r.margin), zeroPointForm(r.specialMargin),
+                                              ownAccountFlag(r.clientCode, true, memberId), zeroPointForm(deposit)});
     case UploadLayout::FirstBse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")),
-                           r.clientCode,
-                           zeroPointForm(r.margin),
-                           zeroPointForm(r.extremeLoss),
-                           zeroPointForm(r.specialMargin),
-                           plainForm(r.margin + r.extremeLoss),
-                           ownAccountFlag(r.clientCode, false, memberId),
-                           zeroPointForm(deposit)}
-            .join(QLatin1Char(','));
+        return format::layoutLine(QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")), r.clientCode,
+                                              zeroPointForm(r.margin), zeroPointForm(r.extremeLoss),
+                                              zeroPointForm(r.specialMargin), plainForm(r.margin + r.extremeLoss),
+                                              ownAccountFlag(r.clientCode, false, memberId), zeroPointForm(deposit)});
     case UploadLayout::FirstOther:
-        return QStringList{dateText(marginDate, QStringLiteral("dd MMM yyyy")),
-                           r.clientCode,
-                           zeroPointForm(r.margin),
-                           zeroPointForm(r.extremeLoss),
-                           QStringLiteral("0"),
-                           QStringLiteral("0"),
-                           QStringLiteral("0"),
-                           plainForm(r.margin + r.extremeLoss),
-                           ownAccountFlag(r.clientCode, false, memberId),
-                           zeroPointForm(deposit)}
-            .join(QLatin1Char(','));
+        return format::layoutLine(QStringList{dateText(marginDate, QStringLiteral("dd MMM yyyy")), r.clientCode,
+                                              zeroPointForm(r.margin), zeroPointForm(r.extremeLoss),
+                                              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                              plainForm(r.margin + r.extremeLoss),
+                                              ownAccountFlag(r.clientCode, false, memberId), zeroPointForm(deposit)});
     case UploadLayout::NewNse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MMM-yyyy")),
-                           r.clientCode,
-                           zeroPointForm(r.initialMargin),
-                           zeroPointForm(r.specialMargin),
-                           zeroPointForm(r.extremeLoss),
-                           zeroPointForm(r.mtmLoss),
-                           fileTotal(r.fileTotalMargin),
-                           ownAccountFlag(r.clientCode, true, memberId),
-                           zeroPointForm(collected)}
-            .join(QLatin1Char(','));
+        return format::layoutLine(QStringList{
+            dateText(marginDate, QStringLiteral("dd-MMM-yyyy")), r.clientCode, zeroPointForm(r.initialMargin),
+            zeroPointForm(r.specialMargin), zeroPointForm(r.extremeLoss), zeroPointForm(r.mtmLoss),
+            fileTotal(r.fileTotalMargin), ownAccountFlag(r.clientCode, true, memberId), zeroPointForm(collected)});
     case UploadLayout::NewBse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")),
-                           r.clientCode,
-                           zeroPointForm(r.initialMargin),
-                           zeroPointForm(r.netBuyPremium),
-                           zeroPointForm(r.specialMargin),
-                           zeroPointForm(r.mtmLoss),
-                           zeroPointForm(r.deliveryMargin),
-                           QStringLiteral("0.00"),
-                           fileTotal(r.fileTotalMargin),
-                           ownAccountFlag(r.clientCode, false, memberId),
-                           zeroPointForm(collected)}
-            .join(QLatin1Char(','));
+        return format::layoutLine(
+            QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")), r.clientCode, zeroPointForm(r.initialMargin),
+                        zeroPointForm(r.netBuyPremium), zeroPointForm(r.specialMargin), zeroPointForm(r.mtmLoss),
+                        zeroPointForm(r.deliveryMargin), QStringLiteral("0.00"), fileTotal(r.fileTotalMargin),
+                        ownAccountFlag(r.clientCode, false, memberId), zeroPointForm(collected)});
     case UploadLayout::FirstMcx:
-        return (mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")).toUpper(), r, memberId)
-                << zeroPointForm(r.margin) << zeroPointForm(deposit))
-            .join(QLatin1Char(','));
+        return format::layoutLine((mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")).toUpper(), r, memberId)
+                                   << zeroPointForm(r.margin) << zeroPointForm(deposit)));
     case UploadLayout::NewMcx:
-        return (mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")), r, memberId) + mcxNewTail(r, deposit))
-            .join(QLatin1Char(','));
+        return format::layoutLine(
+            (mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")), r, memberId) + mcxNewTail(r, deposit)));
     case UploadLayout::None:
         break;
     }

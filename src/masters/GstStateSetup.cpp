@@ -101,10 +101,7 @@ QString writeClientsWithoutCode(const Session& s, const QString& folder) {
                                          "WHERE GSTSTATECODE IS NULL ORDER BY PAR_CODE")
                               .arg(s.table(tables::CUPARTYMST)));
     while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < 4; ++i)
-            fields << format::csvField(q.text(i));
-        text += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        text += format::csvLine({q.text(0), q.text(1), q.text(2), q.text(3)}).toUtf8() + "\r\n";
     }
     if (file.write(text) != text.size() || !file.flush())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());

@@ -61,12 +61,12 @@ qint64 writeChargesFile(const Session& s, const CustodianDay& day, const QString
     QString text;
     qint64 lines = 0;
     while (q.next()) {
-        const QStringList fields{format::csvField(q.text(0)),
-                                 format::csvField(q.text(1)),
+        const QStringList fields{q.text(0),
+                                 q.text(1),
                                  databaseDateText(q.date(2)),
-                                 format::csvField(q.text(3)),
+                                 q.text(3),
                                  numberField(q.value(4)),
-                                 format::csvField(q.text(5)),
+                                 q.text(5),
                                  q.text(6),
                                  numberField(q.value(7)),
                                  numberField(q.value(8)),
@@ -76,9 +76,9 @@ qint64 writeChargesFile(const Session& s, const CustodianDay& day, const QString
                                  numberField(q.value(12)),
                                  numberField(q.value(13)),
                                  numberField(q.value(14)),
-                                 format::csvField(q.text(15)),
+                                 q.text(15),
                                  numberField(q.value(16))};
-        text += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+        text += format::csvLine(fields) + QLatin1String("\r\n");
         ++lines;
     }
     if (lines == 0)

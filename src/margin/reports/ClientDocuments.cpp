@@ -2,6 +2,7 @@
 
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
+#include "platform/format/Csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ QString logStamp(const QDateTime& at) {
 }
 
 QString logLine(const DocumentClient& client, const QString& address, const QDateTime& at, const QString& status) {
-    return QStringList{client.code, address, client.name, logStamp(at), status}.join(QLatin1Char(','));
+    return format::csvLine({client.code, address, client.name, logStamp(at), status});
 }
 
 void writeLog(const QString& path, const QStringList& lines) {

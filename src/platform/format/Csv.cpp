@@ -5,10 +5,15 @@ namespace velto::format {
 namespace {
 
 // A text that a spreadsheet program opening the file would run as a
-// formula ("=HYPERLINK(...)", "@SUM(...)", "+cmd|..."); a signed number,
-// grouped as it is shown or not, stays a number.
+// formula ("=HYPERLINK(...)", "@SUM(...)", "+cmd|..."), or one whose tab or
+// carriage return before it some programs drop and then run what follows;
+// a signed number, grouped as it is shown or not, stays a number.
 bool readAsFormula(const QString& text) {
-    if (text.isEmpty() || !QStringLiteral("=+-@").contains(text.front()))
+    if (text.isEmpty())
+        return false;
+    if (text.front() == QLatin1Char('\t') || text.front() == QLatin1Char('\r'))
+        return true;
+    if (!QStringLiteral("=+-@").contains(text.front()))
         return false;
     bool number = false;
     QString(text).remove(QLatin1Char(',')).toDouble(&number);
@@ -25,6 +30,18 @@ QString csvField(const QString& text) {
     // Such a text is kept text by the apostrophe before it, inside quotes.
     const QString shown = formula ? QLatin1Char('\'') + text : text;
     return QLatin1Char('"') + QString(shown).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString layoutLine(const QStringList& fields) { return fields.join(QLatin1Char(',')); }
+
+QString csvLine(const QStringList& fields) {
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        line += csvField(fields[i]);
+    }
+    return line;
 }
 
 }  // namespace velto::format

@@ -97,8 +97,8 @@ void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const
         QStringList fields;
         for (int c = rowHeadings ? 0 : 1; c < cols(); ++c)
             if (c == 0 || !colHidden(c))
-                fields << format::csvField(displayText(r, c));
-        out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+                fields << displayText(r, c);
+        out += format::csvLine(fields) + QLatin1String("\r\n");
     }
     const QByteArray bytes = out.toUtf8();
     QSaveFile file(path);

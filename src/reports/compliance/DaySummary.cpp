@@ -3,6 +3,7 @@
 #include "common/NumberFormat.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
 #include <QLocale>
@@ -138,12 +139,9 @@ bool writeDaySummaryCsv(const Session& s, const QString& exchange, const QDate& 
     while (q.next()) {
         const double margin = q.number(5), mtm = q.number(6);
         // The Oracle-era default date form of these files: "27-MAR-12".
-        lines
-            << QStringList{q.text(0),          QLocale::c().toString(q.date(1), QStringLiteral("dd-MMM-yy")).toUpper(),
-                           q.text(2),          amount(q.value(3)),
-                           amount(q.value(4)), amount(margin),
-                           amount(mtm),        amount(margin + mtm)}
-                   .join(QLatin1Char(','));
+        lines << format::csvLine({q.text(0), QLocale::c().toString(q.date(1), QStringLiteral("dd-MMM-yy")).toUpper(),
+                                  q.text(2), amount(q.value(3)), amount(q.value(4)), amount(margin), amount(mtm),
+                                  amount(margin + mtm)});
     }
     if (lines.isEmpty())
         return false;

@@ -100,12 +100,8 @@ void writeTradeDetailFile(const QString& path, const QList<TradeDetail>& trades)
     out.writeLine(
         u"TRADE_ORDERTIME,TRADE_TRADETIME,TRADE_DATE,ORDER_NO,TRADE_NO,CONTRACT_NOTE_NO,CODE,NAME,"
         u"SCRIP_NAME,PURQTY,SALEQTY,TOTAL_QTY,TRN_MKTRATE,TRN_NETRATE,TRN_BROK");
-    for (const TradeDetail& t : trades) {
-        QStringList line = fileFields(t);
-        for (QString& field : line)
-            field = format::csvField(field);
-        out.writeLine(line.join(QLatin1Char(',')));
-    }
+    for (const TradeDetail& t : trades)
+        out.writeLine(format::csvLine(fileFields(t)));
     out.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/Files.h"
 #include "platform/files/StagedFiles.h"
+#include "platform/format/Csv.h"
 
 namespace velto::reports::fifo {
 
@@ -13,8 +14,8 @@ constexpr int kFields = 17;
 QString line(const QStringList& cells) {
     QStringList fields;
     for (int i = 0; i < kFields; ++i)
-        fields << QString(cells.value(i)).replace(u',', u'/');
-    return fields.join(u',') + QStringLiteral("\r\n");
+        fields << cells.value(i);
+    return format::csvLine(fields) + QStringLiteral("\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "TradeFileLayouts.h"
 
 #include "common/Rounding.h"
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
 #include <QStringList>
@@ -150,11 +151,11 @@ QStringList mcxPlainFields(const ExportedTrade& t, bool clientCode, qint32 contr
 QString tradeFileLine(TradeFileLayout layout, const ExportedTrade& trade, bool clientCode, qint32 contracts) {
     switch (layout) {
     case TradeFileLayout::NseBseUse:
-        return nseFields(trade, clientCode).join(QLatin1Char(','));
+        return format::layoutLine(nseFields(trade, clientCode));
     case TradeFileLayout::McxFtp:
-        return mcxFtpFields(trade, clientCode, contracts).join(QLatin1Char(','));
+        return format::layoutLine(mcxFtpFields(trade, clientCode, contracts));
     case TradeFileLayout::McxPlain:
-        return mcxPlainFields(trade, clientCode, contracts).join(QLatin1Char(','));
+        return format::layoutLine(mcxPlainFields(trade, clientCode, contracts));
     }
     return {};
 }

@@ -6,8 +6,9 @@
 #include <optional>
 
 // The lines of the trade files other systems take in, one comma-separated
-// line per trade in the exchange's layout. Nothing is quoted or escaped: a
-// comma inside a stored value shifts the later fields, as the takers expect.
+// line per trade in the exchange's layout (format::layoutLine). Nothing is
+// quoted or escaped: a comma inside a stored value shifts the later fields,
+// as the takers expect.
 namespace velto::trades {
 
 // The columns of a trade row the layouts read; an empty optional is NULL.

@@ -1,3 +1,4 @@
+#include "CsvRows.h"
 #include "CustodialTest.h"
 #include "billing/screens/AttachScreens.h"
 #include "billing/screens/BrokPost_Cust.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -134,14 +134,9 @@ TEST_F(CustodialScreensTest, ShowListsTheChargesAndTheExportReadsBack) {
     EXPECT_TRUE(dialogs.chooserStarts.value(0).endsWith(QStringLiteral("/Com_Cust_Charges_Report 05-01-2024.csv")))
         << "proposed under the report's name and day: " << dialogs.chooserStarts.value(0).toStdString();
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("File Export to ") + csv);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv,sys\nfor row in csv.reader(open(sys.argv[1], newline='')): "
-                                 "print('|'.join(row))"),
-                  csv});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    const QStringList read = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList read;
+    for (const QStringList& row : test::csvRows(csv))
+        read << row.join(u'|');
     QStringList held;
     for (int row = 0; row < g.rows(); ++row) {
         QStringList cells;

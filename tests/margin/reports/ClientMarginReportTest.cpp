@@ -1,3 +1,4 @@
+#include "CsvRows.h"
 #include "Modal.h"
 #include "PrintPipe.h"
 #include "SiblingOwners.h"
@@ -368,6 +369,29 @@ TEST_F(ClientMarginReportTest, TheMailRunLogsWhatBecameOfEachMail) {
               QStringLiteral("Client Margin Report of Currency Segment 18-12-2026-C1"));
     EXPECT_EQ(inbox[0][QStringLiteral("attachments")].toArray()[0][QStringLiteral("name")].toString(),
               QStringLiteral("MGN_C1_18122026_NSE.pdf"));
+}
+
+// The log is read as a spreadsheet program reads it: a name holding a comma
+// stays in its column, and one that reads as a formula stays a text.
+TEST_F(ClientMarginReportTest, TheLogKeepsEveryNameInItsColumnAndAsText) {
+    const auto rename = [this](const char* code, const QString& name) {
+        db().execute(QStringLiteral("UPDATE %1 SET PAR_NAME = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                     {name, QString::fromLatin1(code)});
+    };
+    rename("C1", QStringLiteral("=cmd|' /C calc'!A0"));
+    rename("C2", QStringLiteral("D'Souza, Ram"));
+    QTemporaryDir exports;
+    MarginDocumentOptions o;
+    o.exportFolder = exports.path();
+    o.today = QDate(2026, 12, 20);
+    exportClientMargins(session, selection(), o, {});
+    const QList<QStringList> rows = test::csvRows(
+        QDir(exports.filePath(QStringLiteral("20122026"))).filePath(QStringLiteral("mgn_NSE_18122026.csv")));
+    ASSERT_EQ(rows.size(), 5);
+    for (const QStringList& row : rows)
+        EXPECT_EQ(row.size(), 5) << row.join(u'|').toStdString();
+    EXPECT_EQ(rows[1].mid(0, 3), (QStringList{"C1", "c1@client.test;c1b@client.test", "'=cmd|' /C calc'!A0"}));
+    EXPECT_EQ(rows[2].mid(0, 3), (QStringList{"C2", "refused@client.test", "D'Souza, Ram"}));
 }
 
 // The screen opens on the main window's exchange, today and the working

@@ -1,3 +1,4 @@
+#include "platform/files/Files.h"
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
@@ -71,8 +72,26 @@ TEST(Formats, ACsvFieldStaysInItsColumnAndTextStaysText) {
         {"-1250.50", "-1250.50"},
         {"+5", "+5"},
         {"-1,25,000.00", "\"-1,25,000.00\""},
+        // A tab or carriage return before a formula: some programs drop it and run the rest.
+        {"\t=cmd|' /C calc'!A0", "\"'\t=cmd|' /C calc'!A0\""},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"\t5", "\"'\t5\""},
+        {"a\tb", "a\tb"},
         {"", ""},
     };
     for (const auto& [text, field] : cases)
         EXPECT_EQ(format::csvField(QString::fromLatin1(text)), QString::fromLatin1(field)) << text;
+}
+
+// A line keeps every field in its column, as a reader of the format splits it.
+TEST(Formats, ACsvLineHoldsEachFieldInItsOwnColumn) {
+    const QStringList fields{QStringLiteral("=cmd|' /C calc'!A0"), QStringLiteral("D'Souza, Ram"),
+                             QStringLiteral("-12.50"), QString(), QStringLiteral("say \"hi\"")};
+    const QString line = format::csvLine(fields);
+    EXPECT_EQ(line, QStringLiteral("\"'=cmd|' /C calc'!A0\",\"D'Souza, Ram\",-12.50,,\"say \"\"hi\"\"\""));
+    const auto split = files::splitFields(line, u',', files::Quoting::Double);
+    ASSERT_TRUE(split) << split.reason().toStdString();
+    EXPECT_EQ(*split, (QStringList{QStringLiteral("'=cmd|' /C calc'!A0"), QStringLiteral("D'Souza, Ram"),
+                                   QStringLiteral("-12.50"), QString(), QStringLiteral("say \"hi\"")}));
+    EXPECT_EQ(format::csvLine({}), QString());
 }
