@@ -6,12 +6,12 @@
 #include "common/CompanySwitch.h"
 #include "common/DataLock.h"
 #include "common/Dictionary.h"
+#include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/RowWrites.h"
 
 #include <QFileInfo>
 #include <QUuid>
-#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -288,7 +288,6 @@ QList<NewVoucher> stagedVouchers(const Session& s, const QString& run) {
 // the sheet's days and clients are read once and matched here.
 QStringList linesInTheVouchers(const Session& s, const QString& run) {
     using Line = std::tuple<QDate, QString, qint64, qint64, int>;
-    const auto paise = [](double amount) { return std::llround(amount * 100); };
     std::set<Line> held;
     {
         const QString ofRun = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RUNKEY = ?");

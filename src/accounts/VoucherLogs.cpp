@@ -19,8 +19,6 @@ namespace {
 
 const QString kDay = QStringLiteral("dd-MM-yyyy");
 
-qint64 paiseOf(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
-
 QString money(double amount) { return QString::number(roundDecimal(amount, 2), 'f', 2); }
 
 // Paise as a plain number: no grouping, no trailing zeros ("1500.5", "0", "-0.3").
@@ -119,7 +117,7 @@ QList<SebiRegisterRow> sebiBankRegister(const Session& s, const VoucherLogFilter
         r.voucherNo = QStringLiteral("0OPN");
         r.narration = QStringLiteral("Opening Balance");
         r.opening = true;
-        const qint64 balance = paiseOf(q.number(2)) - paiseOf(q.number(3));
+        const qint64 balance = paise(q.number(2)) - paise(q.number(3));
         r.receiptsPaise = balance < 0 ? -balance : 0;
         r.paymentsPaise = balance >= 0 ? balance : 0;
         rows.append(r);
@@ -136,7 +134,7 @@ QList<SebiRegisterRow> sebiBankRegister(const Session& s, const VoucherLogFilter
     narrow(lines, lineParams, QStringLiteral("t.PARTY_CD"), bankCode);
     for (auto q = s.db().query(lines, lineParams); q.next();)
         rows.append({q.text(0), q.text(1), q.date(2), q.text(3), q.text(4), q.text(5), q.text(6), q.text(7),
-                     paiseOf(q.number(8)), paiseOf(q.number(9)), 0});
+                     paise(q.number(8)), paise(q.number(9)), 0});
 
     // The opening row leads its account whatever its lines' numbers sort
     // like; the rest by date and voucher number, compared as stored.

@@ -143,7 +143,7 @@ public:
             fault(c, QStringLiteral("more than 2 decimals"));
             return std::nullopt;
         }
-        return std::llround(roundDecimal(*amount, 2) * 100);
+        return velto::paise(*amount);
     }
 
     int number() const { return row_.number; }

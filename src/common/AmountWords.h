@@ -4,7 +4,7 @@
 
 namespace velto {
 
-// The amount in words of a contract note, a cheque or a transfer form:
+// The amount in words of every document (contract and custodian notes, cheques, transfer forms):
 // `amount` as plain digits with an optional fraction, no sign ("117026.16");
 // upper-case words on the Indian scale, the first two fraction digits as
 // paisa (cut, not rounded; one digit is tens of paise), with the blanks

@@ -2,11 +2,9 @@
 
 #include "Rounding.h"
 
-#include <cmath>
-
 namespace velto {
 
-Paise Paise::fromAmount(double amount) { return {qint64(std::llround(roundDecimal(amount, 2) * 100.0))}; }
+Paise Paise::fromAmount(double amount) { return {paise(amount)}; }
 
 QString Paise::text() const {
     const qint64 whole = value / 100, cents = (value < 0 ? -value : value) % 100;

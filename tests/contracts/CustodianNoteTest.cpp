@@ -5,7 +5,6 @@
 #include "common/screens/ScreenRegistry.h"
 #include "contracts/custodian/CustodianNoteDocument.h"
 #include "contracts/custodian/CustodianNoteRun.h"
-#include "contracts/custodian/CustodianWords.h"
 #include "contracts/screens/AttachScreens.h"
 #include "contracts/screens/Cust_CuContractNoteHtml.h"
 #include "contracts/screens/FrmCuContractNoteHtml.h"
@@ -24,30 +23,6 @@
 
 namespace velto::contracts::custodian {
 namespace {
-
-TEST(CustodianWordsTest, TheIndianScaleToTheArab) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"34.56", " THIRTY FOUR AND FIFTY SIX PAISA  ONLY "},
-        {"34.5", " THIRTY FOUR AND FIFTY PAISA  ONLY "},
-        {"34.05", " THIRTY FOUR AND FIVE PAISA  ONLY "},
-        {"34.059", " THIRTY FOUR AND FIVE PAISA  ONLY "},
-        {"234", " TWO HUNDRED THIRTY FOUR ONLY "},
-        {"100", " ONE HUNDRED ONLY "},
-        {"90", " NINETY ONLY "},
-        {"1000.00", " ONE THOUSAND ONLY "},
-        {"100000", " ONE LAKH ONLY "},
-        {"10000000", " ONE CRORE ONLY "},
-        {"1000000000", "ONE ARAB ONLY "},  // a hundred crore
-        {"25038091467", "TWENTY FIVE ARAB THREE CRORE EIGHTY LAKH NINETY ONE THOUSAND FOUR HUNDRED SIXTY SEVEN ONLY "},
-        {"123400000000", "ONE HUNDRED TWENTY THREE ARAB FORTY CRORE ONLY "},
-        {"0", " ONLY "},
-        {"0.00", " ONLY "},
-        {"0.0", " ONLY "},
-        {"0.75", " AND SEVENTY FIVE PAISA  ONLY "},
-    };
-    for (const auto& [amount, words] : cases)
-        EXPECT_EQ(custodianAmountInWords(QLatin1String(amount)), QLatin1String(words)) << amount;
-}
 
 TEST(CustodianNoteNameTest, NamesCarryTheContractSerialAndRefuseUnfitCodes) {
     CustodianNoteRequest r;
@@ -186,6 +161,25 @@ CustodianNote oneLineNote(const char* contractNo, const char* side, double quant
     line.rate = 82.25;
     note.lines << line;
     return note;
+}
+
+// The net in words reads as on every other note and cheque: a hundred crore
+// is a hundred crore, never an arab.
+TEST(CustodianNoteDocumentTest, TheNetInWordsReadsAsEveryNoteReadsIt) {
+    CustodianNote note = oneLineNote("NSE/7", "BUY", 10);
+    note.exchange = QStringLiteral("NSE");
+    const std::pair<double, const char*> cases[] = {
+        {34.56, " THIRTY FOUR AND FIFTY SIX PAISA  ONLY "},
+        {1000000000, "ONE HUNDRED CRORE ONLY "},
+        {25038091467,
+         "TWO THOUSAND FIVE HUNDRED THREE CRORE EIGHTY LAKH NINETY ONE THOUSAND FOUR HUNDRED SIXTY "
+         "SEVEN ONLY "},
+    };
+    for (const auto& [debit, words] : cases) {
+        note.lines[0].debit = debit;
+        const QString text = writeCustodianNote(note, {}, {}, {}).join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(QStringLiteral("<B>%1<B>").arg(QLatin1String(words)))) << words;
+    }
 }
 
 TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCells) {

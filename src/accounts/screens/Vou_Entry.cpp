@@ -8,6 +8,7 @@
 #include "common/Lookups.h"
 #include "common/MenuRights.h"
 #include "common/Parameters.h"
+#include "common/Rounding.h"
 #include "common/screens/BankAcHelp.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -503,8 +504,8 @@ void Vou_Entry::setdateformat(QLineEdit* TxtDate) {
 void Vou_Entry::totaldrcr() {
     qint64 debit = 0, credit = 0;
     for (const VoucherLine& line : voucher().usedLines()) {
-        debit += qRound64(Grid1->number(line.row, Debit) * 100);
-        credit += qRound64(Grid1->number(line.row, Credit) * 100);
+        debit += paise(Grid1->number(line.row, Debit));
+        credit += paise(Grid1->number(line.row, Credit));
     }
     Text3->setText(QString::number(double(debit) / 100, 'f', 2));
     Text4->setText(QString::number(double(credit) / 100, 'f', 2));
