@@ -133,10 +133,10 @@ const RowCase kCases[] = {
      {row("BUY|12.57|12.57|0|0|0|0|12.57|10000", kFut, "K2")},
      {},
      [](billing::CustodialRequest& r) { r.secondMethod = true; }},
-    // The multiplier's part waits in the service tax until GST rewrites the row.
+    // BROK is the rupee brokerage, multiplier and all, even before GST.
     {"SecondMethodMultipliesTheSlabBrokerage",
      &CustodialRowsTest::multiplierOfTheSecondMethod,
-     {row("BUY|12567|12.57|12554.43|0|0|0|12567|10000000")},
+     {row("BUY|12567|12567|0|0|0|0|12567|10000000")},
      {},
      [](billing::CustodialRequest& r) { r.secondMethod = true; }},
     {"ServiceTaxInsideTheBrokerage", &CustodialRowsTest::serviceTax, {row("BUY|5|4.35|0.65|0|0|0|5|5000")}},

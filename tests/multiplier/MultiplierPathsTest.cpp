@@ -150,8 +150,9 @@ protected:
     }
 
     // Custodial charges: per-lot slabs priced by the second method, and an
-    // all-instrument value slab with its charges by the first.
-    Figures custodial(const char* client, bool secondMethod) {
+    // all-instrument value slab with its charges by either.
+    Figures custodial(const char* client, bool secondMethod,
+                      const char* columns = "DEBIT, TOTAL_BROK, TURNOVER, CUST_TRXN, CUST_STAMP") {
         for (const Contract& c : kContracts)
             insert(tables::CUCTRNMAST, {{"TRN_SLNO", NextSysDbSeq(session)},
                                         {"TRADE_DATE", kDay},
@@ -174,9 +175,8 @@ protected:
         r.secondMethod = secondMethod;
         const billing::CustodialResult result = billing::CustodialPostingRun(session, r).run();
         EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
-        return amounts(QStringLiteral("SELECT CONTNAME, DEBIT, TOTAL_BROK, TURNOVER, CUST_TRXN, CUST_STAMP FROM %1 "
-                                      "WHERE TRADE_DATE = ? AND CLIENTCD = ?")
-                           .arg(table(tables::CUST_CUCHARGES)),
+        return amounts(QStringLiteral("SELECT CONTNAME, %1 FROM %2 WHERE TRADE_DATE = ? AND CLIENTCD = ?")
+                           .arg(QLatin1String(columns), table(tables::CUST_CUCHARGES)),
                        {kDay, QString::fromLatin1(client)});
     }
 
@@ -189,6 +189,10 @@ public:
     Figures valueCustodial() {
         slab("K1", "NSE", "AllTyp", {{"BROKTYPE", "Value"}, {"FIXEDBROK", 0.1}});
         return custodial("K1", false);
+    }
+    Figures valueCustodialSecondMethod() {
+        slab("K1", "NSE", "AllTyp", {{"BROKTYPE", "Value"}, {"FIXEDBROK", 0.1}});
+        return custodial("K1", true, "BROK, STAX, TOTAL_BROK");
     }
 
     // A receipt of the two lots from the client at the desk of hand entries.
@@ -466,6 +470,9 @@ const Path kPaths[] = {
     {"CustodialPerLotSlabNeverMultiplied", &MultiplierPathsTest::perLotCustodial, "40.00|40.00|111000.00|0.00|0.00"},
     // 0.1 per cent of 111,000, and the charges of that value.
     {"CustodialValueSlabOnTheRupeeValue", &MultiplierPathsTest::valueCustodial, "114.72|111.00|111000.00|1.28|2.22"},
+    // BROK, STAX, TOTAL_BROK of the second method: the rupee brokerage, no
+    // service tax on a day without one.
+    {"CustodialSecondMethodBrokerageInRupees", &MultiplierPathsTest::valueCustodialSecondMethod, "111.00|0.00|111.00"},
     // RECV_VALUE and the bill's net.
     {"DeliverySaveValuesTheGoods", &MultiplierPathsTest::deliverySave, "111000.00|111000.00"},
     // The client's ledger line: debit, credit.

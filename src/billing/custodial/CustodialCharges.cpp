@@ -127,7 +127,7 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
         // so are the value brokerage, the turnover and the charges on it; a
         // per-lot brokerage counts lots, which no multiplier changes.
         const double m = g.first.multiplier;
-        double brok = 0, beforeMultiplier = 0;  // before tax
+        double brok = 0;  // before tax
         bool general = false;
         if (basis == QLatin1String("Unit")) {
             const double lot = day.lots.value(g.first.contract);
@@ -135,12 +135,11 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
                 addUnique(built.unpriced, client->code);
                 continue;
             }
-            brok = beforeMultiplier = g.all.absQty / lot * slab->fixMin.value_or(0);
+            brok = g.all.absQty / lot * slab->fixMin.value_or(0);
         } else if (basis == QLatin1String("Value")) {
             const bool sameDaySale = g.first.flag == QLatin1String("SD") && g.first.sign < 0;
             const double rate = (sameDaySale ? slab->fixedBrokSale : slab->fixedBrok).value_or(0);
-            beforeMultiplier = cut(g.all.absValue / g.all.absQty * rate / 100, *decimals) * g.all.absQty;
-            brok = beforeMultiplier * m;
+            brok = cut(g.all.absValue / g.all.absQty * rate / 100, *decimals) * g.all.absQty * m;
             general = slab->instrument == QLatin1String(brokerage::kAllTypes);
         } else {
             addUnique(built.unpriced, client->code);
@@ -160,10 +159,7 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
         r.stamp = round2(cut(std::abs(value * kStampFraction), *decimals) * stamp);
         r.staxTrxn = 0;
         r.totalBrok = round2(brok);
-        if (in.method.brokBeforeMultiplier) {
-            r.brok = round2(beforeMultiplier);
-            r.stax = round2(r.totalBrok - r.brok);
-        } else if (in.goxi && in.method.goxiApplies) {
+        if (in.goxi && in.method.goxiApplies) {
             r.brok = r.totalBrok;
             r.stax = round2(brok * in.staxFactor);
             if (general)

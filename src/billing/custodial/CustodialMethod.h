@@ -10,9 +10,6 @@ namespace velto::billing {
 struct CustodialMethod {
     int slabDecimals = 4;  // a client's decimals when his STPDECIMAL_FO is empty
     int tradeDecimals = 4;
-    // BROK keeps the slab brokerage before the multiplier and the service
-    // tax the rest, until the GST step rewrites the row from TOTAL_BROK.
-    bool brokBeforeMultiplier = false;
     bool cessSplit = true;     // SBC and KKC carved out of the service tax
     bool goxiApplies = true;   // the "GOXI" box puts the service tax on top
     bool bseTurnover = false;  // the BSE part of a row kept apart, its transaction charge at BSE rates
@@ -22,7 +19,6 @@ struct CustodialMethod {
     static CustodialMethod jovuntNew() {
         CustodialMethod m;
         m.slabDecimals = 9;
-        m.brokBeforeMultiplier = true;
         m.cessSplit = false;
         m.goxiApplies = false;
         m.bseTurnover = true;
