@@ -1,6 +1,7 @@
 #include "DispatchRun.h"
 
 #include "MailSettings.h"
+#include "platform/db/SessionLock.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
@@ -121,6 +122,11 @@ QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) 
     return out;
 }
 
+// One run at a time mails a day's documents of a kind of an exchange.
+QString dispatchLockName(const Session& s, const DispatchRequest& r) {
+    return QStringLiteral("mail:%1:%2:%3:%4").arg(s.user, r.exchange, r.date.toString(Qt::ISODate), r.type);
+}
+
 ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
     return {QStringLiteral("Send Mail"),
             QStringLiteral("An earlier run stopped on %1 while mailing %2 to %3 (%4): it may have reached the "
@@ -194,6 +200,14 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         }
     }
 
+    // Taken before the log is read for what is left to mail, and held to the
+    // last mail: two runs started together each read the day's log before
+    // either had mailed anything, and each mailed every document, the second
+    // taking the first one's documents being mailed for a stopped run's.
+    const std::unique_ptr<db::SessionLock> running = db::SessionLock::tryTake(s.db(), dispatchLockName(s, r));
+    if (!running)
+        return refused(QStringLiteral("Mail of %1 of %2 for %3 is in progress on another workstation!")
+                           .arg(r.type, r.exchange, r.date.toString(QStringLiteral("dd-MM-yyyy"))));
     const QHash<QString, QString> clients = addresses(s);
     const QHash<QString, Earlier> earlier = earlierRuns(s, r);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;

@@ -14,7 +14,8 @@
 // DIGITAL_LOGFILE. A document's row is written as "SENDING" before its mail
 // and settled right after it, so that whatever stops the run, the log tells
 // what went, what did not and the one document whose fate is unknown. A run
-// again for the day and kind mails nothing the log holds as sent.
+// again for the day and kind mails nothing the log holds as sent; one run of
+// an exchange, day and kind mails at a time, another workstation's refused.
 namespace velto::mail {
 
 // "MS Outlook" and "Outlook Express" send through the company's mail account

@@ -264,6 +264,53 @@ TEST_F(DispatchRunTest, AnEmptyListSendsNothingAndASecondProceedMailsNothingTwic
     EXPECT_EQ(mail::runDispatch(session, r, {}).sent, 1);
 }
 
+// While one workstation mails a day's documents of a kind, another's run of
+// the same exchange, day and kind is refused before it reads the log; the
+// same day's documents of another kind go at the same time.
+TEST_F(DispatchRunTest, OneRunOfADaysKindMailsAtATime) {
+    Session other;
+    other.con3 = database.connect();
+    other.user = other.vars.accUser = owner();
+    mail::DispatchRequest margins = request();
+    margins.type = QStringLiteral("MARGIN_FILE");
+    std::optional<mail::DispatchResult> second, otherKind;
+    mail::DispatchPrompts prompts;
+    prompts.progress = [&](int done) {
+        if (done != 1)
+            return;
+        second = mail::runDispatch(other, request(), {});
+        otherKind = mail::runDispatch(other, margins, {});
+    };
+    const mail::DispatchResult first = mail::runDispatch(session, request(), prompts);
+    EXPECT_EQ(first.sent, 1);
+    ASSERT_TRUE(second && second->refusal);
+    EXPECT_EQ(second->refusal->title, QStringLiteral("Validate"));
+    EXPECT_EQ(second->refusal->text,
+              QStringLiteral("Mail of CONTRACT_NOTE of NSE for 05-03-2024 is in progress on another workstation!"));
+    EXPECT_EQ(second->sent + second->sentBefore + int(second->uncertain.size()), 0);
+    ASSERT_TRUE(otherKind);
+    EXPECT_FALSE(otherKind->refusal);
+    EXPECT_EQ(otherKind->sent, 1);
+    EXPECT_EQ(peer.received().size(), 2u) << "the contract note once, the margin file once";
+    const mail::DispatchResult after = mail::runDispatch(other, request(), {});
+    EXPECT_FALSE(after.refusal) << "the first run has ended";
+    EXPECT_EQ(after.sentBefore, 1);
+}
+
+// Two workstations that start the same dispatch together mail each document once.
+TEST_F(DispatchRunTest, TwoWorkstationsStartingTogetherMailEachDocumentOnce) {
+    const mail::DispatchRequest r = request();
+    mail::DispatchResult results[2];
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) { results[i] = mail::runDispatch(s, r, {}); });
+    EXPECT_EQ(results[0].sent + results[1].sent, 1);
+    EXPECT_EQ(peer.received().size(), 1u);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODE = 'A001'").arg(table(tables::DIGITAL_LOGFILE)))
+                  .toInt(),
+              1);
+    for (const mail::DispatchResult& one : results)
+        EXPECT_TRUE(one.uncertain.isEmpty()) << "the other's documents being mailed are not a stopped run's";
+}
+
 // A run killed between a document's "SENDING" row and its settling left
 // that one document unknown: the next run names it and mails it only
 // when told to.

@@ -204,8 +204,9 @@ public:
     // engine takes many in one statement.
     virtual void lockAll(Connection& c, const QStringList& names) const;
     // Takes the named lock until releaseRunLock, for work that runs outside
-    // a transaction of its own (the schema upgrade); false at once, taking
-    // nothing, while another program holds it. An engine whose locks live in
+    // a transaction of its own (the schema upgrade); false, taking nothing,
+    // while another program holds it (a server's held lock tried again for a
+    // few seconds, as tryLock's, for a program that has just died). An engine whose locks live in
     // transactions only holds its write lock for that long: a transaction is
     // open until the release, so the caller opens the owners the work needs
     // (ownerExists) before it takes the lock.

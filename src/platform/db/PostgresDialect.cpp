@@ -384,7 +384,7 @@ void PostgresDialect::lockAll(Connection& c, const QStringList& names) const {
 }
 
 bool PostgresDialect::tryRunLock(Connection& c, const QString& name) const {
-    return c.scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {advisoryKey(name)}).toBool();
+    return tryAdvisoryLock(c, QStringLiteral("SELECT pg_try_advisory_lock(?)"), name);
 }
 
 void PostgresDialect::releaseRunLock(Connection& c, const QString& name) const {

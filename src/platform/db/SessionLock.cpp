@@ -41,21 +41,36 @@ SessionLock::SessionLock(Connection& connection, QString name, int descriptor)
     : connection_(connection), name_(std::move(name)), descriptor_(descriptor) {}
 
 std::unique_ptr<SessionLock> SessionLock::tryTake(Connection& connection, const QString& name) {
-    QMutexLocker guard(&heldMutex);
-    if (held().count({&connection, name}))
-        return nullptr;
-    int descriptor = -1;
-    if (connection.engine() == Engine::Sqlite) {
-        // Percent-encoded, the name can hold no path of its own.
-        descriptor =
-            lockFile(QStringLiteral("%1/%2.lock")
-                         .arg(connection.dataSource().folder, QString::fromLatin1(name.toUtf8().toPercentEncoding())));
-        if (descriptor < 0)
+    // Claimed here first, then asked of the server without the mutex: a
+    // server may take a few seconds to answer for a holder that has just died.
+    {
+        QMutexLocker guard(&heldMutex);
+        if (!held().insert({&connection, name}).second)
             return nullptr;
-    } else if (!connection.dialect().tryRunLock(connection, name)) {
-        return nullptr;
     }
-    held().insert({&connection, name});
+    const auto unclaim = [&] {
+        QMutexLocker guard(&heldMutex);
+        held().erase({&connection, name});
+    };
+    int descriptor = -1;
+    try {
+        if (connection.engine() == Engine::Sqlite) {
+            // Percent-encoded, the name can hold no path of its own.
+            descriptor = lockFile(
+                QStringLiteral("%1/%2.lock")
+                    .arg(connection.dataSource().folder, QString::fromLatin1(name.toUtf8().toPercentEncoding())));
+            if (descriptor < 0) {
+                unclaim();
+                return nullptr;
+            }
+        } else if (!connection.dialect().tryRunLock(connection, name)) {
+            unclaim();
+            return nullptr;
+        }
+    } catch (...) {
+        unclaim();
+        throw;
+    }
     return std::unique_ptr<SessionLock>(new SessionLock(connection, name, descriptor));
 }
 

@@ -16,7 +16,8 @@ class Connection;
 // connection too. The lock must go before its connection does.
 class SessionLock {
 public:
-    // Nothing, at once, while another holder has `name`. Throws DbError
+    // Nothing while another holder has `name` (a server asks again for a
+    // few seconds while it may still be freeing a dead program's). Throws DbError
     // when an embedded company's lock file cannot be opened.
     static std::unique_ptr<SessionLock> tryTake(Connection& connection, const QString& name);
     ~SessionLock();
