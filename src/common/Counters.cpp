@@ -66,15 +66,23 @@ std::vector<double> NextSysDbSeqs(const Session& s, qint64 count) {
 }
 
 std::pair<double, double> NextSysDbSeqPair(const Session& s) {
-    // Each miss means another program drew in between; a busy day sees a
-    // few, never this many.
-    constexpr int kAttempts = 1000;
-    double first = NextSysDbSeq(s);
+    // A block drawn in one statement: an embedded database reserves it under
+    // its write lock; a server draws its values one after another within
+    // the statement, where another program's draws fall between two of them
+    // seldom, and a larger block holds two neighbours all the same. Drawn
+    // one at a time, a pair drawer beside a busy workstation fell into step
+    // with it and every second number went to the other. What a block holds
+    // besides the pair is left to the sequence's gaps; only a sequence that
+    // never counts by one (or runs out, with an error of its own) gives none.
+    constexpr int kAttempts = 200;
+    constexpr qint64 kLargestBlock = 4096;
+    qint64 block = 3;
     for (int i = 0; i < kAttempts; ++i) {
-        const double second = NextSysDbSeq(s);
-        if (second == first + 1)
-            return {first, second};
-        first = second;
+        const std::vector<double> drawn = NextSysDbSeqs(s, block);
+        for (size_t n = 1; n < drawn.size(); ++n)
+            if (drawn[n] == drawn[n - 1] + 1)
+                return {drawn[n - 1], drawn[n]};
+        block = std::min(block * 2, kLargestBlock);
     }
     throw std::runtime_error("no two consecutive numbers could be drawn from the general sequence");
 }

@@ -18,8 +18,9 @@ double NextSysDbSeq(const Session& s);
 // `count` values of the general sequence drawn in one statement, ascending.
 std::vector<double> NextSysDbSeqs(const Session& s, qint64 count);
 // Two consecutive values of the general sequence, s and s + 1: the rows of
-// a delivery find their contra rows under the first number plus one. Draws
-// again while another program's draw falls in between.
+// a delivery find their contra rows under the first number plus one. Drawn
+// with their neighbours in one statement, again while another program's
+// draws fall in between.
 std::pair<double, double> NextSysDbSeqPair(const Session& s);
 // The expression that gives each row of one INSERT ... SELECT of `rows` rows
 // its own value of the general sequence.
