@@ -181,7 +181,8 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
 
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE CONTROLNO = ? AND VOUNO = ? AND EXCHANGE = ?").arg(voucherFile),
                    {loaded.controlNo, loaded.number, loaded.exchange});
-    LedgerJournal(s, work).remove({kOwnLedgerLines, {loaded.controlNo, loaded.number, loaded.exchange}});
+    LedgerJournal(s, work, LockRule::Vouchers)
+        .remove({kOwnLedgerLines, {loaded.controlNo, loaded.number, loaded.exchange}});
 
     LedgerEntry entry;
     entry.key = h.number;
@@ -196,7 +197,7 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
     insertVoucherRows(s, h, lines);
     issueCheques(s, h, lines, parties);
     try {
-        postLedgerEntry(s, work, entry);
+        postLedgerEntry(s, work, entry, LockRule::Vouchers);
     } catch (const UnbalancedEntry& e) {
         throw VoucherRefused(
             ui::Message{QStringLiteral("Validate"), QString::fromStdString(e.what()), ui::Icon::Information});
@@ -254,7 +255,7 @@ std::optional<Refusal> deleteVoucher(Session& s, const LoadedVoucher& loaded) {
     if (loaded.posted) {
         writeAudit(s, QStringLiteral("DELETE"), storedLedgerLines(s, kOwnLedgerLines, own));
         unreconcile(s, loaded);
-        LedgerJournal(s, work).remove({kOwnLedgerLines, own});
+        LedgerJournal(s, work, LockRule::Vouchers).remove({kOwnLedgerLines, own});
     } else {
         writeAudit(s, QStringLiteral("DELETE"), storedVoucherLines(s, ownVoucherLines, own));
     }

@@ -219,7 +219,7 @@ std::optional<ui::Message> copyToCompanions(Session& s, const QList<double>& tic
 
     const QString user = s.vars.loginUserId.toUpper();
     const QDateTime now = s.db().serverNow();
-    LedgerJournal journal(s, work);
+    LedgerJournal journal(s, work, LockRule::Vouchers);
     db::Params voucherRows;
     QHash<qint64, QString> names;
     for (const Ticked& t : ticked) {

@@ -333,7 +333,7 @@ QStringList release(const Session& s, db::Transaction& transaction, const QList<
         numbering == Numbering::TypeAndDay ? voucherParties(s, accounts) : QHash<QString, VoucherParty>();
 
     const QStringList numbers = drawNumbers(s, types, vouchers, numbering);
-    LedgerJournal journal(s, transaction);
+    LedgerJournal journal(s, transaction, LockRule::Vouchers);
     for (qsizetype i = 0; i < vouchers.size(); ++i) {
         const VoucherKey& v = vouchers[i];
         const QList<StoredLine>& stored = lines[qint64(v.controlNo)];

@@ -2,6 +2,7 @@
 
 #include "BillType.h"
 #include "common/LedgerPosting.h"
+#include "common/LockedDateRefusal.h"
 #include "common/Lookups.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
@@ -236,6 +237,8 @@ OptionMtmResult OptionMtmPosting::run(const OptionMtmRequest& request) {
         journal.close();
         work.commit();
         return done(QStringLiteral("Option MTM Posted Successfully"), rows);
+    } catch (const DateLocked& e) {
+        return lockedDateRefusal<OptionMtmResult>(e);
     } catch (const std::exception& e) {
         OptionMtmResult r;
         r.outcome = Outcome::Failed;

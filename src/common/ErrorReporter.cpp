@@ -1,5 +1,6 @@
 #include "ErrorReporter.h"
 
+#include "DataLock.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Report.h"
@@ -25,7 +26,16 @@ ErrorMessage errorMessageFor(const QString& description) {
     return {description, QStringLiteral("Error")};
 }
 
-void ShowError(const std::exception& error) { ShowError(errorDescription(error)); }
+void ShowError(const std::exception& error) {
+    // The door into the books refused a locked date: said as the postings say it.
+    if (const auto* locked = dynamic_cast<const DateLocked*>(&error)) {
+        ui::dialogs().resetPointer();
+        const ui::Message m = locked->message();
+        ui::messageBox(m.title, m.text, m.icon);
+        return;
+    }
+    ShowError(errorDescription(error));
+}
 
 void ShowError(const QString& description) {
     ui::dialogs().resetPointer();

@@ -21,6 +21,7 @@ using db::errorDescription;
 
 // Reports an error the common way: normal pointer, then the message with the
 // information icon; after a duplicate-entry error, the duplicate-entry window.
+// A date the books refused (DateLocked) is said as the postings say it.
 void ShowError(const std::exception& error);
 void ShowError(const QString& description);
 

@@ -2,6 +2,7 @@
 
 #include "Counters.h"
 #include "LedgerBalance.h"
+#include "LedgerLocks.h"
 #include "LedgerNumbering.h"
 #include "LedgerRemovalCheck.h"
 #include "LedgerRows.h"
@@ -153,7 +154,8 @@ void moveStagedStock(const Session& s) {
 
 }  // namespace
 
-LedgerJournal::LedgerJournal(const Session& s, db::Transaction& transaction) : s_(s), transaction_(transaction) {
+LedgerJournal::LedgerJournal(const Session& s, db::Transaction& transaction, LockRule lock)
+    : s_(s), transaction_(transaction), lockRule_(lock) {
     if (!transaction.isOpen() || &transaction.connection() != &s.db() || !s.db().inTransaction())
         throw std::logic_error("the ledger is posted inside the caller's open transaction");
 }
@@ -203,6 +205,8 @@ int LedgerJournal::remove(const BookRows& rows, EntryKind kind) {
     const QList<std::tuple<QString, QString, db::Params>> tables{
         {s_.table(tables::PARTYTRN), rows.ledger, rows.ledgerParams},
         {s_.table(tables::CUSTOCKTRN), rows.stock, rows.stockParams}};
+    if (!rows.ledger.isEmpty() || !rows.stock.isEmpty())
+        posting::refuseLockedRemoval(s_, locks(), lockRule_, rows, kind);
     if (kind == EntryKind::Balanced)
         for (const auto& [table, condition, params] : tables)
             if (!condition.isEmpty())
@@ -216,11 +220,19 @@ int LedgerJournal::remove(const BookRows& rows, EntryKind kind) {
 
 double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }
 
+const DataLocks& LedgerJournal::locks() {
+    if (!locks_)
+        locks_.emplace(s_, s_.vars.loginUserId);
+    return *locks_;
+}
+
 QList<LedgerEntry> LedgerJournal::close() {
     if (closed_)
         throw std::logic_error("the journal is closed");
     if (!transaction_.isOpen())
         throw std::logic_error("the ledger is posted inside the caller's open transaction");
+    if (!entries_.isEmpty() || selected_ || selectedStock_)
+        posting::refuseLockedLines(s_, locks(), lockRule_, entries_, selected_, selectedStock_);
     posting::checkBalances(s_.db(), entries_, byKey_, selected_, selectedStock_);
     writeHandedLines(s_, entries_);
     if (selected_)
@@ -231,8 +243,8 @@ QList<LedgerEntry> LedgerJournal::close() {
     return entries_;
 }
 
-LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry) {
-    LedgerJournal journal(s, transaction);
+LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry, LockRule lock) {
+    LedgerJournal journal(s, transaction, lock);
     journal.add(std::move(entry));
     return journal.close().value(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataLock.h"
 #include "Session.h"
 
 #include <QDate>
@@ -22,8 +23,10 @@
 // Each entry is checked per exchange in paise over its ledger and stock lines
 // together (stock amounts keep their four decimals, compared rounded to
 // paise); an entry that does not balance refuses the whole journal and
-// nothing is written. A one-off posting is a journal of one entry
-// (postLedgerEntry).
+// nothing is written. No line is written on or removed from a date locked
+// for the logged-in user (DateLocked, before anything is written): a
+// posting checks the lock itself only to refuse before a long run. A
+// one-off posting is a journal of one entry (postLedgerEntry).
 namespace velto {
 
 // How the lines of an entry are numbered (CONTROLNO).
@@ -252,8 +255,10 @@ struct StagedLines {
 // The journal of one run, inside the caller's open transaction.
 class LedgerJournal {
 public:
-    // Throws std::logic_error when the transaction is not open on the session's connection.
-    LedgerJournal(const Session& s, db::Transaction& transaction);
+    // Throws std::logic_error when the transaction is not open on the
+    // session's connection. Its lines answer to the data lock under `lock`:
+    // a voucher of the lock date itself is still taken.
+    LedgerJournal(const Session& s, db::Transaction& transaction, LockRule lock = LockRule::Postings);
 
     // Stages the entry; lines under a key already staged join that entry
     // (whose date, kind and numbering must then agree). Throws
@@ -280,8 +285,9 @@ public:
     int addSelectedStock(const QString& select, const db::Params& params = {}, StagedLines how = {});
 
     // Checks every entry, draws the control numbers and writes the lines in a
-    // fixed number of statements. Throws UnbalancedEntry, writing nothing,
-    // when an entry does not balance. Answers the entries as written.
+    // fixed number of statements. Throws DateLocked or UnbalancedEntry,
+    // writing nothing, when a line falls on a locked date or an entry does
+    // not balance. Answers the entries as written.
     QList<LedgerEntry> close();
 
     // Removes stored rows of the books, whole postings only, so that every
@@ -291,15 +297,21 @@ public:
     // value date and bill number. Throws PartialRemoval, removing nothing,
     // when the rows take part of one. Lines of the one-sided kinds stand
     // alone (an opening balance, the day's brokerage transfer) and are
-    // removed as asked. Answers the rows removed.
+    // removed as asked. Throws DateLocked, removing nothing, when a row
+    // falls on a locked date. Answers the rows removed.
     int remove(const BookRows& rows, EntryKind kind = EntryKind::Balanced);
 
     // A new control number for a voucher's save.
     double drawControlNumber();
 
 private:
+    // The user's locks, read once when the journal first needs them.
+    const DataLocks& locks();
+
     const Session& s_;
     db::Transaction& transaction_;
+    LockRule lockRule_;
+    std::optional<DataLocks> locks_;
     QList<LedgerEntry> entries_;
     QHash<QString, qsizetype> byKey_;
     bool selected_ = false;
@@ -310,6 +322,7 @@ private:
 };
 
 // A journal of one entry.
-LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry);
+LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry,
+                            LockRule lock = LockRule::Postings);
 
 }  // namespace velto

@@ -1,4 +1,5 @@
 #include "AdvancePostingTest.h"
+#include "common/DataLock.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -105,6 +106,25 @@ TEST_F(AdvancePostingRunTest, TheDaysBrokerageWithTaxCappedAtWhatIsLeft) {
                  .arg(table(tables::VOUFILE))),
         (QStringList{"A01|0|1180|JV|A|N", "LA01|1180|0|JV|A|N"}));
     EXPECT_EQ(unbalanced(), QStringList());
+}
+
+// A locked day's advance posting is neither posted again nor deleted.
+TEST_F(AdvancePostingRunTest, NothingGoesInOrOutOnALockedDate) {
+    schemeClient(QStringLiteral("A01"));
+    scheme({QStringLiteral("A01"), from, to});
+    linkLine(QStringLiteral("A01"), 10000, from);
+    brokerage(QStringLiteral("A01"), 1000, day);
+    ASSERT_EQ(post(day).result.outcome, Outcome::Done);
+    parameters({{"DATABLOCKDATE", day}});
+    const QStringList before = books();
+    for (const bool deleteOnly : {false, true}) {
+        const AdvancePostingResult refused = post(day, AdvanceBasis::TradeDate, deleteOnly);
+        EXPECT_EQ(refused.result.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.result.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(refused.result.message.text, QLatin1String(kDataLockedMessage));
+        EXPECT_EQ(refused.result.message.icon, ui::Icon::Critical);
+        EXPECT_EQ(books(), before);
+    }
 }
 
 TEST_F(AdvancePostingRunTest, ForfeituresCarveOutTheGstTheBalanceHolds) {

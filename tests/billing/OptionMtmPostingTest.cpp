@@ -1,5 +1,6 @@
 #include "BillingTest.h"
 #include "billing/OptionMtmPosting.h"
+#include "common/DataLock.h"
 #include "masters/ContractName.h"
 
 using namespace velto;
@@ -226,6 +227,28 @@ TEST_F(OptionMtmPostingTest, RefusalsChangeNothing) {
         EXPECT_EQ(r.message.icon, ui::Icon::Information) << c.what;
         EXPECT_EQ(r.focus, QLatin1String(c.focus)) << c.what;
         EXPECT_EQ(lines(), before) << c.what;
+    }
+}
+
+// The posting and the reversal of a locked date are refused whole, from the
+// window and the daily batch alike, which call this run.
+TEST_F(OptionMtmPostingTest, NothingGoesInOrOutOnALockedDate) {
+    const QDate next = day.addDays(3);
+    optionTrade({});
+    closing("USDINR", 83.5, "CE", 0.12);
+    closing("USDINR", 83.5, "CE", 0.10, next);
+    ASSERT_EQ(post(request(day)).outcome, Outcome::Done);
+    parameters({{"DATABLOCKDATE", next}});
+    OptionMtmRequest remove = request(day);
+    remove.deleteOnly = true;
+    const QStringList before = lines();
+    for (const OptionMtmRequest& r : {request(next, day), remove}) {
+        const OptionMtmResult refused = post(r);
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));
+        EXPECT_EQ(refused.message.icon, ui::Icon::Critical);
+        EXPECT_EQ(lines(), before);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "clients/ClientBankAccounts.h"
 #include "clients/ClientRights.h"
 #include "clients/FrontEndClientList.h"
+#include "common/DataLock.h"
 #include "common/VoucherNumbers.h"
 
 using namespace velto;
@@ -67,6 +68,20 @@ TEST_F(ClientServicesTest, TheAccountOpeningChargeOfTheDaysThirdJournal) {
                    {QDate(2024, 4, 1)}),
               QStringList{*number + "|~|2|1"});
     EXPECT_EQ(value("SELECT COUNT(DISTINCT CONTROLNO) FROM " + table(tables::PARTYTRN)).toInt(), 1);
+}
+
+// A client opened on a locked date is charged nothing behind the lock: the
+// save that posts the charge is refused whole.
+TEST_F(ClientServicesTest, NoAccountOpeningChargeGoesIntoALockedDate) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "AB01"}, {"PAR_NAME", "CLIENT"}});
+    db().execute("UPDATE " + table(tables::CUPARA) + " SET DATABLOCKDATE = ?", {QDate(2024, 4, 1)});
+    db::Transaction work(db());
+    AccountOpeningCharge charge(session);
+    EXPECT_THROW(charge.post(QStringLiteral("AB01"), QStringLiteral("BR1"), QDate(2024, 4, 1), QStringLiteral("NSE")),
+                 DateLocked);
+    EXPECT_EQ(count(tables::PARTYTRN) + count(tables::VOUFILE), 0);
+    EXPECT_TRUE(charge.post(QStringLiteral("AB01"), QStringLiteral("BR1"), QDate(2024, 4, 2), QStringLiteral("NSE")))
+        << "the day after the lock";
 }
 
 TEST_F(ClientServicesTest, TheMenuRightsOfTheClientMaster) {

@@ -1,6 +1,7 @@
 #include "DeliveryFixture.h"
 #include "commodity/delivery/HandEntryDeletion.h"
 #include "commodity/screens/delvedit.h"
+#include "common/DataLock.h"
 #include "common/WorkingDays.h"
 #include "platform/grids/Grid.h"
 
@@ -103,6 +104,26 @@ TEST_F(HandEntryDeletionTest, MarkedEntriesGoWithWhatTheyPostedAndNothingOfAnoth
     EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BILLNO = 'DELV:41'")), 0);
     EXPECT_EQ(count(tables::CUBILL), 1);
     w->close();
+}
+
+// The books of a locked date are closed: an entry that posted into it stays
+// whole, and the day after it goes.
+TEST_F(HandEntryDeletionTest, AnEntryPostedIntoALockedDateStays) {
+    handEntry(500, 501, "41");
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NCDEX'").arg(table(tables::CUPARA)),
+                 {kReport});
+    const qint64 before = rowsOf(500) + rowsOf(501) + count(tables::CUBILL);
+    const RunResult refused = HandEntryDeletion::remove(session, QStringLiteral("NCDEX"), kReport, {500});
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));
+    EXPECT_EQ(refused.message.icon, ui::Icon::Critical);
+    EXPECT_EQ(rowsOf(500) + rowsOf(501) + count(tables::CUBILL), before) << "nothing removed";
+
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NCDEX'").arg(table(tables::CUPARA)),
+                 {kReport.addDays(-1)});
+    EXPECT_EQ(HandEntryDeletion::remove(session, QStringLiteral("NCDEX"), kReport, {500}).outcome, Outcome::Done);
+    EXPECT_EQ(rowsOf(500), 0);
 }
 
 }  // namespace

@@ -201,8 +201,9 @@ TEST_F(McxDeliveryTest, RefusedWithNothingWritten) {
     EXPECT_EQ(McxDelivery(session).save(request({line("C1", 10, "C")})).outcome, Outcome::Done);
 }
 
-// The books of a locked date are closed: neither a posting nor the rewrite
-// of a posted line goes into it; the lines are still saved unposted.
+// The books of a locked date are closed: neither a posting, nor the rewrite
+// of a posted line, nor its deletion goes into it; the lines are still saved
+// unposted.
 TEST_F(McxDeliveryTest, NothingIsPostedIntoALockedDate) {
     const McxDelivery mcx(session);
     ASSERT_EQ(mcx.save(request({line("C1", 10)}, true)).outcome, Outcome::Done);
@@ -210,7 +211,8 @@ TEST_F(McxDeliveryTest, NothingIsPostedIntoALockedDate) {
     posted.serial = first();
     parameters("MCX", {{"DATABLOCKDATE", kPosted}});
     const qint64 before = written();
-    for (const RunResult& refused : {mcx.save(request({line("C2", 5)}, true)), mcx.update(request({posted}, true))}) {
+    for (const RunResult& refused : {mcx.save(request({line("C2", 5)}, true)), mcx.update(request({posted}, true)),
+                                     mcx.remove(QStringLiteral("MCX"), posted.serial)}) {
         EXPECT_EQ(refused.outcome, Outcome::Refused);
         EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
         EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));

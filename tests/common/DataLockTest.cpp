@@ -48,7 +48,7 @@ TEST_F(DataLockTest, TradesAreLockedOnAndBeforeTheUsersLockDate) {
         {QDate(2020, 1, 1), "CLERK", "SGX", false},
         {QDate(2020, 1, 1), "CLERK", "NMCE", false},
         {QDate(2020, 1, 1), "NOBODY", "BSE", false},
-        {QDate(2020, 1, 1), "CLERK", "NCDEX", false},
+        {QDate(2020, 1, 1), "CLERK", "NCDEX", false},  // the company keeps no parameter row of NCDEX
         // USE is locked as NSE is, with the user's NSE unlock days.
         {QDate(2025, 3, 31), "CLERK", "USE", true},
         {QDate(2025, 4, 1), "CLERK", "USE", false},
@@ -62,6 +62,14 @@ TEST_F(DataLockTest, TradesAreLockedOnAndBeforeTheUsersLockDate) {
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "NSE"));
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "MCX"));
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "USE"));
+}
+
+TEST_F(DataLockTest, NcdexIsLockedAsNseWhereTheCompanyKeepsItsRow) {
+    insert(tables::CUPARA, {{"EXCHANGE", "NCDEX"}, {"DATABLOCKDATE", march31}});
+    EXPECT_TRUE(locked(march31, "CLERK", "NCDEX"));
+    EXPECT_FALSE(locked(march31.addDays(1), "CLERK", "NCDEX"));
+    EXPECT_TRUE(locked(QDate(2025, 3, 26), "SENIOR", "NCDEX"));
+    EXPECT_FALSE(locked(QDate(2025, 3, 27), "SENIOR", "NCDEX")) << "with the user's NSE unlock days";
 }
 
 TEST_F(DataLockTest, TradeLockFailsWithoutItsRows) {

@@ -2,6 +2,7 @@
 
 #include "AdvanceDeletion.h"
 
+#include "common/LockedDateRefusal.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -72,6 +73,8 @@ AdvancePostingResult AdvancePostingRun::run(const AdvancePostingRequest& r) {
         }
         out.lastDate = lastPostingDate(s_);
         work.commit();
+    } catch (const DateLocked& e) {
+        out = {lockedDateRefusal(e), lastPostingDate(s_)};
     } catch (const db::DbError& e) {
         // An embedded database's writer holds every lock: another
         // workstation's run meets this one's begin as ORA-00054.

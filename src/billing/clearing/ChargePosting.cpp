@@ -284,7 +284,7 @@ RunResult postCharges(Session& s, const ChargePostingRequest& r) {
                 "NET NUMBER(14,2), GSTNO NUMBER(9), GSTBILLNO VARCHAR2(50), CONTROLNO NUMBER(14))")));
     }
     db::Transaction transaction(s.db());
-    LedgerJournal journal(s, transaction);
+    LedgerJournal journal(s, transaction, LockRule::Vouchers);
     removeEarlier(s, journal, r);
     if (!r.deleteOnly && !found.isEmpty()) {
         stageCharges(s, r, found);

@@ -4,6 +4,7 @@
 #include "billing/WorkRowNumbers.h"
 #include "common/DateText.h"
 #include "common/LedgerPosting.h"
+#include "common/LockedDateRefusal.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
@@ -219,6 +220,8 @@ RunResult postExpenses(Session& s, const ExpensePostingRequest& r) {
     prepare(s);
     try {
         return post(s, r, day);
+    } catch (const DateLocked& e) {
+        return lockedDateRefusal(e);
     } catch (const db::DbError& e) {
         // An embedded database's writer holds every lock: another
         // workstation's posting meets this one's begin as ORA-00054.

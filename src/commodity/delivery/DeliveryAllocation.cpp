@@ -4,6 +4,7 @@
 #include "DeliveryPayout.h"
 #include "DeliveryRates.h"
 #include "DeliveryResults.h"
+#include "common/LockedDateRefusal.h"
 #include "common/Parameters.h"
 #include "common/WorkingDays.h"
 #include "platform/db/Dialect.h"
@@ -180,6 +181,8 @@ AllocationResult DeliveryAllocation::save(const Session& s, const AllocationRequ
         journal.close();
         work.commit();
         return done(QStringLiteral("Delivery Transfered"), a);
+    } catch (const DateLocked& e) {
+        return lockedDateRefusal<AllocationResult>(e);
     } catch (const std::exception& e) {
         return message(Outcome::Failed, QStringLiteral("Validate"), db::errorDescription(e), ui::Icon::Warning);
     }
@@ -228,7 +231,7 @@ AllocationResult DeliveryAllocation::update(const Session& s, const AllocationEd
         work.commit();
         return done(QStringLiteral(" Update Successfully Completed"), a);
     } catch (const std::exception& e) {
-        return message(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e), ui::Icon::Warning);
+        return stoppedBy<AllocationResult>(e);
     }
 }
 
@@ -248,6 +251,8 @@ AllocationResult DeliveryAllocation::remove(const Session& s, double controlNo, 
         removed.controlNo = controlNo;
         removed.rows = 1;
         return removed;
+    } catch (const DateLocked& e) {
+        return lockedDateRefusal<AllocationResult>(e);
     } catch (const std::exception& e) {
         return message(Outcome::Failed, QStringLiteral("Validate"), db::errorDescription(e), ui::Icon::Warning);
     }

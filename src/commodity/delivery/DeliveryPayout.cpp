@@ -183,7 +183,7 @@ RunResult DeliveryPayout::post(const Session& s, const QString& exchange, const 
         done.rows = settlements.size();
         return done;
     } catch (const std::exception& e) {
-        return message(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e), ui::Icon::Warning);
+        return stoppedBy(e);
     }
 }
 
@@ -220,7 +220,7 @@ RunResult DeliveryPayout::cancel(const Session& s, const QString& exchange, cons
         return message(Outcome::Done, ui::applicationTitle(), QStringLiteral("Delivery Posting Successfully Deleted"),
                        ui::Icon::Information);
     } catch (const std::exception& e) {
-        return message(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e), ui::Icon::Warning);
+        return stoppedBy(e);
     }
 }
 

@@ -88,7 +88,7 @@ RunResult HandEntryDeletion::remove(const Session& s, const QString& exchange, c
         return resultWith(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Delivery  Successfully Deleted"),
                           ui::Icon::Information);
     } catch (const std::exception& e) {
-        return resultWith(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e), ui::Icon::Warning);
+        return stoppedBy(e);
     }
 }
 

@@ -211,8 +211,7 @@ ManualDeliveryResult ManualDelivery::save(const ManualDeliveryRequest& request) 
         done.rows = 1;
         return done;
     } catch (const std::exception& e) {
-        return resultWith<ManualDeliveryResult>(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e),
-                                                ui::Icon::Warning);
+        return stoppedBy<ManualDeliveryResult>(e);
     }
 }
 

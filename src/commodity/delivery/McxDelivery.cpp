@@ -125,10 +125,6 @@ BookRows booksOf(const QList<double>& numbers) {
             QStringLiteral("TRXTYPE = 'Delv' AND CONTROLNO IN (%1)").arg(in), p};
 }
 
-RunResult failed(const std::exception& e) {
-    return resultWith(Outcome::Failed, QStringLiteral("Error"), db::errorDescription(e), ui::Icon::Warning);
-}
-
 }  // namespace
 
 QList<McxDeliveryLine> McxDelivery::list(const McxDeliveryFilter& f) const {
@@ -208,7 +204,7 @@ RunResult McxDelivery::save(const McxDeliveryRequest& r) const {
         done.rows = lines.size();
         return done;
     } catch (const std::exception& e) {
-        return failed(e);
+        return stoppedBy(e);
     }
 }
 
@@ -259,7 +255,7 @@ RunResult McxDelivery::update(const McxDeliveryRequest& r) const {
         done.rows = lines.size();
         return done;
     } catch (const std::exception& e) {
-        return failed(e);
+        return stoppedBy(e);
     }
 }
 
@@ -294,7 +290,7 @@ RunResult McxDelivery::remove(const QString& exchange, double serial) const {
         done.rows = 1;
         return done;
     } catch (const std::exception& e) {
-        return failed(e);
+        return stoppedBy(e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "billing/expenses/ExpenseMaster.h"
 #include "billing/expenses/ExpensePosting.h"
 #include "billing/expenses/ExpenseSchedule.h"
+#include "common/DataLock.h"
 
 using namespace velto;
 using namespace velto::billing::expenses;
@@ -262,6 +263,23 @@ TEST_F(ExpensesTest, OncePerExchangeAndMonth) {
     EXPECT_EQ(count(tables::PARTYTRN, "EXCHANGE = 'NSE' AND VALUE_DATE = ?", {QDate(2020, 4, 30)}), 4);
     EXPECT_EQ(post("31-04-2020").message.text, "Invalid Date");
     EXPECT_EQ(unbalanced(), 0);
+}
+
+// A month whose posting date is locked is neither posted nor deleted.
+TEST_F(ExpensesTest, NothingGoesInOrOutOnALockedDate) {
+    customer("INTRA", "27", "B27");
+    scheduled("INTRA", "EXP-01", 500, "Y");
+    ASSERT_EQ(post("10-04-2020").outcome, Outcome::Done);
+    parameters({{"DATABLOCKDATE", QDate(2020, 5, 10)}});
+    const QStringList before = lines("INTRA");
+    for (const RunResult& refused : {post("10-04-2020", "NSE", true), post("10-05-2020")}) {
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.message.title, "Validate");
+        EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));
+        EXPECT_EQ(refused.message.icon, ui::Icon::Critical);
+        EXPECT_EQ(lines("INTRA"), before);
+    }
+    EXPECT_EQ(post("11-05-2020").outcome, Outcome::Done) << "the day after the lock";
 }
 
 // While another workstation posts the exchange's month, this one is
