@@ -1,5 +1,6 @@
 #include "BooksPeer.h"
 
+#include "BooksSources.h"
 #include "UnattendedBatch.h"
 
 #include "accounts/AccountHeads.h"
@@ -25,14 +26,14 @@ namespace {
 
 using ByAccount = QMap<QString, Paise>;
 
-// Each account whose figures differ, named with both.
-void expectSame(const char* what, const ByAccount& ours, const ByAccount& theirs) {
-    QStringList keys = ours.keys() + theirs.keys();
-    keys.removeDuplicates();
-    for (const QString& key : keys)
-        if (ours.value(key) != theirs.value(key))
-            ADD_FAILURE() << what << " " << key.toStdString() << ": program " << ours.value(key).text().toStdString()
-                          << ", hledger " << theirs.value(key).text().toStdString();
+void compare(QStringList& faults, const char* what, const ByAccount& ours, const ByAccount& theirs) {
+    compareAccounts(faults, QLatin1String(what), ours, theirs, "program", "hledger");
+}
+
+// A figure of the program against hledger's.
+void compare(QStringList& faults, const char* what, Paise ours, Paise theirs) {
+    if (ours != theirs)
+        faults << QStringLiteral("%1: program %2, hledger %3").arg(QLatin1String(what), ours.text(), theirs.text());
 }
 
 }  // namespace
@@ -184,9 +185,18 @@ void BooksPeer::clearingCharges(const QDate& from, const QDate& to) {
                                 {"GROUPCODE", "Revenue"},
                                 {"GROUPLEVEL1", "Charges"}});
     billing::clearing::prepareChargeWork(session);
+    std::optional<billing::clearing::ChargePostingRequest> r = clearingPosting(from, to);
+    ASSERT_TRUE(r);
+    const RunResult posted = billing::clearing::postCharges(session, *r);
+    ASSERT_EQ(posted.outcome, Outcome::Done) << posted.message.text.toStdString();
+    EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("BILLNO LIKE 'TXN-%'")), 0);
+}
+
+std::optional<billing::clearing::ChargePostingRequest> BooksPeer::clearingPosting(const QDate& from, const QDate& to) {
     const billing::clearing::ChargeRequest period{from, to, QStringLiteral("NSE"), {}};
     const billing::clearing::ClearingShow shown = billing::clearing::showClearingCharges(session, period);
-    ASSERT_EQ(shown.outcome, billing::clearing::ClearingShow::Outcome::Done);
+    if (shown.outcome != billing::clearing::ClearingShow::Outcome::Done)
+        return std::nullopt;
     billing::clearing::ChargePostingRequest r;
     r.type = QStringLiteral("TXN");
     r.charge = period;
@@ -195,9 +205,7 @@ void BooksPeer::clearingCharges(const QDate& from, const QDate& to) {
     r.controlAccount = QStringLiteral("CLGCHG");
     r.lastShow = shown.work;
     r.batchMode = true;
-    const RunResult posted = billing::clearing::postCharges(session, r);
-    ASSERT_EQ(posted.outcome, Outcome::Done) << posted.message.text.toStdString();
-    EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("BILLNO LIKE 'TXN-%'")), 0);
+    return r;
 }
 
 // The period's interest on debit balances at 18 % a year, as a cycle.
@@ -221,10 +229,21 @@ void BooksPeer::interestCycle(const QDate& from, const QDate& to) {
     EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("BILLNO LIKE 'PEN/%'")), 0);
 }
 
-void BooksPeer::expectBooksAgree() {
+void BooksPeer::expectBooksAgree() { EXPECT_EQ(disagreements(), QStringList()); }
+
+QStringList BooksPeer::disagreements() {
+    // What the ledger alone cannot show: the books against the bills,
+    // vouchers and account master they were posted from.
+    QStringList faults = billLineFaults(session) + voucherLineFaults(session) + accountFaults(session);
     HledgerBooks books(session, folder.filePath(QStringLiteral("books.journal")));
-    ASSERT_EQ(books.check(), QString());
+    if (const QString complaint = books.check(); !complaint.isEmpty())
+        return faults << QStringLiteral("hledger: ") + complaint;
     const QDate asOn = books.lastDay();
+    const auto reported = [&](const HledgerReport& report) {
+        if (!report.failure.isEmpty())
+            faults << QStringLiteral("hledger: ") + report.failure;
+        return report.failure.isEmpty();
+    };
 
     // The trial balance: every account's closing, credit positive; hledger
     // keeps the one-sided entries' other side in equity, where the
@@ -237,15 +256,16 @@ void BooksPeer::expectBooksAgree() {
     for (const accounts::TrialRow& row : trial)
         ours[row.code] += row.closing();
     const HledgerReport balances = books.balances();
-    ASSERT_EQ(balances.failure, QString());
+    if (!reported(balances))
+        return faults;
     Paise equity;
     for (auto it = balances.accounts.cbegin(); it != balances.accounts.cend(); ++it)
         if (it.key().startsWith(QLatin1String("equity:")))
             equity += it.value();
         else
             theirs[HledgerBooks::codeOf(it.key())] -= it.value();
-    expectSame("trial balance", ours, theirs);
-    EXPECT_EQ(accounts::trialDifference(trial), equity);
+    compare(faults, "trial balance", ours, theirs);
+    compare(faults, "trial difference", accounts::trialDifference(trial), equity);
 
     // The balance sheet's lines as shown, the profit and loss among them.
     const accounts::BalanceSheetGrid sheet = accounts::balanceSheetGrid(session, {QDate(), asOn});
@@ -254,14 +274,14 @@ void BooksPeer::expectBooksAgree() {
     for (const accounts::SheetLine& line : sheet.lines)
         ours[line.caption] = line.amount;
     const HledgerReport lines = books.balanceSheetLines();
-    ASSERT_EQ(lines.failure, QString());
+    const HledgerReport result = books.incomeStatement(true);
+    if (!reported(lines) || !reported(result))
+        return faults;
     for (auto it = lines.accounts.cbegin(); it != lines.accounts.cend(); ++it)
         theirs[it.key().section(u':', 1)] += it.value();
-    const HledgerReport result = books.incomeStatement(true);
-    ASSERT_EQ(result.failure, QString());
     theirs[QString::fromLatin1(accounts::kProfitLoss)] = result.net;
-    expectSame("balance sheet", ours, theirs);
-    EXPECT_EQ(sheet.difference.value_or(Paise{}), result.net - lines.net);
+    compare(faults, "balance sheet", ours, theirs);
+    compare(faults, "balance sheet difference", sheet.difference.value_or(Paise{}), result.net - lines.net);
 
     // The profit and loss by the names it shows, credit positive.
     ours.clear();
@@ -275,12 +295,15 @@ void BooksPeer::expectBooksAgree() {
          q.next();)
         names.insert(q.text(0), titleCase(q.text(1)));
     const HledgerReport income = books.incomeStatement(false);
-    ASSERT_EQ(income.failure, QString());
+    if (!reported(income))
+        return faults;
     for (auto it = income.accounts.cbegin(); it != income.accounts.cend(); ++it)
         theirs[names.value(HledgerBooks::codeOf(it.key()))] +=
             it.key().startsWith(QLatin1String("revenues:")) ? it.value() : -it.value();
-    expectSame("profit and loss", ours, theirs);
-    EXPECT_EQ(accounts::profitLossResult(session, QStringLiteral("All"), asOn), income.net);
+    compare(faults, "profit and loss", ours, theirs);
+    compare(faults, "profit and loss result", accounts::profitLossResult(session, QStringLiteral("All"), asOn),
+            income.net);
+    return faults;
 }
 
 }  // namespace velto::test

@@ -2,6 +2,9 @@
 
 #include "DemoBillsTest.h"
 #include "HledgerBooks.h"
+#include "billing/clearing/ChargePosting.h"
+
+#include <optional>
 
 namespace velto::test {
 
@@ -25,11 +28,16 @@ protected:
     // charges and its interest.
     void postWeek();
 
-    // hledger's books and the program's, account by account; each
+    // hledger's books and the program's, account by account, and the books
+    // against the bills, vouchers and account master they came from; each
     // difference names the account and both figures.
     void expectBooksAgree();
+    QStringList disagreements();
 
     QString work() const { return folder.filePath(QStringLiteral("work")); }
+    // The posting of the period's clearing charges against "CLGCHG", as
+    // shown on its last day; none when they cannot be shown.
+    std::optional<billing::clearing::ChargePostingRequest> clearingPosting(const QDate& from, const QDate& to);
 
     const QList<QDate> days;
 

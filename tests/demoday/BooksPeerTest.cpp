@@ -17,6 +17,59 @@ TEST_F(BooksPeerTest, TheDemoWeeksBooksAreHledgersToThePaisa) {
     expectBooksAgree();
 }
 
+// Faults planted in the posted week, each undone after it: every one is
+// seen, the two that balance among them.
+TEST_F(BooksPeerTest, EachPlantedFaultIsSeen) {
+    ASSERT_NO_FATAL_FAILURE(postWeek());
+    const QString ledger = table(tables::PARTYTRN);
+    const QString brokerage =
+        value(QStringLiteral("SELECT BROKACCOUNT FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)))
+            .toString();
+    ASSERT_FALSE(brokerage.isEmpty());
+    const QString someBill =
+        value(QStringLiteral("SELECT MIN(BILLNO) FROM %1 WHERE BILLTYPE = 'DLYMTM'").arg(table(tables::CUBILL)))
+            .toString();
+    const QString columns = QStringLiteral(
+        "WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO, VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO");
+    const struct {
+        const char* fault;
+        QString plant;
+        db::Params params;
+        const char* seen;  // a part of what names it
+    } cases[] = {
+        {"a paisa more on a bill's client line, nowhere else",
+         QStringLiteral("UPDATE %1 SET CREDIT = CREDIT + 0.01 WHERE BILLNO = ? AND ETAX_CLIENT IS NULL").arg(ledger),
+         {someBill},
+         "the client's line"},
+        {"the bills' tax lines on the brokerage account",
+         QStringLiteral("UPDATE %1 SET PARTY_CD = ? WHERE ETAX_CLIENT IS NOT NULL AND TRN_TYPE = 'F' AND BILLNO IN "
+                        "(SELECT BILLNO FROM %2)")
+             .arg(ledger, table(tables::CUBILL)),
+         {brokerage},
+         "its charges"},
+        {"the released vouchers released twice",
+         QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 p WHERE TRN_TYPE = 'V' AND EXISTS (SELECT 1 FROM %3 v "
+                        "WHERE v.CONTROLNO = p.CONTROLNO AND v.VOUNO = p.BILLNO AND v.VOUNO <> 'UnPosted')")
+             .arg(ledger, columns, table(tables::VOUFILE)),
+         {},
+         "is in the ledger 2 times"},
+        {"a line on an account the master does not hold",
+         QStringLiteral("UPDATE %1 SET PARTY_CD = 'NOSUCH' WHERE BILLNO = ? AND ETAX_CLIENT IS NULL").arg(ledger),
+         {someBill},
+         "NOSUCH, which the account master does not hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        db::Transaction planted(db());  // undone after each case
+        ASSERT_GT(db().execute(c.plant, c.params), 0) << "planted";
+        const QStringList seen = disagreements();
+        EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(), [&](const QString& f) {
+            return f.contains(QLatin1String(c.seen));
+        })) << seen.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(disagreements(), QStringList()) << "each fault undone";
+}
+
 // The awkward cases, each a change to the GST company before its week
 // (`prepare`) or to the month's contracts as each day imports them
 // (`contracts`), and `held`: a count of the books that shows the week took
