@@ -4,6 +4,7 @@
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
+#include "common/SettingsRows.h"
 #include "masters/ContractName.h"
 
 #include <cmath>
@@ -33,8 +34,9 @@ QString classCondition(const QString& billNo, const QString& option, db::Params&
 }
 
 const QString kTradeColumns = QStringLiteral(
-    "f.INSTRUMENT_TYPE, f.SYMBOL, f.EXPIRYDATE, f.OPTIONTYPE, f.MULTIPLIER, f.TRN_QTY, f.TRADEPRICE, f.TRN_BROK, "
-    "f.TRADESTATUS, f.REF_PRICE, p1.BROKERAGEMETHOD");
+                                  "f.INSTRUMENT_TYPE, f.SYMBOL, f.EXPIRYDATE, f.OPTIONTYPE, f.MULTIPLIER, f.TRN_QTY, "
+                                  "f.TRADEPRICE, f.TRN_BROK, f.TRADESTATUS, f.REF_PRICE, %1")
+                                  .arg(brokerageMethodSql(QStringLiteral("p1")));
 
 struct Valued {
     double purchase = 0, sale = 0, buyTurnover = 0, saleTurnover = 0;

@@ -1,6 +1,7 @@
 #include "DayBillFigures.h"
 
 #include "ServiceTax.h"
+#include "common/BrokerageMethod.h"
 #include "common/Rounding.h"
 
 #include <algorithm>
@@ -153,21 +154,13 @@ std::optional<double> chargeAmount(DayCharge c, const KindTurnovers& kinds, cons
     return sum / 100;
 }
 
-BrokerageBilling brokerageBilling(const QString& method) {
-    if (is(method, "Pay"))
-        return BrokerageBilling::Pay;
-    if (is(method, "Ignore"))
-        return BrokerageBilling::Ignore;
-    return BrokerageBilling::Charge;
-}
-
 ClientDayBill dayBill(const ClientDayTotals& totals, const std::array<DayChargeRate, kDayCharges>& rates,
                       const DaySwitches& switches, const DayBillRules& rules) {
     ClientDayBill bill;
     bill.amount = totals.amount;
-    const BrokerageBilling brokerage = brokerageBilling(switches.brokerageMethod);
-    if (brokerage != BrokerageBilling::Ignore) {
-        bill.brok = brokerage == BrokerageBilling::Pay ? -std::abs(totals.brok) : totals.brok;
+    const BrokerageMethod brokerage = brokerageMethodOf(switches.brokerageMethod);
+    if (brokerage != BrokerageMethod::Ignore) {
+        bill.brok = brokerage == BrokerageMethod::Pay ? -std::abs(totals.brok) : totals.brok;
         bill.turnover = totals.turnover;
     }
     for (int i = 0; i < kDayCharges; ++i) {
@@ -195,9 +188,9 @@ ClientDayBill dayBill(const ClientDayTotals& totals, const std::array<DayChargeR
     bill.staxTax1 = taxOnAbsolute(charge(DayCharge::Tax1), rules.staxTax1, switches.staxTax1);
     bill.staxTax2 = taxOn(charge(DayCharge::Tax2), rules.staxTax2, switches.staxTax2);
     bill.staxTax3 = taxOnAbsolute(charge(DayCharge::Tax3), rules.staxTax3, switches.staxTax3);
-    const QString& method = switches.staxMethod;
-    if (brokerage != BrokerageBilling::Ignore && !is(method, "N") && !is(method, "Ignore")) {
-        const double taxed = is(method, "Pay") ? -std::abs(totals.brok) : totals.brok;
+    const BrokerageMethod staxMethod = serviceTaxMethodOf(switches.staxMethod);
+    if (brokerage != BrokerageMethod::Ignore && staxMethod != BrokerageMethod::Ignore) {
+        const double taxed = staxMethod == BrokerageMethod::Pay ? -std::abs(totals.brok) : totals.brok;
         bill.stax = ServiceTax::staxOnBrokerage(taxed, rules.staxBrok);
     }
     return bill;

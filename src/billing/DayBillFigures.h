@@ -92,12 +92,6 @@ struct DayBillRules {
     static DayBillRules of(const BillDay& day, BillType type, bool staxOnTurnoverTax);
 };
 
-// How a client's brokerage is billed (BROKERAGEMETHOD, compared exactly as
-// the brokerage engine compares it): "Pay" paid back to him, "Ignore" not
-// billed at all, anything else (empty among it) charged.
-enum class BrokerageBilling { Charge, Pay, Ignore };
-BrokerageBilling brokerageBilling(const QString& method);
-
 // One client's bill of the day, amounts as stored.
 struct ClientDayBill {
     double brok = 0, amount = 0, turnover = 0, stax = 0;
@@ -138,14 +132,15 @@ std::optional<double> chargeAmount(DayCharge c, const KindTurnovers& kinds, cons
 
 // The bill of one client, the one rule of every path that bills a day:
 // - brokerage and turnover as summed, "Pay" brokerage negative, "Ignore"
-//   neither brokerage nor turnover nor service tax on brokerage;
+//   neither brokerage nor turnover nor service tax on brokerage (the
+//   methods read by brokerageMethodOf);
 // - each charge on its base by bill type at the client's rate, rounded to
 //   the paisa (the stamp then up to the rupee where the exchange rounds
 //   it), capped by its maximum, negative where the client's switch pays
 //   it to him; a charge without a rate stays empty, and the maxima cap
 //   only a charge that was computed;
-// - the service tax on brokerage charged unless STAXMETHOD is "N" or
-//   "Ignore", credited for "Pay", rounded to the paisa; on each charge, at
+// - the service tax on brokerage charged unless STAXMETHOD reads "Ignore"
+//   (or is "N"), credited for "Pay", rounded to the paisa; on each charge, at
 //   the rate of its account, on the charge as the bill keeps it (on the
 //   turnover tax only while the exchange's switch is on);
 // - no charge the bill does not bear (dueOnBill), nor service tax on it.

@@ -2,6 +2,7 @@
 
 #include "Tax4Split.h"
 #include "WorkTables.h"
+#include "common/BrokerageMethod.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -91,8 +92,7 @@ void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QS
             if (settings == setup.settings.constEnd() || !setup.places.contains(code))
                 continue;
             double buys = q.number(1), buys11 = q.number(3);
-            const QString method = settings->brokerageMethod.value_or(QStringLiteral("CHARGE"));
-            if (method.startsWith(u'P')) {
+            if (brokerageMethodOf(settings->brokerageMethod) == BrokerageMethod::Pay) {
                 buys = -q.number(2);
                 buys11 = -q.number(4);
             }

@@ -1,5 +1,6 @@
 #include "SttFile.h"
 
+#include "common/BrokerageMethod.h"
 #include "common/Dictionary.h"
 #include "common/ParameterRow.h"
 #include "platform/db/Dialect.h"
@@ -61,8 +62,8 @@ int SttFile::BuildSttFile(const QString& exchange, const QDate& tradeDate, doubl
 
     c.execute(QStringLiteral("UPDATE %1 SET TOTALSTT = -TOTALSTT WHERE STTDATE = ? AND EXCHANGE = ? "
                              "AND RECORDTYPE = '30' AND CLIENTCODE IN (SELECT PARTY_CD FROM %2 WHERE EXCHANGE = ? "
-                             "AND BROKERAGEMETHOD = 'Pay')")
-                  .arg(file, fixes),
+                             "AND %3 = 'Pay')")
+                  .arg(file, fixes, brokerageMethodOfSql(QStringLiteral("BROKERAGEMETHOD"))),
               {tradeDate, exchange, exchange});
     c.execute(
         QStringLiteral("INSERT INTO %1 (RECORDTYPE, TYPE, EXCHANGE, STTDATE, ORGCLIENTCODE, CLIENTCODE, TOTALSTT) "

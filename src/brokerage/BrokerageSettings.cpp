@@ -1,15 +1,19 @@
 #include "BrokerageSettings.h"
 
+#include "common/BrokerageMethod.h"
 #include "common/SettingsRows.h"
 
 namespace velto::brokerage {
+
+void BrokerageSettings::readMethod(const std::optional<QString>& stored) {
+    method = methodText(brokerageMethodOf(stored));
+}
 
 BrokerageSettings BrokerageSettings::from(const std::optional<clients::ExchangeSettings>& row) {
     BrokerageSettings settings;
     if (!row)
         return settings;
-    if (row->brokerageMethod && !row->brokerageMethod->isEmpty())
-        settings.method = *row->brokerageMethod;
+    settings.readMethod(row->brokerageMethod);
     if (row->brokUpToDecimal)
         settings.decimals = static_cast<int>(*row->brokUpToDecimal);
     return settings;
@@ -28,8 +32,7 @@ QHash<QString, BrokerageSettings> BrokerageSettings::ofExchange(const Session& s
     db::Query q = s.db().query(sql, params);
     while (q.next()) {
         BrokerageSettings one;
-        if (!q.isNull(1) && !q.text(1).isEmpty())
-            one.method = q.text(1);
+        one.readMethod(q.isNull(1) ? std::nullopt : std::optional<QString>(q.text(1)));
         if (!q.isNull(2))
             one.decimals = static_cast<int>(q.integer(2));
         settings.insert(q.text(0), one);

@@ -12,13 +12,16 @@ namespace velto::brokerage {
 // decimals of the rate, from the client master's exchange settings. A client
 // without a settings row, or with an empty value, reads as "Charge" and 2
 // decimals, as the import brokerage reads him: his trades are priced, never
-// marked priced with stale amounts. Each engine keeps its own test of the
-// method (some single out "Pay" alone, others the three texts exactly); what
-// an "Ignore" client's trades keep is settled after every run, in
-// IgnoredBrokerage.h.
+// marked priced with stale amounts. The method is held as the one reading
+// of what is stored gives it (brokerageMethodOf), so that each engine's
+// test of the three texts sees "PAY" as "Pay"; what an "Ignore" client's
+// trades keep is settled after every run, in IgnoredBrokerage.h.
 struct BrokerageSettings {
-    QString method = QStringLiteral("Charge");  // "Charge", "Pay", "Ignore", or what is stored
+    QString method = QStringLiteral("Charge");  // "Charge", "Pay" or "Ignore"
     int decimals = 2;                           // BROKUPTODECIMAL
+
+    // The method of a stored BROKERAGEMETHOD, empty or none among it.
+    void readMethod(const std::optional<QString>& stored);
 
     static BrokerageSettings from(const std::optional<clients::ExchangeSettings>& row);
     // The settings of every client of the exchange (or of `client` alone),

@@ -110,8 +110,7 @@ void CalcImportBrokerage(Session& s, const trades::TradeScope& scope) {
                 t.multiplier = q.number(7);
                 if (!q.isNull(8) && q.number(8) != 0)
                     t.refPrice = q.number(8);
-                if (!q.isNull(9) && !q.text(9).isEmpty())
-                    t.settings.method = q.text(9);
+                t.settings.readMethod(q.isNull(9) ? std::nullopt : std::optional<QString>(q.text(9)));
                 if (!q.isNull(10))
                     t.settings.decimals = int(q.integer(10));
             }

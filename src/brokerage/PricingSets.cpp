@@ -14,8 +14,7 @@ namespace {
 PricingSet setOf(const db::Query& q) {
     const QDate day = db::dayFromNumber(q.rawValue(1));
     PricingSet set{q.text(0), day, q.text(2), q.text(3), q.text(4) == QLatin1String("Y"), {}};
-    if (!q.isNull(6) && !q.text(6).isEmpty())
-        set.settings.method = q.text(6);
+    set.settings.readMethod(q.isNull(6) ? std::nullopt : std::optional<QString>(q.text(6)));
     if (!q.isNull(5))
         set.settings.decimals = int(q.integer(5));
     return set;

@@ -1,5 +1,6 @@
 #include "SettingsRows.h"
 
+#include "BrokerageMethod.h"
 #include "platform/db/Dialect.h"
 
 namespace velto {
@@ -32,6 +33,6 @@ QString twinSettingsSql(const Session& s) {
         .arg(s.table(tables::CUPARTYMST_FIXES), s.db().dialect().binaryText(QStringLiteral("PARTY_CD")));
 }
 
-QString brokerageMethodSql(const QString& a) { return QStringLiteral("COALESCE(%1.BROKERAGEMETHOD, 'Charge')").arg(a); }
+QString brokerageMethodSql(const QString& a) { return brokerageMethodOfSql(a + QStringLiteral(".BROKERAGEMETHOD")); }
 
 }  // namespace velto

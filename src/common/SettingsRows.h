@@ -26,9 +26,10 @@ QString settingsRowsSql(const Session& s, const QStringList& columns, const QStr
 // so that the extra rows can be removed.
 QString twinSettingsSql(const Session& s);
 
-// A client's brokerage method in SQL, from his settings row of alias `a`:
-// "Charge" when the row leaves it empty or he has none. The one reading of
-// the method for the brokerage, the bills and the notes alike.
+// A client's brokerage method in SQL, from his settings row of alias `a`,
+// by the one reading of brokerageMethodOf ('Charge', 'Pay' or 'Ignore';
+// "Charge" when the row leaves it empty or he has none), for the
+// brokerage, the bills and the notes alike.
 QString brokerageMethodSql(const QString& a);
 
 }  // namespace velto

@@ -1,5 +1,7 @@
 #include "TradeConfirmationQuery.h"
 
+#include "common/BrokerageMethod.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 #include <algorithm>
@@ -25,23 +27,24 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
     // A cross-currency trade is valued at the rupee price its bill takes.
     const QString gross = QStringLiteral("%1 * f.TRN_QTY * f.MULTIPLIER")
                               .arg(dialect.roundSql(QStringLiteral("f.TRADEPRICE * COALESCE(f.REF_PRICE, 1)"), 4));
+    // The client's brokerage and service-tax methods by their one reading:
+    // an empty one charges.
+    const QString method = brokerageMethodSql(QStringLiteral("p"));
     const QString withBrokerage =
-        QStringLiteral(
-            "ABS(CASE WHEN p.BROKERAGEMETHOD IN ('Pay', 'Charge') THEN %1 + COALESCE(f.TRN_BROK, 0) "
-            "ELSE %1 END)")
-            .arg(gross);
+        QStringLiteral("ABS(CASE WHEN %2 IN ('Pay', 'Charge') THEN %1 + COALESCE(f.TRN_BROK, 0) ELSE %1 END)")
+            .arg(gross, method);
     const QString brokerage = QStringLiteral("COALESCE(f.TRN_BROK, 0)");
     const QString value =
         r.commodityValues
-            ? QStringLiteral(
-                  "ABS(CASE p.BROKERAGEMETHOD WHEN 'Pay' THEN %1 - %2 WHEN 'Charge' THEN %1 + %2 ELSE %1 END)")
-                  .arg(QStringLiteral("f.TRADEPRICE * f.TRN_QTY * f.MULTIPLIER"), brokerage)
+            ? QStringLiteral("ABS(CASE %3 WHEN 'Pay' THEN %1 - %2 WHEN 'Charge' THEN %1 + %2 ELSE %1 END)")
+                  .arg(QStringLiteral("f.TRADEPRICE * f.TRN_QTY * f.MULTIPLIER"), brokerage, method)
             : withBrokerage;
-    const QString serviceTax = r.commodityValues ? QStringLiteral(
-                                                       "CASE p.STAXMETHOD WHEN 'Charge' THEN %1 * PA.STAXPER "
-                                                       "/ 100.0 WHEN 'Pay' THEN -%1 * PA.STAXPER / 100.0 ELSE 0 END")
-                                                       .arg(brokerage)
-                                                 : QStringLiteral("0");
+    const QString serviceTax = r.commodityValues
+                                   ? QStringLiteral(
+                                         "CASE %2 WHEN 'Charge' THEN %1 * PA.STAXPER "
+                                         "/ 100.0 WHEN 'Pay' THEN -%1 * PA.STAXPER / 100.0 ELSE 0 END")
+                                         .arg(brokerage, serviceTaxMethodOfSql(QStringLiteral("p.STAXMETHOD")))
+                                   : QStringLiteral("0");
     // A contract without a market lot counts its quantity as it stands.
     const QString quantity = r.actualQty ? QStringLiteral("f.TRN_QTY * 1.0 / COALESCE(NULLIF(C.MKTLOT, 0), 1)")
                                          : QStringLiteral("f.TRN_QTY");

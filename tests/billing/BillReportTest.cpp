@@ -109,8 +109,8 @@ TEST_F(BillReportTest, TheFiltersOfTheWindow) {
 
 // The value of a trade: its rupee price as the bill takes it (the price at
 // the reference rate to 4 decimals), quantity and multiplier to the paisa
-// half away from zero, the brokerage inside it for the "Pay" and "Charge"
-// methods; the expiry bills are valued alike, so that a cross pair's lines
+// half away from zero, the brokerage inside it but for the "Ignore"
+// method; the expiry bills are valued alike, so that a cross pair's lines
 // add up to the rupee bill.
 TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
     struct Case {
@@ -122,7 +122,7 @@ TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
     } cases[] = {
         {"Pay", 1, 83.12345, 1000, {}, 5, 83128.5, 0, 5},        // at 83.1235, as the bill takes it
         {"Charge", -1, 1.123455, 1000, 83.0, 5, 0, 93241.8, 5},  // at 93.2468 rupees, not 93.246765
-        {"Fixed", -1, 1.123455, 1000, 83.0, -5, 0, 93246.8, 5},
+        {"Ignore", -1, 1.123455, 1000, 83.0, -5, 0, 93246.8, 5},
         {"Pay", 2, 0, 1000, {}, 0, 0, 0, 0},
     };
     for (BillReportKind kind : {BillReportKind::FutureMtm, BillReportKind::FutureExpiry}) {

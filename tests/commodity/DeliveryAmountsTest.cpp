@@ -92,8 +92,8 @@ TEST(DeliveryAmountsTest, RoundsTheNetToEvenAndTheServiceTaxAwayFromZero) {
         const char* method;
         double tax;
     } taxes[] = {
-        {125.55, 12.36, "Charge", 15.52}, {125.55, 12.36, "Pay", 15.52}, {125.55, 12.36, nullptr, 15.52},
-        {125.55, 12.36, "Ignore", 0},     {125.55, 12.36, "charge", 0},  {0, 12.36, "Charge", 0},
+        {125.55, 12.36, "Charge", 15.52}, {125.55, 12.36, "Pay", 15.52},    {125.55, 12.36, nullptr, 15.52},
+        {125.55, 12.36, "Ignore", 0},     {125.55, 12.36, "charge", 15.52}, {0, 12.36, "Charge", 0},
         {12.5, 10, "Charge", 1.25},       {0.05, 10, "Charge", 0.01},
     };
     for (const auto& t : taxes) {

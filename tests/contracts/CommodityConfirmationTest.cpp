@@ -82,7 +82,7 @@ TEST_F(CommodityConfirmationTest, ValuesAndTaxByTheClientsMethods) {
     } cases[] = {
         {"CCH", "Charge", "Charge", "CCH|1005|0|0.5", "CCH|0|995|0.5"},
         {"CPY", "Pay", "Pay", "CPY|995|0|-0.5", "CPY|0|1005|-0.5"},
-        {"CXX", "Flat", "None", "CXX|1000|0|0", "CXX|0|1000|0"},
+        {"CXX", "Ignore", "None", "CXX|1000|0|0", "CXX|0|1000|0"},
     };
     for (const auto& c : cases) {
         client(c.code, c.brokerage, c.tax);

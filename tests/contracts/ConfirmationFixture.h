@@ -21,9 +21,9 @@ protected:
             QStringLiteral("UPDATE %1 SET COMCMID = 'OWN1' WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)));
         db().execute(QStringLiteral("UPDATE %1 SET COMCMID = NULL WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
         client("C1", "Charge", "G1", "c1@clients.test");
-        client("C2", "Net", "G2", "c2@clients.test");
+        client("C2", "Ignore", "G2", "c2@clients.test");
         client("C3", "Pay", "G1", {});
-        client("OWN1", "Net", {}, {});
+        client("OWN1", "Ignore", {}, {});
         for (const char* exchange : {"NSE", "MCX"})
             contract(exchange, "FUTCURUSDINR26MAR2024", 1000);
         contract("NSE", "FUTCUREURUSD26MAR2024", 1000);

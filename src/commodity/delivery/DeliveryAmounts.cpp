@@ -1,6 +1,7 @@
 #include "DeliveryAmounts.h"
 
 #include "billing/ServiceTax.h"
+#include "common/BrokerageMethod.h"
 #include "common/Rounding.h"
 
 namespace velto::commodity {
@@ -10,8 +11,11 @@ namespace {
 const QString kDr = QStringLiteral("Dr");
 const QString kCr = QStringLiteral("Cr");
 
-bool isCharge(const std::optional<QString>& method) { return !method || *method == QLatin1String("Charge"); }
-bool isPay(const std::optional<QString>& method) { return method && *method == QLatin1String("Pay"); }
+// The brokerage method and the service tax's by their one reading.
+bool isCharge(const std::optional<QString>& method) { return brokerageMethodOf(method) == BrokerageMethod::Charge; }
+bool isPay(const std::optional<QString>& method) { return brokerageMethodOf(method) == BrokerageMethod::Pay; }
+bool taxCharged(const std::optional<QString>& method) { return serviceTaxMethodOf(method) == BrokerageMethod::Charge; }
+bool taxPaid(const std::optional<QString>& method) { return serviceTaxMethodOf(method) == BrokerageMethod::Pay; }
 
 // A premium or sales tax by its direction box: on a receipt "Cr" adds to what
 // the client is paid and "Dr" takes from it; on a delivery the other way
@@ -32,7 +36,7 @@ double deliveryValue(double quantity, double price, double multiplier) {
 }
 
 double staxcal(double brokerage, double ratePercent, const std::optional<QString>& staxMethod) {
-    if (!isCharge(staxMethod) && !isPay(staxMethod))
+    if (serviceTaxMethodOf(staxMethod) == BrokerageMethod::Ignore)
         return 0;
     return billing::ServiceTax::staxOnBrokerage(brokerage, ratePercent);
 }
@@ -45,10 +49,10 @@ NetAmounts NETCAL(const NetInputs& in) {
 
     if (!in.serviceTaxApplied) {
         out.serviceTaxBox.reset();
-    } else if (isCharge(in.staxMethod)) {
+    } else if (taxCharged(in.staxMethod)) {
         out.serviceTaxFlag = received ? kDr : kCr;
         out.serviceTaxBox = in.serviceTax;
-    } else if (isPay(in.staxMethod)) {
+    } else if (taxPaid(in.staxMethod)) {
         out.serviceTaxFlag = received ? kCr : kDr;
         out.serviceTaxBox = in.serviceTax;
     } else {

@@ -4,6 +4,7 @@
 #include "DeliveryResults.h"
 #include "ManualDeliveryRows.h"
 #include "clients/ExchangeSettingsRepository.h"
+#include "common/BrokerageMethod.h"
 #include "common/ContractMultiplier.h"
 #include "common/Counters.h"
 #include "common/DataLock.h"
@@ -178,7 +179,7 @@ ManualDeliveryResult ManualDelivery::save(const ManualDeliveryRequest& request) 
         p.contract = *p.figures.contract;
         p.accounts = accountsOf(s_, r.exchange);
         const std::optional<QString> method = settingsOf(s_, r.client, r.exchange).brokerageMethod;
-        p.brokerageCharged = !method || *method == QLatin1String("Charge");
+        p.brokerageCharged = brokerageMethodOf(method) == BrokerageMethod::Charge;
         if (const QString why = refusalOf(p); !why.isEmpty())
             return refusal<ManualDeliveryResult>(why);
         p.memberStaxMethod = settingsOf(s_, p.accounts.clearingMember, r.exchange).staxMethod;

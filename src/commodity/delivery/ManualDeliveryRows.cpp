@@ -1,6 +1,7 @@
 #include "ManualDeliveryRows.h"
 
 #include "DeliveryInserts.h"
+#include "common/BrokerageMethod.h"
 #include "common/Rounding.h"
 
 #include <cmath>
@@ -160,7 +161,7 @@ void postCharge(const ManualDeliveryPosting& p, QList<LedgerLine>& lines, const 
     lines << bank;
 }
 
-bool isCharge(const std::optional<QString>& method) { return !method || *method == QLatin1String("Charge"); }
+bool isCharge(const std::optional<QString>& method) { return brokerageMethodOf(method) == BrokerageMethod::Charge; }
 
 }  // namespace
 
@@ -287,7 +288,7 @@ void PARTYENTRY(const Session& s, LedgerJournal& journal, const ManualDeliveryPo
                     l.salesTax = 0;
                 },
                 {}});
-    const bool memberIgnores = p.memberStaxMethod && *p.memberStaxMethod == QLatin1String("Ignore");
+    const bool memberIgnores = p.memberStaxMethod && serviceTaxMethodOf(p.memberStaxMethod) == BrokerageMethod::Ignore;
     postCharge(p, e.lines,
                {p.accounts.serviceTax, n.serviceTax, QStringLiteral("D"),
                 memberIgnores ? QString() : QStringLiteral("DELV: Service Tax Clearing "), r.client, bank,

@@ -1,6 +1,7 @@
 #include "NetPositionQuery.h"
 
 #include "NetPositionVariants.h"
+#include "common/BrokerageMethod.h"
 #include "common/ContractMultiplier.h"
 #include "common/DuplicateChecks.h"
 #include "common/Parameters.h"
@@ -169,7 +170,7 @@ private:
     // pass over the book, not a search of every master per trade.
     Sql branch(Branch kind) const {
         const bool period = kind == Branch::Period;
-        const QString method = QStringLiteral("COALESCE(P1.STAXMETHOD, 'Charge')");
+        const QString method = serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD"));
         Sql b;
         b << QStringLiteral(
                  "SELECT G.EXCHANGE AS ex1, G.CODE AS CODE, G.SYMBOL AS SYMBOL, G.INSTRUMENT_TYPE AS "

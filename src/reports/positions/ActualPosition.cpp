@@ -2,6 +2,7 @@
 
 #include "PriceMatch.h"
 #include "TradeSelection.h"
+#include "common/BrokerageMethod.h"
 #include "common/ContractMultiplier.h"
 #include "common/Lookups.h"
 #include "common/NumberFormat.h"
@@ -176,9 +177,10 @@ Contracts readContracts(const Session& s, const ActualPositionRequest& r) {
             .arg(tradeValueSql(QStringLiteral("T.NETPRICE"), QStringLiteral("T.TRN_QTY"), multiplier),
                  multiplierSql(multiplier));
     const QString tax = d.decimalSql(
-        QStringLiteral("CASE P1.STAXMETHOD WHEN 'Charge' THEN COALESCE(T.TRN_BROK, 0) WHEN 'Pay' THEN 0 - "
+        QStringLiteral("CASE %1 WHEN 'Charge' THEN COALESCE(T.TRN_BROK, 0) WHEN 'Pay' THEN 0 - "
                        "COALESCE(T.TRN_BROK, 0) ELSE 0 END * COALESCE(CASE WHEN X.NEWSTAXDATE IS NOT NULL AND "
-                       "T.TRADE_DATE > X.NEWSTAXDATE THEN X.STAXPER ELSE X.STAXPER_OLD END, 0)"));
+                       "T.TRADE_DATE > X.NEWSTAXDATE THEN X.STAXPER ELSE X.STAXPER_OLD END, 0)")
+            .arg(serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD"))));
     SqlText rows;
     rows << QStringLiteral(
                 "SELECT %1, %2 / 100 FROM %3 T JOIN %4 X ON X.EXCHANGE = T.EXCHANGE JOIN %5 P1 ON "

@@ -3,7 +3,9 @@
 #include "PriceMatch.h"
 #include "RangePositions.h"
 #include "TradeSums.h"
+#include "common/BrokerageMethod.h"
 #include "common/Session.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -153,7 +155,10 @@ SqlText mainDays(const Session& s, const CommodityNetPositionRequest& r) {
 // (the new rate from its first day on), stamp duty on the "11" trades.
 SqlText mainPart(const Session& s, const CommodityNetPositionRequest& r) {
     const auto& d = s.db().dialect();
-    const QString withBrokerage = QStringLiteral("P1.BROKERAGEMETHOD IN ('Pay', 'Charge')");
+    // The client's methods by their one reading.
+    const QString method = brokerageMethodSql(QStringLiteral("P1"));
+    const QString staxMethod = serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD"));
+    const QString withBrokerage = QStringLiteral("%1 IN ('Pay', 'Charge')").arg(method);
     const QString purchase =
         r.marketRate ? QStringLiteral("D.BOUGHT_AT")
                      : QStringLiteral("CASE WHEN %1 THEN D.BOUGHT_WITH ELSE D.BOUGHT_AT END").arg(withBrokerage);
@@ -178,15 +183,16 @@ SqlText mainPart(const Session& s, const CommodityNetPositionRequest& r) {
                "SUM(D.BOUGHT) AS PURQTY, SUM(%2) AS PUR_VALUE, SUM(D.SOLD) AS SALEQTY, SUM(%3) AS SALE_VALUE, "
                "SUM(D.QTY) AS NET_QTY, ABS(SUM(D.QTY)) * D.MULTIPLIER * %4 AS EXPO, %5 AS NET_VALUE, CASE WHEN %6 = 0 "
                "THEN 0 ELSE COALESCE(%7, 0) END AS AVGRATE, %4 AS CLOSE_RATE, SUM(D.QTY) * %4 * D.MULTIPLIER - "
-               "SUM(D.VAL)%8 AS MTM, SUM(CASE P1.BROKERAGEMETHOD WHEN 'Charge' THEN D.BROK WHEN 'Pay' THEN 0 - D.BROK "
-               "ELSE 0 END) AS BROK, SUM(CASE WHEN P1.STAXMETHOD IS NULL OR P1.STAXMETHOD IN ('Charge', 'Pay') THEN "
+               "SUM(D.VAL)%8 AS MTM, SUM(CASE %10 WHEN 'Charge' THEN D.BROK WHEN 'Pay' THEN 0 - D.BROK "
+               "ELSE 0 END) AS BROK, SUM(CASE WHEN %11 IN ('Charge', 'Pay') THEN "
                "%9 / 100 ELSE 0 END) AS STAX, SUM(D.TURNOVER) AS TURNOVER, ")
                .arg(kind, purchase, sale, kClose, netValue, d.roundSql(QStringLiteral("SUM(D.QTY)"), 6),
                     d.roundSql(d.decimalSql(QStringLiteral("SUM(D.VAL) + SUM(D.BROK)")) +
                                    QStringLiteral(" / NULLIF(SUM(D.QTYM), 0)"),
                                2),
                     r.marketRate ? QString() : QStringLiteral(" - SUM(D.BROK)"),
-                    d.decimalSql(QStringLiteral("D.BROK * ") + staxRate));
+                    d.decimalSql(QStringLiteral("D.BROK * ") + staxRate))
+               .arg(method, staxMethod);
     sql << QStringLiteral(
                "%1 AS FEE, %2, SUM(CASE P1.STAMPDUTYAPPLIED WHEN 'C' THEN 1 WHEN 'P' THEN -1 ELSE 0 END * %3 / 100) AS "
                "STAMP FROM D")
@@ -214,10 +220,9 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
     const QString netValue =
         r.marketRate ? QStringLiteral("SUM(%1)").arg(kTraded) : QStringLiteral("SUM(%1 - %2)").arg(kBrok, kTraded);
     const QString brokerage =
-        broughtForward
-            ? QStringLiteral("SUM(CASE P1.STAXMETHOD WHEN 'Charge' THEN %1 WHEN 'Pay' THEN 0 - %1 ELSE 0 END)")
-                  .arg(kBrok)
-            : QStringLiteral("0");
+        broughtForward ? QStringLiteral("SUM(CASE %2 WHEN 'Charge' THEN %1 WHEN 'Pay' THEN 0 - %1 ELSE 0 END)")
+                             .arg(kBrok, serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD")))
+                       : QStringLiteral("0");
     SqlText sql;
     sql << QStringLiteral(
                "SELECT T.CLIENTCODE AS CODE, P.PAR_NAME AS NAME, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, "

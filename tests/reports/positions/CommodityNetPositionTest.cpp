@@ -128,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
              [](CommodityNetPositionRequest& r) { r.setZeroOnly(true); },
              {"C4 SILVER FF 0.00 72000.00 1.00 715004.00 1.00 717996.00 0.00 2992.00 0.00 2992.00 0.00 8.00 1.44 "
               "1433000.00 0.00 0.00"}},
-        // A method other than "Pay" or "Charge" values the sale at the trade
-        // price, positive like every sale value, and charges no brokerage.
+        // "Ignore" values the sale at the trade price, positive like every
+        // sale value, and charges no brokerage.
         Case{"OtherMethodSalesStayPositive",
              [](CommodityPositionFixture& f) {
-                 f.db().execute(QStringLiteral("UPDATE %1 SET BROKERAGEMETHOD = NULL WHERE PARTY_CD = 'C4'")
+                 f.db().execute(QStringLiteral("UPDATE %1 SET BROKERAGEMETHOD = 'Ignore' WHERE PARTY_CD = 'C4'")
                                     .arg(f.table(tables::CUPARTYMST_FIXES)));
                  f.trade({"C4", kSilver, -1, 71800, 4.0});
              },
