@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +161,20 @@ TEST_F(TaxMasterScreenTest, TaxMasterKeepsEachLevelsChain) {
     w.Combo2->setCurrentText(QStringLiteral("TAX4"));
     EXPECT_EQ(w.Check4->text(), QStringLiteral("Consider as Fix Amt"));
     EXPECT_FALSE(w.Frame3->isHidden());
+
+    // What a charge's bills do not read, the screen says.
+    const std::pair<const char*, const char*> unread[] = {
+        {"TRXNTAX", "No effect on the bills of TRXNTAX: Maximum."},
+        {"STAMP", "No effect on the bills of STAMP: the passive rates."},
+        {"TAX1", "No effect on the bills of TAX1: Maximum, the passive rates."},
+        {"TAX3", "No effect on the bills of TAX3: the option basis, the passive rates."},
+        {"TAX4", "No effect on the bills of TAX4: the option basis, Maximum, the passive rates."},
+        {"ADDMARGIN", ""}};
+    for (const auto& [type, note] : unread) {
+        w.Combo2->setCurrentText(QString::fromLatin1(type));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("noEffect"))->text(), QLatin1String(note)) << type;
+    }
+    w.Combo2->setCurrentText(QStringLiteral("TAX4"));
 
     // STAMP and TAX3 at every level: the client, a state, a branch, the default.
     const struct {

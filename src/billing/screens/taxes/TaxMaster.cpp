@@ -164,6 +164,10 @@ TaxMaster::TaxMaster(Session& session, ScreenRegistry* registry, QWidget* parent
     fields->addRow(QStringLiteral("Opt. Passive Tax %"), Text11);
     fields->addRow(Frame3);
     fields->addRow(Check4);
+    noEffect_ = new QLabel(this);
+    noEffect_->setObjectName(QStringLiteral("noEffect"));
+    noEffect_->setWordWrap(true);
+    fields->addRow(noEffect_);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addLayout(fields);
@@ -190,6 +194,29 @@ void TaxMaster::taxTypeChosen() {
     Check4->setText(tax4 ? QStringLiteral("Consider as Fix Amt") : QStringLiteral("TradeWise"));
     for (QWidget* w : std::initializer_list<QWidget*>{futureInterestLabel_, Text9, passiveLabel_, Text10})
         w->setVisible(interest);
+    // The rates a charge's bills read: the option basis of the stamp duty,
+    // the turnover tax and TAX1, the maximum of the stamp duty and TAX3,
+    // the passive rates of the turnover tax. Saved all the same, as older
+    // versions kept them.
+    QStringList unread;
+    if (type != QLatin1String("STAMP") && type != QLatin1String("TRXNTAX") && type != QLatin1String("TAX1"))
+        unread << QStringLiteral("the option basis");
+    if (type != QLatin1String("STAMP") && type != QLatin1String("TAX3"))
+        unread << QStringLiteral("Maximum");
+    if (type != QLatin1String("TRXNTAX"))
+        unread << QStringLiteral("the passive rates");
+    const bool charge =
+        type == QLatin1String("STAMP") || type == QLatin1String("TRXNTAX") || type.startsWith(QLatin1String("TAX"));
+    if (charge)
+        noEffect_->setText(
+            QStringLiteral("No effect on the bills of %1: %2.").arg(type, unread.join(QStringLiteral(", "))));
+    else if (type == QLatin1String("TOTMINBROK"))
+        noEffect_->setText(
+            QStringLiteral("No effect on the minimum brokerage: every rate but Tax %, the day's "
+                           "minimum in rupees."));
+    else
+        noEffect_->clear();
+    noEffect_->setVisible(!noEffect_->text().isEmpty());
 }
 
 void TaxMaster::clearRates() {

@@ -89,6 +89,8 @@ private:
     ScreenRegistry* registry_;
     QLabel* futureInterestLabel_ = nullptr;
     QLabel* passiveLabel_ = nullptr;
+    // What of the rates the bills of the chosen tax type do not read.
+    QLabel* noEffect_ = nullptr;
 };
 
 }  // namespace velto::billing
