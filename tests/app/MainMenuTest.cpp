@@ -43,7 +43,7 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
     for (QAction* a : main.menuBar()->actions())
         tops << a->text();
     EXPECT_EQ(tops, (QStringList{"&Master", "&Process", "&Financial", "&Bills", "M&IS", "&Voucher", "&Security",
-                                 "Mar&gin", "&Reports", "&Utilities", "&Exit"}));
+                                 "Mar&gin", "&Reports", "&Utilities", "&Window", "&Exit"}));
     const std::pair<const char*, int> sizes[] = {{"menu_masters", 20}, {"m_process", 28},     {"reports_sm3", 14},
                                                  {"m_bills", 3},       {"menu_mis", 18},      {"menu_voucher", 9},
                                                  {"m_security", 5},    {"m_margin", 9},       {"menu_commodity", 13},

@@ -3,6 +3,7 @@
 #include "app/AttachScreens.h"
 #include "clients/screens/PartymstNew.h"
 #include "common/MenuRights.h"
+#include "shell/GoToWindow.h"
 #include "shell/Main.h"
 #include "shell/UserLogIn.h"
 #include "shell/menu/MainMenu.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace velto;
 using namespace velto::shell;
@@ -101,6 +103,42 @@ TEST_F(UserScreensTest, PasswordChangeServesTheNextLogIn) {
               LogInResult::InvalidUser);
     EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("FRESH12"), kHere, QStringLiteral("NSE")).result,
               LogInResult::Accepted);
+}
+
+// "Window" > "Go to Window..." lists the windows no menu item opens by
+// caption, leaves out those the user's rights lock, finds them by what is
+// typed and opens the one picked.
+TEST_F(UserScreensTest, GoToWindowOpensTheWindowsNoMenuItemOpensUnderTheUsersRights) {
+    MainMenu& menu = main.menu();
+    ASSERT_TRUE(menu.goToWindowItem()->isEnabled());
+    const auto listed = [&menu] {
+        QStringList names;
+        for (const auto& w : menu.windowsToGoTo())
+            names << w.name;
+        return names;
+    };
+    EXPECT_TRUE(listed().contains(QStringLiteral("smtpserver")));
+    EXPECT_TRUE(listed().contains(QStringLiteral("tradeimp")));
+
+    Session& s = main.session();
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET SECTYPE = '10000' WHERE MNUNAME = 'Parameters'").arg(s.table(tables::CUMNUFILE)));
+    menu.applyRights(readMenuRights(s));
+    EXPECT_FALSE(listed().contains(QStringLiteral("smtpserver"))) << "under the parameters' rights";
+    EXPECT_FALSE(listed().contains(QStringLiteral("FrmLogo")));
+    EXPECT_TRUE(listed().contains(QStringLiteral("tradeimp")));
+
+    QStringList shown;
+    auto box = test::onModal<GoToWindow>([&](GoToWindow& w) {
+        w.Text1->setText(QStringLiteral("daily trade"));
+        shown = w.shownCaptions();
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+    });
+    menu.goToWindowItem()->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Daily Trade Import")});
+    QWidget* opened = main.openScreen(QStringLiteral("tradeimp"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("Daily Trade Import"));
 }
 
 }  // namespace

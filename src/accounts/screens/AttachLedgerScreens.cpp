@@ -50,6 +50,9 @@ void attachLedgerScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("map"), [](Session& s) { return new map(s); });
     registry.attach(QStringLiteral("Information"), [](Session& s) { return new Information(s); });
     registry.attach(QStringLiteral("inshelp"), [](Session& s) { return new inshelp(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("map"), QStringLiteral("about"), QStringLiteral("Voucher Entry"));
+    registry.listByCaption(QStringLiteral("Information"), QStringLiteral("Information"), QStringLiteral(""));
 }
 
 }  // namespace velto::accounts

@@ -32,6 +32,11 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmChqPrint"), [](Session& s) { return new FrmChqPrint(s); });
     registry.attach(QStringLiteral("cointerest"), [](Session& s) { return new cointerest(s); });
     registry.attach(QStringLiteral("TrialChk"), [](Session& s) { return new TrialChk(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("TrialChk"), QStringLiteral("Trial Difference Checking"),
+                           QStringLiteral("Trial Balance"));
+    registry.listByCaption(QStringLiteral("cointerest"), QStringLiteral("Interest Calculation Report(Commoidty)"),
+                           QStringLiteral("Interest on Debit Balances"));
 }
 
 }  // namespace velto::accounts

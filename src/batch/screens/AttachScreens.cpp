@@ -21,6 +21,9 @@ void attachScreens(ScreenRegistry& registry, std::shared_ptr<NetPositionWriter> 
                     });
     // Older installations' daily check list: opened by name only, it reads DAYTASK.
     registry.attach(QStringLiteral("dlytask"), [](Session& s) -> QWidget* { return new dlytask(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("dlytask"), QStringLiteral("Daily Task Check List"),
+                           QStringLiteral("Batch Processing"));
 }
 
 }  // namespace velto::batch

@@ -115,6 +115,21 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new StampReg(s); }));
     registry.attach(QStringLiteral("TurnTaxReg"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new TurnTaxReg(s); }));
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("STTCAL"), QStringLiteral("STT Calculation"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("STT_Post"), QStringLiteral("CTT Posting"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("Staxreg"), QStringLiteral("Service Tax Liability(Clientwise)"),
+                           QStringLiteral("Service Tax Register(New)"));
+    registry.listByCaption(QStringLiteral("staxsm"), QStringLiteral("Service Tax Summarized-Date Wise"),
+                           QStringLiteral("Service Tax Register(New)"));
+    registry.listByCaption(QStringLiteral("Staxreg1"), QStringLiteral("Service Tax Register"),
+                           QStringLiteral("Service Tax Register(New)"));
+    registry.listByCaption(QStringLiteral("StampReg"), QStringLiteral("Stampduty Register"),
+                           QStringLiteral("Stamp Duty Register"));
+    registry.listByCaption(QStringLiteral("TurnTaxReg"), QStringLiteral("Transaction Tax Register"),
+                           QStringLiteral("Service Tax Register(New)"));
 }
 
 }  // namespace velto::billing

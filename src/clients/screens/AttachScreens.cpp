@@ -84,6 +84,9 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("clntgroup"), [](Session& s) { return new clntgroup(s); });
     registry.attach(QStringLiteral("partylist"), [](Session& s) { return new partylist(s); });
     registry.attach(QStringLiteral("DEPDETAIL"), [](Session& s) { return new DEPDETAIL(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("DEPDETAIL"), QStringLiteral("Depositry Partisipants Detail"),
+                           QStringLiteral("Client Master"));
 }
 
 }  // namespace velto::clients

@@ -56,6 +56,38 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("WithoutBrok"), [](Session& s) { return new WithoutBrok(s); });
     registry.attach(QStringLiteral("TrdRecon"), [](Session& s) { return new TrdRecon(s); });
     registry.attach(QStringLiteral("nullclient"), [](Session& s) { return new nullclient(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("tradeimp"), QStringLiteral("Daily Trade Import"),
+                           QStringLiteral("Trade Import"));
+    registry.listByCaption(QStringLiteral("TrdRecon"), QStringLiteral("Trade Checking for Reconciliation"),
+                           QStringLiteral("Trade Check List"));
+    registry.listByCaption(QStringLiteral("nullclient"), QStringLiteral("Null Client Code Trades Report"),
+                           QStringLiteral("Trade Check List"));
+    registry.listByCaption(QStringLiteral("expirylist"), QStringLiteral("Expiry List"),
+                           QStringLiteral("Trade Check List"));
+    registry.listByCaption(QStringLiteral("WithoutBrok"), QStringLiteral("Trades Without Brokerage"),
+                           QStringLiteral("Brokerage Recalculation"));
+    registry.listByCaption(QStringLiteral("trfmain"), QStringLiteral("Reverse Sauda Generate"),
+                           QStringLiteral("Reverse Sauda Generate"));
+    registry.listByCaption(QStringLiteral("delvimp"), QStringLiteral("Delivery Import"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("ncdexdlv"), QStringLiteral("NCDEX Delivery"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("delvpost"), QStringLiteral("Delivery Obligation Posting"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("delventry"), QStringLiteral("Delivery Entry/Edit"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("mcxdelventry"), QStringLiteral("Delivery Entry/Edit"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("delvtrade"), QStringLiteral("Trade Delivery"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("warehouse"), QStringLiteral("Warehouse Location Master"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("WAREHOUSE_imp"), QStringLiteral("WAREHOUSE"),
+                           QStringLiteral("Bill Posting(MTM+Expiry)"));
+    registry.listByCaption(QStringLiteral("stkpos"), QStringLiteral("Stock Detail"), QStringLiteral("Trade Book"));
+    registry.listByCaption(QStringLiteral("DelvLedgerFrm"), QStringLiteral("Delivery Ledger"),
+                           QStringLiteral("Trade Book"));
 }
 
 }  // namespace velto::commodity

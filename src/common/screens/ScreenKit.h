@@ -9,7 +9,9 @@
 #include <initializer_list>
 #include <type_traits>
 
+class QAbstractButton;
 class QDialog;
+class QKeySequence;
 class QHBoxLayout;
 class QRect;
 class QLineEdit;
@@ -29,7 +31,13 @@ bool guard(const std::function<void()>& body);
 // work area of the window it belongs to (see keepInside). Returns its result.
 int runModal(QDialog& window);
 
-// Where the windows of `owner` open: its top-level window's area on its
+// A window opens at the size its layout asks for, the whole of it, or at the
+// size its maker gave it where that is larger (keepInside then keeps it to
+// the room there is).
+void openAtItsSize(QWidget& window);
+
+// Where the windows of `owner` open: the area of the outermost window it
+// belongs to (the main window, not the small form that asked) on its
 // screen, or the screen's area for a window of no owner or one not shown.
 QRect workArea(const QWidget* owner);
 // Brings `window` (a top-level window, or a sub-window with `area` in its
@@ -53,8 +61,21 @@ std::invoke_result_t<Work> whileResponsive(Work work) {
     return pending.get();
 }
 
-// A push button that Enter does not press: screens move on with Enter.
+// A push button that Enter does not press: screens move on with Enter. A
+// caption that names a key ("Calculate(F9)") is answered (answerCaptionKey).
 QPushButton* button(const QString& caption, QWidget* parent);
+// The key a caption promises in brackets: "Show(F8)", "Delete(Ctrl+D)",
+// "Exit (Esc)"; empty for none.
+QKeySequence captionKey(const QString& caption);
+// The key the button's caption names presses the button, visible and
+// enabled, wherever the focus is in its window, unless something there
+// answers the key first (a menu item or shortcut of the window, a box that
+// takes F3 for its look-up). Esc is left to the window's Exit.
+void answerCaptionKey(QAbstractButton& button);
+// Whether `key` is answered in `screen` (a window, or the window inside a
+// frame of the main window): a menu item or shortcut of its own, or a
+// button whose caption names it, once shown.
+bool answersKey(const QWidget& screen, const QKeySequence& key);
 // A text box that takes at most `width` characters, its column's width (no
 // limit when 0).
 QLineEdit* textBox(QWidget* parent, int width = 0);

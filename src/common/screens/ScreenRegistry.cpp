@@ -84,6 +84,7 @@ QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
 
 QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwips) {
     QWidget* frame = window;
+    ui::openAtItsSize(*window);
     // A dialog closes on Esc of its own.
     if (!qobject_cast<QDialog*>(window))
         ui::exitOnEscape(*window);

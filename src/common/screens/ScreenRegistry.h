@@ -63,6 +63,21 @@ public:
     void attachAction(const QString& window, const QString& action, WindowAction run);
 
     bool hasWindow(const QString& name) const { return windows_.contains(name); }
+    // Every window attached, by name.
+    QStringList windowNames() const { return windows_.keys(); }
+
+    // A window that no menu item and no other window opens, offered by its
+    // caption in the main window's "Go to Window" box to the users whose
+    // rights leave the menu item `rights` usable (empty: to every user).
+    struct ByCaption {
+        QString name;
+        QString caption;
+        QString rights;
+    };
+    void listByCaption(const QString& name, const QString& caption, const QString& rights) {
+        byCaption_.append({name, caption, rights});
+    }
+    const QList<ByCaption>& windowsByCaption() const { return byCaption_; }
     // The action `action` attached to window `window`, to run on a window of
     // that kind whether or not the registry opened it; empty when none is.
     WindowAction windowAction(const QString& window, const QString& action) const {
@@ -103,6 +118,7 @@ private:
     QHash<QString, Run> actions_;
     QHash<QString, QHash<QString, WindowAction>> windowActions_;
     QHash<QString, QPointer<QWidget>> open_;
+    QList<ByCaption> byCaption_;
     Session* session_ = nullptr;
     QWidget* mainWindow_ = nullptr;
     QMdiArea* area_ = nullptr;

@@ -48,6 +48,13 @@ void attachScreens(ScreenRegistry& registry) {
     // The commodity contract notes on the site's own layout, and the mail log by send date.
     registry.attach(QStringLiteral("ContNote"), [](Session& s) { return new ContNote(s); });
     registry.attach(QStringLiteral("frmcontlog"), [](Session& s) { return new frmcontlog(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("frmcontlog"), QStringLiteral("Digital Log Report"),
+                           QStringLiteral("Generate HTML Contract Note(NSE)"));
+    registry.listByCaption(QStringLiteral("ContNote"), QStringLiteral("Contract Note"),
+                           QStringLiteral("Contract Note(Report)"));
+    registry.listByCaption(QStringLiteral("COCONF1"), QStringLiteral("Trade Confirmation(Contract-Date wise)"),
+                           QStringLiteral("Trade Confirmation"));
 }
 
 }  // namespace velto::contracts

@@ -94,6 +94,23 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new Prov_Penality(s); }));
     registry.attach(QStringLiteral("Penality_Log"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new Penality_Log(s); }));
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("AddMgnImp"), QStringLiteral("Import of Addtional Margin"),
+                           QStringLiteral("Margin File Import(MG13)"));
+    registry.listByCaption(QStringLiteral("AddMgnUpd"), QStringLiteral("Updation of Addtional Margin"),
+                           QStringLiteral("Margin File Import(MG13)"));
+    registry.listByCaption(QStringLiteral("margimp"), QStringLiteral("Daily Margin Import"),
+                           QStringLiteral("Margin File Import(MG13)"));
+    registry.listByCaption(QStringLiteral("codlymargin"), QStringLiteral("Daily Margin Report(Commodity)"),
+                           QStringLiteral("Daily Margin Report"));
+    registry.listByCaption(QStringLiteral("marpos"), QStringLiteral("Margin Posting"),
+                           QStringLiteral("Margin Posting"));
+    registry.listByCaption(QStringLiteral("mgn_mcx"), QStringLiteral("Margin Manual Entry(MCX)"),
+                           QStringLiteral("MG13 Margin Edit(MCX)"));
+    registry.listByCaption(QStringLiteral("mgrtrnfee"), QStringLiteral("Margin & Transaction Fee"),
+                           QStringLiteral("Exposure Margin % Entry/Edit"));
+    registry.listByCaption(QStringLiteral("SPAN_PER_old"), QStringLiteral("Symbol Wise Margin (Per Lot)"),
+                           QStringLiteral("Symbol wise Margin"));
 }
 
 }  // namespace velto::margin

@@ -41,7 +41,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
     registry.attach(QStringLiteral("contspec"), [](Session& s) { return new ContractEntry(s); });
     registry.attach(QStringLiteral("contimp"), [](Session& s) { return new contimp(s); });
-    // No menu item opens the symbol master; it is there by name for whoever does.
+    // No menu item opens the symbol master.
     registry.attach(QStringLiteral("SymbolMst"), [](Session& s) { return new SymbolMst(s); });
     // A branch master that could not add its columns does not open.
     registry.attach(QStringLiteral("brmaint"), [](Session& s) -> QWidget* {
@@ -61,6 +61,12 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("smtpserver"),
                     underMenuRights(parameters, [](Session& s) { return new smtpserver(s); }));
     registry.attach(QStringLiteral("FRMCODE"), underMenuRights(parameters, [](Session& s) { return new FRMCODE(s); }));
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("smtpserver"), QStringLiteral("SMTP Server Detail Edit/Entry"), parameters);
+    registry.listByCaption(QStringLiteral("FRMCODE"), QStringLiteral("Code"), parameters);
+    registry.listByCaption(QStringLiteral("FrmLogo"), QStringLiteral("Logo"), parameters);
+    registry.listByCaption(QStringLiteral("SymbolMst"), QStringLiteral("Symbol Master"),
+                           QStringLiteral("Contract Specification"));
 }
 
 }  // namespace velto::masters

@@ -3,7 +3,9 @@
 #include "GridDelegate.h"
 #include "platform/format/Format.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -164,6 +166,8 @@ void Grid::setText(int row, int col, const QString& text) {
         cell->setCheckState(text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
     else
         cell->setText(text);
+    if (row == 0 && col > 0)
+        fitHeading(col);
 }
 
 QString Grid::displayText(int row, int col) const {
@@ -210,9 +214,45 @@ void Grid::setColWidth(int col, int pixels) {
         return;
     }
     view_->setColumnHidden(col - 1, pixels <= 0);
-    if (pixels > 0)
+    if (pixels > 0) {
         view_->setColumnWidth(col - 1, pixels);
+        fitHeading(col);
+    }
     followView();
+}
+
+void Grid::fitHeading(int col) {
+    if (col < 1 || col >= cols() || view_->isColumnHidden(col - 1))
+        return;
+    const QTableWidgetItem* heading = view_->horizontalHeaderItem(col - 1);
+    if (!heading || heading->text().trimmed().isEmpty())
+        return;
+    const QHeaderView* header = view_->horizontalHeader();
+    const QFontMetrics metrics(heading->data(Qt::FontRole).isValid() ? heading->font() : header->font());
+    int widest = 0;
+    for (const QString& line : heading->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line.trimmed()));
+    // The header's own margins on both sides, and a sort mark's room.
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                       header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    if (view_->columnWidth(col - 1) < widest + margin)
+        view_->setColumnWidth(col - 1, widest + margin);
+}
+
+QSize Grid::sizeHint() const {
+    const int frame = 2 * view_->frameWidth();
+    const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    int width = frame + scrollBar;
+    if (!view_->verticalHeader()->isHidden())
+        width += view_->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < view_->columnCount(); ++c)
+        if (!view_->isColumnHidden(c))
+            width += view_->columnWidth(c);
+    constexpr int kRowsInView = 10;
+    int height = frame + scrollBar + kRowsInView * view_->verticalHeader()->defaultSectionSize();
+    if (!view_->horizontalHeader()->isHidden())
+        height += view_->horizontalHeader()->sizeHint().height();
+    return {width, height};
 }
 
 void Grid::setColHidden(int col, bool hidden) {

@@ -170,6 +170,10 @@ public:
     // The Qt view underneath, for what no operation above offers.
     QTableWidget* view() const;
 
+    // Room for every shown column at its width and for some ten rows, so
+    // that a window laid out around the grid opens showing all its headings.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
@@ -219,6 +223,9 @@ private:
     void onItemChanged(QTableWidgetItem* changed);
     // The frozen columns' view laid over the grid's left edge, as wide as they are.
     void followView();
+    // A shown column is at least as wide as its heading reads: a heading
+    // never shows cut ("PAN Marg" of "SPAN Margin").
+    void fitHeading(int col);
     void sortByHeading(int col);
 
     QTableWidget* view_;

@@ -91,6 +91,23 @@ void attachScreens(ScreenRegistry& registry) {
     // The commodity segment's turnover and brokerage, opened by name.
     registry.attach(QStringLiteral("turnbrokco"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new turnbrokco(s); }));
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("frmclientnetpos"), QStringLiteral("Client Net"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("SymbolPos"), QStringLiteral("Client Position"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("conetpos"), QStringLiteral("Net Position"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("conetpos_act"), QStringLiteral("Net Position on Actual Basis"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("compcr_net"), QStringLiteral("Client Net Position"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("frmclientnet"), QStringLiteral("Client Net"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("SymbolPosNew"), QStringLiteral("Symbol wise Position"),
+                           QStringLiteral("Clientwise Net Position"));
+    registry.listByCaption(QStringLiteral("turnbrokco"), QStringLiteral("Turnover Brokerage Report"),
+                           QStringLiteral("Turnover Brokerage Statement"));
 }
 
 }  // namespace velto::reports

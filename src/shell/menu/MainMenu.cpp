@@ -2,6 +2,7 @@
 
 #include "common/CompanySwitch.h"
 #include "common/screens/ScreenKit.h"
+#include "shell/GoToWindow.h"
 #include "shell/Main.h"
 
 #include <QAction>
@@ -62,6 +63,16 @@ void MainMenu::build() {
         items_.insert(QLatin1String(entry.name), action);
     }
 
+    // Beside the menu tree, whose order and captions the menu rights number:
+    // the windows that nothing else opens, by caption.
+    auto* windowMenu = new QMenu(QStringLiteral("&Window"), bar);
+    windowMenu->setObjectName(QStringLiteral("menu_window"));
+    goToWindow_ = windowMenu->addAction(QStringLiteral("&Go to Window..."));
+    goToWindow_->setObjectName(QStringLiteral("m_gotowindow"));
+    goToWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(goToWindow_, &QAction::triggered, this, [this] { ui::guard([this] { goToWindow(); }); });
+    bar->insertMenu(items_.value(QStringLiteral("exit")), windowMenu);
+
     QToolBar* toolbar = main_.Toolbar1;
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setIconSize(QSize(32, 32));
@@ -101,6 +112,7 @@ void MainMenu::refresh() {
     int index = 0;
     for (const ToolbarButton& b : toolbarButtons())
         buttons_[index++]->setEnabled(available(QLatin1String(b.opens), b.show));
+    goToWindow_->setEnabled(!registry_.windowsByCaption().isEmpty());
     for (const MenuEntry& entry : menuTree()) {
         const QString caption = entry.captionText();
         const bool locked = isLocked(rights_, caption);
@@ -118,6 +130,20 @@ void MainMenu::refresh() {
                 break;
             }
     }
+}
+
+QList<ScreenRegistry::ByCaption> MainMenu::windowsToGoTo() const {
+    QList<ScreenRegistry::ByCaption> windows;
+    for (const ScreenRegistry::ByCaption& w : registry_.windowsByCaption())
+        if (registry_.hasWindow(w.name) && (w.rights.isEmpty() || !isLocked(rights_, w.rights)))
+            windows.append(w);
+    return windows;
+}
+
+void MainMenu::goToWindow() {
+    GoToWindow box(windowsToGoTo(), &main_);
+    if (ui::runModal(box) == QDialog::Accepted && !box.picked().isEmpty())
+        main_.showScreen(box.picked(), Show::Modeless);
 }
 
 void MainMenu::applyRights(const MenuRights& rights) {

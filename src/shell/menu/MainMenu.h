@@ -41,6 +41,12 @@ public:
     void open(const MenuEntry& entry);
     void Toolbar1_ButtonClick(int index);
 
+    // "Window" > "Go to Window...": the windows no menu item opens, listed by
+    // caption, those the user's rights lock left out; the one picked opens.
+    QAction* goToWindowItem() const { return goToWindow_; }
+    QList<ScreenRegistry::ByCaption> windowsToGoTo() const;
+    void goToWindow();
+
 private:
     // The window or action that `entry` opens for the session's company.
     QString target(const MenuEntry& entry) const;
@@ -51,6 +57,7 @@ private:
     ScreenRegistry& registry_;
     QHash<QString, QAction*> items_;
     QList<QAction*> buttons_;
+    QAction* goToWindow_ = nullptr;
     MenuRights rights_;
 };
 

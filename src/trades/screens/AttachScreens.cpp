@@ -57,6 +57,11 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("CRUSER_PRINT"), [](Session& s) { return new CRUSER_PRINT(s); });
     registry.attach(QStringLiteral("PS03Match"), [](Session& s) { return new PS03Match(s); });
     registry.attach(QStringLiteral("OrderFileImp"), [](Session& s) { return new OrderFileImp(s); });
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("CRUSER_PRINT"), QStringLiteral("Branch ID Details"),
+                           QStringLiteral("UserId Maintenance"));
+    registry.listByCaption(QStringLiteral("PS03_OpnPos"), QStringLiteral("Generate Open Position"),
+                           QStringLiteral("Position File Import"));
 }
 
 }  // namespace velto::trades

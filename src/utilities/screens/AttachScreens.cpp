@@ -49,6 +49,12 @@ void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared, Secon
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new expupdate(s, r); }));
     registry.attach(QStringLiteral("clntmerg"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new clntmerg(s, r); }));
+    // No menu item or other window opens these: the main window's "Go to Window" box lists them.
+    registry.listByCaption(QStringLiteral("FinExport"), QStringLiteral("Financial Export"),
+                           QStringLiteral("Create/Update Balance"));
+    registry.listByCaption(QStringLiteral("frmodinexpCOM"), QStringLiteral("Client Upload"),
+                           QStringLiteral("FT Upload"));
+    registry.listByCaption(QStringLiteral("FrmSecurity"), QStringLiteral("Security"), QStringLiteral("Security"));
 }
 
 }  // namespace velto::utilities

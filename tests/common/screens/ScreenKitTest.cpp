@@ -5,14 +5,17 @@
 #include "common/screens/ScreenRegistry.h"
 #include "platform/db/DbError.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,6 +44,71 @@ TEST(ScreenKit, ButtonsEnterDoesNotPressAndBoxesOfTheColumnsWidth) {
     EXPECT_FALSE(ui::button(QStringLiteral("Save(F9)"), &window)->autoDefault());
     EXPECT_EQ(ui::textBox(&window, 10)->maxLength(), 10);
     EXPECT_EQ(ui::textBox(&window)->maxLength(), QLineEdit().maxLength());
+}
+
+// A caption's key presses its button from anywhere in the window, once;
+// a menu item of the window or a box that answers the key itself keeps it;
+// a hidden or disabled button, or a key in a bracket that is no key, is not
+// pressed.
+TEST(ScreenKit, TheKeyACaptionNamesPressesItsButton) {
+    enum class Owner { Button, WindowAction, Box, Nobody };
+    const struct {
+        const char* caption;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowAction, boxTakesIt, hidden, disabled;
+        Owner owner;
+    } cases[] = {
+        {"Calculate(F9)", Qt::Key_F9, {}, false, false, false, false, Owner::Button},
+        {"&Show (F8)", Qt::Key_F8, {}, false, false, false, false, Owner::Button},
+        {"Delete(Ctrl+D)", Qt::Key_D, Qt::ControlModifier, false, false, false, false, Owner::Button},
+        {"Save(F9)", Qt::Key_F9, {}, true, false, false, false, Owner::WindowAction},
+        {"Client Help(F3)", Qt::Key_F3, {}, false, true, false, false, Owner::Box},
+        {"View(F11)", Qt::Key_F11, {}, false, false, true, false, Owner::Nobody},
+        {"View(F11)", Qt::Key_F11, {}, false, false, false, true, Owner::Nobody},
+        {"Record(s)", Qt::Key_S, {}, false, false, false, false, Owner::Nobody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QDialog window;
+        auto* box = new QLineEdit(&window);
+        QPushButton* button = ui::button(QString::fromLatin1(c.caption), &window);
+        button->move(0, 40);
+        int pressed = 0, acted = 0, boxed = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+        if (c.windowAction) {
+            auto* action = new QAction(&window);
+            action->setShortcut(QKeySequence(c.key | c.modifiers));
+            window.addAction(action);
+            QObject::connect(action, &QAction::triggered, [&] { ++acted; });
+        }
+        struct TakesKey : QObject {
+            Qt::Key key;
+            int& taken;
+            TakesKey(Qt::Key k, int& t) : key(k), taken(t) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != key)
+                    return false;
+                ++taken;
+                return true;
+            }
+        } takesKey(c.key, boxed);
+        if (c.boxTakesIt)
+            box->installEventFilter(&takesKey);
+        button->setHidden(c.hidden);
+        button->setDisabled(c.disabled);
+        window.show();
+        box->setFocus();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.windowHandle(), c.key, c.modifiers);
+        EXPECT_EQ(pressed, c.owner == Owner::Button ? 1 : 0);
+        EXPECT_EQ(acted, c.owner == Owner::WindowAction ? 1 : 0);
+        EXPECT_EQ(boxed, c.owner == Owner::Box ? 1 : 0);
+        if (!c.hidden && !c.disabled && c.owner != Owner::Nobody) {
+            EXPECT_TRUE(ui::answersKey(window, QKeySequence(c.key | c.modifiers)));
+        }
+    }
 }
 
 // Opens a modal dialog titled `title` and waits on it, as a handler does.
@@ -212,6 +280,31 @@ TEST(ScreenKit, EscAndExitCloseTheWindowAndItsFrame) {
         escapeIn(d, d.modeless);
         EXPECT_TRUE(d.modeless.isNull());
     }
+}
+
+// A dialog asked for by a small form of the main window opens over the main
+// window at its own size, not squeezed into the form.
+TEST(ScreenKit, ADialogOfASmallFormOpensOverTheMainWindow) {
+    test::ScriptedDialogs dialogs;
+    QWidget main;
+    main.setGeometry(0, 0, 760, 560);
+    main.show();
+    auto* form = new QWidget(&main, Qt::Window);
+    form->setGeometry(100, 100, 250, 120);
+    form->show();
+    QDialog dialog(form);
+    auto* wide = new QLineEdit;
+    wide->setMinimumSize(500, 300);
+    (new QVBoxLayout(&dialog))->addWidget(wide);
+    QSize shown;
+    auto watch = test::onModal<QDialog>([&](QDialog& d) {
+        shown = d.size();
+        d.accept();
+    });
+    ui::runModal(dialog);
+    EXPECT_GE(shown.width(), 500);
+    EXPECT_GE(shown.height(), 300);
+    EXPECT_EQ(ui::workArea(form), ui::workArea(&main));
 }
 
 TEST(ScreenKit, AModalDialogOpensInsideItsOwnersArea) {

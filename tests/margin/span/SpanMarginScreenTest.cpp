@@ -1,5 +1,7 @@
+#include "Modal.h"
 #include "PrintPipe.h"
 #include "TestDatabase.h"
+#include "common/screens/FrmMG13.h"
 #include "margin/screens/SPAN_NEW.h"
 #include "margin/span/SpanMarginShow.h"
 #include "platform/grids/Grid.h"
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace velto::margin {
 namespace {
@@ -138,6 +141,31 @@ TEST_F(SpanMarginScreenTest, ShowAndDosPrintOnTheWindow) {
     EXPECT_TRUE(printed.contains(QStringLiteral("Client Symbolwise Margin"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("-7000.00")));
     EXPECT_FALSE(printed.contains(QStringLiteral("C9")));
+}
+
+// The keys the buttons name run them wherever the focus is in the window:
+// F8 shows, F9 calculates (no risk parameters loaded here), F11 views.
+TEST_F(SpanMarginScreenTest, TheKeysTheButtonsNameRunThem) {
+    SPAN_NEW window(session);
+    window.show();
+    window.Text1->setText(QStringLiteral("18-12-2026"));
+    window.Option2->setChecked(true);
+    window.Text2->setFocus();
+    QTest::keyClick(window.Text2, Qt::Key_F8);
+    EXPECT_EQ(window.FGrid1->rows(), 4) << "F8 shows the day's margins";
+
+    QTest::keyClick(window.Text2, Qt::Key_F9);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("No risk parameters of")))
+        << dialogs.last().text.toStdString();
+
+    bool viewed = false;
+    auto viewer = test::onModal<FrmMG13>([&](FrmMG13& v) {
+        viewed = true;
+        v.reject();
+    });
+    QTest::keyClick(window.Text2, Qt::Key_F11);
+    EXPECT_TRUE(viewed) << "F11 views the report";
 }
 
 }  // namespace

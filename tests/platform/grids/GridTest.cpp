@@ -79,6 +79,25 @@ TEST_F(LedgerGrid, TotalsCountTextThatDoesNotBeginWithANumberAsZero) {
     EXPECT_EQ(g.displayText(3, 3), QStringLiteral("nil"));
 }
 
+// A heading never shows cut, whether the width or the heading comes first;
+// a hidden column stays hidden; the grid asks for room for all its columns.
+TEST(GridSize, HeadingsReadWholeAndTheGridAsksForItsColumnsWidth) {
+    Grid g;
+    g.setCols(4);
+    const QFontMetrics metrics(g.view()->horizontalHeader()->font());
+    g.setText(0, 1, QStringLiteral("Exposure Margin"));
+    g.setColWidth(1, 20);
+    g.setColWidth(2, 20);
+    g.setText(0, 2, QStringLiteral("SPAN Margin"));
+    g.setText(0, 3, QStringLiteral("Hidden heading"));
+    g.setColWidth(3, 0);
+    EXPECT_GE(g.colWidth(1), metrics.horizontalAdvance(QStringLiteral("Exposure Margin")));
+    EXPECT_GE(g.colWidth(2), metrics.horizontalAdvance(QStringLiteral("SPAN Margin")));
+    EXPECT_EQ(g.colWidth(3), 0);
+    EXPECT_GE(g.sizeHint().width(), g.colWidth(1) + g.colWidth(2));
+    EXPECT_GE(g.sizeHint().height(), 10 * g.view()->verticalHeader()->defaultSectionSize());
+}
+
 TEST_F(LedgerGrid, ColumnsHideAtWidthZeroAndLooksApplyToRanges) {
     EXPECT_TRUE(g.colHidden(4));
     EXPECT_EQ(g.colWidth(4), 0);

@@ -126,9 +126,18 @@ ServiceTaxRegNewGST::ServiceTaxRegNewGST(Session& session, QWidget* parent) : QD
     connect(Picture2, &QToolButton::clicked, this, &ServiceTaxRegNewGST::Picture2_Click);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* checks = new QVBoxLayout;
-    for (QCheckBox* c : {Check3, Check5, Check4, Check1})
-        checks->addWidget(c);
+    // In three bands, so that the window shows every box on an office's
+    // smaller screen: the choices, the selections, the buttons.
+    auto* checks = new QGridLayout;
+    checks->addWidget(Check3, 0, 0);
+    checks->addWidget(Check5, 0, 1);
+    checks->addWidget(Check4, 1, 0);
+    checks->addWidget(Check1, 1, 1);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(reportType);
+    choices->addWidget(dateKind);
+    choices->addLayout(checks);
+    choices->addStretch(1);
     auto* rows = new QGridLayout;
     rows->addWidget(new QLabel(QStringLiteral("Exchange"), this), 0, 0);
     rows->addWidget(Combo1, 0, 1);
@@ -136,25 +145,26 @@ ServiceTaxRegNewGST::ServiceTaxRegNewGST(Session& session, QWidget* parent) : QD
     rows->addWidget(Text3, 0, 3);
     rows->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
     rows->addWidget(Text4, 0, 5);
-    rows->addWidget(Command2, 0, 6);
     rows->addWidget(new QLabel(QStringLiteral("Client"), this), 1, 0);
     rows->addWidget(Text1, 1, 1);
     rows->addWidget(Label8, 1, 2, 1, 4);
-    rows->addWidget(Command3, 1, 6);
     rows->addWidget(new QLabel(QStringLiteral("Branch"), this), 2, 0);
     rows->addWidget(Combo2, 2, 1);
     rows->addWidget(new QLabel(QStringLiteral("Sub Branch"), this), 2, 2);
     rows->addWidget(Combo3, 2, 3);
     rows->addWidget(new QLabel(QStringLiteral("Dealing State"), this), 2, 4);
     rows->addWidget(Combo4, 2, 5);
-    rows->addLayout(ui::inRow({Command8, Command4, Picture2}), 2, 6);
-    auto* band = new QHBoxLayout;
-    band->addWidget(reportType);
-    band->addWidget(dateKind);
-    band->addLayout(checks);
-    band->addLayout(rows);
+    rows->setColumnStretch(6, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* b : std::initializer_list<QWidget*>{Command8, Command4, Picture2})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command3);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(band);
+    layout->addLayout(choices);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
     layout->addWidget(Grid3, 1);
 
     FillExchangeCombo(session_, Combo1);
