@@ -16,7 +16,6 @@
 #include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/screens/AttachScreens.h"
 #include "shell/Credentials.h"
-#include "shell/DatabaseSelection.h"
 #include "trades/screens/AttachScreens.h"
 #include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
@@ -31,20 +30,7 @@ namespace {
 // as a data source (which takes no account or password), logged on with the
 // installation's credential sets for that server in turn.
 std::unique_ptr<db::Connection> openSecondDatabase(const Session& s, const QString& text) {
-    const db::DataSource listed = db::DataSource::parse(text, s.applicationFolder);
-    const shell::Credentials credentials = shell::Credentials::load();
-    const shell::ServerCredentials* server = credentials.forServer(listed);
-    const db::DataSource source = shell::connectionSource(listed, server);
-    for (int attempt = 1;; ++attempt) {
-        // Passwords go only to the server the credentials file names them for.
-        const shell::CredentialSet set = server ? shell::credentialSet(*server, attempt) : shell::CredentialSet{};
-        try {
-            return db::Connection::open(source, set.account, set.password);
-        } catch (const db::DbError& e) {
-            if (!server || attempt == shell::DatabaseSelection::kCredentialSets || !e.is(db::ora::LogonDenied))
-                throw;
-        }
-    }
+    return shell::logOnInTurn(db::DataSource::parse(text, s.applicationFolder), shell::Credentials::load());
 }
 
 }  // namespace

@@ -15,14 +15,11 @@ namespace velto::app {
 
 namespace {
 
-// A connection to the database the data source names, with the application
-// account of that server's section of the credentials file and nothing else:
-// no section, no password but PostgreSQL's own password file.
+// A connection to the database the data source names, with the accounts of
+// that server's section of the credentials file in turn, as the program logs
+// on; no section, no password but PostgreSQL's own password file.
 std::unique_ptr<db::Connection> connect(const db::DataSource& source) {
-    const shell::Credentials credentials = shell::Credentials::load();
-    const shell::ServerCredentials* server = credentials.forServer(source);
-    const auto account = server ? shell::credentialSet(*server, 1) : shell::CredentialSet{};
-    return db::Connection::open(shell::connectionSource(source, server), account.account, account.password);
+    return shell::logOnInTurn(source, shell::Credentials::load());
 }
 
 }  // namespace

@@ -143,6 +143,78 @@ CredentialSet credentialSet(const ServerCredentials& credentials, int attempt) {
     }
 }
 
+namespace {
+
+// The keys of the credentials file a set takes its account and password from.
+std::pair<QString, QString> keysOf(int set) {
+    switch (set) {
+    case 1:
+        return {QStringLiteral("USER2"), QStringLiteral("PUSER21")};
+    case 2:
+        return {QStringLiteral("USER2"), QStringLiteral("PUSER2")};
+    case 3:
+        return {QStringLiteral("USER3"), QStringLiteral("PUSER3")};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+QString logOnRefusalText(const QString& dataSource, const QList<RefusedLogOn>& refused,
+                         const QString& credentialsPath) {
+    const QString file = QDir::toNativeSeparators(credentialsPath);
+    if (refused.isEmpty() || refused.front().set == 0) {
+        const QString account = refused.isEmpty() || refused.front().account.isEmpty() ? QStringLiteral("your own")
+                                                                                       : refused.front().account;
+        return QStringLiteral(
+                   "The server of %1 refused the log-on. No section of %2 names that server, so no account or "
+                   "password of ours went to it: the database account was %3, with what PostgreSQL's own password "
+                   "file (~/.pgpass) gives for it.%4\nAdd a section [%1] with the accounts and passwords, as the "
+                   "administrator's guide to PostgreSQL shows.")
+            .arg(dataSource, file, account,
+                 refused.isEmpty() || refused.front().reason.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" The server said: %1.").arg(refused.front().reason));
+    }
+    QStringList tried;
+    for (const RefusedLogOn& r : refused) {
+        const auto [accountKey, passwordKey] = keysOf(r.set);
+        const QString account = r.account.isEmpty() ? QStringLiteral("no account (%1 is not set)").arg(accountKey)
+                                                    : QStringLiteral("%1 (%2)").arg(r.account, accountKey);
+        const QString password =
+            r.passwordGiven ? QStringLiteral("the password of %1").arg(passwordKey)
+                            : QStringLiteral("no password (%1 is not set; ~/.pgpass was asked)").arg(passwordKey);
+        tried << QStringLiteral("%1. %2 with %3: %4").arg(r.set).arg(account, password, r.reason);
+    }
+    return QStringLiteral(
+               "The server of %1 refused every database account tried, in this order, from the section [%1] of "
+               "%2:\n%3\nSet the role's password on the server to the one in the file (ALTER ROLE ... PASSWORD), "
+               "or put the role's password under its key in the file.")
+        .arg(dataSource, file, tried.join(QLatin1Char('\n')));
+}
+
+std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const Credentials& credentials,
+                                            const Connector& connect) {
+    const ServerCredentials* server = credentials.forServer(listed);
+    const db::DataSource source = connectionSource(listed, server);
+    QList<RefusedLogOn> refused;
+    for (int set = 1; set <= kCredentialSets; ++set) {
+        // Passwords go only to the server the credentials file names them for.
+        const CredentialSet tried = server ? credentialSet(*server, set) : CredentialSet{};
+        try {
+            return connect(source, tried.account, tried.password);
+        } catch (const db::DbError& e) {
+            if (!e.is(db::ora::LogonDenied))
+                throw;
+            refused.append({server ? set : 0, tried.account, !tried.password.isEmpty(), e.message()});
+            if (!server)
+                break;
+        }
+    }
+    throw LogOnRefused(logOnRefusalText(listed.text, refused).toStdString());
+}
+
 db::DataSource connectionSource(const db::DataSource& listed, const ServerCredentials* credentials) {
     db::DataSource source = listed;
     if (listed.engine != db::Engine::Postgres)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 namespace velto::shell {
 
@@ -63,12 +67,48 @@ private:
     QList<ServerCredentials> servers_;
 };
 
-// The account and password of a log-on attempt, tried in order 1, 2, 3.
+// The account and password of a log-on attempt, tried in order 1, 2, 3:
+// USER2 with PUSER21, USER2 with PUSER2, USER3 with PUSER3.
 struct CredentialSet {
     QString account;
     QString password;
 };
 CredentialSet credentialSet(const ServerCredentials& credentials, int attempt);
+inline constexpr int kCredentialSets = 3;
+
+// A log-on the server refused: the set it was (0: no section of the
+// credentials file names the server), the account and password sent, and
+// what the server said.
+struct RefusedLogOn {
+    int set = 0;
+    QString account;
+    bool passwordGiven = false;
+    QString reason;
+};
+
+// What a user reads when the server refused every log-on tried: which
+// account of which key went with the password of which key, in the order
+// they were tried, from which section of which file, and what the server
+// said, in plain words.
+QString logOnRefusalText(const QString& dataSource, const QList<RefusedLogOn>& refused,
+                         const QString& credentialsPath = Credentials::defaultPath());
+
+// A log-on that no credential set of the server passed; what() is
+// logOnRefusalText.
+class LogOnRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opens a connection to the database `listed` names with the credential
+// sets of its server's section in turn, or, where no section names the
+// server, once with no password of ours (PostgreSQL's own password file
+// may give one). A refused log-on moves on to the next set; after the
+// last, LogOnRefused. Any other error goes to the caller as it is.
+using Connector = std::function<std::unique_ptr<db::Connection>(const db::DataSource&, const QString& account,
+                                                                const QString& password)>;
+std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const Credentials& credentials,
+                                            const Connector& connect = &db::Connection::open);
 
 // The data source a connection uses: `listed` with the TLS the credentials
 // file asks of that server (verify-full over TCP unless it says otherwise).

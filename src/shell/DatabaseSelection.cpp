@@ -23,11 +23,14 @@ DatabaseSelection::Result DatabaseSelection::select(const DbListRow& row) {
             // The sets are tried in turn on the server they are for; a server
             // without credentials of its own had its one try with PostgreSQL's
             // password file.
-            attempt_ = credentials_.forServer(db::DataSource::parse(row.database, applicationFolder_))
-                           ? attempt_ + 1
-                           : kCredentialSets + 1;
+            const bool ownSets = credentials_.forServer(db::DataSource::parse(row.database, applicationFolder_));
+            refused_.append({ownSets ? attempt_ : 0, session_.dbuser, !session_.dbpwd.isEmpty(), e.message()});
+            session_.dbpwd.clear();
+            attempt_ = ownSets ? attempt_ + 1 : kCredentialSets + 1;
         }
     }
+    if (refusal_.isEmpty())
+        refusal_ = logOnRefusalText(row.database, refused_);
     return Result::UnableToConnect;
 }
 

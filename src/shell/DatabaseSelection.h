@@ -31,11 +31,14 @@ public:
     // Connects to `row`. A refused log-on moves on to the next credential set;
     // after the last, UnableToConnect. Any other error is thrown to the caller.
     Result select(const DbListRow& row);
+    // After UnableToConnect: which accounts and keys were tried, and what the
+    // server said, in plain words (logOnRefusalText).
+    QString refusal() const { return refusal_; }
 
     // One log-on with the credential set `counter`, then the start-up sequence.
     void LoginCode(int counter, const DbListRow& row);
 
-    static constexpr int kCredentialSets = 3;
+    static constexpr int kCredentialSets = shell::kCredentialSets;
     static constexpr int kSoftwareVersion = 80;
 
 private:
@@ -45,6 +48,8 @@ private:
     Connector connector_;
     StartUp startUp_;
     int attempt_ = 1;
+    QList<RefusedLogOn> refused_;
+    QString refusal_;
 };
 
 }  // namespace velto::shell

@@ -100,7 +100,8 @@ void DbList::Grid1_Click() {
         return;
     ui::guard([&] {
         if (selection_.select(rowAt(Grid1->currentRow())) == DatabaseSelection::Result::UnableToConnect) {
-            ui::inform(QStringLiteral("Validate"), QStringLiteral("Unable to Connect!"), this);
+            ui::inform(QStringLiteral("Validate"), QStringLiteral("Unable to Connect!\n\n") + selection_.refusal(),
+                       this);
             reject();
             return;
         }

@@ -14,7 +14,7 @@ void connectListedCompany(Session& s, const QString& applicationFolder, const QS
             continue;
         DatabaseSelection selection(s, applicationFolder, Credentials::load());
         if (selection.select(row) == DatabaseSelection::Result::UnableToConnect)
-            throw std::runtime_error("Unable to Connect!");
+            throw std::runtime_error(QStringLiteral("Unable to Connect!\n").append(selection.refusal()).toStdString());
         return;
     }
     throw std::runtime_error(QStringLiteral("%1 lists no company named \"%2\".").arg(listPath, listName).toStdString());

@@ -90,6 +90,41 @@ protected:
     QTemporaryDir app, keys;
 };
 
+// The creation logs on as the program does, the credential sets in turn; a
+// server that refuses them all is told of in plain words: which account of
+// which key with the password of which key, and no server code.
+TEST_F(NewCompanyTest, TheCredentialSetsAreTriedInTurnAndARefusalNamesThem) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "an embedded company logs on to no server";
+    const auto writeSets = [&](const QString& first, const QString& second) {
+        shell::Credentials credentials;
+        shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+        server.users.insert(QStringLiteral("USER2"), database.account());
+        server.passwords.insert(QStringLiteral("PUSER21"), first);
+        server.passwords.insert(QStringLiteral("PUSER2"), second);
+        credentials.save(credentialsPath());
+    };
+    writeSets(QStringLiteral("wrong"), database.password());
+    app::createListedCompany(app.path(), company(1));
+    expectComplete(1);
+
+    writeSets(QStringLiteral("wrong"), QStringLiteral("wrong too"));
+    try {
+        app::createListedCompany(app.path(), company(2));
+        FAIL() << "the server took a wrong password";
+    } catch (const shell::LogOnRefused& e) {
+        const QString text = QString::fromUtf8(e.what());
+        for (const QString& part :
+             {QStringLiteral("1. %1 (USER2) with the password of PUSER21").arg(database.account()),
+              QStringLiteral("2. %1 (USER2) with the password of PUSER2:").arg(database.account()),
+              QStringLiteral("3. no account (USER3 is not set) with no password (PUSER3 is not set"),
+              QStringLiteral("[%1]").arg(database.dataSourceText()), QStringLiteral("password authentication failed")})
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("ORA-"))) << text.toStdString();
+    }
+    EXPECT_FALSE(anythingMade(2));
+}
+
 TEST_F(NewCompanyTest, EveryValueIsCheckedBeforeAnythingIsMade) {
     const struct {
         void (*spoil)(app::NewCompany&);

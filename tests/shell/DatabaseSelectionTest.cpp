@@ -75,6 +75,14 @@ TEST_F(DatabaseSelectionTest, AllThreeRefusedIsUnableToConnect) {
     EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::UnableToConnect);
     EXPECT_EQ(triedPasswords.size(), 3) << "no set is tried twice";
     EXPECT_FALSE(session.connected());
+    // What the user reads names each account and key in the order tried.
+    const QString refusal = selection.refusal();
+    for (const char* part :
+         {"1. app (USER2) with the password of PUSER21", "2. app (USER2) with the password of PUSER2:",
+          "3. app_admin (USER3) with the password of PUSER3", "[postgresql://db.example.com/velto]"})
+        EXPECT_TRUE(refusal.contains(QLatin1String(part))) << part << "\n" << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QLatin1String("ORA-"))) << refusal.toStdString();
+    EXPECT_TRUE(session.dbpwd.isEmpty()) << "no refused password stays in the session";
 }
 
 TEST_F(DatabaseSelectionTest, OtherErrorsGoToTheCallerAndKeepTheAttempt) {
@@ -127,6 +135,7 @@ TEST_F(DatabaseSelectionTest, PasswordsGoOnlyToTheServerTheyAreForAndOverTcpWith
         DatabaseSelection::Result::UnableToConnect);
     EXPECT_EQ(triedPasswords, QStringList{QString()});
     EXPECT_EQ(session.dbuser, QString());
+    EXPECT_TRUE(elsewhere.refusal().contains(QLatin1String("No section of"))) << elsewhere.refusal().toStdString();
     ASSERT_EQ(triedSources.size(), 1);
     EXPECT_EQ(triedSources[0].sslMode, QStringLiteral("verify-full"));
 

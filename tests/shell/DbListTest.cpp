@@ -99,7 +99,13 @@ TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
     EXPECT_EQ(list.attempt(), 4);
     ASSERT_EQ(dialogs.messages.size(), 1u) << "the refusals themselves say nothing";
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Unable to Connect!"));
+    // Then, in plain words, which accounts and keys the server refused.
+    const QString text = dialogs.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to Connect!\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1. %1 (USER2) with the password of PUSER21").arg(database.account())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3. %1 (USER3) with the password of PUSER3").arg(database.account())));
+    EXPECT_FALSE(text.contains(QLatin1String("ORA-"))) << text.toStdString();
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(list.result(), QDialog::Rejected) << "the program ends";
 }
