@@ -261,7 +261,7 @@ void VouPrint::Command3_Click() {
         const VoucherPrintRequest r = request();
         // The command that will print is the one that must be there.
         const QString command = voucherPrintCommand(session_, r);
-        if (!QFileInfo(command).isFile()) {
+        if (!report::canPrintWith(command)) {
             validate(missingPrintCommandText(command));
             return;
         }

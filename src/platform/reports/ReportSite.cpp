@@ -36,26 +36,51 @@ Site site() {
 
 namespace {
 
-void startPrintCommand(const QString& command = site().printCommand) {
-    process::StartProgram(command, {}, site().printFolder);
+QString keptPageFile() { return QDir(site().printFolder).filePath(QStringLiteral("report.txt")); }
+
+// What a print that did not start says: why, and where the page waits.
+[[noreturn]] void notPrinted(const QString& why) {
+    throw process::ProcessError(QStringLiteral("Nothing was printed: %1. The page file is kept: %2")
+                                    .arg(why, QDir::toNativeSeparators(keptPageFile()))
+                                    .toStdString());
 }
 
-}  // namespace
+// The site's print command where it is there, else the system's print queue
+// in its place.
+QString printProgram(const QString& command) {
+    if (QFileInfo(command).isFile())
+        return command;
+    const Site s = site();
+    return command == s.printCommand ? s.printQueue : QString();
+}
 
-namespace {
+void startPrintCommand(const QString& command = site().printCommand) {
+    const QString program = printProgram(command);
+    if (program.isEmpty())
+        notPrinted(QStringLiteral("the print command %1 is missing and no print queue takes its place")
+                       .arg(QDir::toNativeSeparators(command)));
+    try {
+        process::StartProgram(program, {keptPageFile()}, site().printFolder);
+    } catch (const process::ProcessError& e) {
+        notPrinted(QString::fromStdString(e.what()));
+    }
+}
 
 QString siteBatch(const QString& name) { return QFileInfo(site().printCommand).dir().filePath(name); }
 
 }  // namespace
 
+bool canPrintWith(const QString& command) { return !printProgram(command).isEmpty(); }
+
 void startSiteBatch(const QString& name) {
     const QString batch = siteBatch(name);
     if (!QFileInfo(batch).isFile())
-        throw process::ProcessError(
-            QStringLiteral("The print batch file %1 is missing; the page file waits in %2.")
-                .arg(QDir::toNativeSeparators(batch), QDir::toNativeSeparators(site().printFolder))
-                .toStdString());
-    process::StartProgram(batch, {}, site().printFolder);
+        notPrinted(QStringLiteral("the print batch file %1 is missing").arg(QDir::toNativeSeparators(batch)));
+    try {
+        process::StartProgram(batch, {keptPageFile()}, site().printFolder);
+    } catch (const process::ProcessError& e) {
+        notPrinted(QString::fromStdString(e.what()));
+    }
 }
 
 bool startSiteBatchIfKept(const QString& name) {

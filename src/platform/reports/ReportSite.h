@@ -22,8 +22,10 @@ struct Site {
     // one installation never print each other's pages.
     QString printFolder;
     // The site's print program (older installations: "print.bat" of the
-    // application folder). It runs in `printFolder`, without a shell and
-    // without arguments, and is not waited for.
+    // application folder). It runs in `printFolder`, where "report.txt"
+    // lies, without a shell, with the page file's full path as its one
+    // argument (older batch files read "report.txt" and pass it over), and is
+    // not waited for.
     QString printCommand;
     // Where Export proposes its files: the user's own folder for them.
     // Empty: the user's last folder.
@@ -32,6 +34,10 @@ struct Site {
     // installations: "printvou.bat"). Empty: "printvou.bat" beside the print
     // command.
     QString voucherPrintCommand = {};
+    // The system's print queue ("lp"), which takes the page file where the
+    // print command is missing: a site that names no print command of its
+    // own prints on the machine's default printer. Empty: none.
+    QString printQueue = {};
 };
 
 // The program sets the site once it knows its application folder and the
@@ -52,11 +58,16 @@ QString pageFilePath();
 // (exportText).
 QString writePrintFile(const Report& report, const TextExport& options);
 
+// Whether `command` can print: it is there, or it is the site's print
+// command and the system's print queue takes its place.
+bool canPrintWith(const QString& command);
+
 // Writes the report's text, `linesPerPage` lines a page at `charactersPerInch`,
 // to "report.txt" in the site's print folder (replacing the last one), then
 // starts the print command. Returns the file written. Throws ReportError when
-// the file cannot be written and process::ProcessError when the command
-// cannot be started.
+// the file cannot be written and process::ProcessError, saying that nothing
+// was printed and where the page file is kept, when the command cannot be
+// started.
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage);
 // The same, printed by `command` (a program of the site's own, started as the
 // print command is) instead of the print command.
