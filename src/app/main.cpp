@@ -5,6 +5,7 @@
 #include "DailyBatchStart.h"
 #include "DemoCompany.h"
 #include "FirstRunDialog.h"
+#include "FirstStart.h"
 #include "ReportSiteSettings.h"
 #include "SetBrokeragePasswordCommand.h"
 #include "SetFrontOfficePasswordCommand.h"
@@ -45,18 +46,15 @@ const char* const kUsage =
     "             [--app-dir <folder>]\n"
     "\n"
     "Without a command, opens the main window on the companies of <folder>/dblist.dbl\n"
-    "(--demo: first creating the demo company there). The commands need no display and\n"
+    "(--demo: first creating the demo company there; a folder that lists no company yet\n"
+    "offers it). The folder is --app-dir's, else $VELTO_APP_DIR, else ~/velto, for every\n"
+    "command. The commands need no display and\n"
     "read passwords from standard input. --set-password is the way in when no\n"
     "administrator can log in; a company without an administrator gets the user as one.\n"
     "--batch runs the day's batch of the exchange unattended and prints its report; it\n"
     "exits 0 when every step is done, 1 when the run stopped, 2 when it could not start.\n";
 
-QString applicationFolder(const QStringList& arguments) {
-    const qsizetype i = arguments.indexOf(QStringLiteral("--app-dir"));
-    if (i >= 0 && i + 1 < arguments.size())
-        return QDir(arguments[i + 1]).absolutePath();
-    return QCoreApplication::applicationDirPath();
-}
+QString applicationFolder(const QStringList& arguments) { return velto::app::applicationFolderOf(arguments); }
 
 bool asksForHelp(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
@@ -155,6 +153,13 @@ int main(int argc, char* argv[]) {
                                    .filePath(QStringLiteral("folders.ini")));
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
+    // A first start on a folder that lists no company: what scripts/run
+    // offers, or the command that makes a company of one's own.
+    if (velto::app::listsNoCompany(folder)) {
+        velto::app::FirstStart first(folder);
+        if (first.exec() != QDialog::Accepted || !ensureDemoCompany(folder))
+            return 0;
+    }
 
     attachBrokerage();
     velto::shell::Main main(folder, velto::app::attachedScreens(), velto::upgrade::declaredSteps());

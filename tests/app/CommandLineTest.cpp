@@ -15,11 +15,13 @@ struct Outcome {
     int exitCode = -1;
     QString out, err;
 };
-Outcome velto(const QStringList& arguments, const QByteArray& input = {}) {
+Outcome velto(const QStringList& arguments, const QByteArray& input = {}, const QString& home = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "VELTO_APP_DIR"})
         env.remove(QString::fromLatin1(name));
+    if (!home.isEmpty())
+        env.insert(QStringLiteral("HOME"), home);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELTO_PROGRAM), arguments);
     p.write(input);
@@ -48,6 +50,25 @@ TEST(CommandLine, HelpAndCompanyCreationNeedNoDisplay) {
     const auto rows = shell::readDbList(app.filePath(QStringLiteral("dblist.dbl")));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].database, QStringLiteral("sqlite:acme"));
+}
+
+// Without --app-dir an installed program works on the user's ~/velto, as
+// its desktop entry does, not on the folder of /usr/bin.
+TEST(CommandLine, WithoutAnAppDirTheCommandsWorkOnTheUsersVeltoFolder) {
+    QTemporaryDir home;
+    const Outcome created =
+        velto({QStringLiteral("--create-company"), QStringLiteral("--data-source"), QStringLiteral("sqlite:acme"),
+               QStringLiteral("--owner"), QStringLiteral("ACME"), QStringLiteral("--company"),
+               QStringLiteral("Acme Forex"), QStringLiteral("--admin"), QStringLiteral("boss")},
+              "Secret12\n", home.path());
+    EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(shell::readDbList(home.filePath(QStringLiteral("velto/dblist.dbl"))).size(), 1);
+
+    const Outcome batch = velto({QStringLiteral("--batch"), QStringLiteral("--list-name"), QStringLiteral("Nobody"),
+                                 QStringLiteral("--user"), QStringLiteral("BOSS")},
+                                {}, home.path());
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_TRUE(batch.err.contains(home.filePath(QStringLiteral("velto")))) << batch.err.toStdString();
 }
 
 }  // namespace
