@@ -7,13 +7,19 @@
 
 namespace velto::bench {
 
-void Phases::measure(const QString& name, const std::function<void()>& pass) {
+void Phases::timed(const QString& name, const std::function<void()>& pass) {
     const qint64 before = c_.statementCount();
-    restartPeak();
     const double took = seconds(pass);
-    peak_ = std::max(peak_, peakSinceRestartKiB());
     figures_.append({name, took, c_.statementCount() - before});
 }
+
+void Phases::measure(const QString& name, const std::function<void()>& pass) {
+    restartPeak();
+    timed(name, pass);
+    peak_ = std::max(peak_, peakSinceRestartKiB());
+}
+
+void Phases::measureYardstick(const QString& name, const std::function<void()>& pass) { timed(name, pass); }
 
 void Phases::print(const char* peakName) const {
     for (const Figure& f : figures_)

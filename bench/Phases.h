@@ -18,7 +18,10 @@ class Phases {
 public:
     explicit Phases(db::Connection& c) : c_(c) {}
     void measure(const QString& name, const std::function<void()>& pass);
-    // A line per phase, then "<peakName>" with the phases' peak in KiB.
+    // As measure, for a plain pass that the peak is not about: the memory
+    // of the path measured, not of its yardstick.
+    void measureYardstick(const QString& name, const std::function<void()>& pass);
+    // A line per phase, then "<peakName>" with the measured phases' peak in KiB.
     void print(const char* peakName) const;
 
 private:
@@ -30,6 +33,7 @@ private:
     db::Connection& c_;
     QList<Figure> figures_;
     long peak_ = 0;
+    void timed(const QString& name, const std::function<void()>& pass);
 };
 
 // Reads a result to its end; its rows.

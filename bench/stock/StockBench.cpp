@@ -82,13 +82,13 @@ int runOnce(const QString& engine, qint64 rows) {
     bench::Phases phases(c);
     const QDate to = kFirstDay.addDays(kDays);
     const QString stock = s.table(tables::CUSTOCKTRN);
-    phases.measure(QStringLiteral("plain by symbol"), [&] {
+    phases.measureYardstick(QStringLiteral("plain by symbol"), [&] {
         bench::readAll(c.query(QStringLiteral("SELECT SYMBOL, SUM(DEBIT), SUM(CREDIT), SUM(RECVD), SUM(DELVRD) FROM %1 "
                                               "WHERE WDATE < ? AND EXCHANGE = ? GROUP BY SYMBOL ORDER BY SYMBOL")
                                    .arg(stock),
                                {to, QStringLiteral("MCX")}));
     });
-    phases.measure(QStringLiteral("plain by day and symbol"), [&] {
+    phases.measureYardstick(QStringLiteral("plain by day and symbol"), [&] {
         bench::readAll(c.query(QStringLiteral("SELECT SYMBOL, WDATE, SUM(DEBIT), SUM(CREDIT), SUM(RECVD), SUM(DELVRD) "
                                               "FROM %1 WHERE WDATE < ? AND EXCHANGE = ? GROUP BY SYMBOL, WDATE "
                                               "ORDER BY SYMBOL, WDATE")
@@ -107,7 +107,7 @@ int runOnce(const QString& engine, qint64 rows) {
     phases.measure(QStringLiteral("stock position, differences"), [&] { view(StockView::Position, true); });
     phases.measure(QStringLiteral("mismatch report"), [&] { view(StockView::Mismatch, false); });
     // The same rows, joins and range as the ledger reads, straight from the engine.
-    phases.measure(QStringLiteral("plain deliveries"), [&] {
+    phases.measureYardstick(QStringLiteral("plain deliveries"), [&] {
         bench::readAll(c.query(QStringLiteral("SELECT P.COMPANY, T.EXCHANGE, T.CLIENTCODE, T.WDATE, M.PAR_NAME, "
                                               "T.SYMBOL, T.DEBIT, T.CREDIT, T.RECVD, T.DELVRD FROM %1 T JOIN %2 M ON "
                                               "M.PAR_CODE = T.CLIENTCODE JOIN %3 P ON P.EXCHANGE = T.EXCHANGE WHERE "

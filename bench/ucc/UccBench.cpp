@@ -56,7 +56,10 @@ const Export kExports[] = {
     {"BSE", bseRegistration, bseUccLayout},
 };
 
-// The same rows and columns as the export reads, every value taken.
+// The same rows and columns as the export reads, every value taken, as the
+// rows come: outside a transaction, where a server's rows stream. Read
+// whole, as a server's result inside a transaction is, they would leave
+// the process holding their memory when the next export is measured.
 void plainRead(Session& s, const RegistrationLayout& layout, const QString& exchange) {
     QStringList columns;
     for (const QString& name : columnsRead(layout))
@@ -188,9 +191,9 @@ int runOnce(const QString& engine, qint64 count) {
                                        {exchange.code})
                                   .toLongLong();
         unsent();
-        phases.measure(QStringLiteral("plain ") + QLatin1String(e.name), [&] {
-            db::Transaction transaction(c);
+        phases.measureYardstick(QStringLiteral("plain ") + QLatin1String(e.name), [&] {
             plainRead(s, e.layout(), exchange.code);
+            db::Transaction transaction(c);
             plainWrite(path, company.place(QStringLiteral("plain.txt")));
             if (plainMarks(s, exchange.code, plainJournalled) != marked)
                 std::abort();
