@@ -1,8 +1,31 @@
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
+#include "upgrade/DeclaredSteps.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
+
+namespace {
+
+using namespace velto;
+
+// The company a fresh test database holds, with every subsystem's tables, at
+// the place $VELTO_TEST_TEMPLATE names.
+void makeSharedTemplate() {
+    const QString place = test::sharedTemplate();
+    if (place.isEmpty())
+        throw std::runtime_error("VELTO_TEST_TEMPLATE names no template");
+    if (test::testEngine() == db::Engine::Postgres) {
+        upgrade::createCompany(*test::newPostgresDatabase(place), test::testCompany(), upgrade::declaredSteps());
+        return;
+    }
+    QDir(place).removeRecursively();
+    upgrade::createSqliteCompany(QDir(place).filePath(QStringLiteral("company")), test::testCompany(),
+                                 upgrade::declaredSteps());
+}
+
+}  // namespace
 
 // The suite's set-up and clean-up: makes or drops the company that every test
 // of the run copies, on the engine of $VELTO_TEST_ENGINE at the place
@@ -15,7 +38,7 @@ int main(int argc, char** argv) {
     const QString command = arguments.value(1);
     try {
         if (command == QLatin1String("make"))
-            velto::test::makeSharedTemplate();
+            makeSharedTemplate();
         else if (command == QLatin1String("drop"))
             velto::test::dropSharedTemplate();
         else

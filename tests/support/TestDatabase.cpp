@@ -2,11 +2,11 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
-#include "upgrade/DeclaredSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
@@ -56,13 +56,21 @@ std::unique_ptr<db::Connection> maintenanceConnection() {
     return db::Connection::open(server.maintenance, server.account, server.password);
 }
 
-void makePostgresTemplate(const QString& name) {
-    auto admin = maintenanceConnection();
-    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
-    const auto& server = postgresServer();
-    auto c = db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
-    upgrade::createCompany(*c, testCompany(), upgrade::declaredSteps());
+// A program started by hand, not by CTest, makes its own template through
+// the suite's set-up program, the one that links every subsystem's declared
+// steps: the test programs link only what they test.
+void makeTemplate(db::Engine engine, const QString& place) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELTO_TEST_ENGINE"),
+                       engine == db::Engine::Postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+    environment.insert(QStringLiteral("VELTO_TEST_TEMPLATE"), place);
+    QProcess setUp;
+    setUp.setProcessEnvironment(environment);
+    setUp.start(QStringLiteral(VELTO_TEST_TEMPLATES), {QStringLiteral("make")});
+    if (!setUp.waitForFinished(-1) || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0)
+        throw std::runtime_error(("the template company could not be made: " +
+                                  QString::fromLocal8Bit(setUp.readAllStandardError()) + setUp.errorString())
+                                     .toStdString());
 }
 
 // FORCE ends the sessions on the database, but not a CREATE DATABASE that is
@@ -103,8 +111,7 @@ public:
             return QDir(sharedTemplate()).filePath(QStringLiteral("company"));
         if (!sqliteFolder_) {
             sqliteFolder_ = std::make_unique<QTemporaryDir>();
-            upgrade::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(),
-                                         upgrade::declaredSteps());
+            makeTemplate(db::Engine::Sqlite, sqliteFolder_->path());
         }
         return sqliteFolder_->filePath(QStringLiteral("company"));
     }
@@ -115,7 +122,7 @@ public:
                 postgresTemplate_ = sharedTemplate();
             } else {
                 const QString name = QStringLiteral("velto_tpl_%1").arg(QCoreApplication::applicationPid());
-                makePostgresTemplate(name);
+                makeTemplate(db::Engine::Postgres, name);
                 postgresTemplate_ = name;
             }
         }
@@ -140,17 +147,12 @@ void dropTemplates() { templates().drop(); }
 
 QString sharedTemplate() { return qEnvironmentVariable("VELTO_TEST_TEMPLATE"); }
 
-void makeSharedTemplate() {
-    const QString place = sharedTemplate();
-    if (place.isEmpty())
-        throw std::runtime_error("VELTO_TEST_TEMPLATE names no template");
-    if (testEngine() == db::Engine::Postgres) {
-        makePostgresTemplate(place);
-        return;
-    }
-    QDir(place).removeRecursively();
-    upgrade::createSqliteCompany(QDir(place).filePath(QStringLiteral("company")), testCompany(),
-                                 upgrade::declaredSteps());
+std::unique_ptr<db::Connection> newPostgresDatabase(const QString& name) {
+    auto admin = maintenanceConnection();
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
+    const auto& server = postgresServer();
+    return db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
 }
 
 void dropSharedTemplate() {

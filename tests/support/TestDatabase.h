@@ -32,7 +32,9 @@ void dropTemplates();
 // $VELTO_TEST_TEMPLATE names it; empty when a test program runs on its own
 // and makes its own template.
 QString sharedTemplate();
-void makeSharedTemplate();
+// An empty database of the test server under `name` (one there already is
+// dropped), connected: where the suite's set-up makes the template.
+std::unique_ptr<db::Connection> newPostgresDatabase(const QString& name);
 void dropSharedTemplate();
 
 // The company every fresh test database holds.
