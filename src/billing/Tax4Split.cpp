@@ -53,7 +53,7 @@ Tax4Columns splitColumns(bool split, const QVariant& tax4, const QVariant& stamp
 
 QString tax4Flags(const BillSetup& setup, const QString& client) {
     const RateRow* row = setup.rates.firstRow(setup.day.exchange, QStringLiteral("TAX4"), setup.placeOf(client),
-                                              kClientRowThenDefault, true);
+                                              kClientThenDefault, true);
     return row ? row->sepTax4 : QString();
 }
 

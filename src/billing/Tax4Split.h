@@ -36,8 +36,9 @@ struct Tax4Columns {
 Tax4Columns splitColumns(bool split, const QVariant& tax4, const QVariant& stamp, const QVariant& turnoverTax,
                          const QVariant& tax1, const QString& flags, double staxRate);
 
-// The SEP_TAX4 flags of the client's TAX4 rate: his own percentage row,
-// else the exchange's default one; empty when neither holds any.
+// The SEP_TAX4 flags of the row the client's TAX4 rate is read from (his
+// own percentage row, else the exchange's default one, as chargeRate reads
+// them); empty when neither holds any.
 QString tax4Flags(const BillSetup& setup, const QString& client);
 
 // A charge that TAX4 may hold, as the later steps of a bill run rewrite it.
