@@ -25,7 +25,8 @@ public:
 
     BillRulesTest() {
         session.vars.loginUserId = QStringLiteral("ADMIN");
-        client(QStringLiteral("C001"));
+        // Charged TAX4, which a client's settings row leaves at "N" unless set.
+        client(QStringLiteral("C001"), {{"TAX4APPLIED", "C"}});
     }
 
     // The day's charges of `types`, in the day's order, as the window asks
@@ -121,19 +122,24 @@ void activeAndPassive(BillRulesTest& t) {
 }
 
 // An interest-rate future of 100,000: FUTPER 0.0009, FUTINT 0.0001 for the
-// turnover tax; TAX2 FUTPER 0.001 and TAXPER 0.002, no FUTINT.
+// turnover tax; TAX2 and TAX3 FUTPER 0.001 and TAXPER 0.002, no FUTINT;
+// TAX1 and TAX4 FUTPER 0.004, FUTINT 0.005, which they do not read.
 void interestRateFuture(BillRulesTest& t) {
     t.rate(QStringLiteral("TRXNTAX"), QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.0009}, {"FUTINT", 0.0001}});
-    t.rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}, {"TAXPER", 0.002}});
+    for (const char* type : {"TAX2", "TAX3"})
+        t.rate(QLatin1String(type), QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}, {"TAXPER", 0.002}});
+    for (const char* type : {"TAX1", "TAX4"})
+        t.rate(QLatin1String(type), QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.004}, {"FUTINT", 0.005}});
     t.futures(2, 50, false, QStringLiteral("11"), QStringLiteral("FUTIRD"));
 }
 
-// An option bought at 0.05 (5,000), its rows naming no basis (TAX2 "S",
-// which it does not read).
+// An option bought at 0.05 (5,000), its rows naming no basis (TAX2 to TAX4
+// "S", which they do not read).
 void optionWithoutBasis(BillRulesTest& t) {
     for (const char* type : {"STAMP", "TAX1"})
         t.rate(QLatin1String(type), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.01}});
-    t.rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.01}, {"SPFLAG", "S"}});
+    for (const char* type : {"TAX2", "TAX3", "TAX4"})
+        t.rate(QLatin1String(type), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.01}, {"SPFLAG", "S"}});
     t.option(0.05);
 }
 
@@ -202,6 +208,16 @@ const Rule kRules[] = {
          t.parameters({{"TAX1ONCL", "N"}});
          expiryWithCloseOut(t, "TAX1", QStringLiteral("12"));
      }},
+    {"Tax2OnCloseOutsOffLeavesOutTheCloseOutsAlone", kExpiry, "TAX2", "10.00",
+     [](BillRulesTest& t) {
+         t.parameters({{"TAX2ONCL", "N"}});
+         expiryWithCloseOut(t, "TAX2", QStringLiteral("12"));
+     }},
+    {"Tax4CountsTheCloseOutsWhateverTheSwitches", kExpiry, "TAX4", "20.10",
+     [](BillRulesTest& t) {
+         t.parameters({{"TAX1ONCL", "N"}, {"TAX2ONCL", "N"}, {"TAX3ONEXP", "N"}, {"STAMPONCL", "N"}});
+         expiryWithCloseOut(t, "TAX4", QStringLiteral("12"));
+     }},
     {"Tax3OnExpiryOffLeavesOutTheCloseOutsAlone", kExpiry, "TAX3", "10.00",
      [](BillRulesTest& t) {
          t.parameters({{"TAX3ONEXP", "N"}});
@@ -248,10 +264,15 @@ const Rule kRules[] = {
     {"InterestRateFuturesTurnoverTaxAtFutintInTheDetail", kDaily, "detail:NSETAX", "0.10", interestRateFuture},
     {"InterestRateFuturesTax2AtTaxperWithoutFutint", kDaily, "TAX2", "2.00", interestRateFuture},
     {"InterestRateFuturesTax2AtTaxperInTheDetail", kDaily, "detail:TAX2", "2.00", interestRateFuture},
+    {"InterestRateFuturesTax3AtTaxperWithoutFutint", kDaily, "TAX3", "2.00", interestRateFuture},
+    {"InterestRateFuturesTax1AtTheFuturesRate", kDaily, "TAX1", "4.00", interestRateFuture},
+    {"InterestRateFuturesTax4AtTheFuturesRate", kDaily, "TAX4", "4.00", interestRateFuture},
     // An option rate row without a basis charges on the premium.
     {"OptionStampWithoutBasisOnThePremium", kOptions, "STAMP", "1.00", optionWithoutBasis},
     {"OptionTax1WithoutBasisOnThePremium", kOptions, "TAX1", "0.50", optionWithoutBasis},
     {"OptionTax2OnThePremiumWhateverItsBasis", kOptions, "TAX2", "0.50", optionWithoutBasis},
+    {"OptionTax3OnThePremiumWhateverItsBasis", kOptions, "TAX3", "0.50", optionWithoutBasis},
+    {"OptionTax4OnThePremiumWhateverItsBasis", kOptions, "TAX4", "0.50", optionWithoutBasis},
     // A client's own row read whole, but the stamp column by column.
     {"ClientRowWithoutFuturesRateExemptsFromTurnoverTax", kDaily, "NSETAX", "0.00", clientRowWithoutFuturesRate},
     {"ClientRowWithoutFuturesRateExemptsFromTax1", kDaily, "TAX1", "0.00", clientRowWithoutFuturesRate},

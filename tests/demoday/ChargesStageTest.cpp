@@ -138,6 +138,7 @@ protected:
             for (BillType type : kTypes)
                 brokerageOfDay += trades.value(c.code + u'|' + billing::billTypeCode(type)).brokerage;
             double topUpBilled = 0;  // by the day's earlier bills
+            double stampBilled = 0;  // likewise, before any maximum
             for (BillType type : kTypes) {
                 // A bill of each type the client traded, none of the others.
                 const QString key = c.code + u'|' + billing::billTypeCode(type);
@@ -167,8 +168,13 @@ protected:
                 if (stamp) {
                     stamp = ceilDecimal(*stamp);
                     const Amount maximum = rateOf("STAMP", c, state, option).maximum;
-                    if (maximum && *stamp > *maximum)
+                    if (maximum && *stamp > *maximum) {
                         stamp = *maximum;
+                        ++stampsCapped;
+                    } else if (maximum && stampBilled + *stamp > *maximum) {
+                        ++stampsUnderTheirOwnCap;
+                    }
+                    stampBilled += *stamp;
                 }
                 Amount turnoverTax = charge("TRXNTAX", switchOf(c.turnTaxSwitch));
                 Amount tax1 = charge("TAX1", switchOf(c.tax1Switch));
@@ -262,6 +268,9 @@ protected:
 
     const demo::DemoDay day;
     QTemporaryDir folder;
+    // Bills whose stamp the maximum cut, and later bills of a client under
+    // the maximum alone that a maximum shared over the day would have cut.
+    int stampsCapped = 0, stampsUnderTheirOwnCap = 0;
 };
 
 TEST_F(ChargesStageTest, EveryClientsChargesToThePaisaAndASecondRunChangesNothing) {
@@ -295,8 +304,9 @@ TEST_F(ChargesStageTest, EveryClientsChargesToThePaisaAndASecondRunChangesNothin
         EXPECT_EQ(got.value(it.key()), it.value()) << it.key().toStdString();
 
     // The day tried what the figures above were meant to: spared and paid
-    // charges, a capped stamp, the minimum brokerage, GST within a state, in
-    // a union territory and across states, an exempt client.
+    // charges, a capped stamp and a stamp under the maximum of its own bill
+    // alone, the minimum brokerage, GST within a state, in a union territory
+    // and across states, an exempt client.
     const auto bills = [this](const QString& condition) {
         return count(tables::CUBILL, QStringLiteral("BDATE = ? AND ") + condition, {day.day()});
     };
@@ -309,6 +319,8 @@ TEST_F(ChargesStageTest, EveryClientsChargesToThePaisaAndASecondRunChangesNothin
     EXPECT_GT(bills(QStringLiteral("UTT > 0")), 0);
     EXPECT_GT(bills(QStringLiteral("IGST > 0")), 0);
     EXPECT_GT(bills(QStringLiteral("BROK > 0 AND TOTAL_CHRG = 0")), 0);
+    EXPECT_GT(stampsCapped, 0);
+    EXPECT_GT(stampsUnderTheirOwnCap, 0);
 
     const billing::ChargesResult again = road.charges();
     ASSERT_EQ(again.outcome, Outcome::Done) << again.error.toStdString();
