@@ -1,8 +1,18 @@
 #include "VoucherAccount.h"
 
+#include "common/Ledger.h"
+
 namespace velto::accounts {
 
-std::optional<LineAccount> lineAccount(const Session& s, const QString& code) {
+namespace {
+
+// Open-ended ranges end on 31-12-2050, as every older date range of the books does.
+const QDate kOpenEnded(2050, 12, 31);
+
+}  // namespace
+
+std::optional<LineAccount> lineAccount(const Session& s, const QString& code, const QString& exchange,
+                                       const QDate& asOn) {
     const auto party = s.db().queryRow(
         QStringLiteral("SELECT p.PAR_NAME, p.BANKACNO1, p.BANKNAME1, p.INTRODATE, (SELECT MAX(VOU_VS_OPEN) FROM %2) "
                        "FROM %1 p WHERE p.PAR_CODE = ?")
@@ -20,12 +30,8 @@ std::optional<LineAccount> lineAccount(const Session& s, const QString& code) {
         QStringLiteral("SELECT BANKACNO FROM %1 WHERE CLIENTCODE = ?").arg(s.table(tables::BANKDETAILS)), {code});
     while (accounts.next())
         a.bankAccounts << accounts.text(0);
-    a.balance = s.db()
-                    .scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(CREDIT, 0)) - SUM(COALESCE(DEBIT, 0)), 0) "
-                                           "FROM %1 WHERE PARTY_CODE = ?")
-                                .arg(s.table(tables::BALANCEFILE)),
-                            {code})
-                    .toDouble();
+    const QString day = (asOn.isValid() ? asOn : kOpenEnded).toString(QStringLiteral("dd-MM-yyyy"));
+    a.balance = GetLedgerBalance(s, code, exchange.isEmpty() ? QStringLiteral("All") : exchange, day, day);
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/screens/Series_Mst.h"
 #include "accounts/screens/Vou_Entry.h"
 #include "accounts/screens/Vou_Rel.h"
+#include "common/LedgerPosting.h"
 #include "platform/grids/Grid.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace velto;
 using namespace velto::accounts;
@@ -24,6 +26,27 @@ protected:
         session.currentExchange = QStringLiteral("NSE");
         db().execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'Y'").arg(table(tables::CUPARA)));
         db().execute(QStringLiteral("UPDATE %1 SET GROUPLEVEL1 = GROUPCODE").arg(table(tables::CUPARTYMST)));
+    }
+
+    // One balanced ledger entry of C001 against the bank: `credit` less `debit` to the client.
+    void ledger(const char* exchange, const QDate& day, double debit, double credit) {
+        db::Transaction work(db());
+        LedgerEntry entry;
+        entry.key = QStringLiteral("line");
+        entry.date = day;
+        entry.numbering = ControlNumbers::None;
+        LedgerLine client;
+        client.account = QStringLiteral("C001");
+        client.exchange = QString::fromLatin1(exchange);
+        client.debit = debit;
+        client.credit = credit;
+        LedgerLine bank = client;
+        bank.account = QStringLiteral("HDFC");
+        bank.debit = credit;
+        bank.credit = debit;
+        entry.lines = {client, bank};
+        postLedgerEntry(session, work, entry);
+        work.commit();
     }
 
     // Moves the grid's cursor as Tab would, and lets the window route it.
@@ -45,8 +68,13 @@ TEST_F(VoucherScreensTest, ALineIsTypedInItsOrderAndSavedThroughTheScreen) {
     w.Check2->setChecked(true);
     w.Check3->setChecked(false);
 
-    insert(tables::BALANCEFILE, {{"PARTY_CODE", "C001"}, {"CREDIT", 500}});
-    insert(tables::BALANCEFILE, {{"PARTY_CODE", "C001"}, {"DEBIT", 200}});
+    // The account's ledger up to the voucher's day on its exchange, not the
+    // balance records of the last "Create/Update Balance".
+    ledger("NSE", QDate(2024, 4, 1), 0, 500);
+    ledger("NSE", QDate(2024, 4, 5), 200, 0);
+    ledger("NSE", QDate(2024, 4, 6), 0, 1000);
+    ledger("BSE", QDate(2024, 4, 2), 0, 40);
+    insert(tables::BALANCEFILE, {{"PARTY_CODE", "C001"}, {"CREDIT", 9999}});
     grid::Grid* g = w.Grid1;
     go(g, 1, Vou_Entry::Code);
     g->setText(1, Vou_Entry::Code, QStringLiteral("c001"));
@@ -73,6 +101,7 @@ TEST_F(VoucherScreensTest, ALineIsTypedInItsOrderAndSavedThroughTheScreen) {
     dialogs.answers.push_back(ui::Answer::Yes);
     w.Command1_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Save successful."));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information) << "a success is no warning";
     EXPECT_EQ(
         rows(QStringLiteral("SELECT CLIENTCODE, CHQNO, DEBIT, INSTR_TYPE, REASON FROM %1").arg(table(tables::VOUFILE))),
         (QStringList{"C001|101|1000|RCM|PAY"}));
@@ -220,20 +249,28 @@ TEST_F(VoucherScreensTest, LinesOpenAsTheEntryReachesThem) {
     EXPECT_FALSE(g->cellReadOnly(2, Vou_Entry::Code)) << "the debit opens the next line";
 }
 
-TEST_F(VoucherScreensTest, ABankOrCashVoucherLeftWithoutItsAccountSaysSo) {
+// A bank or cash voucher's account is asked for at Save, not as the focus
+// leaves its empty box before the clerk could fill it.
+TEST_F(VoucherScreensTest, ABankOrCashVoucherLeftWithoutItsAccountIsRefusedAtSave) {
     Vou_Entry w(session, nullptr);
-    for (const char* type : {"Bank Payment Voucher", "Cash Receipt Voucher", "Journal Voucher"}) {
-        w.Combo1->setCurrentText(QString::fromLatin1(type));
-        w.Combo1_Click();
-        w.Combo3_LostFocus();
-    }
-    EXPECT_EQ(dialogs.texts(), (QStringList{"Bank Name is Missing!", "Bank Name is Missing!"}));
-    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Combo1->setCurrentText(QStringLiteral("Bank Payment Voucher"));
     w.Combo1_Click();
-    w.Combo3->setCurrentIndex(w.Combo3->findText(QStringLiteral("HDFC Bank")));
-    w.Combo3_LostFocus();
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    w.Combo3->setFocus();
+    w.Text6->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
+    w.Text6->setText(QStringLiteral("05-04-2024"));
+    w.Check3->setChecked(false);
+    w.Grid1->setText(1, Vou_Entry::Code, QStringLiteral("C001"));
+    w.Grid1->setText(1, Vou_Entry::Narration, QStringLiteral("Cheque Paid"));
+    w.Grid1->setText(1, Vou_Entry::Debit, QStringLiteral("100"));
+    w.Command1_Click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Bank/Cash Code is Missing"));
+    EXPECT_EQ(count(tables::VOUFILE), 0);
 }
 
 // The owner of the accounts tables is read again whenever a voucher window

@@ -118,7 +118,6 @@ void Vou_Entry::build() {
     onLostFocus(Text6, [this] { CheckDateBox(Text6); });
     onGotFocus(Text6, [this] { SelectAllText(Text6); });
     onLostFocus(Text10, [this] { setdateformat(Text10); });
-    onLostFocus(Combo3, [this] { Combo3_LostFocus(); });
     UpperCaseBox(Text10);
     for (QWidget* box : std::initializer_list<QWidget*>{Combo1, Combo3, Text2, Text6, Text10})
         EnterMovesOn(box);
@@ -322,14 +321,6 @@ void Vou_Entry::Combo1_Click() {
 
 void Vou_Entry::Combo3_Click() { bankcode = Combo3->currentData().toString(); }
 
-void Vou_Entry::Combo3_LostFocus() {
-    const auto t = type();
-    if (!Combo3->currentText().isEmpty() || !t || t->isJournal())
-        return;
-    tell(this, ui::Message{QStringLiteral("Validate"), QStringLiteral("Bank Name is Missing!"), ui::Icon::Information});
-    Combo3->setFocus();
-}
-
 Voucher Vou_Entry::voucher() const {
     Voucher v;
     v.exchange = Combo6->currentText();
@@ -384,7 +375,7 @@ bool Vou_Entry::SAVEDATA() {
         for (const VoucherLine& line : voucher().usedLines())
             if (!line.cheque.trimmed().isEmpty())
                 lastChequeNo_ = line.cheque.toInt();
-    tell(this, ui::Message{QString(), QStringLiteral("Save successful."), ui::Icon::Warning});
+    tell(this, ui::Message{QString(), QStringLiteral("Save successful."), ui::Icon::Information});
     return true;
 }
 

@@ -54,9 +54,8 @@ public:
     // Clears the window for the next new voucher.
     void ref();
 
-    void Combo1_Click();  // the voucher type
-    void Combo3_Click();  // the bank or cash account
-    void Combo3_LostFocus();
+    void Combo1_Click();    // the voucher type
+    void Combo3_Click();    // the bank or cash account
     void Command1_Click();  // "&Save(F9)"
     void Command2_Click();  // "Delete Row"
     void Command3_Click();  // "Delete Voucher (Ctrl+D) "

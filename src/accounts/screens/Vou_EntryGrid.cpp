@@ -9,6 +9,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/Files.h"
 #include "platform/grids/Grid.h"
 
 #include <QCheckBox>
@@ -109,7 +110,9 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
 
 void Vou_Entry::acceptCode(int row) {
     const QString code = Grid1->text(row, Code).trimmed().toUpper();
-    const auto account = code.isEmpty() ? std::nullopt : lineAccount(session_, code);
+    const files::Parsed<QDate> day = files::readDate(Text6->text(), files::DateForm::DdMmYyyy);
+    const auto account =
+        code.isEmpty() ? std::nullopt : lineAccount(session_, code, Combo6->currentText(), day ? *day : QDate());
     if (!account)
         return;
     Grid1->setText(row, Code, code);
