@@ -49,6 +49,11 @@ std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVar
         refused.message = validate(QStringLiteral("The parameters of %1 are missing.").arg(start.exchange));
         return refused;
     }
+    if (start.folder.trimmed().isEmpty()) {
+        refused.message =
+            validate(QStringLiteral("Fill in File Path: the folder the contract notes are written into."));
+        return refused;
+    }
     if (!QDir().mkpath(start.folder)) {
         refused.message = validate(QStringLiteral("The folder %1 cannot be created.").arg(start.folder));
         return refused;

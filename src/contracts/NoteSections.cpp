@@ -23,7 +23,9 @@ constexpr QLatin1StringView kLineEnd("\r\n"), kLeftCell(R"(      <td align="left
 // binary noise of doubles (590.5, not 590.500000000012).
 void addTo(double& sum, double amount) { sum = roundDecimal(sum + amount, 6); }
 
-QString plainOrBlank(const QVariant& value) { return value.isNull() ? q(" ") : plainForm(value.toDouble()); }
+// Amounts print with two decimals ("3.50" beside "1.48", never "3.5").
+QString money(double amount) { return zeroPointForm(amount); }
+QString moneyOrBlank(const QVariant& value) { return value.isNull() ? q(" ") : money(value.toDouble()); }
 
 // How far the sales' value exceeds the purchases': differences of large
 // sums carry binary noise past the fifteenth digit (-35241.9000000004).
@@ -58,12 +60,12 @@ QString chargeLabel(const QVariantMap& para, const char* narrationColumn, const 
 
 QString chargeRow(const QString& label, double amount) {
     return q(R"(<tr><td width="40%">)") + label + q(R"(</td><TD>Rs.</TD><td align=right width="10%"  align="right">)") +
-           plainForm(amount) + q(R"(</td><td width="15%"></td></tr>)");
+           money(amount) + q(R"(</td><td width="15%"></td></tr>)");
 }
 
 QString chargeTaxRow(const QString& label, double amount) {
     return q(R"(<tr><td width="40%">Service Tax on )") + label +
-           q(R"(</td><TD>Rs.</TD><td width="10%"  align="right">)") + plainForm(amount) +
+           q(R"(</td><TD>Rs.</TD><td width="10%"  align="right">)") + money(amount) +
            q(R"(</td><td width="15%"></td></tr>)");
 }
 
@@ -173,18 +175,19 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
     const auto summary = [&] {
         out << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)")
             << q(R"(     <td ROWSPAN = "2" align="left" >Scrip Summary</td>)")
-            << q(R"(     <td COLSPAN = "2" align="left" >Buy Qty.  )") + plainForm(buyQty) +
-                   q(R"(</tD><td COLSPAN = "2" align="left" >  Buy Value  )") + plainForm(-buyValue) + q("</td>")
+            << q(R"(     <td COLSPAN = "2" align="left" >Buy Qty.  )") + plainForm(std::fabs(buyQty)) +
+                   q(R"(</tD><td COLSPAN = "2" align="left" >  Buy Value  )") + money(std::fabs(buyValue)) + q("</td>")
             << q(R"(     <td align="left" >Net Qty. </tD><td COLSPAN = "3" align="left" >)") +
                    plainForm(std::fabs(buyQty) - std::fabs(sellQty)) + q(" </td>")
             << q(R"(     <td rowspan = "2" align="left" > </td>)")
             << q(R"(     <td rowspan = "2"  align="left" > </td>)")
             << q(R"(     <td rowspan = "2" align="left" > </td>)") << q("</tr>")
             << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)")
-            << q(R"(     <td COLSPAN = "2" align="left" >Sell Qty.  )") + plainForm(sellQty) +
-                   q(R"(</tD><td COLSPAN = "2" align="left" >  Sell Value  )") + plainForm(-sellValue) + q("</td>")
+            << q(R"(     <td COLSPAN = "2" align="left" >Sell Qty.  )") + plainForm(std::fabs(sellQty)) +
+                   q(R"(</tD><td COLSPAN = "2" align="left" >  Sell Value  )") + money(std::fabs(sellValue)) +
+                   q("</td>")
             << q(R"(     <td  align="left" >Net Value. </TD><td COLSPAN = "3" align="left" >)") +
-                   plainForm(valueDifference(sellValue, buyValue)) + q("</td>")
+                   money(valueDifference(sellValue, buyValue)) + q("</td>")
             << q("</tr>");
         buyQty = buyValue = sellQty = sellValue = 0;
     };
@@ -223,11 +226,12 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
         appendEscapedHtml(t.secName, row);
         row += kCellEnd;
         if (columns.boughtAndSold) {
-            const QString quantity = plainForm(t.quantity), zero = QStringLiteral("0");
+            // The column says which way: a sale's quantity prints without its sign.
+            const QString quantity = plainForm(std::fabs(t.quantity)), zero = QStringLiteral("0");
             cell(kRightCell, buy ? quantity : zero);
             cell(kRightCell, buy ? zero : quantity);
         } else {
-            cell(kRightCell, plainForm(t.quantity));
+            cell(kRightCell, plainForm(std::fabs(t.quantity)));
             cell(kRightCell, t.buySale);
         }
         cell(kRightCell, pointForm(t.price, 4));
@@ -235,7 +239,7 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
         cell(kRightCell, pointForm(t.brokerage, 2));
         if (columns.serviceTax) {
             const double tax = tradeServiceTax(brokerage, note.staxRate);
-            cell(QLatin1StringView(R"(      <td align="right" > )"), plainForm(tax), QLatin1StringView(" </td>"));
+            cell(QLatin1StringView(R"(      <td align="right" > )"), money(tax), QLatin1StringView(" </td>"));
             cell(kRightCell, t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2));
         } else {
             cell(kLeftCell, QString());
@@ -264,12 +268,12 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
     if (rows.doubledOpening)
         out << tableLine;
     if (rows.dayTotals)
-        out << q("<tr><td width=35%>Total Buy Value.</td><td>") + plainForm(-figures.buyValue) +
+        out << q("<tr><td width=35%>Total Buy Value.</td><td>") + money(std::fabs(figures.buyValue)) +
                    q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") +
-                   plainForm(-figures.sellValue) + q(" </td></tr>")
+                   money(std::fabs(figures.sellValue)) + q(" </td></tr>")
             << q("</table>") << tableLine
             << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") +
-                   plainForm(valueDifference(figures.sellValue, figures.buyValue)) + q("</td></tr>")
+                   money(valueDifference(figures.sellValue, figures.buyValue)) + q("</td></tr>")
             << q("</table>") << QString() << tableLine;
     const QString cell = q("</td><TD>Rs.</TD><td align=right width=15%>");
     const QVariant brokerage = bills.sum("BROK");
@@ -286,16 +290,19 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
     };
     for (const auto& [label, column] : charges) {
         const QVariant amount = bills.sum(column);
-        out << q("<tr><td width=40%>") + label + cell + plainOrBlank(amount) + q("</td></tr>");
+        out << q("<tr><td width=40%>") + label + cell + moneyOrBlank(amount) + q("</td></tr>");
         addTo(figures.netDue, -amount.toDouble());
     }
     if (rows.otherCharges)
         writeOtherCharges(out, note, figures);
     const bool fromLedger = options.ledgerNet || options.broughtCarried;
     const QVariant amount = fromLedger ? note.ledgerNet : QVariant(figures.netDue);
-    out << q("<tr><td width=40%><B>Net Amount Due to Us/You </B></td><TD><b>Rs.</b></TD><td align=right "
-             "width=15%><B>") +
-               (amount.isNull() ? QString() : plainForm(amount.toDouble())) + q("<B></td></tr>")
+    // Credit less debit: what the client is owed is due to him, what he owes
+    // is due to us; the amount prints without its sign, the direction in words.
+    const QString due = amount.isNull() ? q("Us/You") : amount.toDouble() < 0 ? q("Us") : q("You");
+    out << q("<tr><td width=40%><B>Net Amount Due to ") + due +
+               q(" </B></td><TD><b>Rs.</b></TD><td align=right width=15%><B>") +
+               (amount.isNull() ? QString() : money(std::fabs(amount.toDouble()))) + q("<B></td></tr>")
         << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(plainForm(std::fabs(amount.toDouble()))) +
                q("<B></td></tr>")
         << q("</Table>");

@@ -26,12 +26,19 @@ QString clientExchangeCode(const ContractNoteData& note) {
     return note.shortCode.isNull() ? blankWhenNull(note.party, "PAR_CODE") : blankWhenNull(note.shortCode);
 }
 
+QString filledParts(std::initializer_list<NotePart> parts, const QString& separator) {
+    QStringList shown;
+    for (const NotePart& part : parts)
+        if (const QString value = nothingWhenNull(part.value); !value.trimmed().isEmpty())
+            shown << QString::fromUtf8(part.label) + value;
+    return shown.join(separator);
+}
+
 QString signatories(const QVariantMap& para) {
-    QString text = nothingWhenNull(para, "AUTHSIGN1");
-    for (const char* next : {"AUTHSIGN2", "AUTHSIGN3"})
-        if (const QString name = nothingWhenNull(para, next); !name.isEmpty())
-            text += QStringLiteral(", ") + name;
-    return text;
+    return filledParts({{"", para.value(QStringLiteral("AUTHSIGN1"))},
+                        {"", para.value(QStringLiteral("AUTHSIGN2"))},
+                        {"", para.value(QStringLiteral("AUTHSIGN3"))}},
+                       QStringLiteral(", "));
 }
 
 }  // namespace velto::contracts

@@ -25,8 +25,17 @@ inline QString nothingWhenNull(const QVariantMap& row, const char* column) {
 // settings row, or none stored there).
 QString clientExchangeCode(const ContractNoteData& note);
 
-// "Name1, Name2, Name3" of the signatories, leaving out the second and
-// third (and their ", ") when NULL.
+// Labelled values side by side ("Phones: 2345, Fax: 6789"), escaped, each
+// left out with its label and separator where it is NULL or blank: a note
+// never prints "Phones: , Fax:" or an address ending "Station Road, ,".
+struct NotePart {
+    const char* label;
+    QVariant value;
+};
+QString filledParts(std::initializer_list<NotePart> parts, const QString& separator);
+
+// "Name1, Name2, Name3" of the signatories, each left out with its ", "
+// when NULL or blank.
 QString signatories(const QVariantMap& para);
 
 }  // namespace velto::contracts

@@ -9,7 +9,36 @@
 namespace velto::contracts {
 namespace {
 
-class ContractNoteRunTest : public NoteFixture {};
+class ContractNoteRunTest : public NoteFixture {
+protected:
+    // AB01's bill line of the day on NSE, and its contra on the brokerage account.
+    static std::pair<LedgerLine, LedgerLine> billLines(double debit, double credit) {
+        LedgerLine client;
+        client.account = QStringLiteral("AB01");
+        client.exchange = QStringLiteral("NSE");
+        client.billNo = QStringLiteral("CDLY0001");
+        client.debit = debit;
+        client.credit = credit;
+        client.tranType = QStringLiteral("F");
+        client.tranFlag = QStringLiteral("S");
+        client.tradeDate = kDay;
+        LedgerLine contra = client;
+        contra.account = QStringLiteral("BROKERAGE");
+        contra.debit = credit;
+        contra.credit = debit;
+        return {client, contra};
+    }
+    void post(QList<LedgerLine> lines) {
+        db::Transaction work(db());
+        LedgerEntry entry;
+        entry.key = QStringLiteral("bill");
+        entry.date = kDay;
+        entry.numbering = ControlNumbers::None;
+        entry.lines = std::move(lines);
+        postLedgerEntry(session, work, entry);
+        work.commit();
+    }
+};
 
 TEST_F(ContractNoteRunTest, OlderLayoutsWriteTheExpectedBytes) {
     struct Case {
@@ -45,30 +74,18 @@ TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
         ContractNoteRun(session).run(request(QStringLiteral("NSE")));
         return bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
     }();
-    EXPECT_TRUE(note.contains("<B>-117026.16<B>")) << note.toStdString();
+    // What the client owes is due to us, the amount without its sign.
+    EXPECT_TRUE(
+        note.contains("<B>Net Amount Due to Us </B></td><TD><b>Rs.</b></TD><td align=right "
+                      "width=15%><B>117026.16<B>"))
+        << note.toStdString();
     EXPECT_TRUE(note.contains("<B> ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA  ONLY <B>"));
     EXPECT_TRUE(note.contains("A &amp; B &lt;Traders&gt;"));
     EXPECT_TRUE(note.contains("1 &quot;Shanti&quot; Nagar"));
 
     // The ledger's bill lines of the day give the same figure.
     {
-        db::Transaction work(db());
-        LedgerEntry entry;
-        entry.key = QStringLiteral("bill");
-        entry.date = kDay;
-        entry.numbering = ControlNumbers::None;
-        LedgerLine client;
-        client.account = QStringLiteral("AB01");
-        client.exchange = QStringLiteral("NSE");
-        client.billNo = QStringLiteral("CDLY0001");
-        client.debit = 117026.16;
-        client.tranType = QStringLiteral("F");
-        client.tranFlag = QStringLiteral("S");
-        client.tradeDate = kDay;
-        LedgerLine contra = client;
-        contra.account = QStringLiteral("BROKERAGE");
-        contra.debit = 0;
-        contra.credit = 117026.16;
+        const auto [client, contra] = billLines(117026.16, 0);
         // Bill-like lines of the client that are no bill of the day: one
         // without a bill number, one without the trade date.
         LedgerLine unnumbered = client;
@@ -80,14 +97,27 @@ TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
         LedgerLine others = contra;
         others.tranType = others.tranFlag = QString();
         others.credit = 800;
-        entry.lines = {client, contra, unnumbered, undated, others};
-        postLedgerEntry(session, work, entry);
-        work.commit();
+        post({client, contra, unnumbered, undated, others});
     }
     NoteRunRequest r = request(QStringLiteral("NSE"));
     r.options.ledgerNet = true;
     ContractNoteRun(session).run(r);
     EXPECT_EQ(bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE"))), note);
+}
+
+// What the firm owes the client is due to him, in words and two decimals.
+TEST_F(ContractNoteRunTest, ANetTheClientIsOwedIsDueToHim) {
+    const auto [client, contra] = billLines(0, 250.5);
+    post({client, contra});
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    r.options.ledgerNet = true;
+    ContractNoteRun(session).run(r);
+    const QByteArray note = bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
+    EXPECT_TRUE(
+        note.contains("<B>Net Amount Due to You </B></td><TD><b>Rs.</b></TD><td align=right "
+                      "width=15%><B>250.50<B>"))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains("<B> TWO HUNDRED FIFTY AND FIFTY PAISA  ONLY <B>"));
 }
 
 // A server hands ORDERNO over as a double; sixteen digits, or a number

@@ -23,10 +23,11 @@ TEST_F(NoteBrowserTest, BrowserShowsTheNoteAsTheClientReadsIt) {
         ASSERT_EQ(ContractNoteRun(session).run(r).generated, 2);
         const QString text = printedText(notePath(QStringLiteral("AB01"), ex),
                                          out.filePath(QString::fromLatin1(c.pdf) + QStringLiteral(".pdf")));
-        for (const QString& expected : {QStringLiteral("A & B <Traders>"), numberLabel(ex) + QStringLiteral("/1"),
-                                        QStringLiteral("Net Amount Due to"), QStringLiteral("-117026.16"),
-                                        QStringLiteral("ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA ONLY"),
-                                        QStringLiteral("Jammu & Kashmir"), QString::fromUtf8("Trading Member\u2019s")})
+        for (const QString& expected :
+             {QStringLiteral("A & B <Traders>"), numberLabel(ex) + QStringLiteral("/1"),
+              QStringLiteral("Net Amount Due to Us Rs. 117026.16"), QStringLiteral("182994.00"),
+              QStringLiteral("ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA ONLY"),
+              QStringLiteral("Jammu & Kashmir"), QString::fromUtf8("Trading Member\u2019s")})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
     }
 }

@@ -61,8 +61,10 @@ TEST_F(NotesOf2013Test, ComputedNetDeductsEveryChargeTheBillCarries) {
     const QByteArray note = bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("BSE")));
     // The trades' net after brokerage, less TAX2 and its tax, CGST and SGST;
     // the clearing charge of 0 shows neither itself nor its tax of 5.
-    EXPECT_TRUE(note.contains("Total Net Value</td><TD>Rs.</TD><td align=right width=15%>-590.5</td>"));
-    EXPECT_TRUE(note.contains("<B>-595.84<B>"));
+    EXPECT_TRUE(note.contains("Total Net Value</td><TD>Rs.</TD><td align=right width=15%>-590.50</td>"));
+    EXPECT_TRUE(
+        note.contains("<B>Net Amount Due to Us </B></td><TD><b>Rs.</b></TD><td align=right "
+                      "width=15%><B>595.84<B>"));
     EXPECT_TRUE(note.contains("<B> FIVE HUNDRED NINETY FIVE AND EIGHTY FOUR PAISA  ONLY <B>"));
     EXPECT_FALSE(note.contains("Clearing Charges"));
     for (const char* row : {">Other Charges<", ">Service Tax on Other Charges<", ">CGST<", ">SGST<"})

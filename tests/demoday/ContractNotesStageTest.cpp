@@ -30,6 +30,14 @@ QString cellAfter(const QString& note, const QString& caption) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The note's net, credit less debit: what is due to us (the client owes it)
+// counts against him. Null when the note has no net.
+QString signedNet(const QString& note) {
+    if (const QString us = cellAfter(note, QStringLiteral("Net Amount Due to Us </B>")); !us.isNull())
+        return QLatin1Char('-') + us;
+    return cellAfter(note, QStringLiteral("Net Amount Due to You </B>"));
+}
+
 class ContractNotesStageTest : public DatabaseTest {
 protected:
     ContractNotesStageTest() {
@@ -190,7 +198,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
                                      "TRN_FLAG = 'S'")
                           .arg(table(tables::PARTYTRN)),
                       {code, date});
-            const QString net = cellAfter(note, QStringLiteral("Net Amount Due to Us/You </B>"));
+            const QString net = signedNet(note);
             ASSERT_FALSE(ledger.isNull()) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
@@ -216,9 +224,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
             const QString path = QDir(computed.folder)
                                      .filePath(QStringLiteral("%1/CUCN_%2_%1_NSE.html")
                                                    .arg(date.toString(QStringLiteral("ddMMyyyy")), code.toUpper()));
-            const qint64 net =
-                paise(cellAfter(QString::fromLatin1(bytesOf(path)), QStringLiteral("Net Amount Due to Us/You </B>"))
-                          .toDouble());
+            const qint64 net = paise(signedNet(QString::fromLatin1(bytesOf(path))).toDouble());
             EXPECT_EQ(net, tradesNetPaise(code, date) - chargesOf.value(code)) << code.toStdString();
             if (count(tables::CUTRNMAST,
                       QStringLiteral("CLIENTCODE = ? AND TRADE_DATE = ? AND TRADESTATUS IN ('BF', 'CF')"),

@@ -73,7 +73,8 @@ QString columnTotal(const std::vector<QStringList>& rows, int column) {
     double sum = 0;
     for (const QStringList& row : rows)
         sum += format::leadingNumber(row.at(column - 1));
-    return format::plainForm(decimalValue(sum));
+    // Amounts to two decimals ("177818.50", never "177818.5").
+    return format::formatValue(decimalValue(sum), QStringLiteral("0.00"));
 }
 
 }  // namespace

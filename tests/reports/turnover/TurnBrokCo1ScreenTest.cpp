@@ -146,12 +146,12 @@ TEST_F(TurnBrokCo1ScreenTest, ClientWiseShowsTwoDecimalsAndTotalsWhatItShows) {
     w.Command1->click();
     EXPECT_EQ(w.Grid1->text(1, 1), "C2");
     EXPECT_EQ(w.Grid1->text(2, 1), "");
-    EXPECT_EQ(w.Text5->text(), "3.5");
+    EXPECT_EQ(w.Text5->text(), "3.50") << "totals in two decimals";
     // Other report types have no custodial statement: the grid stays.
     w.Combo1->setCurrentText("SymbolWise");
     w.Command1->click();
     EXPECT_EQ(w.Grid1->text(1, 1), "C2");
-    EXPECT_EQ(w.Text5->text(), "3.5");
+    EXPECT_EQ(w.Text5->text(), "3.50") << "totals in two decimals";
 }
 
 TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
