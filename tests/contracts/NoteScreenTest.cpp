@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 
 namespace velto::contracts {
@@ -32,6 +33,19 @@ TEST_F(NoteScreenTest, WindowWritesTheNotesOfTheExchangeItOpenedWith) {
     EXPECT_TRUE(QFile::exists(notePath(QStringLiteral("AB01"), QStringLiteral("MCX"))));
     EXPECT_TRUE(screen.Command1->isEnabled());
     EXPECT_EQ(screen.checkPath(kDay), out.filePath(QStringLiteral("notes/10032014")));
+
+    // The bar shows during a run and hides after it, the window's room the same.
+    screen.show();
+    const QSize before = screen.sizeHint();
+    screen.PBAR->show();
+    EXPECT_EQ(screen.sizeHint(), before) << "the window does not grow by its bar at each run";
+    screen.PBAR->hide();
+
+    // An empty File Path is asked for, not taken for a folder.
+    screen.Text4->clear();
+    screen.Command1_Click();
+    EXPECT_EQ(dialogs.last().text, "Fill in File Path: the folder the contract notes are written into.");
+    screen.Text4->setText(out.filePath(QStringLiteral("notes")));
 
     screen.Option1->click();
     screen.Text2->setText(QStringLiteral("ZZ99"));

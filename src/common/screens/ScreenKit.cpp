@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace velto::ui {
@@ -226,6 +228,23 @@ bool answersKey(const QWidget& screen, const QKeySequence& key) {
         if (auto* keys = dynamic_cast<CaptionKeys*>(child); keys && keys->answers(key))
             return true;
     return false;
+}
+
+QProgressBar* progressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    QSizePolicy keepRoom = bar->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(keepRoom);
+    bar->hide();
+    return bar;
+}
+
+QWidget* roomOf(QWidget& widget) {
+    auto* room = new QWidget(widget.parentWidget());
+    auto* layout = new QVBoxLayout(room);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&widget);
+    return room;
 }
 
 QLineEdit* textBox(QWidget* parent, int width) {

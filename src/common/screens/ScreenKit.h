@@ -15,6 +15,7 @@ class QKeySequence;
 class QHBoxLayout;
 class QRect;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -76,6 +77,14 @@ void answerCaptionKey(QAbstractButton& button);
 // frame of the main window): a menu item or shortcut of its own, or a
 // button whose caption names it, once shown.
 bool answersKey(const QWidget& screen, const QKeySequence& key);
+// A progress bar hidden until a run shows it, its room kept meanwhile: the
+// window keeps its size from one run to the next instead of growing by the
+// bar each time it shows.
+QProgressBar* progressBar(QWidget* parent);
+// A box always shown that holds `widget` and keeps its room while it is
+// hidden: the row to give a form layout, which drops a hidden row whatever
+// its widget's size policy says.
+QWidget* roomOf(QWidget& widget);
 // A text box that takes at most `width` characters, its column's width (no
 // limit when 0).
 QLineEdit* textBox(QWidget* parent, int width = 0);

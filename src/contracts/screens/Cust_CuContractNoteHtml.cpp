@@ -53,8 +53,7 @@ Cust_CuContractNoteHtml::Cust_CuContractNoteHtml(Session& session, ScreenRegistr
     Check6->setChecked(true);
     Check4 = new QCheckBox(QStringLiteral("Remove ByLaws"), this);
     Label14 = new QLabel(this);
-    PBAR = new QProgressBar(this);
-    PBAR->hide();
+    PBAR = ui::progressBar(this);
     Label8 = new QLabel(this);
     Label9 = new QLabel(this);
     Label10 = new QLabel(this);
@@ -92,7 +91,7 @@ Cust_CuContractNoteHtml::Cust_CuContractNoteHtml(Session& session, ScreenRegistr
     fields->addRow(ui::inRow({Option3, Option4}));
     fields->addRow(ui::inRow({Check3, Check6, Check4}));
     fields->addRow(QStringLiteral("Total Process"), Label8);
-    fields->addRow(PBAR);
+    fields->addRow(ui::roomOf(*PBAR));
     fields->addRow(QStringLiteral("Contract Note Generated"), Label9);
     fields->addRow(QStringLiteral("Contract Note Rejected "), Label10);
     auto* layout = new QVBoxLayout(this);

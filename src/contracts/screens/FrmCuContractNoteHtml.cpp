@@ -67,8 +67,7 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     Check4 = new QCheckBox(QStringLiteral("Remove ByLaws"), this);
     Check6 = new QCheckBox(QStringLiteral("Show Logo"), this);
     Label14 = new QLabel(this);
-    PBAR = new QProgressBar(this);
-    PBAR->hide();
+    PBAR = ui::progressBar(this);
     Label8 = new QLabel(this);
     Label9 = new QLabel(this);
     Label10 = new QLabel(this);
@@ -129,7 +128,7 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check6})
         fields->addRow(box);
     fields->addRow(QStringLiteral("Total Process"), Label8);
-    fields->addRow(PBAR);
+    fields->addRow(ui::roomOf(*PBAR));
     fields->addRow(QStringLiteral("Contract Note Generated"), Label9);
     fields->addRow(QStringLiteral("Contract Note Rejected "), Label10);
     auto* buttons = new QHBoxLayout;

@@ -90,8 +90,7 @@ frmsendmail::frmsendmail(Session& session, ScreenRegistry* registry, const QVari
     Text7->setReadOnly(true);
     form->addRow(QStringLiteral("Files Uploaded"), Text7);
     layout->addLayout(form);
-    pb1 = new QProgressBar(this);
-    pb1->hide();
+    pb1 = ui::progressBar(this);
     layout->addWidget(pb1);
     Grid1 = new grid::Grid(this);
     Grid1->setCols(6);
