@@ -14,9 +14,9 @@ const QList<BatchStep>& standardChain() {
         {StepKind::FuturesExpiryBills, QStringLiteral("Bill Posting of Expiry Billing")},
         {StepKind::OptionBills, QStringLiteral("Option Bill Posting")},
         {StepKind::OptionExpiryBills, QStringLiteral("Bill Option Posting of Expiry Billing")},
-        {StepKind::ContractNumbers, QStringLiteral("Genrating Contract Note No.")},
+        {StepKind::ContractNumbers, QStringLiteral("Generating Contract Note No.")},
         {StepKind::MarginPosting, QStringLiteral("Margin Posting")},
-        {StepKind::HtmlNotes, QStringLiteral("Genrating Contract Note HTML")},
+        {StepKind::HtmlNotes, QStringLiteral("Generating Contract Note HTML")},
         {StepKind::AdvanceBrokerage, QStringLiteral("Advance Brok Process")},
         {StepKind::OptionMtm, QStringLiteral("Option MTM Posting")},
     };

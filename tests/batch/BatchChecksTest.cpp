@@ -47,7 +47,7 @@ TEST(BatchChecks, ARunWithProblemsListsThemAll) {
               (QStringList{QStringLiteral("Importing Trades: no file is named"),
                            QStringLiteral("Bill Posting: the posting date is missing"),
                            QStringLiteral("Margin Posting: the posting date is missing"),
-                           QStringLiteral("Genrating Contract Note HTML: the folder \"%1\" of the HTML contract notes "
+                           QStringLiteral("Generating Contract Note HTML: the folder \"%1\" of the HTML contract notes "
                                           "does not exist")
                                .arg(p.htmlFolder)}));
     EXPECT_EQ(problemStep(problemsBeforeStart(p).first()), "Importing Trades");

@@ -178,6 +178,10 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     const Ran two = runUnattended(p);
     ASSERT_EQ(two.status, batch::RunStatus::Completed) << two.report.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, true));
+    // The batch posts the expiry bills after the daily ones: its report
+    // reminds of nothing it has done, and spells its steps.
+    EXPECT_FALSE(two.report.contains(QStringLiteral("Don't Forget Expiry Billing"))) << two.report.toStdString();
+    EXPECT_TRUE(two.report.contains(QStringLiteral("Generating Contract Note No."))) << two.report.toStdString();
 
     // Run again, the day changes no trade, bill, ledger line, contract-note
     // number or margin posting.

@@ -31,7 +31,9 @@ public:
                 .arg(billing::FuturesDataChecks::kNoBrokerageReason, clients.join(QStringLiteral(", "))),
             QuestionKind::KeepsData);
     }
-    void expiryReminder(const QString& text) override { questions_.note(text); }
+    // The batch posts the day's expiry bills in its next step, whose switch
+    // is the daily bills': a reminder to do so would tell of what follows.
+    void expiryReminder(const QString&) override {}
     bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) override {
         QStringList codes;
         for (const billing::TaxExemption& e :

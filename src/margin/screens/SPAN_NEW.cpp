@@ -43,7 +43,7 @@ SPAN_NEW::SPAN_NEW(Session& session, QWidget* parent) : QDialog(parent), session
     Text2 = ui::textBox(this, 10);
     Text4 = ui::textBox(this, 10);
     Check1 = new QCheckBox(QStringLiteral("Calculate for MG13 Posting"), this);
-    Check2 = new QCheckBox(QStringLiteral("Inlude Premium Margin"), this);
+    Check2 = new QCheckBox(QStringLiteral("Include Premium Margin"), this);
     Option1 = new QRadioButton(QStringLiteral("Clientwise"), this);
     Option2 = new QRadioButton(QStringLiteral("Symbolwise"), this);
     Option1->setChecked(true);

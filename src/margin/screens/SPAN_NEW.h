@@ -37,7 +37,7 @@ public:
     QLineEdit* Text2 = nullptr;       // "Client"
     QLineEdit* Text4 = nullptr;       // "Near Expiry"
     QCheckBox* Check1 = nullptr;      // "Calculate for MG13 Posting"
-    QCheckBox* Check2 = nullptr;      // "Inlude Premium Margin"
+    QCheckBox* Check2 = nullptr;      // "Include Premium Margin"
     QRadioButton* Option1 = nullptr;  // "Clientwise"
     QRadioButton* Option2 = nullptr;  // "Symbolwise"
     grid::Grid* FGrid1 = nullptr;

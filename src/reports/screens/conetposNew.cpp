@@ -31,7 +31,7 @@ using namespace positions;
 
 conetposNew::conetposNew(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("conetposNew"));
-    setWindowTitle(QStringLiteral("Net Position(conetpos.rpt)"));
+    setWindowTitle(QStringLiteral("Net Position"));
     layOut();
     FillExchangeCombo(session_, Combo1);
     Combo1->setCurrentText(session_.currentExchange);
