@@ -23,6 +23,7 @@ struct Def : ParameterField {
                          false,
                          fieldKind == FieldKind::Date ? WriteForm::Date : WriteForm::Text,
                          columnName ? Update::ExchangeRow : Update::None,
+                         false,
                          false} {
         if (!columnName)
             write = WriteForm::NotSaved;
@@ -40,6 +41,7 @@ struct Def : ParameterField {
     }
     Def& all(Update company) { return update = company, *this; }
     Def& spans() { return wide = true, *this; }
+    Def& noEffect() { return storedOnly = true, *this; }
 };
 
 Def text(const char* control, int tab, const char* caption, const char* column) {
@@ -61,7 +63,7 @@ const QList<ParameterField> kFields = {
     date("Text13", 1, "FA Year From", "FINYRFROM").up().selectAll().all(One),
     date("Text18", 1, "FA Year To", "FINYRTO").up().selectAll().all(One),
     text("Text6", 1, "Sebi Reg. No.", "COSEBIREGNNO").up(),
-    date("Text19", 1, "Expiry Billing Start Date", "EXPIRYBILLINGSTARTDATE").up().selectAll(),
+    date("Text19", 1, "Expiry Billing Start Date", "EXPIRYBILLINGSTARTDATE").up().selectAll().noEffect(),
     text("Text49", 1, "Service Tax Reg No.", "STAXREGNO").up().keep(),
     text("Text51", 1, "Fax No", "FAXNO"),
     text("Text2", 1, "Phone Nos.", "PHNOS"),
@@ -80,7 +82,7 @@ const QList<ParameterField> kFields = {
     text("Text1", 1, "Int. On Dr Bal Control A/c.", "INTCONTROLCODE").up().all(Two),
     text("Text14", 1, "Daily Margin Control Account Code(MG-13)", "CODLYMARGINCONTROL").up(),
     text("Text91", 1, "GSTIN", "GSTIN").up().all(One),
-    text("Text92", 1, "GST A/C Code of Services", "GSTACCODE").up().all(One),
+    text("Text92", 1, "GST A/C Code of Services", "GSTACCODE").up().all(One).noEffect(),
     list("Combo1", 1, "Direct Transfer to MAIN", "TRFMAIN"),
     text("Text50", 1, "Company Logo URL", "COMP_LOGO_URL").all(One).spans(),
 
@@ -90,9 +92,9 @@ const QList<ParameterField> kFields = {
     text("Text22", 2, "S.Tax %[New Rate]", "STAXPER").number(),
     text("Text25", 2, "S.Tax Chargeable Code", "STAXCD").up(),
     date("Text20", 2, "S.Tax New Applied Date", "NEWSTAXDATE").up().selectAll(),
-    list("Combo3", 2, "Expiry Billing System(Future)(Y/N)", "EXPIRYBILLING"),
+    list("Combo3", 2, "Expiry Billing System(Future)(Y/N)", "EXPIRYBILLING").noEffect(),
     date("Text30", 2, "Contract Initialization Date", "COCONTINITDATE").up().selectAll(),
-    text("Text26", 2, "MTM Control Account-Cumulative System", "COMTMCODE").up(),
+    text("Text26", 2, "MTM Control Account-Cumulative System", "COMTMCODE").up().noEffect(),
     text("Text27", 2, "Stamp Duty Control Account", "STAMPDUTYCONTROL").up(),
     text("Text28", 2, "Transaction Fee Control Account", "NSETAXCD").up(),
     text("Text29", 2, "Stamp Duty Narration", "STAMPDUTYNARR").up(),
@@ -103,7 +105,7 @@ const QList<ParameterField> kFields = {
     list("Combo5", 2, "STAX ON Transaction Tax", "STAXTURN_ACTIVATE").null("N"),
     list("Combo6", 2, "Editable TradeNo/OrderNo in Trade Edit", "TRDORDEDIT").null("N").keep(),
     date("Text16", 2, "STT on Bill Effect Date", "FOSTTONBILLEFFECTDATE").max(10).selectAll(),
-    text("Text23", 2, "Unique Member Code", "UNIQUEMEMCODE").null("N").max(10),
+    text("Text23", 2, "Unique Member Code", "UNIQUEMEMCODE").null("N").max(10).noEffect(),
     list("Combo8", 2, "Bank A/c Mandatory in Vou. Entry", "VOUBANKAC").null("N"),
     text("Text33", 2, "TAX1 Control Account", "TAX1CONTROL").up().keep(),
     list("Combo19", 2, "StampDuty Round Off", "STAMPROUND").null("Y").all(Two),
@@ -124,12 +126,12 @@ const QList<ParameterField> kFields = {
     text("Text74", 2, "TOTMIN Control Code", "TOT_CONTROLAC").up(),
 
     // "Parameter Group3"
-    text("Text37", 3, "Introducer Control Account Code(Using in Intro.Comm)", "INTROCONTROL").up(),
-    text("Text38", 3, "Branch File Data Folders", "BRANCHDATAFOLDERS").up(),
+    text("Text37", 3, "Introducer Control Account Code(Using in Intro.Comm)", "INTROCONTROL").up().noEffect(),
+    text("Text38", 3, "Branch File Data Folders", "BRANCHDATAFOLDERS").up().noEffect(),
     text("Text39", 3, "Default Trade File Type(T/F/C)", "DEFTRADETYPE").up(),
     text("Text40", 3, "Default Trade Import Basis(A-Actual,S-ShortCode)", "DEFTRADEIMPORTBASIS").up(),
     text("Text41", 3, "Default Closing Price Rate File(M-MD,P-PS03,C-CN,K-MDCsl", "DEFCLOSPRICETYPE").up(),
-    text("Text42", 3, "Margin Type(Default)", "DEFMARGINTYPE").up(),
+    text("Text42", 3, "Margin Type(Default)", "DEFMARGINTYPE").up().noEffect(),
     text("Text31", 3, "A/c Open Charge Control Account", "ACOPENCHARGECODE").up().max(10).all(One),
     // Typed in upper case but kept nowhere, as in every earlier version.
     text("Text43", 3, "Date Folder Sequence (D-Date/Branch|B-Branch/Date)", nullptr).up(),
@@ -162,7 +164,7 @@ const QList<ParameterField> kFields = {
     text("Text62", 3, "Batch Time", "BATCH_TIME_RIR"),
     list("Combo9", 3, "Show Value Date in Financial", "VALDATEINFIN").null("Y").all(One),
     text("Text63", 3, "Local IP", "LOCAL_IP_RIR"),
-    list("Combo10", 3, "Show 'All ' Exchange", "SHOW_ALL").null("Y").all(One),
+    list("Combo10", 3, "Show 'All ' Exchange", "SHOW_ALL").null("Y").all(One).noEffect(),
     list("Combo20", 3, "TAX3 On Expiry", "TAX3ONEXP").null("Y").orDefault(),
     list("Combo26", 3, "Check Taxes During Billing", "POSTINGPARAMETER").null("N"),
 };

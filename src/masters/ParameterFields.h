@@ -40,6 +40,9 @@ struct ParameterField {
     WriteForm write;
     Update update;
     bool wide;  // spans the tab's width
+    // Stored and shown for older installations, but nothing in the program
+    // acts on it: the screen says so rather than let a clerk count on it.
+    bool storedOnly;
 
     QString name() const { return QString::fromLatin1(control); }
     QString columnName() const { return QString::fromLatin1(column); }

@@ -4,6 +4,7 @@
 #include "masters/screens/ReportMsg.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -320,6 +321,30 @@ TEST_F(PARAM1Test, ASaveFailingPartWayOrWithoutARowChangesNothing) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("No parameters of exchange NCDEX exist: nothing was saved."));
     EXPECT_EQ(snapshot(), again);
+}
+
+// The fields the program keeps but never acts on are named on their tab,
+// and none that acts is.
+TEST_F(PARAM1Test, EachTabNamesTheFieldsNothingActsOn) {
+    PARAM1 w(session);
+    const QString lead = QStringLiteral("No effect in this program, kept as older installations stored them: ");
+    const struct {
+        const char* note;
+        const char* fields;
+    } tabs[] = {
+        {"noEffect1", R"x("Expiry Billing Start Date", "GST A/C Code of Services".)x"},
+        {"noEffect2",
+         R"x("Expiry Billing System(Future)(Y/N)", "MTM Control Account-Cumulative System", "Unique Member Code".)x"},
+        {"noEffect3", R"x("Introducer Control Account Code(Using in Intro.Comm)", "Branch File Data Folders", )x"
+                      R"x("Margin Type(Default)", "Show 'All ' Exchange".)x"},
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        auto* note = w.SSTab1->widget(tab)->findChild<QLabel*>(QLatin1String(tabs[tab].note));
+        ASSERT_TRUE(note) << tabs[tab].note;
+        EXPECT_EQ(note->text(), lead + QLatin1String(tabs[tab].fields));
+    }
+    EXPECT_FALSE(w.list(QStringLiteral("Combo3"))->toolTip().isEmpty());
+    EXPECT_TRUE(w.list(QStringLiteral("Combo27"))->toolTip().isEmpty()) << "the stamp maximum's switch acts";
 }
 
 TEST_F(PARAM1Test, KeysAndMenu) {

@@ -87,7 +87,9 @@ void PARAM1::buildFields() {
         SSTab1->addTab(page, QStringLiteral("Parameter Group%1").arg(tab + 1));
     }
     grids[0]->addWidget(Command3, 0, 0, 1, 2);
-    int cells[3] = {2, 0, 0};  // the next free cell of each tab, two to a row
+    int cells[3] = {2, 0, 0};   // the next free cell of each tab, two to a row
+    QStringList storedOnly[3];  // each tab's captions of the fields nothing acts on
+    const QString storedOnlyTip = QStringLiteral("No effect: kept as older installations stored it.");
     for (const ParameterField& field : parameterFields()) {
         QWidget* page = SSTab1->widget(field.tab - 1);
         QWidget* control = nullptr;
@@ -112,9 +114,25 @@ void PARAM1::buildFields() {
         int& cell = cells[field.tab - 1];
         if (field.wide && cell % 2)
             ++cell;
-        grid->addWidget(new QLabel(QString::fromLatin1(field.caption), page), cell / 2, (cell % 2) * 2);
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), page);
+        if (field.storedOnly) {
+            caption->setToolTip(storedOnlyTip);
+            control->setToolTip(storedOnlyTip);
+            storedOnly[field.tab - 1] << u'"' + QString::fromLatin1(field.caption) + u'"';
+        }
+        grid->addWidget(caption, cell / 2, (cell % 2) * 2);
         grid->addWidget(control, cell / 2, (cell % 2) * 2 + 1, 1, field.wide ? 3 : 1);
         cell += field.wide ? 2 : 1;
+    }
+    for (int tab = 0; tab < 3; ++tab) {
+        if (storedOnly[tab].isEmpty())
+            continue;
+        auto* note = new QLabel(QStringLiteral("No effect in this program, kept as older installations stored them: ") +
+                                    storedOnly[tab].join(QStringLiteral(", ")) + u'.',
+                                SSTab1->widget(tab));
+        note->setObjectName(QStringLiteral("noEffect%1").arg(tab + 1));
+        note->setWordWrap(true);
+        grids[tab]->addWidget(note, (cells[tab] + 1) / 2, 0, 1, 4);
     }
     // Until a row is shown, these two say what an empty one would store.
     for (const char* control : {"Combo21", "Combo16"})
