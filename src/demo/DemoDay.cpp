@@ -1,6 +1,7 @@
 #include "DemoDay.h"
 
 #include "CommodityTradeFile.h"
+#include "DemoSpanFile.h"
 #include "LineSink.h"
 #include "batch/BatchDayFiles.h"
 
@@ -223,7 +224,8 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
                    dir.filePath(QStringLiteral("CCRSett_prce_%1.csv").arg(stamp)),
                    named(proposed.trades),
                    named(proposed.positions),
-                   {}};
+                   {},
+                   dir.filePath(spanFileName(day_))};
     {
         LineSink out(files.contracts);
         int token = 1000;
@@ -245,6 +247,9 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     for (const DemoClient& c : clients_)
         codes << c.code;
     files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
+    // The day's risk parameters, so that SPAN, the margin calculator and the
+    // symbol-wise margin have the clearing corporation's file to work on.
+    writeDemoSpanFile({day_, traded(), referenceRates().constFirst().second}, files.span);
     writePositionFile(files.positions);
     LineSink out(files.trades);
     forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });

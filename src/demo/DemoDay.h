@@ -48,6 +48,7 @@ struct DayFiles {
     QString trades;      // the day's NSE trade file
     QString positions;   // the day's NSE position file (PS03)
     MarginFiles margin;  // the day's NSE margin files
+    QString span;        // the clearing corporation's risk-parameter (SPAN) file of the day
 };
 
 // A trading day of a generated company on NSE, the same for the same seed
