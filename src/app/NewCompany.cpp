@@ -28,7 +28,7 @@ QString newCompanyRefusal(const NewCompany& company) {
     const upgrade::CompanySetup& setup = company.setup;
     for (const QString& refusal :
          {setup.adminUserId.trimmed().isEmpty() ? QString() : utilities::userIdRefusal(setup.adminUserId),
-          setup.adminPassword.isEmpty() ? QString() : utilities::firstPasswordRefusal(setup.adminPassword),
+          setup.adminPassword.isEmpty() ? QString() : utilities::passwordPolicyRefusal(setup.adminPassword),
           upgrade::setupRefusal(setup),
           listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
           listFieldRefusal(QStringLiteral("The data source"), company.dataSource)})

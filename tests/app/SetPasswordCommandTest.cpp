@@ -81,8 +81,9 @@ TEST_F(SetPasswordCommandTest, RefusesWhatUserMaintenanceRefuses) {
         const char* listName;
         const char* message;
     } cases[] = {
-        {"ADMIN", "abc", "ACME", "Password Length must be greater than 5 and less than 8"},
-        {"ADMIN", "abcdef", "ACME", "Password must be AlphaNumeric"},
+        {"ADMIN", "abc", "ACME", "The password must be 5 to 8 characters long."},
+        {"ADMIN", "Abcdef123", "ACME", "The password must be 5 to 8 characters long."},
+        {"ADMIN", "abcdef", "ACME", "The password needs at least one digit and one capital letter."},
         {"NOBODY", "Fresh9", "ACME",
          "There is no user NOBODY. Users are created by an administrator under "
          "Utilities, Security."},

@@ -16,31 +16,18 @@ PasswordFault passwordPolicyFault(const QString& typed) {
     return PasswordFault::None;
 }
 
-namespace {
-
-// The refusal of `typed` in one of the two wordings.
-QString refusal(const QString& typed, const QString& length, const QString& characters) {
+QString passwordPolicyRefusal(const QString& typed) {
+    // One wording wherever a password is set: older versions said "greater
+    // than 5 and less than 8" of a rule that takes 5 and 8 characters.
     switch (passwordPolicyFault(typed)) {
     case PasswordFault::Length:
-        return length;
+        return QStringLiteral("The password must be 5 to 8 characters long.");
     case PasswordFault::Characters:
-        return characters;
+        return QStringLiteral("The password needs at least one digit and one capital letter.");
     case PasswordFault::None:
         break;
     }
     return {};
-}
-
-}  // namespace
-
-QString passwordPolicyRefusal(const QString& typed) {
-    return refusal(typed, QStringLiteral("Password Length must be greater than 5 and less than 8"),
-                   QStringLiteral("Password must be AlphaNumeric"));
-}
-
-QString firstPasswordRefusal(const QString& typed) {
-    return refusal(typed, QStringLiteral("The password must be 5 to 8 characters long."),
-                   QStringLiteral("The password needs at least one digit and one capital letter."));
 }
 
 }  // namespace velto::utilities

@@ -10,12 +10,9 @@ namespace velto::utilities {
 enum class PasswordFault { None, Length, Characters };
 PasswordFault passwordPolicyFault(const QString& typed);
 
-// The refusal user maintenance shows under "Validate", or empty text when
-// the password may be stored.
+// The refusal shown wherever a password is set (user maintenance under
+// "Validate", the password change, the command line, a new company's first
+// user), or empty text when the password may be stored.
 QString passwordPolicyRefusal(const QString& typed);
-
-// The same rule worded for someone setting up a company for the first time,
-// who has not met user maintenance's terse texts yet.
-QString firstPasswordRefusal(const QString& typed);
 
 }  // namespace velto::utilities

@@ -43,8 +43,8 @@ protected:
 };
 
 TEST(PasswordPolicyTest, LengthDigitAndCapitalAsTyped) {
-    const QString length = QStringLiteral("Password Length must be greater than 5 and less than 8");
-    const QString alpha = QStringLiteral("Password must be AlphaNumeric");
+    const QString length = QStringLiteral("The password must be 5 to 8 characters long.");
+    const QString alpha = QStringLiteral("The password needs at least one digit and one capital letter.");
     const struct {
         const char* password;
         QString refusal;
@@ -119,7 +119,7 @@ TEST_F(FrmCreateUserTest, CreatesAUserWithTheDayColumnOfTheExchange) {
 }
 
 TEST_F(FrmCreateUserTest, RefusalsStoreNothing) {
-    const QString length = QStringLiteral("Password Length must be greater than 5 and less than 8");
+    const QString length = QStringLiteral("The password must be 5 to 8 characters long.");
     const struct {
         const char* id;
         const char* name;
@@ -128,8 +128,8 @@ TEST_F(FrmCreateUserTest, RefusalsStoreNothing) {
         bool cleared;
     } cases[] = {
         {"CLERK", "Clerk", "ABC1", QStringLiteral("Validate"), length, false},
-        {"CLERK", "Clerk", "abcde1", QStringLiteral("Validate"), QStringLiteral("Password must be AlphaNumeric"),
-         false},
+        {"CLERK", "Clerk", "abcde1", QStringLiteral("Validate"),
+         QStringLiteral("The password needs at least one digit and one capital letter."), false},
         {"CLERK", "", "ABCD1", ui::applicationTitle(), QStringLiteral("Incomplete Detail."), true},
         {"", "Clerk", "ABCD1", ui::applicationTitle(), QStringLiteral("Incomplete Detail."), true},
         {"", "", "", QStringLiteral("Validate"), length, false},

@@ -31,7 +31,7 @@ TEST_F(FrmPasswordChangeTest, OpensWithThreeHiddenBoxes) {
 }
 
 TEST_F(FrmPasswordChangeTest, AskForTheCurrentPasswordAndKeepThePolicy) {
-    const QString length = QStringLiteral("Password Length must be greater than 5 and less than 8");
+    const QString length = QStringLiteral("The password must be 5 to 8 characters long.");
     const struct {
         const char* current;
         const char* fresh;
@@ -46,8 +46,8 @@ TEST_F(FrmPasswordChangeTest, AskForTheCurrentPasswordAndKeepThePolicy) {
          "SECRET1"},
         {"SECRET1", "", "", QStringLiteral("Validate"), length, "SECRET1"},
         {"SECRET1", "NEWPASSWORD1", "NEWPASSWORD1", QStringLiteral("Validate"), length, "SECRET1"},
-        {"SECRET1", "newpw1", "newpw1", QStringLiteral("Validate"), QStringLiteral("Password must be AlphaNumeric"),
-         "SECRET1"},
+        {"SECRET1", "newpw1", "newpw1", QStringLiteral("Validate"),
+         QStringLiteral("The password needs at least one digit and one capital letter."), "SECRET1"},
         {"secret1", "Newpw1", "Newpw1", ui::applicationTitle(), QStringLiteral("Password Change Successfully."),
          "newPW1"},
     };
