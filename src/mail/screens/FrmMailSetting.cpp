@@ -50,13 +50,13 @@ FrmMailSetting::FrmMailSetting(Session& session, QWidget* parent) : QDialog(pare
     smtp->addRow(QStringLiteral("SMTP User"), Text2 = ui::textBox(this, 40));
     smtp->addRow(QStringLiteral("SMTP Password"), Text3 = newPasswordBox(this));
     smtp->addRow(QStringLiteral("SMTP Sending  Port"), Text4 = ui::textBox(this, 5));
-    smtp->addRow(Check2 = new QCheckBox(QStringLiteral("Encrypted Connection Reuired(SSL)"), this));
+    smtp->addRow(Check2 = new QCheckBox(QStringLiteral("Encrypted Connection Required(SSL)"), this));
     QFormLayout* pop3 = frame(QStringLiteral("Incoming Mail POP3 Setting"));
     pop3->addRow(QStringLiteral("POP3 Host"), Text5 = ui::textBox(this, 25));
     pop3->addRow(QStringLiteral("POP3 User"), Text6 = ui::textBox(this, 40));
     pop3->addRow(QStringLiteral("POP3 Password"), Text7 = newPasswordBox(this));
     pop3->addRow(QStringLiteral("POP3 Receiving Port"), Text8 = ui::textBox(this, 5));
-    pop3->addRow(Check1 = new QCheckBox(QStringLiteral("Encrypted Connection Reuired(SSL)"), this));
+    pop3->addRow(Check1 = new QCheckBox(QStringLiteral("Encrypted Connection Required(SSL)"), this));
     auto* rest = new QFormLayout;
     rest->addRow(QStringLiteral("Upload Path"), TXTUPLOADPATH = ui::textBox(this, 50));
     rest->addRow(QStringLiteral("Mail Subject"), TXTMAILSUB = ui::textBox(this, 30));
@@ -79,7 +79,7 @@ FrmMailSetting::FrmMailSetting(Session& session, QWidget* parent) : QDialog(pare
     layout->addLayout(options);
     auto* bulk = new QGroupBox(this);
     auto* bulkForm = new QFormLayout(bulk);
-    bulkForm->addRow(Check3 = new QCheckBox(QStringLiteral("Bluk Mail Option(SMTP Server)"), this));
+    bulkForm->addRow(Check3 = new QCheckBox(QStringLiteral("Bulk Mail Option(SMTP Server)"), this));
     bulkForm->addRow(QStringLiteral("Mail in Single Queue(Total)"), Text10 = ui::textBox(this, 3));
     bulkForm->addRow(QStringLiteral("Next Queue Time (Mins)"), Text11 = ui::textBox(this, 3));
     layout->addWidget(bulk);

@@ -83,8 +83,9 @@ frmsendmail::frmsendmail(Session& session, ScreenRegistry* registry, const QVari
     for (int c = 1; c < folders_->columnCount(); ++c)
         Dir1->hideColumn(c);
     form->addRow(QStringLiteral("Data Folder"), Dir1);
+    // Typed or picked in the tree above: a long path is quicker typed or
+    // pasted than walked from the root of the file system.
     Text1 = ui::textBox(this);
-    Text1->setReadOnly(true);
     form->addRow(QStringLiteral("Data Path"), Text1);
     Text7 = ui::textBox(this);
     Text7->setReadOnly(true);
@@ -106,6 +107,8 @@ frmsendmail::frmsendmail(Session& session, ScreenRegistry* registry, const QVari
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { ui::guard([this] { Combo2_Click(); }); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { Text1->setText(QDir::toNativeSeparators(folders_->filePath(index))); });
+    connect(Text1, &QLineEdit::editingFinished, this,
+            [this] { setFolder(QDir::fromNativeSeparators(Text1->text().trimmed())); });
     onLostFocus(Text3, [this] { CheckDateBox(Text3); });
     UpperCaseBox(Text5);
     UpperCaseBox(Text6);
@@ -163,7 +166,6 @@ void frmsendmail::Form_Load(const QVariantMap& inputs) {
 }
 
 void frmsendmail::setFolder(const QString& path) {
-    Text1->setText(QDir::toNativeSeparators(path));
     const QModelIndex index = folders_->index(path);
     if (index.isValid()) {
         Dir1->setCurrentIndex(index);

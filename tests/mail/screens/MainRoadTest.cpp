@@ -11,10 +11,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
 
 namespace velto::contracts {
 namespace {
@@ -86,7 +90,12 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
         auto mailScreen = test::onModal<mail::frmsendmail>([&](mail::frmsendmail& screen) {
             EXPECT_EQ(screen.Combo3->currentText(), QStringLiteral("CONTRACT_NOTE"));
             EXPECT_EQ(screen.Combo4->currentText(), QStringLiteral("NSE"));
-            screen.Text1->setText(day);
+            // The day's folder typed into "Data Path" is the one the tree shows.
+            screen.Text1->clear();
+            QTest::keyClicks(screen.Text1, day);
+            QTest::keyClick(screen.Text1, Qt::Key_Return);
+            EXPECT_EQ(screen.Text1->text(), QDir::toNativeSeparators(day));
+            EXPECT_EQ(screen.Dir1->currentIndex().data(QFileSystemModel::FilePathRole).toString(), day);
             screen.Text3->setText(QStringLiteral("10-03-2014"));
             screen.Command3_Click();
             rows = screen.Grid1->rows();
