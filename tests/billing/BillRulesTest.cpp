@@ -291,6 +291,11 @@ const Rule kRules[] = {
          t.company("VUDHA BROKING");
          exercised(t, "TAX1", "S", 0);
      }},
+    {"ExerciseTax1WithoutATradeAtNoughtForYib", kExercise, "TAX1", "0.00",
+     [](BillRulesTest& t) {
+         t.company("YIBEX CAPITAL");
+         exercised(t, "TAX1", "S", 0);
+     }},
     {"ExerciseTax2OnPremiumPlusStrikeForKwo", kExercise, "TAX2", "8.40",
      [](BillRulesTest& t) {
          t.company("KWORK SECURITIES");
