@@ -32,7 +32,8 @@ struct UccExportResult {
     QString refusal;  // why nothing was written ("Validate"); empty when the file was
     QString path;
     int fileNumber = 0;
-    qint64 clients = 0;  // the clients written
+    qint64 clients = 0;           // the clients written
+    QStringList withoutSettings;  // left out for want of their NSE settings row
 };
 
 // The NSE client registration upload file: a batch line and one line per

@@ -27,6 +27,10 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
     dialogs.answers.push_back(ui::Answer::Yes);
     const QString day = db().serverDate().toString(QStringLiteral("yyyyMMdd"));
     const QString typed = folder.filePath(QStringLiteral("ucc_full.txt"));
+    // A client without NSE settings, whose fields the file cannot carry: left
+    // out, and named.
+    insert(tables::CUPARTYMST,
+           {{"PAR_CODE", "C9"}, {"PAR_NAME", "Client Nine"}, {"GROUPCODE", "Sundry Debtors/Creditors"}});
     {
         auto watch = test::onModal<UCC_EXPORT>([&](UCC_EXPORT& w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Export"));
@@ -53,7 +57,9 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
         });
         master->M_UCCEXPORT->trigger();
     }
-    EXPECT_EQ(dialogs.texts(), (QStringList{"Database successufully exported.", "Data Exported to " + typed}));
+    const QString leftOut = QStringLiteral("\n\nLeft out, having no settings of NSE in the client master: C9.");
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Database successufully exported." + leftOut, "Data Exported to " + typed + leftOut}));
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Export"));
     EXPECT_TRUE(QFile::exists(folder.filePath("UCI_" + day + ".T01")));

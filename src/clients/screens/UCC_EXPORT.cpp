@@ -1,5 +1,6 @@
 #include "UCC_EXPORT.h"
 
+#include "clients/ucc/RegistrationExport.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -223,11 +224,16 @@ void UCC_EXPORT::cmdExport_Click() {
     txtRecords->setText(QString::number(result.clients));
     if (request.filters.incremental) {
         // Exactly the clients written are marked, whoever began to match since.
-        if (ui::askYesNo(ui::applicationTitle(), QStringLiteral("Database successufully exported."), this))
+        if (ui::askYesNo(ui::applicationTitle(),
+                         QStringLiteral("Database successufully exported.") +
+                             ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings),
+                         this))
             ui::guard([&] { export_.markExported(); });
     } else {
-        ui::messageBox(QStringLiteral("Export"), QStringLiteral("Data Exported to ") + result.path, ui::Icon::None,
-                       ui::Buttons::Ok, this);
+        ui::messageBox(QStringLiteral("Export"),
+                       QStringLiteral("Data Exported to ") + result.path +
+                           ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings),
+                       ui::Icon::None, ui::Buttons::Ok, this);
     }
     GETFILENAME();
 }

@@ -151,7 +151,9 @@ void UccExchangeExport::Command1_Click() {
         return;
     }
     Text5->setText(QString::number(result.clients));
-    ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Exported At : ") + result.path,
+    ui::messageBox(QStringLiteral("Message"),
+                   QStringLiteral("File Exported At : ") + result.path +
+                       ucc::leftOutNote(screen_.exchange().code, result.withoutSettings),
                    ui::Icon::Information, ui::Buttons::Ok, this);
 }
 

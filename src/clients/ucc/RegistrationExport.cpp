@@ -190,6 +190,17 @@ int RegistrationExport::finishKilledExports(const RegistrationExchange& exchange
     return finished;
 }
 
+QString leftOutNote(const QString& exchange, const QStringList& withoutSettings) {
+    if (withoutSettings.isEmpty())
+        return {};
+    constexpr int kNamed = 10;
+    QString note = QStringLiteral("\n\nLeft out, having no settings of %1 in the client master: %2")
+                       .arg(exchange, withoutSettings.mid(0, kNamed).join(QStringLiteral(", ")));
+    if (withoutSettings.size() > kNamed)
+        note += QStringLiteral(" and %1 more").arg(withoutSettings.size() - kNamed);
+    return note + QLatin1Char('.');
+}
+
 RegistrationResult RegistrationExport::run(const RegistrationRequest& request) const {
     const RegistrationExchange& exchange = *request.exchange;
     RegistrationLayout layout = *request.layout;
@@ -266,6 +277,18 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
                  clients, s_.table(tables::CUPARTYMST_FIXES), selection.where),
         db::Params{exchange.code}.append(selection.params));
+    // Whom the join above left out, so that the window can name them: the
+    // same conditions, the settings' columns NULL as they stand for him; not
+    // the accounts that serve a client, which have no settings of their own.
+    {
+        db::Query q =
+            c.query(QStringLiteral("SELECT P.PAR_CODE FROM %1 P LEFT JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
+                                   "F.EXCHANGE = ? WHERE F.PARTY_CD IS NULL AND %3 AND %4 ORDER BY P.PAR_CODE")
+                        .arg(clients, s_.table(tables::CUPARTYMST_FIXES), selection.where, servesNoOther(s_)),
+                    db::Params{exchange.code}.append(selection.params));
+        while (q.next())
+            result.withoutSettings << q.text(0);
+    }
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
     // Names, PANs, addresses and bank accounts of every client chosen.

@@ -56,7 +56,15 @@ struct RegistrationResult {
     QString path;
     int number = 0;
     qint64 clients = 0;  // the clients written; writtenCodes() names them
+    // The clients the selection takes but for their settings row of the
+    // exchange, which the file's fields come from: left out, in code order.
+    QStringList withoutSettings;
 };
+
+// What a window adds to its closing message about the clients left out for
+// want of settings of `exchange` ("" when none): the first ten by code, and
+// how many more.
+QString leftOutNote(const QString& exchange, const QStringList& withoutSettings);
 
 // Writes one registration file for one exchange in one layout: the
 // selection is chosen once into the session's list of the clients written,

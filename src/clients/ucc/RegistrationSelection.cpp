@@ -22,10 +22,19 @@ QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").ar
 
 }  // namespace
 
+QString servesNoOther(const Session& s) {
+    return QStringLiteral(
+               "NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
+               "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE) AND "
+               "NOT EXISTS (SELECT 1 FROM %2 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
+               "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
+               "X.MARGINACCOUNT = P.PAR_CODE)")
+        .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+}
+
 RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool activeOnly) {
     QStringList c;
     db::Params p;
-    const QString client = s.table(tables::CUPARTYMST);
     c << QStringLiteral("P.GROUPCODE = 'Sundry Debtors/Creditors' AND (%1 OR TRIM(P.MEMBER) = 'N')")
              .arg(blank(QStringLiteral("P.MEMBER")));
     if (activeOnly)
@@ -43,17 +52,7 @@ RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool a
     if (f.missingOnly) {
         c << QStringLiteral("(COALESCE(LENGTH(TRIM(P.ITAXNO)), 0) <> 10 OR %1 OR %2)")
                  .arg(blank(QStringLiteral("P.PAR_ADD1")), blank(QStringLiteral("P.PINCODE")));
-        // Accounts that serve other accounts as margin, MTM or security
-        // accounts are no clients to register.
-        c << QStringLiteral(
-                 "NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
-                 "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE)")
-                 .arg(client);
-        c << QStringLiteral(
-                 "NOT EXISTS (SELECT 1 FROM %1 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
-                 "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
-                 "X.MARGINACCOUNT = P.PAR_CODE)")
-                 .arg(s.table(tables::CUPARTYMST_FIXES));
+        c << servesNoOther(s);
     }
     if (f.openedFrom.isValid() && f.openedTo.isValid()) {
         c << QStringLiteral("P.INTRODATE >= ? AND P.INTRODATE < ?");

@@ -31,6 +31,10 @@ struct ScreenFilters {
 };
 RegistrationSelection screenSelection(const ScreenFilters& filters);
 
+// Over the client master P: the account serves no other as its margin, MTM
+// or security account (such accounts are no clients to register).
+QString servesNoOther(const Session& s);
+
 // The same choice less the clients marked as sent to the exchange already.
 RegistrationSelection notYetSent(RegistrationSelection selection);
 
