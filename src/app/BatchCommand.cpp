@@ -81,6 +81,8 @@ int runBatchCommand(const QStringList& arguments, const QString& applicationFold
     try {
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
         const shell::CompanyContext company = shell::runStartUp(session, upgrade::declaredSteps());
+        for (const QString& repair : company.repairs)
+            QTextStream(stdout) << repair << '\n';
         QString why;
         const auto user = batchUser(session, userId, why);
         if (!user) {

@@ -1,6 +1,7 @@
 #include "ClientBillView.h"
 
 #include "BillType.h"
+#include "common/ContractMultiplier.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
@@ -46,7 +47,7 @@ struct Valued {
 // column 4 on; `places` the rounding of its value, `turnoverPlaces` of its
 // turnover (none: not rounded).
 Valued value(const db::Query& q, int places, std::optional<int> turnoverPlaces) {
-    const double multiplier = q.number(4), qty = q.number(5), price = q.number(6), brok = q.number(7);
+    const double multiplier = multiplierOf(q.value(4)), qty = q.number(5), price = q.number(6), brok = q.number(7);
     const QString status = q.text(8);
     const std::optional<double> ref = q.isNull(9) ? std::nullopt : std::optional<double>(q.number(9));
     const QString method = q.text(10);

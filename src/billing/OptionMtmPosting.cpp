@@ -1,6 +1,7 @@
 #include "OptionMtmPosting.h"
 
 #include "BillType.h"
+#include "common/ContractMultiplier.h"
 #include "common/LedgerPosting.h"
 #include "common/LockedDateRefusal.h"
 #include "common/Lookups.h"
@@ -134,10 +135,10 @@ int Run::selectClients() {
     const QString clients =
         QStringLiteral(
             "SELECT o.CLIENTCODE CLIENT, %1 AMOUNT FROM (SELECT t.CLIENTCODE, t.SECURITYNAME, t.SYMBOL, "
-            "t.STRIKEPRICE, t.OPTIONTYPE, t.MULTIPLIER, SUM(t.TRN_QTY) QTY FROM %2 t WHERE t.EXCHANGE = ? "
+            "t.STRIKEPRICE, t.OPTIONTYPE, %5 MULTIPLIER, SUM(t.TRN_QTY) QTY FROM %2 t WHERE t.EXCHANGE = ? "
             "AND t.INSTRUMENT_TYPE LIKE 'OPT%' AND t.EXPIRYDATE >= ? AND t.TRADE_DATE <= ? "
             "AND t.TRADESTATUS NOT IN ('BF', 'CF') %3"
-            "GROUP BY t.CLIENTCODE, t.SECURITYNAME, t.SYMBOL, t.STRIKEPRICE, t.OPTIONTYPE, t.MULTIPLIER "
+            "GROUP BY t.CLIENTCODE, t.SECURITYNAME, t.SYMBOL, t.STRIKEPRICE, t.OPTIONTYPE, %5 "
             "HAVING SUM(t.TRN_QTY) < 0) o JOIN %4 p ON p.EXCHANGE = ? AND p.WDATE = ? "
             "AND p.CONTNAME = o.SECURITYNAME AND p.STRIKEPRICE = o.STRIKEPRICE AND p.OPTIONTYPE = o.OPTIONTYPE "
             "GROUP BY o.CLIENTCODE")
@@ -145,7 +146,7 @@ int Run::selectClients() {
                  s_.table(tables::CUTRNMAST),
                  // Older parameter rows without the own code left nobody out.
                  ownCode.isEmpty() ? QString() : QStringLiteral("AND t.CLIENTCODE <> ? "),
-                 s_.table(tables::CUDAILYPRICE));
+                 s_.table(tables::CUDAILYPRICE), multiplierSql(QStringLiteral("t.MULTIPLIER")));
     db::Params params{r_.positionDate, r_.exchange, r_.positionDate, r_.positionDate};
     if (!ownCode.isEmpty())
         params.add(ownCode);

@@ -5,6 +5,7 @@
 #include "PricedRows.h"
 #include "SlabLookup.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 
 #include <cmath>
@@ -56,8 +57,9 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         }
         db::Query q = s.db().query(sql + QStringLiteral(" ORDER BY T.ROW_ID"), params);
         while (q.next()) {
-            Read r{q.integer(0), q.text(1),   q.text(2),   q.text(3),    q.text(4),
-                   q.number(5),  q.number(6), q.number(7), std::nullopt, std::nullopt};
+            Read r{q.integer(0), q.text(1),   q.text(2),   q.text(3),
+                   q.text(4),    q.number(5), q.number(6), multiplierOf(q.value(7)),
+                   std::nullopt, std::nullopt};
             if (!q.isNull(8) && q.number(8) != 0)
                 r.contractLot = q.number(8);
             if (!q.isNull(9))

@@ -6,6 +6,7 @@
 #include "SlabLookup.h"
 #include "TradeScope.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "trades/TradeScope.h"
 
@@ -107,7 +108,7 @@ void CalcImportBrokerage(Session& s, const trades::TradeScope& scope) {
                 t.price = q.number(4);
                 t.quantity = q.number(5);
                 t.units = q.number(6);
-                t.multiplier = q.number(7);
+                t.multiplier = multiplierOf(q.value(7));
                 if (!q.isNull(8) && q.number(8) != 0)
                     t.refPrice = q.number(8);
                 t.settings.readMethod(q.isNull(9) ? std::nullopt : std::optional<QString>(q.text(9)));

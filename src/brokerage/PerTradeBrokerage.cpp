@@ -2,6 +2,7 @@
 
 #include "NetPrice.h"
 #include "PricedRows.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "trades/TradeScope.h"
 
@@ -109,10 +110,10 @@ void PerTradeBrokerage::run(const QList<PricingSet>& sets) {
                 ++read;
                 after = q.integer(0);
                 if (const PricingSet* set = bySet.value(setKey(q.text(1), q.date(2), q.text(3), q.text(4))))
-                    chunk.append(
-                        {after,
-                         set,
-                         {q.number(5), q.number(7), optional(q, 6), optional(q, 8), optional(q, 9), optional(q, 10)}});
+                    chunk.append({after,
+                                  set,
+                                  {q.number(5), q.number(7), optional(q, 6), multiplierOf(q.value(8)), optional(q, 9),
+                                   optional(q, 10)}});
             }
         }
         PricedRows rows(s_);

@@ -5,6 +5,7 @@
 #include "PricingSets.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 #include "platform/loader/BulkLoader.h"
 #include "trades/TradeScope.h"
 
@@ -158,10 +159,11 @@ void RangeBrokerage::price() {
     // multiplier are taken as decimals once, in the first step.
     const QString whenPriced = QStringLiteral("CASE WHEN S%1.P = 1 THEN %2 END");
     // S1: priced or not, and which of the slab's two rates applies.
-    const QString s1 = QStringLiteral(
-                           "(SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS P, CASE WHEN %1 AND %2 THEN 1 ELSE 0 END AS U, "
-                           "CASE WHEN %1 THEN %3 END AS TP, CASE WHEN %1 THEN %4 END AS M LIMIT 1) S1")
-                           .arg(priced, upper, m.dec("T.TRADEPRICE"), m.dec("T.MULTIPLIER"));
+    const QString s1 =
+        QStringLiteral(
+            "(SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS P, CASE WHEN %1 AND %2 THEN 1 ELSE 0 END AS U, "
+            "CASE WHEN %1 THEN %3 END AS TP, CASE WHEN %1 THEN %4 END AS M LIMIT 1) S1")
+            .arg(priced, upper, m.dec("T.TRADEPRICE"), m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     // S2: the trade's price in rupees, the rate and the minimum.
     const QString s2 =
         QStringLiteral("(SELECT S1.P AS P, S1.TP AS TP, S1.M AS M, %1 AS PR, %2 AS R, %3 AS MN FROM %4 LIMIT 1) S2")

@@ -13,6 +13,7 @@
 #include "TradeOrderBrokerage.h"
 #include "WorkTables.h"
 #include "common/CompanySwitch.h"
+#include "common/ContractMultiplier.h"
 #include "common/DataLock.h"
 #include "common/Dictionary.h"
 #include "common/ErrorReporter.h"
@@ -184,10 +185,9 @@ void RecalcDriver::discount() {
     const QString perUnit = tradeByTrade ? QStringLiteral("(%1 <> 0 AND COALESCE(T.BROKTYPE, ' ') <> 'U')").arg(b)
                                          : QStringLiteral("(%1 <> 0)").arg(b);
     const QString pay = QStringLiteral("%1 = 'Pay'").arg(BrokerageSettings::methodSql(QStringLiteral("F")));
-    const QString multiplier =
-        request_.newSystem1
-            ? m.dec("T.MULTIPLIER")
-            : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END").arg(m.dec("T.MULTIPLIER"));
+    const QString multiplier = request_.newSystem1 ? m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER")))
+                                                   : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END")
+                                                         .arg(m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), cut, multiplier), 2);
     s_.db().execute(
         QStringLiteral(

@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
+#include "trades/TradeMultipliers.h"
 #include "trades/TradeScope.h"
 
 #include <cstdlib>
@@ -151,7 +152,9 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
                 copied << column;
         QStringList fromTrade;
         for (const QString& column : copied)
-            fromTrade << QStringLiteral("T.") + column;
+            fromTrade << (column == QLatin1String("MULTIPLIER")
+                              ? trades::storedMultiplierSql(QStringLiteral("T.MULTIPLIER"))
+                              : QStringLiteral("T.") + column);
         c.execute(
             QStringLiteral("INSERT INTO %1 (%2, TRN_SLNO, TRN_QTY, UNIT, BROKFLAG, BROKRECAL, TRN_BROK) SELECT "
                            "%3, %4, W.SPLITQTY, W.SPLITUNIT, 'NN', 'Y', COALESCE(W.SPLITBROK, T.TRN_BROK) FROM %1 T "

@@ -2,6 +2,7 @@
 
 #include "NetPrice.h"
 #include "PricedRows.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "trades/TradeScope.h"
 
@@ -76,8 +77,7 @@ void SameDayPricer::run(const QString& groups, const db::Params& groupParams) {
             trades::joined({scope_.params(), groupParams}));
         while (q.next()) {
             Trade t{q.number(4), q.number(5), std::nullopt, std::nullopt, std::nullopt};
-            if (!q.isNull(6))
-                t.multiplier = q.number(6);
+            t.multiplier = multiplierOf(q.value(6));
             if (!q.isNull(7))
                 t.refPrice = q.number(7);
             // A contract without a row has no lot; an empty lot is 1.

@@ -8,6 +8,7 @@
 #include "SqlMath.h"
 #include "TradeScope.h"
 #include "TradeTriggers.h"
+#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "platform/db/Connection.h"
@@ -183,7 +184,7 @@ int SchemeBrokerage::orderPass(const SchemeRequest& r) {
         t.quantity = q.isNull(5) ? std::nullopt : std::optional<double>(q.number(5));
         t.price = q.isNull(6) ? std::nullopt : std::optional<double>(q.number(6));
         t.strike = q.isNull(7) ? std::nullopt : std::optional<double>(q.number(7));
-        t.multiplier = q.isNull(8) ? std::nullopt : std::optional<double>(q.number(8));
+        t.multiplier = multiplierOf(q.value(8));
         t.lot = q.isNull(9) || q.number(9) == 0 ? 1.0 : q.number(9);
         t.listed = q.integer(10) != 0;
         order->add(q.integer(3), t);

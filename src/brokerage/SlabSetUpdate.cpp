@@ -3,6 +3,7 @@
 #include "NetPrice.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 
 namespace velto::brokerage {
 
@@ -20,7 +21,8 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
     const QString product = m.dec(QStringLiteral("(%1) * %2 / 100").arg(price, rate));
     const QString b = QStringLiteral("(CASE WHEN %1 > %2 THEN %3 ELSE %2 END)")
                           .arg(product, perUnitMinimum, m.round(product, QStringLiteral("W.BROKUPTODEC")));
-    const QString k = QStringLiteral("CASE WHEN %1 THEN %2 ELSE 1 END").arg(isValue, m.dec("T.MULTIPLIER"));
+    const QString k = QStringLiteral("CASE WHEN %1 THEN %2 ELSE 1 END")
+                          .arg(isValue, m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), b, k), 2);
     s.db().execute(
         QStringLiteral(

@@ -3,6 +3,7 @@
 #include "NetPrice.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
+#include "common/ContractMultiplier.h"
 #include "platform/loader/BulkLoader.h"
 #include "trades/TradeScope.h"
 
@@ -100,7 +101,7 @@ void TradeOrderBrokerage::priceOrders() {
     const QString fixed = QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE ABS(%2 / %1) END").arg(net, m.dec("W.FIXMIN"));
     const QString value = QStringLiteral("SUM(ABS(%1) * %2 * %3)")
                               .arg(qty, m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4),
-                                   m.dec("T.MULTIPLIER"));
+                                   m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString percent =
         QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE %2 END")
             .arg(gross, m.dec(QStringLiteral("%1 / %2 * %3 / 100").arg(value, gross, m.dec("W.FIXEDBROK"))));

@@ -1,6 +1,7 @@
 #include "ContractNoteReport.h"
 
 #include "NoteNumbers.h"
+#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "platform/numbers/Decimal.h"
@@ -202,7 +203,8 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
         const double brokerage = q.number(10);
         // Cross-currency trades are valued at the rupee price the bill took.
         const double amountPrice = roundDecimal(q.number(8) * (q.isNull(9) ? 1.0 : q.number(9)), 4);
-        const double value = std::abs(qty) * amountPrice * q.number(11);
+        const double multiplier = multiplierOf(q.value(11));
+        const double value = std::abs(qty) * amountPrice * multiplier;
         const bool buy = qty > 0, sell = qty < 0;
         QString security = q.text(12);
         if (option)
@@ -255,7 +257,7 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
             ledger.stax3,
             ledger.exerciseCharges,
             q.value(27),
-            q.value(11),
+            multiplier,
         });
     }
     return data;

@@ -77,7 +77,7 @@ UpgradeReport run(Context& ctx, const QList<Routine>& routines, const FailureMes
 // would end or spoil it). An object another
 // workstation made between the test and the step counts as made; any other
 // error stops and reaches the caller. Answers the statements of the steps
-// that changed something.
+// that changed something; what they noted stays in `ctx`.
 QStringList ensure(Context& ctx, const QList<Step>& steps);
 
 }  // namespace velto::schema

@@ -175,6 +175,8 @@ void Main::applyCompanyContext(const CompanyContext& context) {
         menu_->setAccountsInSysadm(context.accountsInSysadm);
     }
     menu_->setOptionMtmPostingVisible(context.optionMtmPosting);
+    if (!context.repairs.isEmpty())
+        ui::inform(QStringLiteral("Validate"), context.repairs.join(QLatin1Char('\n')));
 }
 
 void Main::logInAccepted(const LogInOutcome& outcome) {

@@ -105,7 +105,7 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         v.accUser = accountsOwnerFor(company->text(8), s.user);
     }
     // What the program's subsystems declare, once the ledger's owner is known.
-    ensure(s, declared);
+    ensure(s, declared, ctx.repairs);
     ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*")});
     copyParameterTable(s);
     // The site's own files hold protected values too; each start-up rewrites

@@ -22,6 +22,9 @@ struct CompanyContext {
     QString defaultExchange;
     bool accountsInSysadm = false;  // ledger tables in "SYSADM": voucher and bank entries hidden
     bool optionMtmPosting = false;  // the customers that see "Option MTM Posting"
+    // What the declared steps noted of the stored data (rows repaired, a key
+    // that waits for rows to be merged): shown once the company is set up.
+    QStringList repairs;
 };
 
 // The start-up sequence of a company selection, on the open connection:

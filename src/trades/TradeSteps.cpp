@@ -1,5 +1,7 @@
 #include "TradeSteps.h"
 
+#include "TradeMultipliers.h"
+
 namespace velto::trades {
 
 using schema::addColumn;
@@ -262,7 +264,8 @@ QList<schema::Step> declaredSteps() {
                                    "DAY_IND VARCHAR2(1), PID VARCHAR2(15), ORD_MOD_TIME VARCHAR2(15), "
                                    "ACTIVE_TYPE VARCHAR2(10), CTCL VARCHAR2(20))")),
     };
-    return steps + activePassiveSteps();
+    // The books' rows older versions stored without a multiplier, once.
+    return steps + activePassiveSteps() + multiplierRepairsOnce();
 }
 
 }  // namespace velto::trades

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ProtectedValues.h"
+#include "trades/TradeMultipliers.h"
 #include "utilities/security/UserIdKey.h"
 
 namespace velto::upgrade {
@@ -79,6 +80,8 @@ Routine StartUpdation() {
          utilities::userIdKey()},
         // Passwords of the earlier protected form, bound to their place.
         {protectedValuesInTheirPlace()},
+        // Stored values no reader can misread: every trade's multiplier.
+        trades::multiplierRepairs(),
     });
     r.numbersSteps = true;
     r.showsFailures = false;

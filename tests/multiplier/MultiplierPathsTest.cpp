@@ -3,21 +3,28 @@
 #include "billing/WorkTables.h"
 #include "billing/custodial/CustodialPostingRun.h"
 #include "brokerage/ImportBrokerage.h"
+#include "brokerage/Recalculation.h"
 #include "commodity/delivery/ManualDelivery.h"
 #include "commodity/delivery/McxDelivery.h"
 #include "commodity/trades/CommodityTradeImport.h"
 #include "common/Counters.h"
 #include "contracts/CommodityContractNote.h"
 #include "contracts/textnotes/TextNoteSource.h"
+#include "platform/files/Files.h"
 #include "platform/reports/ReportSite.h"
 #include "reports/positions/ActualPosition.h"
 #include "reports/positions/ClientNetPosition.h"
 #include "trades/ImportHooks.h"
 #include "trades/TradeBook.h"
+#include "trades/editing/CfTradeFile.h"
+#include "trades/editing/TradeEditSave.h"
+#include "trades/editing/TradeSelection.h"
+#include "trades/positions/OpenPositionImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <ostream>
 
 // One small day of five contracts taken through every path that values a
@@ -136,6 +143,26 @@ protected:
         row.insert(row.end(), rates.begin(), rates.end());
         insert(tables::CUBROKSLAB, row);
     }
+    // A file of the day in `dir`: a line per contract, its fields as
+    // `fields` gives them for the contract and its number from 1.
+    static QString dayFile(const QTemporaryDir& dir, const char* name,
+                           const std::function<QStringList(const Contract&, int)>& fields) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        int number = 0;
+        for (const Contract& c : kContracts)
+            file.write(fields(c, ++number).join(QLatin1Char(',')).toLatin1() + "\r\n");
+        return path;
+    }
+    // Each contract's stored value of the trades that `where` picks, as the
+    // rows hold it, read by no rule: |quantity x price x MULTIPLIER|.
+    Figures storedValues(const schema::Table& book, const QString& where) {
+        return amounts(QStringLiteral("SELECT SECURITYNAME, ABS(SUM(TRN_QTY * TRADEPRICE * MULTIPLIER)) FROM %1 "
+                                      "WHERE %2 GROUP BY SECURITYNAME")
+                           .arg(table(book), where),
+                       {});
+    }
     // The figures of a query whose first column is the contract, the rest amounts.
     Figures amounts(const QString& sql, const db::Params& params) {
         Figures out;
@@ -180,7 +207,130 @@ protected:
                        {kDay, QString::fromLatin1(client)});
     }
 
+    // The trades' brokerage after a recalculation at 0.1 per cent of their
+    // value, its rates to four decimals so that no rounding hides a figure.
+    Figures valueBrokerage(bool range, bool bySet) {
+        trades(tables::CUTRNMAST, "C1", "NSE");
+        slab("C1", "NSE", "AllTyp", {{"BROKTYPE", "Value"}, {"FIXEDBROK", 0.1}, {"FIXMIN", 0}});
+        db().execute(QStringLiteral("UPDATE %1 SET BROKUPTODECIMAL = 4 WHERE EXCHANGE = 'NSE'")
+                         .arg(table(tables::CUPARTYMST_FIXES)));
+        brokerage::RecalcRequest r;
+        r.exchange = QStringLiteral("NSE");
+        r.from = r.to = kDay;
+        r.newSystem1 = range;
+        r.newSystem = bySet;
+        r.igmsg = true;
+        const brokerage::RecalcResult result = brokerage::BrokerageRecalculation(session, r);
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.error.toStdString();
+        return amounts(QStringLiteral("SELECT SECURITYNAME, TRN_BROK FROM %1 WHERE CLIENTCODE = 'C1'")
+                           .arg(table(tables::CUTRNMAST)),
+                       {});
+    }
+
 public:
+    Figures rangeBrokerage() { return valueBrokerage(true, false); }
+    Figures setBrokerage() { return valueBrokerage(false, true); }
+    Figures tradeByTradeBrokerage() { return valueBrokerage(false, false); }
+
+    // Two lots of each contract typed into the trade book's editor.
+    Figures tradeEditor() {
+        trades::TradeEditSave::prepare(session);
+        trades::TradeEditRequest r;
+        r.listing = trades::TradeSelection::bookTrades(session, QStringLiteral("NSE"), kDay, {});
+        int number = 0;
+        for (const Contract& c : kContracts) {
+            trades::TradeEditLine l;
+            l.line = ++number;
+            l.client = QStringLiteral("C1");
+            l.contract = c.name;
+            l.optionType = QStringLiteral("FF");
+            l.qty = QStringLiteral("2");
+            l.flag = QStringLiteral("11");
+            l.tradePrice = l.netPrice = QString::number(c.price);
+            l.brok = QStringLiteral("2");
+            l.tradeNo = QString::number(5000 + number);
+            l.orderNo = QString::number(1000 + number);
+            l.tradeTime = l.orderTime = QStringLiteral("10:00:00");
+            r.lines << l;
+        }
+        const trades::TradeEditResult saved = trades::TradeEditSave(session).save(r, [] { return true; });
+        EXPECT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();
+        return storedValues(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'C1'"));
+    }
+
+    // MCX's position file of the day: two lots of each contract held by C1,
+    // generated as his open trades at the closing price.
+    Figures openPositions() {
+        QTemporaryDir files;
+        const QString path = dayFile(files, "mcx.csv", [](const Contract& c, int) {
+            QStringList f(32, QStringLiteral("0"));
+            f[0] = QStringLiteral("15JUN2017");
+            f[1] = QStringLiteral("CM1");
+            f[2] = QStringLiteral("TM1");
+            f[3] = QStringLiteral("C");
+            f[4] = QStringLiteral("C1");
+            f[5] = c.instrument;
+            f[6] = c.symbol;
+            f[7] = files::writeDdMonYyyy(c.expiry);
+            f[10] = QString::number(c.units());
+            f[28] = QString::number(c.price);
+            return f;
+        });
+        trades::OpenPositionRequest r;
+        r.exchange = QStringLiteral("MCX");
+        r.date = kDay;
+        r.path = path;
+        r.proCode = QStringLiteral("PRO01");
+        r.exchangeCode = QStringLiteral("EX1");
+        r.generate = true;
+        const trades::OpenPositionResult result = trades::OpenPositionImport(session).run(r, [] { return true; });
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return storedValues(tables::COTRNMAST, QStringLiteral("CLIENTCODE = 'C1' AND REMARK = 'PS03'"));
+    }
+
+    // A carried-forward file of the contracts' positions, the multiplier as
+    // the trades held it (empty for the contract without one), imported.
+    Figures cfImport() {
+        QTemporaryDir files;
+        const QString path = dayFile(files, "NSEClient.csv", [](const Contract& c, int number) {
+            const QString at = QStringLiteral("15 JUN 2017 10:00:00");
+            return QStringList{QString::number(5000 + number),
+                               QStringLiteral("CF"),
+                               c.instrument,
+                               c.symbol,
+                               files::writeDdMonYyyy(c.expiry),
+                               QStringLiteral("0"),
+                               QStringLiteral("FF"),
+                               {},
+                               {},
+                               QStringLiteral("1"),
+                               QStringLiteral("RL"),
+                               QStringLiteral("1"),
+                               QStringLiteral("777"),
+                               QStringLiteral("11"),
+                               QStringLiteral("1"),
+                               QString::number(c.units()),
+                               QString::number(c.price),
+                               QStringLiteral("1"),
+                               QStringLiteral("C1"),
+                               QStringLiteral("TM1"),
+                               QStringLiteral("OPEN"),
+                               QStringLiteral("UNCOVER"),
+                               at,
+                               at,
+                               QString::number(1000 + number),
+                               QStringLiteral("Nil"),
+                               at,
+                               QStringLiteral("NSE"),
+                               QStringLiteral("C1"),
+                               c.multiplier.isNull() ? QString() : c.multiplier.toString()};
+        });
+        const trades::CfImportResult result =
+            trades::CfTradeFile(session).importTrades({QStringLiteral("All"), kDay, path});
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return storedValues(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'C1' AND TRADESTATUS = 'CF'"));
+    }
+
     Figures perLotCustodial() {
         for (const char* instrument : {"FUTCUR", "FUTCOM"})
             slab("K2", "NSE", instrument, {{"BROKTYPE", "Unit"}, {"FIXMIN", 20}});
@@ -413,13 +563,9 @@ public:
     Figures ncdexImport() {
         slab("C1", "NCDEX", "AllTyp", {{"BROKTYPE", "Unit"}, {"FIXMIN", 20}});
         QTemporaryDir files;
-        const QString path = files.filePath(QStringLiteral("NCDEX_TRADES.CSV"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        int number = 0;
-        for (const Contract& c : kContracts) {
+        const QString path = dayFile(files, "NCDEX_TRADES.CSV", [](const Contract& c, int number) {
             QStringList f(42);
-            f[0] = QStringLiteral("NCDXCL01%1").arg(3000 + ++number);
+            f[0] = QStringLiteral("NCDXCL01%1").arg(3000 + number);
             f[1] = QStringLiteral("15-JUN-2017");
             f[4] = c.instrument;
             f[5] = c.symbol;
@@ -434,9 +580,8 @@ public:
             f[30] = QStringLiteral("555");
             f[32] = QString::number(7000 + number);
             f[34] = f[40] = QStringLiteral("C1");
-            file.write(f.join(QLatin1Char(',')).toLatin1() + "\r\n");
-        }
-        file.close();
+            return f;
+        });
         commodity::CommodityImportRequest r;
         r.fileType = commodity::CommodityFileType::Csv;
         r.params.exchange = QStringLiteral("NCDEX");
@@ -489,6 +634,14 @@ const Path kPaths[] = {
     {"ClientNetPositionInRupees", &MultiplierPathsTest::clientNet, "111000.00|-111000.00|1110.00"},
     // The count of contracts and two of them at 20.
     {"NcdexTradesCountedAndChargedPerContract", &MultiplierPathsTest::ncdexImport, "2.00|40.00"},
+    // 0.1 per cent of 111,000, by each engine of the recalculation.
+    {"RangeBrokerageOnTheRupeeValue", &MultiplierPathsTest::rangeBrokerage, "111.00"},
+    {"SetBySetBrokerageOnTheRupeeValue", &MultiplierPathsTest::setBrokerage, "111.00"},
+    {"TradeByTradeBrokerageOnTheRupeeValue", &MultiplierPathsTest::tradeByTradeBrokerage, "111.00"},
+    // What the writers store: read bare, every row is worth its rupees.
+    {"TradeEditorStoresAMultiplier", &MultiplierPathsTest::tradeEditor, "111000.00"},
+    {"OpenPositionsStoreAMultiplier", &MultiplierPathsTest::openPositions, "111000.00"},
+    {"CfImportStoresAMultiplier", &MultiplierPathsTest::cfImport, "111000.00"},
 };
 
 void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }

@@ -1,11 +1,14 @@
 #include "EarlierSecret.h"
 #include "OldSchema.h"
 #include "common/PasswordHash.h"
+#include "common/SchemaSteps.h"
 #include "platform/db/Dialect.h"
 #include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
+#include "trades/TradeMultipliers.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
+
 
 using namespace velto;
 
@@ -532,6 +535,45 @@ TEST_F(StartUpdationTest, PasswordsOfTheEarlierFormAreRewrittenOrNamed) {
     EXPECT_EQ(count(tables::CUPARA, "SMTPASSWORD LIKE 'ENC2:%'"), rows);
     EXPECT_EQ(secrets::reveal(stored(), QStringLiteral("CUPARA.SMTPASSWORD")), test::kEarlierSecret);
     EXPECT_TRUE(upgrade::upgradeCompany(db(), owner(), owner()).notes.filter(QStringLiteral("SMTPASSWORD")).isEmpty());
+}
+
+// Trades older versions stored without a multiplier hold 1, what every
+// figure read them at: the start-up repairs them once in the schema's life,
+// "Start Updation" on every run, and each says how many rows it changed.
+TEST_F(StartUpdationTest, TradesWithoutAMultiplierHoldOneAndTheRunSaysHowMany) {
+    test::createOldSchema(db(), kOld,
+                          {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
+    useOldSchema();
+    int serial = 0;
+    const auto trade = [&](const QVariant& multiplier) {
+        insert("CUTRNMAST", {{"TRN_SLNO", ++serial}, {"CLIENTCODE", "C1"}, {"MULTIPLIER", multiplier}});
+    };
+    for (const QVariant& m : {QVariant(), QVariant(0), QVariant(0.01), QVariant(10)})
+        trade(m);
+    const auto stored = [&] {
+        return rows(QStringLiteral("SELECT TRN_SLNO, MULTIPLIER FROM %1 ORDER BY TRN_SLNO").arg(table("CUTRNMAST")));
+    };
+
+    QStringList notes;
+    ensure(session, trades::multiplierRepairsOnce(), notes);
+    EXPECT_EQ(stored(), (QStringList{"1|1", "2|1", "3|0.01", "4|10"}));
+    EXPECT_EQ(notes, QStringList{QStringLiteral(
+                         "CUTRNMAST: 2 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read "
+                         "them.")});
+    // Once is once: a row an older workstation writes later waits for "Start Updation".
+    trade(0);
+    notes.clear();
+    ensure(session, trades::multiplierRepairsOnce(), notes);
+    EXPECT_TRUE(notes.isEmpty());
+    EXPECT_EQ(stored().last(), QStringLiteral("5|0"));
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_EQ(stored(), (QStringList{"1|1", "2|1", "3|0.01", "4|10", "5|1"}));
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral(
+        "CUTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.")))
+        << dialogs.last().text.toStdString();
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier"))) << "nothing left to change";
 }
 
 }  // namespace

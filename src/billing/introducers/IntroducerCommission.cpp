@@ -1,6 +1,7 @@
 #include "IntroducerCommission.h"
 
 #include "brokerage/TradeSlabRow.h"
+#include "common/ContractMultiplier.h"
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
@@ -33,6 +34,7 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
     const db::Dialect& d = s.db().dialect();
     const bool grid = form == IntroducerForm::Grid;
     const QString strike = QStringLiteral("COALESCE(t.STRIKEPRICE, 0)");
+    const QString multiplier = multiplierSql(QStringLiteral("t.MULTIPLIER"));
     const QString minimum = QStringLiteral("COALESCE(b.FIXMIN, 0)");
     QString digits;
     QString paid;
@@ -41,10 +43,9 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
         digits = QStringLiteral("CASE WHEN %1 = 0 THEN 9 ELSE %1 END").arg(given);
         const QString rate = d.roundSql(
             d.decimalSql(QStringLiteral("(%1 + t.TRADEPRICE) * b.FIXEDBROK").arg(strike)) + " / 100", digits);
-        const QString value =
-            d.roundSql(QStringLiteral("ABS(t.TRN_QTY) * (CASE WHEN %1 > %2 THEN %1 ELSE %2 END) * t.MULTIPLIER")
-                           .arg(rate, minimum),
-                       2);
+        const QString value = d.roundSql(QStringLiteral("ABS(t.TRN_QTY) * (CASE WHEN %1 > %2 THEN %1 ELSE %2 END) * %3")
+                                             .arg(rate, minimum, multiplier),
+                                         2);
         const QString lots = QStringLiteral("ABS(%1 / NULLIF(k.MKTLOT, 0)) * %2")
                                  .arg(d.decimalSql(QStringLiteral("t.TRN_QTY")), minimum);
         paid = QStringLiteral("CASE WHEN b.BROKTYPE = 'Unit' THEN %1 ELSE %2 END").arg(lots, value);
@@ -53,9 +54,9 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
         digits =
             form == IntroducerForm::Detailed ? QStringLiteral("COALESCE(f.BROKUPTODECIMAL, 2)") : QStringLiteral("2");
         const QString rate = d.roundSql(
-            d.decimalSql(QStringLiteral("(%1 + t.TRADEPRICE) * t.MULTIPLIER * b.FIXEDBROK").arg(strike)) + " / 100",
+            d.decimalSql(QStringLiteral("(%1 + t.TRADEPRICE) * %2 * b.FIXEDBROK").arg(strike, multiplier)) + " / 100",
             digits);
-        const QString least = QStringLiteral("(%1 * t.MULTIPLIER)").arg(minimum);
+        const QString least = QStringLiteral("(%1 * %2)").arg(minimum, multiplier);
         paid = QStringLiteral("ABS(t.TRN_QTY) * (CASE WHEN %1 > %2 THEN %1 ELSE %2 END)").arg(rate, least);
         if (form == IntroducerForm::Detailed)
             paid = QStringLiteral("CASE WHEN b.BROKTYPE = 'Unit' THEN ABS(COALESCE(t.UNIT, 0)) * %1 ELSE %2 END")

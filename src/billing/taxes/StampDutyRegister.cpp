@@ -1,5 +1,6 @@
 #include "StampDutyRegister.h"
 
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing::taxes {
@@ -103,8 +104,9 @@ Part tradePart(const Session& s, const StampDutyRequest& r) {
     const QString turnover =
         r.strikePrice
             ? QStringLiteral("ABS(t.TRN_QTY) * COALESCE(t.STRIKEPRICE, 0)")
-            : QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER")
-                  .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4));
+            : QStringLiteral("ABS(t.TRN_QTY) * %1 * %2")
+                  .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4),
+                       multiplierSql(QStringLiteral("t.MULTIPLIER")));
     PartFilters trades;
     if (!r.client.isEmpty())
         trades.add(QStringLiteral("t.CLIENTCODE = ?"), r.client);

@@ -1,6 +1,7 @@
 #include "AllocationRows.h"
 
 #include "DeliveryInserts.h"
+#include "common/ContractMultiplier.h"
 #include "common/ParameterRow.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -257,7 +258,7 @@ std::optional<Obligation> obligationOf(const Session& s, qint64 rowId) {
     o.receiveQty = row->number(10);
     o.balance = row->number(11);
     o.price = row->number(12);
-    o.multiplier = row->number(13);
+    o.multiplier = multiplierOf(row->value(13));
     return o;
 }
 

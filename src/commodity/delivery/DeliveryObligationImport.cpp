@@ -3,6 +3,7 @@
 #include "DeliveryResults.h"
 #include "McxObligationFile.h"
 #include "NcdexObligationFile.h"
+#include "common/ContractMultiplier.h"
 #include "common/LikePattern.h"
 #include "masters/RowBatch.h"
 
@@ -29,9 +30,11 @@ DeliveryImportResult refused(const QString& text, DeliveryImportField field = De
     return result(Outcome::Refused, QStringLiteral("Validate"), text, icon, field);
 }
 
-// What the contract master says of a symbol.
+// What the contract master says of a symbol: its multiplier by the rule,
+// and whether the master gives one at all.
 struct Contract {
-    double multiplier = 0;
+    double multiplier = 1;
+    bool given = false;
     QVariant lot;
     QVariant deliveryLot;
 };
@@ -51,7 +54,8 @@ QHash<QString, Contract> contractsOf(const Session& s, const QString& exchange, 
                           params);
     while (q.next())
         if (!found.contains(q.text(0)))
-            found.insert(q.text(0), {q.number(1), q.value(2), q.value(3)});
+            found.insert(q.text(0),
+                         {multiplierOf(q.value(1)), !q.isNull(1) && q.number(1) != 0, q.value(2), q.value(3)});
     return found;
 }
 
@@ -116,7 +120,7 @@ DeliveryImportResult DeliveryObligationImport::run(const Session& s, const Deliv
             return refused(QStringLiteral("Some Contracts Are Missing ! Please Import The Contract Master First"));
         if (r.exchange == kNcdex)
             for (const ObligationLine& o : obligations)
-                if (contracts.value(o.symbol).multiplier == 0)
+                if (!contracts.value(o.symbol).given)
                     bad.add({r.path, o.line, o.text,
                              QStringLiteral("the contract of %1 has no multiplier: no price can be worked out")
                                  .arg(o.symbol)});

@@ -1,6 +1,7 @@
 #include "DeliveryPayout.h"
 
 #include "DeliveryResults.h"
+#include "common/ContractMultiplier.h"
 #include "common/LedgerPosting.h"
 #include "common/LikePattern.h"
 #include "common/ParameterRow.h"
@@ -126,7 +127,7 @@ RunResult DeliveryPayout::post(const Session& s, const QString& exchange, const 
             goods.debit = q.number(6);
             goods.delivered = q.number(7);
             goods.received = q.number(8);
-            goods.multiplier = q.number(9);
+            goods.multiplier = multiplierOf(q.value(9));
             goods.brokerage = 0;
             e.stock << goods;
             bySymbol[q.text(2)] += q.number(5) - q.number(6);

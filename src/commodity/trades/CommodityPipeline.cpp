@@ -5,6 +5,7 @@
 #include "trades/MissingContracts.h"
 #include "trades/RowIdRun.h"
 #include "trades/StagedTradeValidator.h"
+#include "trades/TradeMultipliers.h"
 #include "trades/readers/WaitingClients.h"
 
 namespace velto::commodity {
@@ -184,8 +185,11 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
     // A column and its value, on the staged row T.
     QList<std::pair<QString, QString>> client, mirror;
     for (const QString& column : kCopied + variant_.carried) {
-        client.append({column, QStringLiteral("T.") + column});
-        mirror.append({column, QStringLiteral("T.") + column});
+        const QString value = column == QLatin1String("MULTIPLIER")
+                                  ? trades::storedMultiplierSql(QStringLiteral("T.MULTIPLIER"))
+                                  : QStringLiteral("T.") + column;
+        client.append({column, value});
+        mirror.append({column, value});
     }
     client.append({QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE")});
     client.append({QStringLiteral("TRN_QTY"), QStringLiteral("T.TRN_QTY")});

@@ -1,6 +1,7 @@
 #include "OlderNcdexImport.h"
 
 #include "NcdexCsvFile.h"
+#include "trades/TradeMultipliers.h"
 
 #include <QSet>
 
@@ -19,13 +20,16 @@ std::optional<files::Failure> writeSide(Session& s, const QStringList& fields, b
     s.db().execute(
         QStringLiteral("INSERT INTO %1 (TRADENO, TRADE_DATE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "
                        "OPTIONTYPE, TRADEPRICE, TRADE_TIME, TRN_QTY, BRANCHID, USERID, ORDERNO, ORGCLIENTID, "
-                       "CLIENTCODE, SECURITYNAME, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, EXCHANGE, NETPRICE) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'RL', 'RL', '01', 'OPEN', 'NCDEX', ?)")
-            .arg(s.table(tables::COTRNMAST)),
+                       "CLIENTCODE, SECURITYNAME, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, EXCHANGE, NETPRICE, "
+                       "MULTIPLIER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'RL', 'RL', '01', 'OPEN', "
+                       "'NCDEX', ?, %2)")
+            .arg(s.table(tables::COTRNMAST),
+                 trades::storedMultiplierSql(trades::masterMultiplierSql(
+                     s, tables::COCONTRACTS, QStringLiteral("CAST(? AS VARCHAR(50))"), QStringLiteral("'NCDEX'")))),
         {t.tradeNo.isEmpty() ? QVariant() : QVariant(t.tradeNo.toLongLong()), t.tradeDate, text(t.instrumentType),
          text(t.symbol), t.expiryDate, number(t.strikePrice), text(t.optionType), number(t.tradePrice),
          text(t.tradeTime), number(t.quantity), text(t.branchId), text(t.userId), t.orderNo.toLongLong(),
-         text(t.orgClientId), text(clientCode.trimmed()), t.securityName, number(t.netPrice)});
+         text(t.orgClientId), text(clientCode.trimmed()), t.securityName, number(t.netPrice), t.securityName});
     return std::nullopt;
 }
 

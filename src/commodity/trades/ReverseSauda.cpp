@@ -4,6 +4,7 @@
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "trades/TradeImportRun.h"
+#include "trades/TradeMultipliers.h"
 
 namespace velto::commodity {
 
@@ -49,12 +50,12 @@ ReverseSaudaResult generateReverseSauda(Session& s, const ReverseSaudaRequest& r
         const QString copied = QStringLiteral(
             "TRADENO, TRADE_DATE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, TRADEPRICE, "
             "TRADE_TIME, BRANCHID, USERID, ORDERNO, ORGCLIENTID, SECURITYNAME, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, "
-            "OPENCLOSFLAG, EXCHANGE, NETPRICE, IMP_FLAG, TRADESTATUS, MULTIPLIER, BROKROUND");
+            "OPENCLOSFLAG, EXCHANGE, NETPRICE, IMP_FLAG, TRADESTATUS, BROKROUND");
         result.written = c.execute(
-            QStringLiteral("INSERT INTO %1 (%2, TRN_QTY, CLIENTCODE, TRN_BROK, TRN_SLNO) SELECT %2, -TRN_QTY, ?, 0, %3 "
-                           "FROM %1 WHERE %4")
+            QStringLiteral("INSERT INTO %1 (%2, MULTIPLIER, TRN_QTY, CLIENTCODE, TRN_BROK, TRN_SLNO) SELECT %2, %5, "
+                           "-TRN_QTY, ?, 0, %3 FROM %1 WHERE %4")
                 .arg(book, copied, c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), rows),
-                     mirrored),
+                     mirrored, trades::storedMultiplierSql(QStringLiteral("MULTIPLIER"))),
             {ownCode, r.tradeDate, r.exchange});
         c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(book, mirrored), day);
     }

@@ -1,5 +1,6 @@
 #include "CommodityDailyMargin.h"
 
+#include "common/ContractMultiplier.h"
 #include "margin/CommodityMarginTables.h"
 #include "masters/ContractName.h"
 #include "platform/db/Dialect.h"
@@ -33,7 +34,9 @@ QString prices(const Session& s, const QString& exchange, const QDate& day, db::
 }
 
 // A position's value, and its long and short sides, at price C.CLOSPRICE.
-const QString kValue = QStringLiteral("ABS(Q.QTY) * COALESCE(Q.MULT, 0) * COALESCE(C.CLOSPRICE, 0)");
+// A trade's multiplier; a contract without one counts as 1.
+const QString kMultiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
+const QString kValue = QStringLiteral("ABS(Q.QTY) * Q.MULT * COALESCE(C.CLOSPRICE, 0)");
 QString longSide() { return QStringLiteral("CASE WHEN Q.QTY > 0 THEN %1 ELSE 0 END").arg(kValue); }
 QString shortSide() { return QStringLiteral("CASE WHEN Q.QTY < 0 THEN %1 ELSE 0 END").arg(kValue); }
 
@@ -84,12 +87,12 @@ QString ncdexDay(const Session& s, const CommodityDailyMarginRequest& r, const Q
                       .arg(kValue, longSide(), shortSide());
     params.add(QString::fromLatin1(flag)).add(kNcdex).add(day).add(day);
     sql += QStringLiteral(
-               "(SELECT T.CLIENTCODE CODE, T.SECURITYNAME CONTNAME, T.MULTIPLIER MULT, SUM(T.TRN_QTY) QTY "
+               "(SELECT T.CLIENTCODE CODE, T.SECURITYNAME CONTNAME, %2 MULT, SUM(T.TRN_QTY) QTY "
                "FROM %1 T WHERE T.EXCHANGE = ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN ('BF', 'CF') "
                "AND T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND T.CLIENTCODE <> 'NCDEX'")
-               .arg(s.table(tables::COTRNMAST));
+               .arg(s.table(tables::COTRNMAST), kMultiplier);
     sql += clientRange(r, params);
-    sql += QStringLiteral(" GROUP BY T.CLIENTCODE, T.SECURITYNAME, T.MULTIPLIER HAVING SUM(T.TRN_QTY) <> 0) Q");
+    sql += QStringLiteral(" GROUP BY T.CLIENTCODE, T.SECURITYNAME, %1 HAVING SUM(T.TRN_QTY) <> 0) Q").arg(kMultiplier);
     params.add(day);
     sql += QStringLiteral(" JOIN %1 N ON N.MDATE = ? AND N.CONTNAME = Q.CONTNAME").arg(kNames);
     params.add(day).add(kNcdex);
@@ -116,7 +119,7 @@ QString ncdexReport(const Session& s, const CommodityDailyMarginRequest& r, db::
 // brought forward, netted per contract and valued at the day's closing price.
 QString mcxReport(const Session& s, const CommodityDailyMarginRequest& r, db::Params& params) {
     const QString trades = s.table(tables::COTRNMAST);
-    const QString contract = QStringLiteral("T.CLIENTCODE, T.SECURITYNAME, T.SYMBOL, T.EXPIRYDATE, T.MULTIPLIER");
+    const QString contract = QStringLiteral("T.CLIENTCODE, T.SECURITYNAME, T.SYMBOL, T.EXPIRYDATE, ") + kMultiplier;
     QString sql = QStringLiteral(
                       "SELECT 'C' FLAG, Q.CODE, M.PAR_NAME, 0 SPAN, "
                       "SUM(%1 * COALESCE(D.EXPMARGIN, 0) / 100) EXPOMGN, SUM(%1) EXPOSURE, 0 PRE_EXP, "
@@ -125,14 +128,14 @@ QString mcxReport(const Session& s, const CommodityDailyMarginRequest& r, db::Pa
                       .arg(kValue, longSide(), shortSide());
     params.add(kMcx).add(r.day);
     QString positions = QStringLiteral(
-                            "SELECT %1, SUM(T.TRN_QTY) QTY FROM %2 T WHERE T.EXCHANGE = ? AND "
+                            "SELECT %1 MULTIPLIER, SUM(T.TRN_QTY) QTY FROM %2 T WHERE T.EXCHANGE = ? AND "
                             "T.TRADE_DATE = ? AND T.TRADESTATUS IN ('11', 'CL', '12')")
                             .arg(contract, trades);
     positions += clientRange(r, params) + QStringLiteral(" GROUP BY ") + contract;
     if (r.previousDay.isValid()) {
         params.add(kMcx).add(r.previousDay).add(r.previousDay);
         positions += QStringLiteral(
-                         " UNION ALL SELECT %1, SUM(T.TRN_QTY) QTY FROM %2 T WHERE T.EXCHANGE = ? AND "
+                         " UNION ALL SELECT %1 MULTIPLIER, SUM(T.TRN_QTY) QTY FROM %2 T WHERE T.EXCHANGE = ? AND "
                          "T.TRADE_DATE <= ? AND T.EXPIRYDATE > ? AND T.TRADESTATUS IN ('11', '12')")
                          .arg(contract, trades);
         positions += clientRange(r, params) + QStringLiteral(" GROUP BY %1 HAVING SUM(T.TRN_QTY) <> 0").arg(contract);

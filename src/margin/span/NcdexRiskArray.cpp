@@ -1,5 +1,6 @@
 #include "NcdexRiskArray.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/InstallationTables.h"
 
 #include <algorithm>
@@ -22,14 +23,15 @@ QList<NcdexScanRisk> ShowNcdexRiskArray(const Session& s, const QString& client,
     for (int i = 1; i <= kScenarios; ++i)
         sums << QStringLiteral("SUM(P.QM * R.PARA%1)").arg(i, 2, 10, QLatin1Char('0'));
     auto q = s.db().query(
-        QStringLiteral("WITH P AS (SELECT T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, SUM(T.TRN_QTY * T.MULTIPLIER) QM "
+        QStringLiteral("WITH P AS (SELECT T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, SUM(T.TRN_QTY * %6) QM "
                        "FROM %1 T WHERE T.EXCHANGE = 'NCDEX' AND T.CLIENTCODE = ? AND T.EXPIRYDATE > ?%2 "
                        "GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE HAVING SUM(T.TRN_QTY) <> 0) "
                        "SELECT P.CLIENTCODE, MAX(M.PAR_NAME), P.SYMBOL, %3 FROM P JOIN %4 R ON R.SYMBOL = P.SYMBOL "
                        "AND R.EXPDATE = P.EXPIRYDATE AND R.INSTRUMENT_TYPE IS NULL LEFT JOIN %5 M ON "
                        "M.PAR_CODE = P.CLIENTCODE GROUP BY P.CLIENTCODE, P.SYMBOL ORDER BY P.CLIENTCODE, P.SYMBOL")
             .arg(s.table(tables::CUTRNMAST), bySymbol, sums.join(QStringLiteral(", ")),
-                 installationTable(s, kNcdexRiskParameters), s.table(tables::CUPARTYMST)),
+                 installationTable(s, kNcdexRiskParameters), s.table(tables::CUPARTYMST),
+                 multiplierSql(QStringLiteral("T.MULTIPLIER"))),
         params);
     QList<NcdexScanRisk> rows;
     while (q.next()) {

@@ -3,6 +3,7 @@
 #include "RiskParameters.h"
 #include "SpanEngine.h"
 #include "SpanInputs.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "margin/risk/RiskParameterTable.h"
 #include "platform/db/Dialect.h"
@@ -81,15 +82,15 @@ private:
             QStringLiteral(
                 "INSERT INTO %1 (%2) SELECT t.EXCHANGE, ?, '11', t.INSTRUMENT_TYPE, t.CLIENTCODE, "
                 "CASE WHEN t.SYMBOL = 'HINDALC0' THEN 'HINDALCO' ELSE t.SYMBOL END, t.EXPIRYDATE, t.SECURITYNAME, "
-                "t.STRIKEPRICE, t.OPTIONTYPE, SUM(t.TRN_QTY), t.MULTIPLIER FROM %3 t "
+                "t.STRIKEPRICE, t.OPTIONTYPE, SUM(t.TRN_QTY), %6 FROM %3 t "
                 "WHERE t.EXPIRYDATE >= ? AND t.TRADE_DATE <= ? AND (t.TRADESTATUS IS NULL OR t.TRADESTATUS NOT IN "
                 "('BF', 'CF')) "
                 "AND t.EXCHANGE = ? AND NOT EXISTS (SELECT 1 FROM %4 own WHERE own.EXCHANGE = ? "
                 "AND own.COMCMID = t.CLIENTCODE)%5 "
                 "GROUP BY t.EXCHANGE, t.INSTRUMENT_TYPE, t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.SECURITYNAME, "
-                "t.STRIKEPRICE, t.OPTIONTYPE, t.MULTIPLIER HAVING SUM(t.TRN_QTY) <> 0")
+                "t.STRIKEPRICE, t.OPTIONTYPE, %6 HAVING SUM(t.TRN_QTY) <> 0")
                 .arg(kSpanPositions, kPositionColumns.join(QStringLiteral(", ")), s_.table(tables::CUTRNMAST),
-                     s_.table(tables::CUPARA), client),
+                     s_.table(tables::CUPARA), client, multiplierSql(QStringLiteral("t.MULTIPLIER"))),
             p);
         // One firm margins its contra clients' positions the other way round.
         if (r_.companyName.startsWith(QLatin1String("QOF")))
@@ -144,7 +145,7 @@ private:
             p.strike = q.number(4);
             p.optionType = q.text(5);
             p.quantity = q.number(6);
-            p.multiplier = q.isNull(7) ? 1 : q.number(7);
+            p.multiplier = multiplierOf(q.value(7));
             p.securityName = q.text(8);
             series[{p.securityName, p.strike, p.optionType}] += p.quantity;
             book.positions.push_back(std::move(p));
@@ -159,8 +160,9 @@ private:
     // positions gets a row of his own.
     void addPremium(std::vector<SymbolMargin>& margins) {
         const db::Dialect& d = c_.dialect();
-        const QString amount = QStringLiteral("SUM(TRN_QTY * %1 * MULTIPLIER)")
-                                   .arg(d.roundSql(QStringLiteral("TRADEPRICE * COALESCE(REF_PRICE, 1)"), 4));
+        const QString amount = QStringLiteral("SUM(TRN_QTY * %1 * %2)")
+                                   .arg(d.roundSql(QStringLiteral("TRADEPRICE * COALESCE(REF_PRICE, 1)"), 4),
+                                        multiplierSql(QStringLiteral("MULTIPLIER")));
         db::Query q = c_.query(QStringLiteral("SELECT CLIENTCODE, %1 FROM %2 WHERE EXCHANGE = ? AND TRADE_DATE = ? "
                                               "AND SECURITYNAME LIKE 'OPT%' GROUP BY CLIENTCODE HAVING %1 > 0")
                                    .arg(amount, s_.table(tables::CUTRNMAST)),

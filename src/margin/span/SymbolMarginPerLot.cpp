@@ -1,6 +1,7 @@
 #include "SymbolMarginPerLot.h"
 
 #include "RiskParameters.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "margin/risk/RiskParameterTable.h"
 
@@ -24,12 +25,12 @@ struct Exposure {
 struct Contract {
     QString symbol;
     QDate expiry;
-    QVariant multiplier;
+    double multiplier = 1;  // a contract without one counts as 1
 };
 
 // Per symbol, lot size, price, percentage, multiplier and expiry: the
 // sixteen scenarios summed.
-using GroupKey = std::tuple<QString, double, double, double, double, QDate, bool, bool>;
+using GroupKey = std::tuple<QString, double, double, double, double, QDate, bool>;
 using Groups = std::map<GroupKey, std::array<double, 16>>;
 
 // The exposure rows of each instrument: the futures rows with a lot size, or
@@ -49,7 +50,7 @@ QHash<QString, std::vector<Exposure>> exposuresOf(const Session& s, bool futures
 std::vector<LotMargin> marginsOf(const Groups& groups) {
     std::vector<LotMargin> out;
     for (const auto& [key, sums] : groups) {
-        const auto& [sym, lot, price, percent, multiplier, expiry, noPercent, noMultiplier] = key;
+        const auto& [sym, lot, price, percent, multiplier, expiry, noPercent] = key;
         LotMargin m;
         m.symbol = sym;
         m.expiry = expiry;
@@ -66,7 +67,7 @@ std::vector<LotMargin> marginsOf(const Groups& groups) {
             if (m.spanPercent)
                 m.totalPercent = *m.spanPercent + percent;
         }
-        if (!noPercent && !noMultiplier) {
+        if (!noPercent) {
             m.exposure = even2(percent * price * lot * multiplier / 100);
             m.total = m.span + *m.exposure;
             if (lot != 0)
@@ -88,7 +89,7 @@ std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, con
                                    .arg(s.table(tables::CUCONTRACTS)),
                                {exchange});
     while (c.next())
-        contracts.push_back({c.text(0).trimmed(), c.date(1), c.value(2)});
+        contracts.push_back({c.text(0).trimmed(), c.date(1), multiplierOf(c.value(2))});
 
     Groups groups;
     for (const RiskRow& r : risk.rows()) {
@@ -103,8 +104,8 @@ std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, con
                         p.price == 0 || !sameMonth(p.expiry, k.expiry))
                         continue;
                     std::array<double, 16>& sums =
-                        groups[{r.symbol, e.lotSize.toDouble(), p.price, e.percent.toDouble(), k.multiplier.toDouble(),
-                                r.expiry, e.percent.isNull(), k.multiplier.isNull()}];
+                        groups[{r.symbol, e.lotSize.toDouble(), p.price, e.percent.toDouble(), k.multiplier, r.expiry,
+                                e.percent.isNull()}];
                     for (int n = 0; n < 16; ++n)
                         sums[n] += r.scenarios[n];
                 }
@@ -126,7 +127,7 @@ std::vector<LotMargin> expiryLotMargins(const Session& s, const QString& exchang
                 if (p.symbol != r.symbol || p.indexType != QLatin1String("OPT") || p.expiry.isValid() || p.price == 0)
                     continue;
                 std::array<double, 16>& sums =
-                    groups[{r.symbol, lot, p.price, e.percent.toDouble(), 1.0, r.expiry, false, false}];
+                    groups[{r.symbol, lot, p.price, e.percent.toDouble(), 1.0, r.expiry, false}];
                 for (int n = 0; n < 16; ++n)
                     sums[n] += lot * r.scenarios[n];
             }

@@ -19,7 +19,7 @@ struct LotMargin {
     double price = 0;
     double span = 0;
     std::optional<double> spanPercent;  // empty for a lot size or price of nought
-    std::optional<double> exposure;     // empty without a percentage or multiplier
+    std::optional<double> exposure;     // empty without a percentage
     std::optional<double> exposurePercent;
     std::optional<double> totalPercent;
     std::optional<double> total;

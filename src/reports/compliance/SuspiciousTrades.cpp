@@ -1,5 +1,6 @@
 #include "SuspiciousTrades.h"
 
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -48,7 +49,8 @@ void writeDays(db::Connection& c, const SuspiciousRequest& r) {
 void sumTurnover(const Session& s, const SuspiciousRequest& r, qint64 dayCount) {
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
-    const QString value = d.decimalSql(QStringLiteral("ABS(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)"));
+    const QString value = d.decimalSql(
+        QStringLiteral("ABS(T.TRN_QTY * T.TRADEPRICE * %1)").arg(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString ordinary =
         QStringLiteral("CASE WHEN T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?) THEN 1 ELSE 0 END");
     const QDate first = qMin(r.periodFrom, r.today);

@@ -1,5 +1,6 @@
 #include "TurnoverAboveLakh.h"
 
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 
 #include <QMap>
@@ -28,10 +29,10 @@ QList<Grouped> readSource(const Session& s, const schema::Table& source, const L
     const QString price = r.strikePlusPremium ? QStringLiteral("(T.TRADEPRICE + COALESCE(T.STRIKEPRICE, 0))")
                                               : QStringLiteral("T.TRADEPRICE");
     const QString sides = QStringLiteral(
-                              "SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END) AS SALE, "
-                              "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END) AS PURCHASE, "
-                              "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS NET")
-                              .arg(price);
+                              "SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY * %1 * %2 ELSE 0 END) AS SALE, "
+                              "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * %2 ELSE 0 END) AS PURCHASE, "
+                              "SUM(T.TRN_QTY * T.TRADEPRICE * %2) AS NET")
+                              .arg(price, multiplierSql(QStringLiteral("T.MULTIPLIER")));
     const QString sale = d.decimalSql(QStringLiteral("SUM(G.SALE)"));
     const QString purchase = d.decimalSql(QStringLiteral("SUM(G.PURCHASE)"));
     const QString net = d.decimalSql(QStringLiteral("SUM(G.NET)"));

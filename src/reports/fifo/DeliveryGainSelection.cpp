@@ -2,6 +2,7 @@
 
 #include "DeliveryGainTables.h"
 #include "DeliveryGainWork.h"
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::reports::fifo {
@@ -51,6 +52,10 @@ QString selectionSql(const Session& s, const DeliveryGainRequest& r, const QDate
     const QString client = r.pooled() ? QStringLiteral("COALESCE(m.BRANCHIND, 'HO')") : QStringLiteral("t.CLIENTCODE");
     QString columns = prefixed(QStringLiteral("t"), workTradeColumns());
     columns.replace(QStringLiteral("t.CLIENTCODE"), client + QStringLiteral(" AS CLIENTCODE"));
+    // The work rows hold each trade's multiplier by the rule: every figure
+    // of the report reads them.
+    const QString multiplier = multiplierSql(QStringLiteral("t.MULTIPLIER"));
+    columns.replace(QStringLiteral("t.MULTIPLIER"), multiplier + QStringLiteral(" AS MULTIPLIER"));
     QString sql = QStringLiteral("SELECT %1, t.ROW_ID AS SRC_KEY FROM %2 t JOIN %3 m ON m.PAR_CODE = t.CLIENTCODE")
                       .arg(columns, tradeBook, clients) +
                   sharedFilters(r, params);
@@ -64,18 +69,18 @@ QString selectionSql(const Session& s, const DeliveryGainRequest& r, const QDate
         sql += QStringLiteral(
                    " UNION ALL SELECT t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.SECURITYNAME, t.OPTIONTYPE, "
                    "t.STRIKEPRICE, ?, %1, 1, SUM(t.TRN_QTY), COALESCE(p.CLOSPRICE, 0), COALESCE(p.CLOSPRICE, 0), "
-                   "NULL, NULL, NULL, NULL, NULL, t.MULTIPLIER, t.EXCHANGE, AVG(t.REF_PRICE), NULL "
+                   "NULL, NULL, NULL, NULL, NULL, %5, t.EXCHANGE, AVG(t.REF_PRICE), NULL "
                    "FROM %2 t JOIN %3 m ON m.PAR_CODE = t.CLIENTCODE LEFT JOIN %4 p ON p.EXCHANGE = t.EXCHANGE "
                    "AND p.WDATE = ? AND p.CONTNAME = t.SECURITYNAME AND COALESCE(p.STRIKEPRICE, 0) = "
                    "COALESCE(t.STRIKEPRICE, 0) AND COALESCE(p.OPTIONTYPE, 'FX') = COALESCE(t.OPTIONTYPE, 'FX')")
-                   .arg(client, tradeBook, clients, s.table(tables::CUDAILYPRICE));
+                   .arg(client, tradeBook, clients, s.table(tables::CUDAILYPRICE), multiplier);
         params.add(previousClose).add(previousClose);
         sql +=
             sharedFilters(r, params) + QStringLiteral(
                                            " AND t.TRADE_DATE < ? GROUP BY t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, "
                                            "t.SECURITYNAME, t.OPTIONTYPE, t.STRIKEPRICE, %1, p.CLOSPRICE, t.EXCHANGE, "
-                                           "t.MULTIPLIER HAVING SUM(t.TRN_QTY) <> 0")
-                                           .arg(client);
+                                           "%2 HAVING SUM(t.TRN_QTY) <> 0")
+                                           .arg(client, multiplier);
         params.add(r.dateFrom);
     }
     const QString position = QStringLiteral("x.CLIENTCODE, x.SECURITYNAME, x.OPTIONTYPE, x.STRIKEPRICE");

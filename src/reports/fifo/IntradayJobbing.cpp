@@ -2,6 +2,7 @@
 #include "DeliveryGainValues.h"
 #include "DeliveryGainWork.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -27,12 +28,13 @@ QString jobbingSql(const Session& s, const DeliveryGainReportRequest& r, db::Par
                       "SELECT J.TRADE_DATE, m.BRANCHIND, J.CLIENTCODE, m.PAR_NAME, SUBSTR(J.INSTRUMENT_TYPE, 1, 1), "
                       "J.SYMBOL, J.EXPIRYDATE, J.STRIKEPRICE, J.OPTIONTYPE, "
                       "SUM(CASE WHEN J.TRN_QTY > 0 THEN J.TRN_QTY ELSE 0 END), "
-                      "SUM(CASE WHEN J.TRN_QTY > 0 THEN J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
+                      "SUM(CASE WHEN J.TRN_QTY > 0 THEN J.TRN_QTY * %4 * %1 ELSE 0 END), "
                       "SUM(CASE WHEN J.TRN_QTY < 0 THEN -J.TRN_QTY ELSE 0 END), "
-                      "SUM(CASE WHEN J.TRN_QTY < 0 THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-                      "SUM(-J.TRN_QTY * J.MULTIPLIER * %1), SUM(ABS(J.TRN_QTY) * J.MULTIPLIER * %1) "
+                      "SUM(CASE WHEN J.TRN_QTY < 0 THEN -J.TRN_QTY * %4 * %1 ELSE 0 END), "
+                      "SUM(-J.TRN_QTY * %4 * %1), SUM(ABS(J.TRN_QTY) * %4 * %1) "
                       "FROM %2 J JOIN %3 m ON m.PAR_CODE = J.CLIENTCODE WHERE J.JDFLAG1 = 'NN'")
-                      .arg(p, db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST));
+                      .arg(p, db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST),
+                           multiplierSql(QStringLiteral("J.MULTIPLIER")));
     auto equal = [&](const QString& condition, const QString& value) {
         if (value.isEmpty())
             return;

@@ -3,6 +3,7 @@
 #include "platform/db/Dialect.h"
 
 #include "PaymentWorkTables.h"
+#include "common/ContractMultiplier.h"
 
 namespace velto::reports::paycontrol {
 
@@ -140,6 +141,7 @@ Component cashMarginOpening(const Session& s, const PaymentControlRequest&) {
 // turnover and brokerage of the chosen one.
 Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
     const bool everyExchange = standard(r) || r.exchange == kAllExchanges;
+    const QString multiplier = multiplierSql(QStringLiteral("c.MULTIPLIER"));
     auto ofChosen = [&](const QString& value) {
         return everyExchange ? value : QStringLiteral("CASE WHEN c.EXCHANGE = ? THEN %1 END").arg(value);
     };
@@ -152,10 +154,11 @@ Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
         QStringLiteral("c.CLIENTCODE"), everyExchange ? QStringLiteral("c.EXCHANGE") : QString());
     c.figures = {
         {QStringLiteral("TURNOVER"),
-         QStringLiteral("SUM(%1)").arg(ofChosen(QStringLiteral(
-             "CASE WHEN c.TRADESTATUS NOT IN ('BF', 'CF') THEN ABS(c.TRN_QTY) * c.TRADEPRICE * c.MULTIPLIER END")))},
+         QStringLiteral("SUM(%1)").arg(ofChosen(
+             QStringLiteral("CASE WHEN c.TRADESTATUS NOT IN ('BF', 'CF') THEN ABS(c.TRN_QTY) * c.TRADEPRICE * %1 END")
+                 .arg(multiplier)))},
         {QStringLiteral("BROK"), QStringLiteral("SUM(%1)").arg(ofChosen(QStringLiteral("c.TRN_BROK")))},
-        {QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * c.MULTIPLIER)")}};
+        {QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * %1)").arg(multiplier)}};
     if (!everyExchange)
         c.params.add(r.exchange).add(r.exchange);
     c.params.add(r.tradeDate);

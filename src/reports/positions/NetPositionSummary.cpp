@@ -2,6 +2,7 @@
 
 #include "PriceMatch.h"
 #include "TradeSelection.h"
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -15,7 +16,8 @@ using View = NetPositionSummaryRequest::View;
 // One branch of the trades grouped per client, user and contract line:
 // the period's trades, or the first day's brought-forward ones.
 SqlText tradeGroups(const Session& s, const NetPositionSummaryRequest& r, bool firstDayBf) {
-    const QString value = QStringLiteral("T.TRN_QTY * T.NETPRICE * T.MULTIPLIER");
+    const QString multiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
+    const QString value = QStringLiteral("T.TRN_QTY * T.NETPRICE * ") + multiplier;
     SqlText g;
     g << QStringLiteral(
              "SELECT T.CLIENTCODE AS CODE, T.USERID AS USERID, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, "
@@ -23,12 +25,13 @@ SqlText tradeGroups(const Session& s, const NetPositionSummaryRequest& r, bool f
              "OPTIONTYPE, SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY ELSE 0 END) AS BOUGHT, SUM(CASE WHEN "
              "T.TRN_QTY > 0 THEN %1 ELSE 0 END) AS PUR_VALUE, SUM(CASE WHEN T.TRN_QTY < 0 THEN ABS(T.TRN_QTY) ELSE "
              "0 END) AS SOLD, ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)) AS SALE_VALUE, SUM(T.TRN_QTY) AS "
-             "QTY, SUM(T.TRN_QTY * T.MULTIPLIER) AS QTYM, SUM(%1) AS VALUE, %2 AS TURNOVER FROM %3 T WHERE 1 = 1")
+             "QTY, SUM(T.TRN_QTY * %4) AS QTYM, SUM(%1) AS VALUE, %2 AS TURNOVER FROM %3 T WHERE 1 = 1")
              .arg(value,
                   firstDayBf ? QStringLiteral("0")
                              : QStringLiteral("SUM(CASE WHEN T.TRADESTATUS = '11' THEN ABS(T.TRN_QTY) * T.TRADEPRICE "
-                                              "* T.MULTIPLIER ELSE 0 END)"),
-                  s.table(tables::CUTRNMAST));
+                                              "* %1 ELSE 0 END)")
+                                   .arg(multiplier),
+                  s.table(tables::CUTRNMAST), multiplier);
     TradeSelection t(s);
     if (firstDayBf) {
         t.range(r.dateFrom, r.dateFrom);

@@ -79,8 +79,8 @@ PositionQuery rangePositions(const Session& s, const RangeBook& book, const Rang
                .arg(bought(kQty), sold(QStringLiteral("ABS(T.TRN_QTY)")), purchasesWithBrokerage(),
                     salesLessBrokerage(), kQty, s.table(book.trades), kMultiplier);
     sql << conditions;
-    sql << QStringLiteral(
-        " GROUP BY T.CLIENTCODE, T.EXCHANGE, T.SECURITYNAME, T.STRIKEPRICE, T.MULTIPLIER, T.OPTIONTYPE) G0");
+    sql << QStringLiteral(" GROUP BY T.CLIENTCODE, T.EXCHANGE, T.SECURITYNAME, T.STRIKEPRICE, %1, T.OPTIONTYPE) G0")
+               .arg(kMultiplier);
     sql << ledgerChargeJoins(s, book, c, QStringLiteral("G0")) << QStringLiteral(") ");
     sql << QStringLiteral(
                "SELECT G.CODE AS CODE, P.PAR_NAME AS NAME, G.SECURITYNAME AS SECURITYNAME, G.STRIKEPRICE AS STRK, "

@@ -1,6 +1,7 @@
 #include "RegisterOfTransactions.h"
 
 #include "TradeSelection.h"
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "platform/reports/ReportSite.h"
@@ -18,12 +19,13 @@ PositionQuery registerOfTransactions(const Session& s, const RegisterRequest& r)
                  "TRADE_DATE, CAST(T.TRADENO AS VARCHAR(20)) AS TRADENO, T.TRADE_TIME AS TRADE_TIME, CAST(T.ORDERNO AS "
                  "VARCHAR(25)) AS ORDERNO, T.SYMBOL AS SYMBOL, %6 AS EXPIRYDATE, CASE WHEN T.EXCHANGE = "
                  "'MCX' THEN %1 / COALESCE(NULLIF(C1.MKTLOT, 0), 1000) ELSE T.TRN_QTY END AS TRN_QTY, T.TRADEPRICE AS "
-                 "TRADEPRICE, T.NETPRICE AS NETPRICE, 0 - T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER AS VALUE, "
+                 "TRADEPRICE, T.NETPRICE AS NETPRICE, 0 - T.TRN_QTY * T.TRADEPRICE * %7 AS VALUE, "
                  "T.TRN_BROK AS TRN_BROK FROM %2 T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE JOIN %4 C1 ON C1.CONTNAME = "
                  "T.SECURITYNAME AND C1.EXCHANGE = T.EXCHANGE WHERE 1 = 1")
                  .arg(d.decimalSql(QStringLiteral("T.TRN_QTY")), s.table(tables::CUTRNMAST),
                       s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS),
-                      d.dayNumberSql(QStringLiteral("T.TRADE_DATE")), d.dayNumberSql(QStringLiteral("T.EXPIRYDATE")));
+                      d.dayNumberSql(QStringLiteral("T.TRADE_DATE")), d.dayNumberSql(QStringLiteral("T.EXPIRYDATE")),
+                      multiplierSql(QStringLiteral("T.MULTIPLIER")));
     TradeSelection t(s);
     t.range(r.from, r.to)
         .statuses(Statuses::NotCarriedOrClosed)

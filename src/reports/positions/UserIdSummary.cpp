@@ -1,6 +1,7 @@
 #include "UserIdSummary.h"
 
 #include "TradeSelection.h"
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -9,7 +10,8 @@ namespace velto::reports::positions {
 
 PositionQuery userIdSummary(const Session& s, const UserIdSummaryRequest& r) {
     const auto& d = s.db().dialect();
-    const QString value = QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE * T.MULTIPLIER");
+    const QString value =
+        QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE * ") + multiplierSql(QStringLiteral("T.MULTIPLIER"));
     PositionQuery q;
     q.sql << QStringLiteral(
                  "SELECT T.USERID AS USERID, T.CLIENTCODE AS CLIENTCODE, SUM(CASE WHEN T.TRN_QTY > 0 THEN "

@@ -1,5 +1,6 @@
 #include "CommodityTurnover.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 
@@ -40,11 +41,12 @@ Statement statement(const Session& s, const CommodityTurnoverRequest& r) {
     QString trades =
         QStringLiteral(
             "SELECT P.BRANCHIND AS BRANCH, P.GROUPCLIENT AS GRP, T.CLIENTCODE AS CLIENT, P.PAR_NAME AS NAME, "
-            "SUM(ABS(T.TRN_QTY) * T.%1 * T.MULTIPLIER) AS TURN, SUM(T.TRN_BROK) AS BROK, 0 AS NSETAX "
+            "SUM(ABS(T.TRN_QTY) * T.%1 * %5) AS TURN, SUM(T.TRN_BROK) AS BROK, 0 AS NSETAX "
             "FROM %2 T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE WHERE T.TRADE_DATE BETWEEN ? AND ? "
             "AND T.TRADESTATUS NOT IN ('BF', 'CF', 'AS', 'EX'%4)")
             .arg(r.netRate ? QStringLiteral("NETPRICE") : QStringLiteral("TRADEPRICE"), s.table(tables::COTRNMAST),
-                 s.table(tables::CUPARTYMST), r.includeCloseOuts ? QString() : QStringLiteral(", 'CL'"));
+                 s.table(tables::CUPARTYMST), r.includeCloseOuts ? QString() : QStringLiteral(", 'CL'"),
+                 multiplierSql(QStringLiteral("T.MULTIPLIER")));
     if (oneExchange) {
         trades += QStringLiteral(" AND T.EXCHANGE = ?");
         params.add(r.exchange);

@@ -1,5 +1,6 @@
 #include "TurnoverQuery.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -140,7 +141,8 @@ private:
     }
     QString turnoverOf(const QString& quantity, const QString& unitPrice) const {
         return d_.decimalSql(QStringLiteral("SUM(%1)").arg(
-                   priced(QStringLiteral("%1 * %2 * T.MULTIPLIER").arg(quantity, unitPrice)))) +
+                   priced(QStringLiteral("%1 * %2 * %3")
+                              .arg(quantity, unitPrice, multiplierSql(QStringLiteral("T.MULTIPLIER")))))) +
                divisor();
     }
     QString turnover(const QString& unitPrice) const { return turnoverOf(QStringLiteral("ABS(T.TRN_QTY)"), unitPrice); }

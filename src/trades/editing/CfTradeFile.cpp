@@ -7,6 +7,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
 #include "platform/format/Format.h"
+#include "trades/TradeMultipliers.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -174,9 +175,16 @@ std::optional<ui::Message> holdDays(Session& s) {
 // with the numbers it has.
 qint64 insertNewTrades(const Session& s) {
     db::Connection& c = s.db();
+    // A line without a multiplier of its own (empty or 0, as older versions
+    // exported their trades) takes its contract's.
     QStringList selected;
     for (const QString& column : kColumns)
-        selected << QStringLiteral("W.") + column;
+        selected << (column == QLatin1String("MULTIPLIER")
+                         ? storedMultiplierSql(
+                               QStringLiteral("W.MULTIPLIER"),
+                               masterMultiplierSql(s, tables::CUCONTRACTS, QStringLiteral("W.SECURITYNAME"),
+                                                   QStringLiteral("W.EXCHANGE")))
+                         : QStringLiteral("W.") + column);
     return c.execute(
         QStringLiteral(
             "INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "

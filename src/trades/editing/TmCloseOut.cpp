@@ -5,6 +5,7 @@
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
+#include "trades/TradeMultipliers.h"
 #include "trades/TradingExchange.h"
 
 #include <QRegularExpression>
@@ -29,6 +30,9 @@ QString tradedOnNse(const QString& a) {
     return QStringLiteral("COALESCE(%1, 'NSE') = 'NSE'").arg(tradingExchangeSql(a));
 }
 
+// A position's multiplier: older rows without one are of the same position.
+const QString kMultiplier = storedMultiplierSql(QStringLiteral("T.MULTIPLIER"));
+
 // The positions of the code: its NSE trades up to the last trade date in
 // contracts still open after it, carried-forward and brought-forward rows
 // left out, each contract's net quantity not 0.
@@ -36,8 +40,8 @@ QString positionsOf(const QString& book) {
     return QStringLiteral(
                " FROM %1 T WHERE T.CLIENTCODE = ? AND T.TRADE_DATE <= ? AND T.EXPIRYDATE > ? AND T.TRADESTATUS NOT "
                "IN ('BF', 'CF') AND %2 GROUP BY T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, "
-               "COALESCE(T.OPTIONTYPE, 'FX'), T.SECURITYNAME, T.MULTIPLIER HAVING SUM(T.TRN_QTY) <> 0")
-        .arg(book, tradedOnNse(QStringLiteral("T")));
+               "COALESCE(T.OPTIONTYPE, 'FX'), T.SECURITYNAME, %3 HAVING SUM(T.TRN_QTY) <> 0")
+        .arg(book, tradedOnNse(QStringLiteral("T")), kMultiplier);
 }
 
 // The columns the close-out writes into the trade book, and their values
@@ -112,9 +116,9 @@ RunResult TmCloseOut::run(const TmCloseOutRequest& r) {
                                  "UNIT) SELECT ?, P.INS, P.SYMBOL, P.EXPD, P.STK, P.OPT, P.SECNAME, P.MULTIPLIER, "
                                  "P.QTY, P.UNIT FROM (SELECT T.INSTRUMENT_TYPE AS INS, T.SYMBOL AS SYMBOL, "
                                  "T.EXPIRYDATE AS EXPD, T.STRIKEPRICE AS STK, COALESCE(T.OPTIONTYPE, 'FX') AS OPT, "
-                                 "T.SECURITYNAME AS SECNAME, T.MULTIPLIER AS MULTIPLIER, 0 - SUM(T.TRN_QTY) AS QTY, "
+                                 "T.SECURITYNAME AS SECNAME, %3 AS MULTIPLIER, 0 - SUM(T.TRN_QTY) AS QTY, "
                                  "0 - SUM(T.UNIT) AS UNIT%2) P")
-                      .arg(kWork, positions),
+                      .arg(kWork, positions, kMultiplier),
                   db::Params{r.lastTradeDate}.append(positionParams));
     // Each position takes NSE's one closing price of the day.
     const QString price =

@@ -11,6 +11,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
 #include "trades/TradeImportRun.h"
+#include "trades/TradeMultipliers.h"
 #include "trades/TradingExchange.h"
 
 #include <QHash>
@@ -40,7 +41,7 @@ QString lineText(const char* text, int line) { return QString::fromLatin1(text) 
 // A contract as the exchange lists it.
 struct Contract {
     qint64 lot = 0;
-    double multiplier = 0;
+    QVariant multiplier;  // as the master holds it
 };
 
 // The contracts of `names` that the exchange lists; one statement.
@@ -56,7 +57,7 @@ QHash<QString, Contract> contractsOf(const Session& s, const QString& exchange, 
                                         .arg(s.table(tables::CUCONTRACTS), db::placeholders(names.size())),
                                     params);
          q.next();)
-        found.insert(q.text(0), {q.value(1).toLongLong(), q.number(2)});
+        found.insert(q.text(0), {q.value(1).toLongLong(), q.value(2)});
     return found;
 }
 
@@ -294,9 +295,10 @@ std::optional<ui::Message> workRows(const Session& s, const TradeEditRequest& r,
         const masters::ContractNameParts parts = masters::splitContractName(name);
         // A line typed without the contract look-up takes the contract's
         // multiplier; the trade book always takes the contract's.
-        const double multiplier = !r.listing.dayTable || l->multiplier.trimmed().isEmpty()
-                                      ? contract->multiplier
-                                      : format::leadingNumber(l->multiplier);
+        const QVariant typed = !r.listing.dayTable || l->multiplier.trimmed().isEmpty()
+                                   ? QVariant()
+                                   : QVariant(format::leadingNumber(l->multiplier));
+        const double multiplier = storedMultiplier(typed, contract->multiplier);
         db::Params row{l->line, l->rowId ? QVariant(l->rowId) : QVariant()};
         row.add(l->client.trimmed())
             .add(name)

@@ -8,6 +8,7 @@
 #include "common/Parameters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "trades/TradeMultipliers.h"
 
 #include <QFileInfo>
 
@@ -144,9 +145,10 @@ qint64 Press::generate(const QString& ownCode, const std::function<void(const QS
                        "NETPRICE, CLIENTCODE, OPENCLOSFLAG, TRN_SLNO, ORGCLIENTID, EXCHANGE, REMARK, MULTIPLIER) "
                        "SELECT p.PDATE, 0, 'CF', 'FUTCOM', p.SYMBOL, p.EXPIRY_DATE, 'FF', p.CONTNAME, 'RL', 'RL', "
                        "'01', %2, %3, p.CLOSPRICE, p.CLOSPRICE, %4, 'OPEN', %5, %4, p.EXCHANGE, 'PS03', "
-                       "k.COMULTIPLIER %6")
+                       "%6 %7")
                        .arg(trades_, side, quantity, client,
-                            c_.dialect().nextValuesSql(c_, s_.user, QStringLiteral("SYSDBSEQUENCE"), rows), source),
+                            c_.dialect().nextValuesSql(c_, s_.user, QStringLiteral("SYSDBSEQUENCE"), rows),
+                            storedMultiplierSql(QStringLiteral("k.COMULTIPLIER")), source),
                    params.append(db::Params{r_.date, r_.exchange}));
     };
     if (status)

@@ -1,5 +1,6 @@
 #include "PositionMatch.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "trades/TradingExchange.h"
@@ -46,10 +47,10 @@ QList<PositionMatchRow> PositionMatch::rows(const PositionMatchRequest& r) const
     if (r.mode == MatchMode::MtmSummary) {
         const QString price = c.dialect().roundSql(QStringLiteral("TRADEPRICE * COALESCE(REF_PRICE, 1)"), 4);
         ourSide = QStringLiteral(
-                      "SELECT SYMBOL, EXPIRYDATE AS EXPIRY, SUM(TRN_QTY * %2 * MULTIPLIER) AS OUR, 0 AS EXCH "
+                      "SELECT SYMBOL, EXPIRYDATE AS EXPIRY, SUM(TRN_QTY * %2 * %5) AS OUR, 0 AS EXCH "
                       "FROM %1 WHERE TRADE_DATE = ? AND CLIENTCODE = ? AND %4 = ?%3 "
                       "GROUP BY SYMBOL, EXPIRYDATE")
-                      .arg(book, price, symbolOnly, tradingExchangeSql());
+                      .arg(book, price, symbolOnly, tradingExchangeSql(), multiplierSql(QStringLiteral("MULTIPLIER")));
         ours = db::Params{r.date, own, r.exchange};
         // MCX-SX's files carry the day's settlement in SETTPRICE.
         const QString settlement =

@@ -4,6 +4,7 @@
 #include "common/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "trades/TradeMultipliers.h"
 
 namespace velto::trades {
 
@@ -131,7 +132,8 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
               carriedOf);
     c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE CLIENTCODE = ?").arg(kCarried),
               {r.toContra, r.fromContra});
-    c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, FILETYPE = ?, EXCH_NEW = ?").arg(kCarried),
+    c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, FILETYPE = ?, EXCH_NEW = ?, MULTIPLIER = %2")
+                  .arg(kCarried, storedMultiplierSql(QStringLiteral("MULTIPLIER"))),
               {r.toExchange, closed, r.fromExchange});
     insertFrom(kCarried, copied, copied);
     c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = ?, TRN_QTY = -TRN_QTY, UNIT = -UNIT").arg(kCarried),
@@ -143,15 +145,19 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
 
     // The open option positions, netted per contract, client and origin:
     // closed in the source at price 0, opened in the target.
-    const QString grouped = QStringLiteral(
-        "INSTRUMENT_TYPE, CLIENTCODE, SYMBOL, EXPIRYDATE, SECURITYNAME, STRIKEPRICE, OPTIONTYPE, EXCHANGE, "
-        "MULTIPLIER, EXCH_NEW, FILETYPE");
+    // Rows stored without a multiplier by older versions are of the same position.
+    const QString multiplier = storedMultiplierSql(QStringLiteral("MULTIPLIER"));
+    const QString grouped =
+        QStringLiteral(
+            "INSTRUMENT_TYPE, CLIENTCODE, SYMBOL, EXPIRYDATE, SECURITYNAME, STRIKEPRICE, OPTIONTYPE, "
+            "EXCHANGE, %1, EXCH_NEW, FILETYPE")
+            .arg(multiplier);
     c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT ?, ?, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "
                              "OPTIONTYPE, SECURITYNAME, ?, ?, ?, SUM(TRN_QTY), CLIENTCODE, 0, 0, 0, 0, EXCHANGE, "
-                             "MULTIPLIER, SUM(UNIT), EXCH_NEW, FILETYPE FROM %3 WHERE EXCHANGE = ? AND "
+                             "%5, SUM(UNIT), EXCH_NEW, FILETYPE FROM %3 WHERE EXCHANGE = ? AND "
                              "TRADE_DATE <= ? AND EXPIRYDATE > ? AND STRIKEPRICE <> 0 GROUP BY %4 "
                              "HAVING SUM(TRN_QTY) <> 0")
-                  .arg(kOptions, options, trades, grouped),
+                  .arg(kOptions, options, trades, grouped, multiplier),
               {r.asOn, closed, QStringLiteral("01"), QStringLiteral("RL"), QStringLiteral("01"), r.fromExchange, r.asOn,
                r.asOn});
     QStringList closing;

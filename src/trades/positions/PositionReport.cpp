@@ -1,4 +1,5 @@
 #include "PositionReport.h"
+#include "common/ContractMultiplier.h"
 
 namespace velto::trades {
 
@@ -18,14 +19,13 @@ report::RowSource positionReportRows(const Session& s, const PositionReportReque
             const QString order = r.mtmSummary ? QStringLiteral("p.CLIENTCD, p.SYMBOL, p.EXPIRY_DATE")
                                                : QStringLiteral("p.SYMBOL, p.EXPIRY_DATE");
             const QString open = r.mtmSummary ? QString() : QStringLiteral(" HAVING SUM(%1) <> 0").arg(net);
-            auto q = s.db().query(
-                QStringLiteral("SELECT p.SYMBOL, p.EXPIRY_DATE, SUM(%3), SUM(%3 * p.SETTPRICE * c.COMULTIPLIER * "
-                               "c.MKTLOT), %4, %5 FROM %1 p JOIN %2 c ON c.CONTNAME = p.CONTNAME AND "
-                               "c.EXCHANGE = p.EXCHANGE WHERE p.PDATE = ? AND p.EXCHANGE = ? "
-                               "GROUP BY p.SYMBOL, p.EXPIRY_DATE%6%7 ORDER BY %8")
-                    .arg(s.table(tables::CUPOSITION), s.table(tables::CUCONTRACTS), net, mtm, client, byClient, open,
-                         order),
-                {r.date, r.exchange});
+            auto q = s.db().query(QStringLiteral("SELECT p.SYMBOL, p.EXPIRY_DATE, SUM(%3), SUM(%3 * p.SETTPRICE * %9 * "
+                                                 "c.MKTLOT), %4, %5 FROM %1 p JOIN %2 c ON c.CONTNAME = p.CONTNAME AND "
+                                                 "c.EXCHANGE = p.EXCHANGE WHERE p.PDATE = ? AND p.EXCHANGE = ? "
+                                                 "GROUP BY p.SYMBOL, p.EXPIRY_DATE%6%7 ORDER BY %8")
+                                      .arg(s.table(tables::CUPOSITION), s.table(tables::CUCONTRACTS), net, mtm, client,
+                                           byClient, open, order, multiplierSql(QStringLiteral("c.COMULTIPLIER"))),
+                                  {r.date, r.exchange});
             while (q.next())
                 sink({r.date, q.text(0), q.date(1), q.number(2), q.number(3), q.number(4), q.value(5)});
         },

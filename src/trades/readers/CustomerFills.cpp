@@ -2,8 +2,8 @@
 #include "ReverseCodes.h"
 #include "StagedValues.h"
 
-#include "common/ContractMultiplier.h"
 #include "masters/ContractName.h"
+#include "trades/TradeMultipliers.h"
 
 namespace velto::trades {
 
@@ -21,13 +21,7 @@ QHash<QString, double> contractLots(const Session& s, const QString& exchange) {
 void fillMultipliersAndClients(const Session& s, const TradeScope& scope) {
     // A contract the master lacks is priced at 1 rather than left without
     // a multiplier, which no later step would give it.
-    const QString master = QStringLiteral(
-                               "(SELECT MIN(K.COMULTIPLIER) FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME "
-                               "AND K.EXCHANGE = ?)")
-                               .arg(s.table(tables::CUCONTRACTS), scope.sql(s));
-    s.db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = %2 WHERE %3")
-                       .arg(scope.sql(s), multiplierSql(master), scope.where()),
-                   joined({{scope.exchange}, scope.params()}));
+    fillMultipliers(s, scope, tables::CUCONTRACTS);
     MasterLookup terminal{QStringLiteral("CLIENTCODE"), s.table(tables::CUBRANCHFILE), QStringLiteral("BRANCHCODE"),
                           QStringLiteral("CLIENTID"), QStringLiteral("USERID")};
     terminal.sourceWhere = QStringLiteral("R.RECORDTYPE IS NULL");

@@ -3,7 +3,6 @@
 #include "ReverseCodes.h"
 #include "TradeLines.h"
 
-#include "common/ContractMultiplier.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -12,6 +11,7 @@
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 #include "trades/StagedTradeValidator.h"
+#include "trades/TradeMultipliers.h"
 
 #include <cmath>
 
@@ -81,12 +81,13 @@ void completeFromContracts(Session& s, const TradeScope& scope, const QString& e
     const QString book = s.table(tables::CUTRNMAST);
     const QString contract = QStringLiteral("FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME AND K.EXCHANGE = ?")
                                  .arg(s.table(tables::CUCONTRACTS), book);
-    s.db().execute(
-        QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * COALESCE((SELECT MIN(K.MKTLOT) %2), 1000), "
-                       "MULTIPLIER = %3 WHERE %4")
-            .arg(book, contract, multiplierSql(QStringLiteral("(SELECT MIN(K.COMULTIPLIER) %1)").arg(contract)),
-                 scope.where()),
-        joined({{exchange}, {exchange}, scope.params()}));
+    s.db().execute(QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * COALESCE((SELECT MIN(K.MKTLOT) %2), 1000), "
+                                  "MULTIPLIER = %3 WHERE %4")
+                       .arg(book, contract,
+                            storedMultiplierSql(masterMultiplierSql(
+                                s, tables::CUCONTRACTS, book + QStringLiteral(".SECURITYNAME"), QStringLiteral("?"))),
+                            scope.where()),
+                   joined({{exchange}, {exchange}, scope.params()}));
 }
 
 // The client ids of the scope's trades that no rule gave a client.

@@ -4,6 +4,7 @@
 
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
+#include "trades/TradeMultipliers.h"
 
 #include <cmath>
 
@@ -76,10 +77,13 @@ void ekvmnul::afterStaging(ImportContext& context, const TradeScope& scope, Read
     caption("Updating Lot / Multipliers");
     const QString contract = QStringLiteral("FROM %1 K WHERE K.CONTNAME = %2.SECURITYNAME AND K.EXCHANGE = %2.EXCHANGE")
                                  .arg(s.table(tables::CUCONTRACTS), day);
-    c.execute(QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * (SELECT MIN(K.MKTLOT) %2), "
-                             "MULTIPLIER = (SELECT MIN(K.COMULTIPLIER) %2) WHERE %3")
-                  .arg(day, contract, scope.where()),
-              scope.params());
+    c.execute(
+        QStringLiteral("UPDATE %1 SET TRN_QTY = UNIT * (SELECT MIN(K.MKTLOT) %2), MULTIPLIER = %3 WHERE %4")
+            .arg(day, contract,
+                 storedMultiplierSql(masterMultiplierSql(s, tables::CUCONTRACTS, day + QStringLiteral(".SECURITYNAME"),
+                                                         day + QStringLiteral(".EXCHANGE"))),
+                 scope.where()),
+        scope.params());
 
     // Terminal rows of the user id: those with a client, and any.
     const QString branches = s.table(tables::CUBRANCHFILE);

@@ -4,6 +4,7 @@
 
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
+#include "trades/TradeMultipliers.h"
 
 namespace velto::trades {
 
@@ -96,11 +97,7 @@ void kelbrin::read(ImportContext& context, files::LineReader& lines, StagingWrit
 
 void kelbrin::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {
     const Session& s = context.session;
-    const QString day = scope.sql(s);
-    s.db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = (SELECT MIN(K.COMULTIPLIER) FROM %2 K WHERE "
-                                  "K.CONTNAME = %1.SECURITYNAME AND K.EXCHANGE = ?) WHERE %3")
-                       .arg(day, s.table(tables::CUCONTRACTS), scope.where()),
-                   joined({{context.params.exchange}, scope.params()}));
+    fillMultipliers(s, scope, tables::CUCONTRACTS);
     MasterLookup terminal{QStringLiteral("CLIENTCODE"), s.table(tables::CUBRANCHFILE), QStringLiteral("BRANCHCODE"),
                           QStringLiteral("CLIENTID"), QStringLiteral("USERID")};
     terminal.only = QStringLiteral("{T}.CLIENTCODE IS NULL");

@@ -1,4 +1,5 @@
 #include "DayBook.h"
+#include "common/ContractMultiplier.h"
 
 namespace velto::trades {
 
@@ -6,13 +7,14 @@ report::RowSource dayBookRows(const Session& s, const DayBookRequest& r) {
     QString sql = QStringLiteral(
                       "SELECT t.TRADE_DATE, t.EXCHANGE, t.CLIENTCODE, p.PAR_NAME, t.SECURITYNAME, "
                       "CASE WHEN t.TRN_QTY > 0 THEN t.TRN_QTY ELSE 0 END, "
-                      "CASE WHEN t.TRN_QTY > 0 THEN t.TRN_QTY * t.TRADEPRICE * t.MULTIPLIER ELSE 0 END, "
-                      "t.TRADEPRICE, t.MULTIPLIER, t.TRN_BROK, "
+                      "CASE WHEN t.TRN_QTY > 0 THEN t.TRN_QTY * t.TRADEPRICE * %3 ELSE 0 END, "
+                      "t.TRADEPRICE, %3, t.TRN_BROK, "
                       "CASE WHEN t.TRN_QTY < 0 THEN -t.TRN_QTY ELSE 0 END, "
-                      "CASE WHEN t.TRN_QTY < 0 THEN -t.TRN_QTY * t.TRADEPRICE * t.MULTIPLIER ELSE 0 END, "
+                      "CASE WHEN t.TRN_QTY < 0 THEN -t.TRN_QTY * t.TRADEPRICE * %3 ELSE 0 END, "
                       "t.TRADESTATUS, t.NETPRICE FROM %1 t JOIN %2 p ON p.PAR_CODE = t.CLIENTCODE "
                       "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.TRADESTATUS <> 'CL'")
-                      .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST));
+                      .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
+                           multiplierSql(QStringLiteral("t.MULTIPLIER")));
     db::Params params{r.day, r.exchange};
     if (!r.broughtAndCarriedForward)
         sql += QStringLiteral(" AND t.TRADESTATUS NOT IN ('BF', 'CF')");

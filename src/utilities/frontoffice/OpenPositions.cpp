@@ -1,5 +1,6 @@
 #include "OpenPositions.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/SettingsRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SortWorkers.h"
@@ -87,9 +88,12 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
     };
     summed(g.sumsTradeValue, QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE) AS TRADEVALUE"),
            QStringLiteral("SUM(T.TRADEVALUE)"), QStringLiteral("0"));
-    summed(g.sumsMultipliedValue, QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS MULTIPLIEDVALUE"),
+    const QString multiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
+    summed(g.sumsMultipliedValue,
+           QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * %1) AS MULTIPLIEDVALUE").arg(multiplier),
            QStringLiteral("SUM(T.MULTIPLIEDVALUE)"), QStringLiteral("0"));
-    sums << (g.sumsClosingValue ? QStringLiteral("SUM(T.QTY * T.MULTIPLIER * D.CLOSPRICE)") : QStringLiteral("NULL"));
+    sums << (g.sumsClosingValue ? QStringLiteral("SUM(T.QTY * %1 * D.CLOSPRICE)").arg(multiplier)
+                                : QStringLiteral("NULL"));
     QString trades = QStringLiteral(
                          "SELECT %1, %2 FROM %3 T "
                          "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
