@@ -1,5 +1,7 @@
 #include "ClientSteps.h"
 
+#include "SettingsKey.h"
+
 #include "common/AuditLog.h"
 #include "platform/db/Dialect.h"
 
@@ -181,7 +183,9 @@ QList<Step> declaredSteps() {
                        // Every look-up, join and note goes by the client's code;
                        // without a key, SQLite read the whole master per client.
                        schema::createIndex(0, QStringLiteral("CUPARTYMST_CODE_IDX"), QString::fromLatin1(kClient),
-                                           QStringLiteral("PAR_CODE"))} +
+                                           QStringLiteral("PAR_CODE")),
+                       // One settings row per client and exchange, once no twins are left.
+                       settingsKey(false)} +
            auxiliarySteps();
 }
 

@@ -48,7 +48,7 @@ QString listingSql(const Session& s, DuplicateKind kind) {
                    "GROUP BY BRANCHCODE, RECORDTYPE HAVING COUNT(*) > 1")
             .arg(s.table(tables::CUBRANCHFILE));
     case DuplicateKind::Settings:
-        return twinSettingsSql(s);
+        break;  // listed from twinSettings
     }
     return {};
 }
@@ -67,6 +67,12 @@ db::Params listingParams(DuplicateKind kind, const QString& exchange, const QStr
 }  // namespace
 
 DuplicateList listDuplicates(const Session& s, DuplicateKind kind, const QString& exchange, const QString& dateText) {
+    if (kind == DuplicateKind::Settings) {
+        DuplicateList list{{QStringLiteral("PARTY_CD"), QStringLiteral("ROWS_HELD"), QStringLiteral("DIFFERING")}, {}};
+        for (const TwinSettings& t : twinSettings(s, exchange))
+            list.rows << QStringList{t.party, QString::number(t.rows), t.differing.join(QStringLiteral(", "))};
+        return list;
+    }
     auto q = s.db().query(listingSql(s, kind), listingParams(kind, exchange, dateText));
     DuplicateList list;
     for (int i = 0; i < q.columnCount(); ++i)

@@ -21,7 +21,7 @@ enum class DuplicateKind {
     ShortCode,    // every holder of a short code that more than one client holds
     ClosingRate,  // contracts with more than one closing price on the date
     UserId,       // exchange user ids stored twice with the same kind
-    Settings,     // accounts with twin settings rows on the exchange
+    Settings,     // accounts with twin settings rows on the exchange, and the columns the twins differ in
 };
 
 struct DuplicateList {

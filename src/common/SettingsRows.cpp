@@ -13,24 +13,121 @@ const QStringList kNotText{QStringLiteral("OPBAL"),       QStringLiteral("BROKUP
                            QStringLiteral("INTAMT"),      QStringLiteral("INTAMTPER"),
                            QStringLiteral("ACSTATUSDATE")};
 
+// One column of the twins folded: the greatest of their values, texts by
+// their bytes.
+QString folded(const db::Dialect& d, const QString& column, bool text) {
+    return QStringLiteral("MAX(%1) AS %2").arg(text ? d.binaryText(column) : column, column);
+}
+
+bool isText(const db::ColumnDef& column) {
+    using Kind = db::ColumnType::Kind;
+    const Kind k = column.type.kind;
+    return k == Kind::Varchar || k == Kind::Char || k == Kind::Clob;
+}
+
+bool isKey(const QString& column) { return column == QLatin1String("PARTY_CD") || column == QLatin1String("EXCHANGE"); }
+
+QList<db::ColumnDef> settingsColumns(const Session& s) {
+    return s.db().dialect().columnTypes(s.db(), s.owner(tables::CUPARTYMST_FIXES), tables::CUPARTYMST_FIXES.text());
+}
+
 }  // namespace
 
 QString settingsRowsSql(const Session& s, const QStringList& columns, const QString& where) {
     const db::Dialect& d = s.db().dialect();
-    QStringList folded;
+    QStringList folds;
     for (const QString& column : columns)
-        folded
-            << QStringLiteral("MAX(%1) AS %2").arg(kNotText.contains(column) ? column : d.binaryText(column), column);
+        folds << folded(d, column, !kNotText.contains(column));
     return QStringLiteral("SELECT PARTY_CD, EXCHANGE%1 FROM %2%3 GROUP BY PARTY_CD, EXCHANGE")
-        .arg(folded.isEmpty() ? QString() : QStringLiteral(", ") + folded.join(QStringLiteral(", ")),
+        .arg(folds.isEmpty() ? QString() : QStringLiteral(", ") + folds.join(QStringLiteral(", ")),
              s.table(tables::CUPARTYMST_FIXES), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
 }
 
-QString twinSettingsSql(const Session& s) {
-    return QStringLiteral(
-               "SELECT PARTY_CD, COUNT(*) AS ROWS_HELD FROM %1 WHERE EXCHANGE = ? GROUP BY PARTY_CD "
-               "HAVING COUNT(*) > 1 ORDER BY %2")
-        .arg(s.table(tables::CUPARTYMST_FIXES), s.db().dialect().binaryText(QStringLiteral("PARTY_CD")));
+bool settingsKeyHolds(const Session& s) {
+    return s.db().dialect().indexExists(s.db(), s.owner(tables::CUPARTYMST_FIXES), QLatin1String(kSettingsKey));
+}
+
+QString settingsSourceSql(const Session& s, const QStringList& columns) {
+    if (settingsKeyHolds(s))
+        return s.table(tables::CUPARTYMST_FIXES);
+    return QStringLiteral("(%1)").arg(settingsRowsSql(s, columns));
+}
+
+QString TwinSettings::text() const {
+    QString line = QStringLiteral("%1 on %2: %3 rows").arg(party, exchange).arg(rows);
+    if (!differing.isEmpty())
+        line += QStringLiteral(", differing in ") + differing.join(QStringLiteral(", "));
+    return line;
+}
+
+QList<TwinSettings> twinSettings(db::Connection& c, const QString& table, const QList<db::ColumnDef>& columns,
+                                 const QString& exchange) {
+    const db::Dialect& d = c.dialect();
+    // A column differs where its twins hold two values, or a value and none.
+    QStringList compared, checks;
+    for (const db::ColumnDef& column : columns) {
+        if (isKey(column.name))
+            continue;
+        const QString value = isText(column) ? d.binaryText(column.name) : column.name;
+        compared << column.name;
+        checks << QStringLiteral(
+                      "CASE WHEN COUNT(DISTINCT %1) > 1 OR (COUNT(%1) > 0 AND COUNT(%1) < COUNT(*)) "
+                      "THEN 1 ELSE 0 END")
+                      .arg(value);
+    }
+    db::Params params;
+    QString where;
+    if (!exchange.isEmpty()) {
+        where = QStringLiteral(" WHERE EXCHANGE = ?");
+        params.add(exchange);
+    }
+    QList<TwinSettings> twins;
+    db::Query q =
+        c.query(QStringLiteral("SELECT PARTY_CD, EXCHANGE, COUNT(*)%1 FROM %2%3 GROUP BY PARTY_CD, EXCHANGE "
+                               "HAVING COUNT(*) > 1 ORDER BY %4, %5")
+                    .arg(checks.isEmpty() ? QString() : QStringLiteral(", ") + checks.join(QStringLiteral(", ")), table,
+                         where, d.binaryText(QStringLiteral("PARTY_CD")), d.binaryText(QStringLiteral("EXCHANGE"))),
+                params);
+    while (q.next()) {
+        TwinSettings t{q.text(0), q.text(1), q.integer(2), {}};
+        for (qsizetype i = 0; i < compared.size(); ++i)
+            if (q.integer(3 + int(i)) != 0)
+                t.differing << compared[i];
+        twins << t;
+    }
+    return twins;
+}
+
+QList<TwinSettings> twinSettings(const Session& s, const QString& exchange) {
+    return twinSettings(s.db(), s.table(tables::CUPARTYMST_FIXES), settingsColumns(s), exchange);
+}
+
+int mergeTwinSettings(const Session& s, const QString& party, const QString& exchange) {
+    db::Connection& c = s.db();
+    const QString table = s.table(tables::CUPARTYMST_FIXES);
+    const db::Params of{party, exchange};
+    const qint64 held =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PARTY_CD = ? AND EXCHANGE = ?").arg(table), of)
+            .toLongLong();
+    if (held < 2)
+        return 0;
+    QStringList names, folds;
+    for (const db::ColumnDef& column : settingsColumns(s)) {
+        names << column.name;
+        folds << (isKey(column.name) ? column.name : folded(c.dialect(), column.name, isText(column)));
+    }
+    const auto row = c.queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND EXCHANGE = ? GROUP BY "
+                                               "PARTY_CD, EXCHANGE")
+                                    .arg(folds.join(QStringLiteral(", ")), table),
+                                of);
+    db::Params values;
+    for (int i = 0; i < names.size(); ++i)
+        values.add(row->rawValue(i));
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND EXCHANGE = ?").arg(table), of);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QStringLiteral(", ")), db::placeholders(names.size())),
+              values);
+    return int(held - 1);
 }
 
 QString brokerageMethodSql(const QString& a) { return brokerageMethodOfSql(a + QStringLiteral(".BROKERAGEMETHOD")); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session.h"
+#include "platform/db/ColumnDef.h"
 
 #include <QStringList>
 
@@ -21,10 +22,45 @@ namespace velto {
 // the caller's bound values, narrows the rows folded (an exchange).
 QString settingsRowsSql(const Session& s, const QStringList& columns, const QString& where = {});
 
-// The accounts with twin settings rows on the exchange bound to it, with the
-// count of their rows (PARTY_CD, ROWS_HELD): the duplicate check lists them
-// so that the extra rows can be removed.
-QString twinSettingsSql(const Session& s);
+// The unique key of one settings row per account and exchange, on
+// (PARTY_CD, EXCHANGE). "Start Updation" and the start-up make it once no
+// account holds twin rows; until then readers fold the twins.
+inline constexpr const char* kSettingsKey = "CUPARTYMST_FIXES_KEY";
+
+// Whether the company's settings table holds that key.
+bool settingsKeyHolds(const Session& s);
+
+// What a FROM or a JOIN reads for one settings row per account and
+// exchange, with PARTY_CD, EXCHANGE and `columns`: the table itself where
+// the key holds (its plain join reads each account once), else the folded
+// rows of settingsRowsSql, in parentheses.
+QString settingsSourceSql(const Session& s, const QStringList& columns);
+
+// An account with twin settings rows on an exchange: how many rows, and the
+// columns in which they differ (an empty value beside a set one counts).
+struct TwinSettings {
+    QString party, exchange;
+    qint64 rows = 0;
+    QStringList differing;
+
+    // "C1 on NSE: 2 rows, differing in BROKERAGEMETHOD, OPBAL"
+    QString text() const;
+};
+
+// The twins of the settings table `table` (OWNER.TABLE) with these
+// columns, of `exchange` (every exchange when empty), by account and
+// exchange: one grouped statement. For the schema's steps, which have no
+// session.
+QList<TwinSettings> twinSettings(db::Connection& c, const QString& table, const QList<db::ColumnDef>& columns,
+                                 const QString& exchange = {});
+// The same of the session's company, its columns as the dictionary has them.
+QList<TwinSettings> twinSettings(const Session& s, const QString& exchange = {});
+
+// Folds an account's twin rows of an exchange into the one row his figures
+// read (each column as settingsRowsSql folds it), inside the caller's
+// transaction: the rows go and that row comes back in their place. Answers
+// how many rows were removed; 0 when he holds one row or none.
+int mergeTwinSettings(const Session& s, const QString& party, const QString& exchange);
 
 // A client's brokerage method in SQL, from his settings row of alias `a`,
 // by the one reading of brokerageMethodOf ('Charge', 'Pay' or 'Ignore';

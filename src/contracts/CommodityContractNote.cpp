@@ -55,8 +55,9 @@ std::shared_ptr<report::Report> commodityNoteReport(const Session& s, const Comm
             "GROUP BY PARTY_CD, EXCHANGE) n ON n.PARTY_CD = t.CLIENTCODE AND n.EXCHANGE = t.EXCHANGE "
             "WHERE t.TRADE_DATE = ?")
             .arg(side("Pur", QStringLiteral("t.TRN_QTY > 0")), side("Sale", QStringLiteral("t.TRN_QTY < 0")),
-                 s.table(tables::COTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
-                 s.table(tables::CUBILL), s.table(tables::COPARTYCONT));
+                 s.table(tables::COTRNMAST), s.table(tables::CUPARTYMST),
+                 settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD")}), s.table(tables::CUBILL),
+                 s.table(tables::COPARTYCONT));
     if (!r.client.isEmpty()) {
         sql += QStringLiteral(" AND t.CLIENTCODE = ?");
         params.add(r.client);

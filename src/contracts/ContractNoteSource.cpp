@@ -3,6 +3,7 @@
 #include "NoteNumbers.h"
 #include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void ContractNoteSource::readRegister() {
             "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') "
             "WHERE c.PDATE = ? AND c.EXCHANGE = ?%6 ORDER BY %7")
             .arg(party.join(QStringLiteral(", m.")), s_.table(t.notes), s_.table(tables::CUPARTYMST),
-                 s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::BRANCHMST), filter,
+                 settingsSourceSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), filter,
                  s_.db().dialect().binaryText(QStringLiteral("c.PARTY_CD"))),
         params);
     while (q.next()) {

@@ -1,6 +1,7 @@
 #include "TradeConfirmationQuery.h"
 
 #include "common/BrokerageMethod.h"
+#include "common/ContractMultiplier.h"
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
@@ -24,9 +25,11 @@ QString columnList(const std::function<QString(const QString&)>& column) {
 QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& params) {
     const auto& dialect = s.db().dialect();
     const QString exchange = QStringLiteral("COALESCE(f.EXCH_NEW, f.EXCHANGE)");
+    const QString multiplier = multiplierSql(QStringLiteral("f.MULTIPLIER"));
     // A cross-currency trade is valued at the rupee price its bill takes.
-    const QString gross = QStringLiteral("%1 * f.TRN_QTY * f.MULTIPLIER")
-                              .arg(dialect.roundSql(QStringLiteral("f.TRADEPRICE * COALESCE(f.REF_PRICE, 1)"), 4));
+    const QString gross =
+        QStringLiteral("%1 * f.TRN_QTY * %2")
+            .arg(dialect.roundSql(QStringLiteral("f.TRADEPRICE * COALESCE(f.REF_PRICE, 1)"), 4), multiplier);
     // The client's brokerage and service-tax methods by their one reading:
     // an empty one charges.
     const QString method = brokerageMethodSql(QStringLiteral("p"));
@@ -37,7 +40,7 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
     const QString value =
         r.commodityValues
             ? QStringLiteral("ABS(CASE %3 WHEN 'Pay' THEN %1 - %2 WHEN 'Charge' THEN %1 + %2 ELSE %1 END)")
-                  .arg(QStringLiteral("f.TRADEPRICE * f.TRN_QTY * f.MULTIPLIER"), brokerage, method)
+                  .arg(QStringLiteral("f.TRADEPRICE * f.TRN_QTY * ") + multiplier, brokerage, method)
             : withBrokerage;
     const QString serviceTax = r.commodityValues
                                    ? QStringLiteral(
@@ -52,7 +55,7 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
         QStringLiteral(
             "SELECT %9 AS TRADE_TIME, f.CLIENTCODE AS CLNT, pt.PAR_NAME AS PAR_NAME, "
             "f.INSTRUMENT_TYPE AS INS_TYP, f.STRIKEPRICE AS STK, f.SYMBOL AS SYMBOL, f.EXPIRYDATE AS EXPIRYDATE, "
-            "f.TRADE_DATE AS TRADE_DATE, f.TRADESTATUS AS TR_ST, f.MULTIPLIER AS MULTIPLIER, %1 AS TRN_QTY, "
+            "f.TRADE_DATE AS TRADE_DATE, f.TRADESTATUS AS TR_ST, %12 AS MULTIPLIER, %1 AS TRN_QTY, "
             "f.TRADEPRICE AS TRADEPRICE, f.NETPRICE AS NETPRICE, f.TRN_BROK AS BROK, "
             "CASE WHEN f.TRN_QTY > 0 THEN %2 ELSE 0 END AS PVALUE, "
             "CASE WHEN f.TRN_QTY < 0 THEN %2 ELSE 0 END AS SVALUE, f.OPTIONTYPE AS OPTIONTYPE, "
@@ -65,12 +68,13 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
             "%11 %8 C ON C.EXCHANGE = %5 AND C.CONTNAME = f.SECURITYNAME "
             "WHERE f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND (f.REMARK IS NULL OR f.REMARK <> 'PS03') "
             "AND f.CLIENTCODE <> ?")
-            .arg(quantity, value, s.table(r.trades), s.table(tables::CUPARTYMST_FIXES), exchange,
+            .arg(quantity, value, s.table(r.trades),
+                 settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAXMETHOD")}), exchange,
                  s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
                  s.table(r.commodityValues ? tables::COCONTRACTS : tables::CUCONTRACTS),
                  r.commodityValues ? QStringLiteral("COALESCE(f.TRADE_TIME, '00:00:00')")
                                    : QStringLiteral("f.TRADE_TIME"))
-            .arg(serviceTax, r.commodityValues ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"));
+            .arg(serviceTax, r.commodityValues ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"), multiplier);
     params.add(r.from).add(r.to).add(r.exchange);
     const auto condition = [&](bool when, const QString& text, std::initializer_list<QVariant> values) {
         if (!when)

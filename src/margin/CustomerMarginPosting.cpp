@@ -2,6 +2,7 @@
 
 #include "MarginPostingChecks.h"
 #include "common/LedgerPosting.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -113,6 +114,9 @@ public:
           r_(r),
           ledger_(s.table(tables::PARTYTRN)),
           margins_(s.table(tables::CUMARGIN)),
+          // A client's margin posts once however many settings rows older data holds for him.
+          settings_(settingsSourceSql(
+              s, {QStringLiteral("MTMPOSTINGAPPLIED_MG13"), QStringLiteral("DAILYMARGINACCOUNTCODE")})),
           shown_(r.exchange == QLatin1String("MCX") ? QStringLiteral("MSEI") : r.exchange),
           segment_(r.exchange + QStringLiteral("-SX")) {
         const QDateTime now = c_.serverNow();
@@ -168,7 +172,7 @@ private:
                 "AND COALESCE(M.FILETYPE, 'MG13') IN %3 AND COALESCE(F.MTMPOSTINGAPPLIED_MG13, 'Y') = 'Y' "
                 "GROUP BY M.CLIENTCD HAVING SUM(CASE WHEN M.MARGIN + COALESCE(M.PEAKMGN, 0) <> 0 THEN 1 ELSE 0 END) > "
                 "0")
-                .arg(margins_, s_.table(tables::CUPARTYMST_FIXES), kKinds);
+                .arg(margins_, settings_, kKinds);
         const db::Params day{r_.marginDate, r_.exchange};
         c_.execute(QStringLiteral("DELETE FROM %1").arg(kClients));
         const qint64 count = c_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) X").arg(clients), day).toLongLong();
@@ -194,8 +198,8 @@ private:
                 "JOIN %2 W ON W.CLIENT = M.CLIENTCD JOIN %3 F ON F.PARTY_CD = M.CLIENTCD "
                 "AND F.EXCHANGE = M.EXCHANGE LEFT JOIN %4 P ON P.PAR_CODE = M.CLIENTCD "
                 "WHERE M.KIND IN (%5) GROUP BY W.CLIENT, W.CONTROLNO, %6, M.KIND HAVING %7 <> 0")
-                .arg(margins_, kClients, s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST),
-                     db::placeholders(k.kinds.size()), party, amount);
+                .arg(margins_, kClients, settings_, s_.table(tables::CUPARTYMST), db::placeholders(k.kinds.size()),
+                     party, amount);
         const db::Params rows = joined({QLatin1String(k.missingKind), r_.marginDate, r_.exchange}, valuesOf(k.kinds));
         const QString head = QStringLiteral("'C' || W.CLIENT, ?, ");
         const QString tail =
@@ -292,8 +296,7 @@ private:
                 "GROUP BY COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD), COALESCE(M.FILETYPE, 'MG13') "
                 "HAVING %1 <> 0")
                 .arg(c_.dialect().roundSql(QStringLiteral("SUM(%1)").arg(amountOf(peak)), 2), margins_, kClients,
-                     s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST),
-                     db::placeholders(peak.kinds.size()));
+                     settings_, s_.table(tables::CUPARTYMST), db::placeholders(peak.kinds.size()));
         reverse(journal, groups, joined({r_.marginDate, r_.exchange}, valuesOf(peak.kinds)),
                 QStringLiteral("CDS RevDlyMarg of %1 (%2) ").arg(dmy(r_.postingDate), shown_), r_.postingDate);
     }
@@ -301,7 +304,7 @@ private:
     const Session& s_;
     db::Connection& c_;
     const MarginPostingRequest& r_;
-    const QString ledger_, margins_, shown_, segment_;
+    const QString ledger_, margins_, settings_, shown_, segment_;
     db::Params audit_;
 };
 

@@ -257,6 +257,21 @@ Step uniqueKey(int line, const QString& index, const QString& table, const QStri
     return s;
 }
 
+Step heldKey(int line, const QString& index, const QString& table, const QStringList& columns,
+             std::function<bool(Context&)> breaking) {
+    const Owner owner = ownerOf(table);
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2(%3)")
+                .arg(ctx.table(owner, index), ctx.table(owner, table), columns.join(QLatin1Char(',')));
+        },
+        [=, breaking = std::move(breaking)](Context& ctx) {
+            return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index) && !breaking(ctx);
+        },
+        [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns, true); });
+}
+
 Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values) {
     const Owner owner = ownerOf(table);
     QStringList columns, placeholders, conditions, shown;

@@ -102,6 +102,13 @@ Step fillPages(int line, const QString& table, int percent);
 // fold and the index take effect together.
 Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,
                std::function<void(Context&)> fold);
+// A unique index on `columns` of `table`, where it is missing, over rows
+// that nothing folds without somebody's say: while `breaking` finds rows
+// that would break it, the key waits, and what `breaking` notes (the rows,
+// for whoever must merge them) goes into the run's report; once they are
+// gone the next run makes it.
+Step heldKey(int line, const QString& index, const QString& table, const QStringList& columns,
+             std::function<bool(Context&)> breaking);
 // A change log (or the pending copy) of a table holds every column of its
 // table, at least as wide: columns the table gained or widened after the copy
 // was made follow it, so that logging a row loses none of its values, however

@@ -69,8 +69,9 @@ void run(Context& ctx, const Routine& routine, UpgradeReport& report, const Fail
             if (changed) {
                 apply(ctx, step);
                 report.applied << step.statement(ctx);
-                report.notes << ctx.takeNotes();
             }
+            // A step that waits says why as well as one that ran.
+            report.notes << ctx.takeNotes();
         } catch (const std::exception& error) {
             ctx.takeNotes();  // of work undone
             const QString description = db::errorDescription(error);

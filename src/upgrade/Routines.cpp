@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ProtectedValues.h"
+#include "clients/SettingsKey.h"
 #include "trades/TradeMultipliers.h"
 #include "utilities/security/UserIdKey.h"
 
@@ -80,8 +81,10 @@ Routine StartUpdation() {
          utilities::userIdKey()},
         // Passwords of the earlier protected form, bound to their place.
         {protectedValuesInTheirPlace()},
-        // Stored values no reader can misread: every trade's multiplier.
+        // Stored values no reader can misread: every trade's multiplier, and
+        // one settings row per client and exchange once the twins are merged.
         trades::multiplierRepairs(),
+        {clients::settingsKey(true)},
     });
     r.numbersSteps = true;
     r.showsFailures = false;

@@ -275,8 +275,8 @@ TEST_F(VoucherImportTest, TheChecksListWhatIsMissing) {
     insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C003"}, {"EXCHANGE", "NSE"}, {"SHORTCODE", "S3"}});
     insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C004"}, {"EXCHANGE", "MCX"}, {"SHORTCODE", "S3"}});
     insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C003"}, {"EXCHANGE", "MCX"}, {"SHORTCODE", "S9"}});
-    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C004"}, {"EXCHANGE", "MCX"}, {"SHORTCODE", "SX"}});
-    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C003"}, {"EXCHANGE", "MCX"}, {"SHORTCODE", "SX"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C004"}, {"EXCHANGE", "BSE"}, {"SHORTCODE", "SX"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C003"}, {"EXCHANGE", "BSE"}, {"SHORTCODE", "SX"}});
     insert(tables::BANKDETAILS, {{"CLIENTCODE", "C001"}, {"BANKACNO", "1111"}});
     const VoucherImportResult r =
         import(sheet(QStringLiteral("checks.xlsx"), kBankHeading,

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "common/SettingsRows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -94,6 +95,40 @@ TEST_F(PartymstNewTest, ANewClientTypedOnBseIsSavedShownChangedAndDeletedOnlyWit
     EXPECT_EQ(count(tables::PARTYTRN, "PARTY_CD = 'HO01'"), 0);
     EXPECT_EQ(text(*w, "Text1"), QString());
     EXPECT_EQ(text(*w, "Check1"), QStringLiteral("1"));
+}
+
+// Older data holds some clients' settings twice. Shown such a client, the
+// master asks to merge his rows into the one his figures read, and deletes
+// nothing without a yes; the last twins merged, the key comes on.
+TEST_F(PartymstNewTest, TwinSettingsRowsAreMergedOnlyWithTheUsersWord) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C7"}, {"PAR_NAME", "CLIENT C7"}});
+    withoutSettingsKey();  // as older versions left the company
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C7"}, {"EXCHANGE", "BSE"}, {"OPBAL", 100}, {"STAXMETHOD", "Pay"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C7"}, {"EXCHANGE", "BSE"}, {"OPBAL", 200}});
+    const QString question = QStringLiteral(
+        "Client C7 holds 2 settings rows for BSE, differing in OPBAL, STAXMETHOD.\n\nMerge them into "
+        "the one row his figures are read from (each setting the greater of the rows' values)? The "
+        "other rows are deleted.");
+    const auto stored = [&] {
+        return rows("SELECT OPBAL, STAXMETHOD FROM " + table(tables::CUPARTYMST_FIXES) +
+                    " WHERE PARTY_CD = 'C7' ORDER BY OPBAL");
+    };
+    auto w = open();
+    dialogs.answers.push_back(ui::Answer::No);
+    leaveCode(*w, QStringLiteral("C7"));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, question);
+    EXPECT_EQ(stored(), (QStringList{"100|Pay", "200|~"})) << "nothing deleted on a no";
+    EXPECT_EQ(text(*w, "Text9"), QStringLiteral("200")) << "shown as his figures read him";
+
+    dialogs.answers.push_back(ui::Answer::Yes);
+    leaveCode(*w, QStringLiteral("C7"));
+    EXPECT_EQ(stored(), QStringList{"200|Pay"});
+    EXPECT_TRUE(settingsKeyHolds(session));
+    const size_t shown = dialogs.messages.size();
+    leaveCode(*w, QStringLiteral("C7"));
+    EXPECT_EQ(dialogs.messages.size(), shown) << "one row: nothing to ask";
 }
 
 TEST_F(PartymstNewTest, ARefusedSaveIsShownWithItsFocusAndLeavesTheScreenAsItWas) {

@@ -227,6 +227,7 @@ TEST_F(AuditLogTest, EachRowOfASetBasedChangeKeepsItsOwnOldValues) {
     addClient(db(), QStringLiteral("C001"));
     // Older data holds a client twice on one exchange; each settings row is
     // journalled with its own values, as its row journal would have it.
+    withoutSettingsKey();
     const QString settings = table("CUPARTYMST_FIXES");
     for (const QVariant& flag : {QVariant(), QVariant(QStringLiteral("N")), QVariant(QStringLiteral("Y"))})
         db().execute(

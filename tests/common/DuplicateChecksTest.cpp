@@ -2,6 +2,7 @@
 #include "common/DuplicateChecks.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace velto;
 
@@ -114,12 +115,20 @@ TEST_F(DuplicateChecksTest, ListsTheDuplicatesOfOneExchange) {
 }
 
 // Older data holds some clients' settings of an exchange twice or more: each
-// such client once, with the count of his rows, to be cleaned up.
+// such client once, with the count of his rows and the columns they differ
+// in (a value beside none counts), to be merged in the client master.
 TEST_F(DuplicateChecksTest, ListsTheClientsWithTwinSettingsRows) {
-    for (const auto& [exchange, party] : std::vector<std::pair<const char*, const char*>>{
-             {"NSE", "C2"}, {"NSE", "C1"}, {"NSE", "C2"}, {"NSE", "C3"}, {"NSE", "C2"}, {"NSE", "C1"}, {"BSE", "C3"}})
-        shortCode(exchange, party, "");
-    EXPECT_EQ(list(DuplicateKind::Settings, "NSE"), (QList<QStringList>{{"C1", "2"}, {"C2", "3"}}));
+    withoutSettingsKey();
+    for (const auto& [exchange, party, code] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{{"NSE", "C2", ""},
+                                                                        {"NSE", "C1", "S1"},
+                                                                        {"NSE", "C2", ""},
+                                                                        {"NSE", "C3", ""},
+                                                                        {"NSE", "C2", ""},
+                                                                        {"NSE", "C1", ""},
+                                                                        {"BSE", "C3", ""}})
+        shortCode(exchange, party, code);
+    EXPECT_EQ(list(DuplicateKind::Settings, "NSE"), (QList<QStringList>{{"C1", "2", "SHORTCODE"}, {"C2", "3", ""}}));
     EXPECT_TRUE(list(DuplicateKind::Settings, "BSE").isEmpty()) << "one row on each exchange is no twin";
 }
 
@@ -132,7 +141,7 @@ TEST_F(DuplicateChecksTest, ListingsNameTheirColumns) {
         {DuplicateKind::ShortCode, {"PARTY_CD", "SHORTCODE"}},
         {DuplicateKind::ClosingRate, {"CONTNAME"}},
         {DuplicateKind::UserId, {"BRANCHCODE", "RECORDTYPE"}},
-        {DuplicateKind::Settings, {"PARTY_CD", "ROWS_HELD"}},
+        {DuplicateKind::Settings, {"PARTY_CD", "ROWS_HELD", "DIFFERING"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(listDuplicates(session, c.kind, QStringLiteral("NSE"), QStringLiteral("26-06-2024")).columns,

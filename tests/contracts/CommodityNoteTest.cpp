@@ -102,6 +102,11 @@ TEST_F(CommodityNoteTest, OneLinePerTradeWithTheDaysBillsAndNoteNumber) {
     EXPECT_EQ(noteLines(), (QStringList{"N-C1 C1 0 0.00 -10 -1000.00 -995.00 1.75", "N-C1 C1 4 202.00 0 0.00 0.00 1.75",
                                         "N-C2 C2 0 0.00 -10 -1000.00 -1005.00 1.25"}));
     EXPECT_EQ(noteLines(QStringLiteral("C2")).size(), 1);
+    // Older data holds some clients' settings twice: each trade prints once.
+    const QStringList once = noteLines();
+    for (const char* code : {"C1", "C2"})
+        twinSettingsRow(QString::fromLatin1(code), QStringLiteral("MCX"));
+    EXPECT_EQ(noteLines(), once);
 }
 
 TEST_F(CommodityNoteTest, TheWindowNeedsTheSitesReportFile) {

@@ -75,6 +75,13 @@ TEST_F(TradeConfirmationTest, ItsFiltersChooseTheTrades) {
     EXPECT_EQ(serials(billed), QStringList({"2", "3"}));
 }
 
+// Older data holds some clients' settings twice: each trade is confirmed once.
+TEST_F(TradeConfirmationTest, TwinSettingsRowsConfirmEachTradeOnce) {
+    for (const char* client : {"C1", "C2"})
+        twinSettingsRow(QString::fromLatin1(client), QStringLiteral("NSE"));
+    EXPECT_EQ(serials(week()), (QStringList{"1", "2", "3"}));
+}
+
 TEST_F(TradeConfirmationTest, RowsCarryTheClientsTaxesValuesInRupeesAndMergeAtOneRate) {
     postBillLine(session, "C1", "NSE", "DLYMTM0001", kFrom, 10, 1.5);
     postBillLine(session, "C1", "NSE", "DLYEXP0001", kExpiry, 5, 0.5);

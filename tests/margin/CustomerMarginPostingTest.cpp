@@ -100,6 +100,26 @@ TEST_F(CustomerMarginPostingTest, FiveComponentsPerExchangeGroup) {
     }
 }
 
+// Older data holds some clients' settings twice: each client's margin posts
+// once, to his own account or the one his settings name.
+TEST_F(CustomerMarginPostingTest, TwinSettingsRowsPostAClientsMarginOnce) {
+    margins(kDay2, "NSE", "C1", 1);
+    margins(kDay2, "NSE", "C2", 2);
+    for (const char* client : {"C1", "C2"})
+        twinSettingsRow(QString::fromLatin1(client), QStringLiteral("NSE"));
+    ASSERT_EQ(post("NSE", kDay2, kDay1).end, MarginPostingResult::End::Committed);
+    for (const auto& [party, debits] :
+         {std::pair{"C1", "CRYLN 30|ELMN 200|PEAKN 70|SPANN 640"}, {"MA2", "CRYLN 60|ELMN 400|PEAKN 140|SPANN 1280"}}) {
+        QStringList got;
+        for (const QString& row : rows(QStringLiteral("SELECT CHQNO, DEBIT FROM %1 WHERE PARTY_CD = ? AND DEBIT <> 0 "
+                                                      "ORDER BY CHQNO")
+                                           .arg(table(tables::PARTYTRN)),
+                                       {QString::fromLatin1(party)}))
+            got << row.section(u'|', 0, 0) + u' ' + row.section(u'|', 1);
+        EXPECT_EQ(got.join(u'|'), QString::fromLatin1(debits)) << party;
+    }
+}
+
 TEST_F(CustomerMarginPostingTest, DayTwoTakesBackDayOnesBalanceAndEveryEntryBalances) {
     margins(kDay1, "NSE", "C1", 1);
     margins(kDay1, "NSE", "C2", 2);

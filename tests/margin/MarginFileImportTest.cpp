@@ -126,7 +126,7 @@ TEST_F(MarginFileImportTest, ShortBasisTakesParticipantThenShortCodeAndRefusesDu
     EXPECT_FALSE(run(r).failed);
     EXPECT_EQ(margins(), (QStringList{"CP1|C1|5|2|4", "S2|C2|5|2|4", "SC2|C2|5|2|4"}));
 
-    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}, {"CPCODE", "CP1"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C3"}, {"EXCHANGE", "NSE"}, {"CPCODE", "CP1"}});
     const QStringList before = margins();
     r.mg13Path = file(QStringLiteral("n.lis"), "16-12-2026,CP1,9,2,3,4,9\n");
     const MarginImportResult duplicate = run(r);

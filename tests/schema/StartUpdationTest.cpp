@@ -1,7 +1,9 @@
 #include "EarlierSecret.h"
 #include "OldSchema.h"
+#include "clients/SettingsKey.h"
 #include "common/PasswordHash.h"
 #include "common/SchemaSteps.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
@@ -9,6 +11,7 @@
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 
+#include <tuple>
 
 using namespace velto;
 
@@ -574,6 +577,45 @@ TEST_F(StartUpdationTest, TradesWithoutAMultiplierHoldOneAndTheRunSaysHowMany) {
         << dialogs.last().text.toStdString();
     utilities::runStartUpdation(session, upgrade::upgradeRoutines());
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier"))) << "nothing left to change";
+}
+
+// Older data holds some clients' settings twice. "Start Updation" names
+// each twin pair and the columns its rows differ in, deletes nothing, and
+// keeps the key of one row per client and exchange off until the client
+// master has merged them; then the key holds and refuses a twin.
+TEST_F(StartUpdationTest, TwinSettingsAreListedAndTheKeyWaitsForTheirMerge) {
+    test::createOldSchema(db(), kOld,
+                          {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
+    useOldSchema();
+    for (const auto& [party, exchange, method] :
+         {std::tuple{"C1", "NSE", "Charge"}, std::tuple{"C1", "NSE", "Pay"}, std::tuple{"C1", "BSE", "Pay"},
+          std::tuple{"C2", "NSE", "Pay"}, std::tuple{"C2", "NSE", "Pay"}})
+        insert("CUPARTYMST_FIXES", {{"PARTY_CD", party}, {"EXCHANGE", exchange}, {"BROKERAGEMETHOD", method}});
+    const auto keyHolds = [&] { return db().dialect().indexExists(db(), kOld, QLatin1String(kSettingsKey)); };
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_TRUE(dialogs.last().text.contains(
+        QStringLiteral("Client settings held twice on an exchange (2): one row per client and exchange is kept by a "
+                       "key once they are merged in the client master.\nC1 on NSE: 2 rows, differing in "
+                       "BROKERAGEMETHOD\nC2 on NSE: 2 rows")))
+        << dialogs.last().text.toStdString();
+    EXPECT_FALSE(keyHolds());
+    EXPECT_EQ(count("CUPARTYMST_FIXES"), 5) << "nothing deleted without the user's word";
+
+    for (const char* party : {"C1", "C2"})
+        clients::mergeClientSettings(session, QLatin1String(party), QStringLiteral("NSE"));
+    EXPECT_TRUE(keyHolds()) << "made as soon as the last twins are merged";
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, EXCHANGE, BROKERAGEMETHOD FROM %1 ORDER BY PARTY_CD, EXCHANGE")
+                       .arg(table("CUPARTYMST_FIXES"))),
+              (QStringList{"C1|BSE|Pay", "C1|NSE|Pay", "C2|NSE|Pay"}));
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held twice"))) << dialogs.last().text.toStdString();
+    try {
+        insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}});
+        ADD_FAILURE() << "a twin was stored";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
@@ -320,6 +321,19 @@ void DatabaseTest::seed(const DataCase& c) {
 }
 
 void DatabaseTest::insert(const schema::Table& t, const Values& values) { insertInto(table(t), values); }
+
+void DatabaseTest::withoutSettingsKey() {
+    const QString owner = session.owner(tables::CUPARTYMST_FIXES);
+    if (db().dialect().indexExists(db(), owner, QLatin1String(kSettingsKey)))
+        db().dialect().dropIndex(db(), owner, QLatin1String(kSettingsKey));
+}
+
+void DatabaseTest::twinSettingsRow(const QString& party, const QString& exchange) {
+    withoutSettingsKey();
+    const QString settings = table(tables::CUPARTYMST_FIXES);
+    db().execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE PARTY_CD = ? AND EXCHANGE = ?").arg(settings),
+                 {party, exchange});
+}
 
 void DatabaseTest::insertInto(const QString& qualifiedTable, const Values& values) {
     QStringList columns, marks;

@@ -107,6 +107,13 @@ protected:
     void insert(const schema::Table& t, const Values& values);
     // The rows of a case's "seed.json", each through insert.
     void seed(const DataCase& c);
+    // The company as older versions left it, without the key of one
+    // settings row per client and exchange: a test of twin settings rows
+    // takes it away first.
+    void withoutSettingsKey();
+    // The account's settings row of the exchange held a second time, alike,
+    // as older data may hold it (the key taken away first).
+    void twinSettingsRow(const QString& party, const QString& exchange);
 
     TestDatabase database;
     Session session;

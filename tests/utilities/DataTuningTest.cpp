@@ -103,8 +103,9 @@ TEST_F(DataTuningTest, StandardIndexesTakeTheFirstFreeNumberFromTheirStart) {
 }
 
 TEST_F(DataTuningTest, AFailingTableIsUndoneAndStopsTheRun) {
-    // Two rows of one client and exchange: the unique standard index of the
-    // client's exchange settings cannot be made.
+    // Two rows of one client and exchange, as older versions let them be:
+    // the unique standard index of the client's exchange settings cannot be made.
+    withoutSettingsKey();
     for (int i = 0; i < 2; ++i)
         insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C1")}, {"EXCHANGE", QStringLiteral("NSE")}});
     makeIndex("OLD_FIXES_IDX", "CUPARTYMST_FIXES", {QStringLiteral("EXCHANGE")});

@@ -278,6 +278,7 @@ TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
     for (const Case& c : cases)
         single.push_back(written(c, " single"));
     ASSERT_EQ(single.front().size(), 6);
+    withoutSettingsKey();  // as older versions left the company
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C2")}, {"EXCHANGE", QStringLiteral("NSE")}});
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C1")},
                                 {"EXCHANGE", QStringLiteral("NSE")},
@@ -352,6 +353,8 @@ TEST_F(FrontOfficeFilesTest, DepositFilesOfBothFrontOfficeSystems) {
     };
     // A second settings row of a client (older data) changes no balance.
     for (const bool twins : {false, true}) {
+        if (twins)
+            withoutSettingsKey();
         if (twins)
             for (auto [client, shortCode] : {std::pair{"C1", "S1"}, {"C3", "S3"}})
                 insert("CUPARTYMST_FIXES", {{"PARTY_CD", QLatin1String(client)},
@@ -428,6 +431,7 @@ TEST_F(FrontOfficeFilesTest, FtDepositLayoutsFollowTheCompany) {
 }
 
 TEST_F(FrontOfficeFilesTest, TheClientListCarriesTheInitialPasswordSetApart) {
+    withoutSettingsKey();  // C1's settings held twice below, as older data may
     for (auto [code, introduced, active] :
          {std::tuple{"C1", QDate(2010, 4, 1), ""}, {"C2", QDate(2011, 3, 31), "N"}, {"C3", QDate(2011, 3, 31), "Y"}}) {
         db().execute(QStringLiteral("UPDATE %1 SET INTRODATE = ? WHERE PAR_CODE = ?").arg(table("CUPARTYMST")),

@@ -82,6 +82,7 @@ TEST_F(OpeningBalancesTest, StartReplacesThisYearsOpeningsOfTheCompanysAccountsA
 // Older data holds some accounts' settings of an exchange twice: each still
 // opens once, with the opening a single row gives, Start after Start.
 TEST_F(OpeningBalancesTest, TwinSettingsRowsOpenOnce) {
+    withoutSettingsKey();  // as older versions left the company
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C1"}, {"EXCHANGE", "NSE"}, {"OPBAL", -250.505}});
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}, {"OPBAL", QVariant()}});
     for (int run = 0; run < 2; ++run) {

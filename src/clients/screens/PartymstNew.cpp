@@ -8,6 +8,7 @@
 #include "clients/ClientShow.h"
 #include "clients/ClientStatusStamp.h"
 #include "clients/ClientSteps.h"
+#include "clients/SettingsKey.h"
 #include "common/CompanySwitch.h"
 #include "common/DateText.h"
 #include "common/Dictionary.h"
@@ -208,14 +209,25 @@ void PartymstNew::applyFieldRights() {
 }
 
 void PartymstNew::showOrReset(const QString& code) {
-    if (ui::guard([&] { ShowClientDetail(code); }))
+    if (ui::guard([&] { ShowClientDetail(code); })) {
+        ui::guard([&] { offerSettingsMerge(code); });
         return;
+    }
     ui::guard([&] {
         setText("Text1", QString());
         ref();
         shownBranchCode.clear();
         shownGstStateCode.clear();
     });
+}
+
+void PartymstNew::offerSettingsMerge(const QString& code) {
+    const QString exchange = text("Combo6");
+    const QString question = twinSettingsQuestion(session_, code, exchange);
+    if (question.isEmpty() || !ui::askYesNo(QStringLiteral("Validate"), question, this))
+        return;
+    mergeClientSettings(session_, code, exchange);
+    ShowClientDetail(code);
 }
 
 void PartymstNew::showStatusLine(const QString& code) {

@@ -45,6 +45,9 @@ public:
     // everything, then logs the view, then fills the fields; an error reaches
     // the caller with nothing filled.
     void ShowClientDetail(const QString& code);
+    // Older data holds some clients' settings of an exchange twice: shown
+    // such a client, the user may merge his rows into one.
+    void offerSettingsMerge(const QString& code);
     // The new-client state: the firm's defaults, the code and exchange kept.
     void ref();
     // Selects the stored entries of the four coded registration lists.

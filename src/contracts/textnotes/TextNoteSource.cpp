@@ -2,6 +2,7 @@
 
 #include "FixedLine.h"
 #include "common/Parameters.h"
+#include "common/SettingsRows.h"
 #include "contracts/ContractNoteSource.h"
 
 #include <algorithm>
@@ -36,8 +37,9 @@ void TextNoteSource::readRegister() {
                        "f.SHORTCODE FROM %1 c JOIN %2 m ON m.PAR_CODE = c.PARTY_CD "
                        "LEFT JOIN %3 f ON f.PARTY_CD = c.PARTY_CD AND f.EXCHANGE = ? "
                        "LEFT JOIN %4 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') WHERE %5 ORDER BY %6")
-            .arg(s_.table(tables::CUPARTYCONT), s_.table(tables::CUPARTYMST), s_.table(tables::CUPARTYMST_FIXES),
-                 s_.table(tables::BRANCHMST), conditions, firmNoteOrder(s_)),
+            .arg(s_.table(tables::CUPARTYCONT), s_.table(tables::CUPARTYMST),
+                 settingsSourceSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), conditions,
+                 firmNoteOrder(s_)),
         params);
     while (q.next()) {
         Entry e;

@@ -30,7 +30,12 @@ class Builder {
 public:
     Builder(const Session& s, const NetPositionSelection& sel, const std::optional<CodeList>& codes,
             NetPositionQuery::Order order)
-        : s_(s), sel_(sel), codes_(codes), order_(order), d_(s.db().dialect()) {}
+        : s_(s),
+          sel_(sel),
+          codes_(codes),
+          order_(order),
+          d_(s.db().dialect()),
+          settings_(settingsSourceSql(s, {QStringLiteral("STAXMETHOD")})) {}
 
     NetPositionQuery build() {
         NetPositionQuery q;
@@ -227,11 +232,10 @@ private:
         b << QStringLiteral(" FROM (") << tradeSums(kind)
           << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
           << QStringLiteral(
-                 " LEFT JOIN (%1) P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
+                 " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
                  " JOIN %2 P2 ON P2.EXCHANGE = G.EXCHANGE"
                  " JOIN %3 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
-                 .arg(settingsRowsSql(s_, {QStringLiteral("STAXMETHOD")}), s_.table(tables::CUPARA),
-                      s_.table(tables::CUCONTRACTS));
+                 .arg(settings_, s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
         b << priceJoin(QStringLiteral("R"), sel_.closingDate);
         if (kind == Branch::OptionBf)
             b << priceJoin(QStringLiteral("R1"), previousClose_);
@@ -555,6 +559,8 @@ private:
     const std::optional<CodeList>& codes_;
     NetPositionQuery::Order order_;
     const db::Dialect& d_;
+    // The clients' one settings row of each exchange: the table itself once its key holds.
+    const QString settings_;
     bool userIdWise_ = false;
     bool layers_ = false;
     QString ownCmId_;

@@ -103,13 +103,20 @@ const QString kCompany = QStringLiteral(
 const QString kCompanyGroup = QStringLiteral("X.COMPANY, X.ADD1, X.ADD2, X.ADD3, X.ADD4, X.PHNOS");
 const QString kClose = QStringLiteral("COALESCE(R.CLOSPRICE, 0)");
 
+// The client's one settings row of the exchange, with the switches the
+// figures read.
+QString settingsOf(const Session& s) {
+    return settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAMPDUTYAPPLIED"),
+                                 QStringLiteral("STAXMETHOD"), QStringLiteral("TRANSACTIONFEEAPPLIED")});
+}
+
 // The client's settings of the exchange and the exchange's parameter row,
 // both required, and his name where the master has him.
 QString partJoins(const Session& s, const QString& trades) {
     return QStringLiteral(
                " JOIN %1 P1 ON P1.PARTY_CD = %4.CODE AND P1.EXCHANGE = %4.EXCHANGE JOIN %2 X ON X.EXCHANGE = "
                "%4.EXCHANGE LEFT JOIN %3 P ON P.PAR_CODE = %4.CODE")
-        .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARA), s.table(tables::CUPARTYMST), trades);
+        .arg(settingsOf(s), s.table(tables::CUPARA), s.table(tables::CUPARTYMST), trades);
 }
 
 // The trades of the main part grouped per client, contract and trade day
@@ -134,8 +141,9 @@ SqlText mainDays(const Session& s, const CommodityNetPositionRequest& r) {
     TradeSelection t(s);
     sql << periodOf(t, r).conditions() << narrowing(s, r);
     sql << QStringLiteral(
-        " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, T.SECURITYNAME, "
-        "T.INSTRUMENT_TYPE, T.STRIKEPRICE, T.OPTIONTYPE, T.TRADE_DATE)");
+               " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, %1, T.SECURITYNAME, "
+               "T.INSTRUMENT_TYPE, T.STRIKEPRICE, T.OPTIONTYPE, T.TRADE_DATE)")
+               .arg(kMultiplier);
     const auto fee = [&](const QString& whose) {
         return QStringLiteral(
                    "(SELECT M.TRANSACTION_FEE_PERLAKH FROM %1 M WHERE M.EXCHANGE = K.EXCHANGE AND %2 AND "
@@ -246,16 +254,15 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
     sql << QStringLiteral(
                " JOIN %1 P1 ON P1.PARTY_CD = T.CLIENTCODE AND P1.EXCHANGE = T.EXCHANGE JOIN %2 X ON X.EXCHANGE = "
                "T.EXCHANGE LEFT JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE")
-               .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARA), s.table(tables::CUPARTYMST));
+               .arg(settingsOf(s), s.table(tables::CUPARA), s.table(tables::CUPARTYMST));
     sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("T"), r.closingDate, tables::CODAILYPRICE);
     sql.bind(QStringLiteral(" WHERE T.TRADESTATUS = ?"), QString::fromLatin1(broughtForward ? "BF" : "CF"))
         .bind(QStringLiteral(" AND T.TRADE_DATE = ?"), dateValue(broughtForward ? r.dateFrom : r.dateTo));
     sql << narrowing(s, r);
     sql << QStringLiteral(
-               " GROUP BY T.CLIENTCODE, P.PAR_NAME, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, "
-               "T.INSTRUMENT_TYPE, "
+               " GROUP BY T.CLIENTCODE, P.PAR_NAME, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, %3, T.INSTRUMENT_TYPE, "
                "T.STRIKEPRICE, %1, R.CLOSPRICE, %2")
-               .arg(kind, kCompanyGroup);
+               .arg(kind, kCompanyGroup, kMultiplier);
     sql << having(d, r, QStringLiteral("SUM(%1)").arg(kQty));
     return sql;
 }

@@ -5,6 +5,7 @@
 #include "TradeSums.h"
 #include "common/Parameters.h"
 #include "common/Session.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -79,20 +80,22 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
     // else meets the groups.
     sql << QStringLiteral(
                "SELECT T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
-               "T.MULTIPLIER AS MULTIPLIER, T.OPTIONTYPE AS OPTIONTYPE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE "
+               "%6 AS MULTIPLIER, T.OPTIONTYPE AS OPTIONTYPE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE "
                "AS STRIKEPRICE, SUM(CASE WHEN %1 > 0 THEN %1 ELSE 0 END) AS PURQTY, SUM(CASE WHEN %1 < 0 THEN "
                "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(%4) AS QNP, SUM(CASE WHEN T.TRADESTATUS IN "
                "('11', '12') THEN %5 ELSE 0 END) AS TURNOVER FROM %3 T WHERE 1 = 1")
-               .arg(unit, valuesWithBrokerage(terms), s.table(tables::CUTRNMAST), terms.netValue, terms.turnover);
+               .arg(unit, valuesWithBrokerage(terms), s.table(tables::CUTRNMAST), terms.netValue, terms.turnover,
+                    kMultiplier);
     sql << tradeConditions(s, r);
     sql << QStringLiteral(
-        " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, T.OPTIONTYPE, T.SECURITYNAME, "
-        "T.STRIKEPRICE) G");
+               " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, %1, T.OPTIONTYPE, T.SECURITYNAME, "
+               "T.STRIKEPRICE) G")
+               .arg(kMultiplier);
 
     sql << QStringLiteral(" LEFT JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s.table(tables::CUPARTYMST));
     sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("G"), r.closingDate);
     sql << QStringLiteral(" LEFT JOIN %1 P1 ON P1.EXCHANGE = G.EXCHANGE AND P1.PARTY_CD = G.CODE")
-               .arg(s.table(tables::CUPARTYMST_FIXES));
+               .arg(settingsSourceSql(s, {QStringLiteral("TRANSACTIONFEEAPPLIED")}));
     sql << QStringLiteral(" LEFT JOIN ") << feeRows(s, r.exchange)
         << QStringLiteral(" M ON M.CLIENTCODE = G.CODE AND M.LATEST = 1");
     sql << QStringLiteral(" LEFT JOIN ") << feeRows(s, r.exchange)

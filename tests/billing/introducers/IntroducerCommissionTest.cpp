@@ -49,6 +49,7 @@ TEST_F(IntroducerCommissionTest, EachFormSharesTheBrokerageByItsOwnRules) {
 // of its side alone (a row of no side only where its side has none), the
 // latest dated of them; twin settings rows of older data change nothing.
 TEST_F(IntroducerCommissionTest, EachTradeMeetsOneSlabRow) {
+    withoutSettingsKey();  // as older versions left the company
     client(QStringLiteral("I5"));
     client(QStringLiteral("I6"));
     for (const char* code : {"C8", "C9"}) {

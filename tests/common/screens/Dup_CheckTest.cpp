@@ -86,12 +86,14 @@ TEST_F(Dup_CheckTest, ShowListsTheDuplicatesOfTheChosenExchange) {
     EXPECT_EQ(window.Grid1->rowCount(), 0);
     EXPECT_EQ(window.Grid1->columnWidth(0), 233) << "room for contract names";
 
-    for (int twin = 0; twin < 2; ++twin)
-        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C1"}, {"EXCHANGE", "NSE"}});
+    withoutSettingsKey();  // as older versions left the company
+    for (const char* method : {"Charge", "Pay"})
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C1"}, {"EXCHANGE", "NSE"}, {"BROKERAGEMETHOD", method}});
     window.optSettings->click();
     window.cmdShow_Click();
     EXPECT_EQ(test::gridColumn(window.Grid1, 0), QStringList{"C1"}) << "a client with twin settings rows";
     EXPECT_EQ(test::gridColumn(window.Grid1, 1), QStringList{"2"});
+    EXPECT_EQ(test::gridColumn(window.Grid1, 2), QStringList{"BROKERAGEMETHOD"}) << "what the twins differ in";
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

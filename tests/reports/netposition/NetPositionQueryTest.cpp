@@ -155,6 +155,7 @@ TEST_F(NetPositionQueryTest, PositionsMatchTheTradesWorkedOneByOne) {
 // Older data holds some clients' settings of an exchange twice: their
 // positions, brokerage and tax are what a single row gives, period or day.
 TEST_F(NetPositionQueryTest, TwinSettingsRowsCountTheTradesOnce) {
+    withoutSettingsKey();  // as older versions left the company
     for (const char* code : {"C1", "C3"})
         insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"STAXMETHOD", "Charge"}});
     addDay(*this, [&](const Trade& t) { add(t); });

@@ -126,6 +126,14 @@ TEST_F(ActualPositionReport, TheFileAsTheOfficesPrintIt) {
     }
 }
 
+// Older data holds some clients' settings twice: the report reads each
+// trade once, as it does from one row.
+TEST_F(ActualPositionReport, TwinSettingsRowsPrintTheSameFile) {
+    twinSettingsRow(QStringLiteral("C1"), QStringLiteral("MCX"));
+    DataCase(QStringLiteral("reports/positions/actual-position/range-first-bf"))
+        .expectText(QStringLiteral("expected.txt"), actualPositionText(session, overTheRange()));
+}
+
 QString printFile(const QTemporaryDir& site) {
     QFile file(site.filePath(QStringLiteral("clerk/report.txt")));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();

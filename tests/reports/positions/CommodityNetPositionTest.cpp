@@ -120,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"C4 SILVER FF 0.00 72000.00 3.00 2135004.00 1.00 717996.00 2.00 -1417008.00 71000.00 22992.00 0.00 "
               "8.00 1.44 1433000.00 0.00 0.00"}},
+        // Older data holds some clients' settings twice: each trade counts once.
+        Case{"TwinSettingsRowsCountOnce",
+             [](CommodityPositionFixture& f) {
+                 c4Silver(f);
+                 f.twinSettingsRow(QStringLiteral("C4"), QStringLiteral("MCX"));
+             },
+             [](CommodityNetPositionRequest& r) {
+                 overTheTwoDays(r);
+                 r.setFirstBf(true);
+             },
+             {"C4 SILVER FF 0.00 72000.00 3.00 2135004.00 1.00 717996.00 2.00 -1417008.00 71000.00 22992.00 0.00 "
+              "8.00 1.44 1433000.00 0.00 0.00"}},
         Case{"ZeroPositionsOnly",
              [](CommodityPositionFixture& f) {
                  c1Future(f);

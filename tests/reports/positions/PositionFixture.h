@@ -28,6 +28,7 @@ public:
     using DatabaseTest::db;
     using DatabaseTest::insert;
     using DatabaseTest::table;
+    using DatabaseTest::twinSettingsRow;
     using NetPositionFixture::add;
 
 protected:
