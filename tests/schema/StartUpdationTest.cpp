@@ -8,6 +8,7 @@
 #include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
 #include "trades/TradeMultipliers.h"
+#include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 
@@ -616,6 +617,64 @@ TEST_F(StartUpdationTest, TwinSettingsAreListedAndTheKeyWaitsForTheirMerge) {
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
     }
+}
+
+// A copy of an older company as a site brings it to this version: trades of
+// both books stored without a multiplier and a client's settings held twice.
+// "Start Updation" repairs the multipliers, saying how many, and names the
+// twins, deleting nothing; the start-up then leaves the twins and the key
+// alone without a word; once the client master has merged them the row left
+// is the one every figure read, and the key holds.
+TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOneSettingsRowOnceMerged) {
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")},
+         {QStringLiteral("COTRNMAST"), QStringLiteral("(TRN_SLNO NUMBER(10), CLIENTCODE VARCHAR2(10), "
+                                                      "EXCHANGE VARCHAR2(10), MULTIPLIER NUMBER(14,6))")}});
+    useOldSchema();
+    int serial = 0;
+    for (const auto& [book, multiplier] : {std::pair{"CUTRNMAST", QVariant()}, std::pair{"CUTRNMAST", QVariant(0)},
+                                           std::pair{"CUTRNMAST", QVariant(0.01)}, std::pair{"COTRNMAST", QVariant(0)},
+                                           std::pair{"COTRNMAST", QVariant(10)}})
+        insert(book, {{"TRN_SLNO", ++serial}, {"CLIENTCODE", "C1"}, {"EXCHANGE", "NSE"}, {"MULTIPLIER", multiplier}});
+    for (const auto& [exchange, method, opening] :
+         {std::tuple{"NSE", "Charge", 0.0}, std::tuple{"NSE", "Pay", 250.5}, std::tuple{"BSE", "Pay", 10.0}})
+        insert("CUPARTYMST_FIXES",
+               {{"PARTY_CD", "C1"}, {"EXCHANGE", exchange}, {"BROKERAGEMETHOD", method}, {"OPBAL", opening}});
+    const auto multipliers = [&](const char* book) {
+        return rows(QStringLiteral("SELECT TRN_SLNO, MULTIPLIER FROM %1 ORDER BY TRN_SLNO").arg(table(book)));
+    };
+    const auto keyHolds = [&] { return db().dialect().indexExists(db(), kOld, QLatin1String(kSettingsKey)); };
+    const QString settings =
+        QStringLiteral("SELECT PARTY_CD, EXCHANGE, BROKERAGEMETHOD, OPBAL FROM (%1) S ORDER BY EXCHANGE");
+    const QStringList figuresRead =
+        rows(settings.arg(settingsRowsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    const QString report = dialogs.last().text;
+    EXPECT_EQ(multipliers("CUTRNMAST"), (QStringList{"1|1", "2|1", "3|0.01"}));
+    EXPECT_EQ(multipliers("COTRNMAST"), (QStringList{"4|1", "5|10"}));
+    for (const char* line :
+         {"CUTRNMAST: 2 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.",
+          "COTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.",
+          "C1 on NSE: 2 rows, differing in OPBAL, BROKERAGEMETHOD"})
+        EXPECT_TRUE(report.contains(QLatin1String(line))) << line << "\n" << report.toStdString();
+    EXPECT_FALSE(keyHolds());
+    EXPECT_EQ(count("CUPARTYMST_FIXES"), 3) << "nothing deleted without the user's word";
+
+    QStringList notes;
+    ensure(session, upgrade::declaredSteps(), notes);
+    EXPECT_TRUE(notes.isEmpty()) << "the log-in names no twins: " << notes.join('\n').toStdString();
+    EXPECT_FALSE(keyHolds());
+    EXPECT_EQ(count("CUPARTYMST_FIXES"), 3);
+
+    clients::mergeClientSettings(session, QStringLiteral("C1"), QStringLiteral("NSE"));
+    EXPECT_TRUE(keyHolds());
+    EXPECT_EQ(rows(settings.arg(QStringLiteral("SELECT * FROM ") + table("CUPARTYMST_FIXES"))), figuresRead);
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held twice"))) << dialogs.last().text.toStdString();
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier")));
+    EXPECT_THROW(insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C1"}, {"EXCHANGE", "BSE"}}), db::DbError);
 }
 
 }  // namespace
