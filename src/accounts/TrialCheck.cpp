@@ -1,6 +1,7 @@
 #include "TrialCheck.h"
 
 #include "common/LedgerAmounts.h"
+#include "common/LedgerPosting.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::accounts {
@@ -63,9 +64,14 @@ qint64 repairStockSides(const Session& s) {
     const qint64 bills = c.execute(QStringLiteral("INSERT INTO %1 (WDATE, BILLNO, CLIENTCODE) %2")
                                        .arg(QLatin1String(kPairs), billsOnTheClientsSide(s)),
                                    {mtm, expiry, mtm, expiry});
-    c.execute(QStringLiteral("UPDATE %1 AS T SET DEBIT = T.CREDIT, CREDIT = T.DEBIT FROM %2 W WHERE "
-                             "W.WDATE = T.WDATE AND W.BILLNO = T.BILLNO AND W.CLIENTCODE = T.CLIENTCODE")
-                  .arg(s.table(tables::CUSTOCKTRN), QLatin1String(kPairs)));
+    // Turned through the door: a bill of a locked date keeps its sides.
+    LedgerJournal(s, work).change(
+        {{},
+         {},
+         QStringLiteral("(WDATE, BILLNO, CLIENTCODE) IN (SELECT WDATE, BILLNO, CLIENTCODE FROM %1)")
+             .arg(QLatin1String(kPairs)),
+         {}},
+        {{}, {}, QStringLiteral("DEBIT = CREDIT, CREDIT = DEBIT"), {}});
     c.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kPairs)));
     work.commit();
     return bills;

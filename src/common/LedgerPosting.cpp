@@ -10,11 +10,13 @@
 #include "Rounding.h"
 #include "platform/loader/BulkLoader.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 // The door's writes into the books: the journal's staging and checks live
 // beside it (LedgerStage, LedgerBalance, LedgerNumbering, LedgerRows), every
-// statement that inserts into or deletes from the books here alone.
+// statement that inserts into, deletes from or changes the books' figures
+// here alone.
 namespace velto {
 
 using posting::kStage;
@@ -216,6 +218,31 @@ int LedgerJournal::remove(const BookRows& rows, EntryKind kind) {
         if (!condition.isEmpty())
             removed += c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), params);
     return removed;
+}
+
+int LedgerJournal::change(const BookRows& rows, const BookChange& change) {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    static const QRegularExpression moves(QStringLiteral("\\b(WDATE|EXCHANGE)\\s*="),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (moves.match(change.ledger).hasMatch() || moves.match(change.stock).hasMatch())
+        throw std::invalid_argument("a row of the books moved to another date or exchange is removed and posted anew");
+    const BookRows changed{change.ledger.isEmpty() ? QString() : rows.ledger, rows.ledgerParams,
+                           change.stock.isEmpty() ? QString() : rows.stock, rows.stockParams};
+    if (changed.ledger.isEmpty() && changed.stock.isEmpty())
+        return 0;
+    posting::refuseLockedRemoval(s_, locks(), lockRule_, changed, EntryKind::Balanced);
+    auto& c = s_.db();
+    const QList<std::tuple<QString, QString, QString, db::Params>> tables{
+        {s_.table(tables::PARTYTRN), changed.ledger, change.ledger,
+         db::Params(change.ledgerParams).append(rows.ledgerParams)},
+        {s_.table(tables::CUSTOCKTRN), changed.stock, change.stock,
+         db::Params(change.stockParams).append(rows.stockParams)}};
+    int count = 0;
+    for (const auto& [table, condition, assignments, params] : tables)
+        if (!condition.isEmpty())
+            count += c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, assignments, condition), params);
+    return count;
 }
 
 double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }

@@ -236,6 +236,15 @@ struct BookRows {
     db::Params stockParams = {};
 };
 
+// What a change in place assigns to the rows of each table (empty: that
+// table is left alone), its values bound before the rows' own.
+struct BookChange {
+    QString ledger = {};  // over PARTYTRN
+    db::Params ledgerParams = {};
+    QString stock = {};  // over CUSTOCKTRN
+    db::Params stockParams = {};
+};
+
 // A removal refused because it would leave part of a posting behind.
 class PartialRemoval : public std::runtime_error {
 public:
@@ -300,6 +309,14 @@ public:
     // removed as asked. Throws DateLocked, removing nothing, when a row
     // falls on a locked date. Answers the rows removed.
     int remove(const BookRows& rows, EntryKind kind = EntryKind::Balanced);
+
+    // Changes stored rows of the books in place, as `rows` selects them and
+    // `change` assigns (a side turned, a line given to another account).
+    // Throws DateLocked, changing nothing, when a row falls on a locked
+    // date, as a removal does. A row moved to another date or exchange is
+    // removed and posted anew, never changed: std::invalid_argument.
+    // Answers the rows changed.
+    int change(const BookRows& rows, const BookChange& change);
 
     // A new control number for a voucher's save.
     double drawControlNumber();

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "accounts/TrialCheck.h"
 #include "accounts/screens/TrialChk.h"
+#include "common/DataLock.h"
 #include "common/LedgerAmounts.h"
 
 #include <QComboBox>
@@ -83,6 +84,26 @@ TEST_F(TrialCheckTest, StockSidesThatStandWithTheClientAreTurned) {
     window.Command3_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Updation Completed....."));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+}
+
+// Turning a bill's stock sides changes the books of its date: a locked
+// date keeps them as they stand, all of the run's bills alike.
+TEST_F(TrialCheckTest, ALockedDateKeepsItsStockSides) {
+    ledger("C1", "DLYMTM01", 500, 0);
+    stock("C1", "DLYMTM01", 500, 0);
+    ledger("C2", "DLYMTM02", 300, 0, "BSE");
+    stock("C2", "DLYMTM02", 300, 0, "BSE");
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                 {kDay});
+    accounts::prepareStockSideRepair(session);
+    EXPECT_THROW(accounts::repairStockSides(session), DateLocked);
+    EXPECT_EQ(stockNet("DLYMTM01"), Paise::fromAmount(-500));
+    EXPECT_EQ(stockNet("DLYMTM02"), Paise::fromAmount(-300)) << "nothing turned of the run";
+
+    accounts::TrialChk window(session);
+    window.Command3_Click();
+    EXPECT_EQ(dialogs.last().text, QString::fromLatin1(kDataLockedMessage));
+    EXPECT_EQ(stockNet("DLYMTM01"), Paise::fromAmount(-500));
 }
 
 TEST_F(TrialCheckTest, LedgerCodesMissingFromTheMasterOrTheExchangesSettings) {

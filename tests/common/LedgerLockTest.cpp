@@ -142,6 +142,14 @@ TEST_F(LedgerLockTest, NoLineGoesInOrOutOnALockedDate) {
             j.remove({QString::fromLatin1(ledger), {}, QString::fromLatin1(stock), {}}, kind);
         });
     };
+    // Rows changed in place: the tables a change assigns to are held to
+    // the lock, the other's selection alone is not.
+    const auto changed = [](const char* ledger, const char* ledgerSet, const char* stock, const char* stockSet) {
+        return Work([=](LedgerJournal& j) {
+            j.change({QString::fromLatin1(ledger), {}, QString::fromLatin1(stock), {}},
+                     {QString::fromLatin1(ledgerSet), {}, QString::fromLatin1(stockSet), {}});
+        });
+    };
     LedgerEntry stockOnly = entry(kOpen, "NSE", 30);
     stockOnly.lines.removeLast();
     stockOnly.stock = {stock(kLock, 30)};
@@ -184,6 +192,13 @@ TEST_F(LedgerLockTest, NoLineGoesInOrOutOnALockedDate) {
          removed("TRN_TYPE = 'O' AND EXCHANGE = 'NSE'", "", EntryKind::OpeningBalance), true},
         {"the removal of an opening line of nothing",
          removed("TRN_TYPE = 'O' AND EXCHANGE = 'MCX'", "", EntryKind::OpeningBalance), false},
+        {"a locked bill's stock sides turned", changed("", "", "BILLNO = 'LOCKED'", "DEBIT = CREDIT, CREDIT = DEBIT"),
+         true},
+        {"a locked bill's line given to another client", changed("BILLNO = 'LOCKED'", "PARTY_CD = 'C2'", "", ""), true},
+        {"the bill of the day after given to another client",
+         changed("BILLNO = 'OPEN'", "PARTY_CD = 'C2'", "BILLNO = 'OPEN'", "CLIENTCODE = 'C2'"), false},
+        {"a locked bill's ledger lines selected but left alone",
+         changed("BILLNO = 'LOCKED'", "", "BILLNO = 'OPEN'", "DEBIT = CREDIT, CREDIT = DEBIT"), false},
         {"a user's unlock days open NSE's lock date", handed(entry(kLock, "NSE")), false, "senior"},
         {"but not five days before it", handed(entry(kLock.addDays(-5), "NSE")), true, "SENIOR"},
         {"MCX counts its own days", handed(entry(kLock.addDays(-2), "MCX")), true, "SENIOR"},
@@ -210,6 +225,23 @@ TEST_F(LedgerLockTest, NoLineGoesInOrOutOnALockedDate) {
             EXPECT_EQ(books(), before) << "nothing written or removed";
         }
     }
+}
+
+// A change in place that moved a row to another date or exchange would
+// carry it past the lock unseen: such a row is removed and posted anew.
+TEST_F(LedgerLockTest, NoRowIsMovedInPlaceToAnotherDateOrExchange) {
+    const QStringList before = books();
+    for (const char* moved : {"WDATE = ?", "EXCHANGE = 'MCX'", "DEBIT = 1, wdate = ?"}) {
+        SCOPED_TRACE(moved);
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        EXPECT_THROW(journal.change({QStringLiteral("BILLNO = 'OPEN'")}, {QString::fromLatin1(moved), {kLock}}),
+                     std::invalid_argument);
+        EXPECT_THROW(
+            journal.change({{}, {}, QStringLiteral("BILLNO = 'OPEN'")}, {{}, {}, QString::fromLatin1(moved), {kLock}}),
+            std::invalid_argument);
+    }
+    EXPECT_EQ(books(), before);
 }
 
 TEST_F(LedgerLockTest, TheRefusalIsShownAsThePostingsShowIt) {

@@ -2,7 +2,8 @@
 
 #include "PenaltyChecks.h"
 #include "PenaltyLines.h"
-#include "common/DataLock.h"
+#include "common/LedgerPosting.h"
+#include "common/LockedDateRefusal.h"
 #include "platform/loader/BulkLoader.h"
 
 namespace velto::margin::penalty {
@@ -77,19 +78,17 @@ RunResult savePenaltyCodes(Session& s, const PenaltyDay& day, const QList<Penalt
                      .arg(kEdits, s.table(tables::CUPARTYMST))))
         return refused(validate(QStringLiteral("Invalid Client Code!")));
     const QString ledger = s.table(tables::PARTYTRN);
-    db::Query dates = c.query(
-        QStringLiteral("SELECT DISTINCT t.WDATE FROM %1 t WHERE %2").arg(ledger, changedLines(QStringLiteral("t"))),
-        dayParams(day));
-    QList<QDate> days;
-    while (dates.next())
-        days << dates.date(0);
-    for (const QDate& d : days)
-        if (IsDateLocked(s, d, s.vars.loginUserId.toUpper(), day.exchange))
-            return refused(validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical));
-    c.execute(QStringLiteral("UPDATE %1 SET PARTY_CD = (SELECT MIN(w.NEWCODE) FROM %2 w WHERE w.CONTROLNO = "
-                             "%1.CONTROLNO AND w.OLDCODE = %1.PARTY_CD) WHERE %3")
-                  .arg(ledger, kEdits, changedLines(ledger)),
-              dayParams(day));
+    // The lines move to their new clients through the door, which holds
+    // each one's date to the data lock.
+    try {
+        LedgerJournal(s, work).change(
+            {changedLines(ledger), dayParams(day)},
+            {QStringLiteral("PARTY_CD = (SELECT MIN(w.NEWCODE) FROM %2 w WHERE w.CONTROLNO = %1.CONTROLNO AND "
+                            "w.OLDCODE = %1.PARTY_CD)")
+                 .arg(ledger, kEdits)});
+    } catch (const DateLocked& locked) {
+        return lockedDateRefusal(locked);
+    }
     const QString penalties = s.table(tables::PENALTY_TB);
     c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT MIN(w.NEWCODE) FROM %2 w WHERE w.OLDCODE = %1.CODE) "
                              "WHERE TR_DATE = ? AND COALESCE(FILETYPE, 1) = ? AND EXCHANGE = ? "

@@ -2,6 +2,7 @@
 // that name when the session has none of its own.
 void prepare(db::Connection& c) {
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
+    c.execute(QStringLiteral("DROP TABLE %1").arg(kWork));
     c.dialect().createTempTable(c, kWork, columns);
     c.dialect().replaceTempTable(c, kWork, columns);
 }

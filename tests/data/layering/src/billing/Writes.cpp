@@ -9,6 +9,15 @@ void writes(Session& s) {
     s.db().execute(QStringLiteral("UPDATE %1 SET BROK = 0 WHERE EXCHANGE = ?").arg(s.table(tables::CUSTOCKTRN)),
                    {exchange});
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ?").arg(kWork), {exchange});
+    // Sides turned and a line given to another client in place: what the
+    // door holds to the data lock, beside an update of the work table.
+    s.db().execute(QStringLiteral("UPDATE %1 AS T SET DEBIT = T.CREDIT, CREDIT = T.DEBIT WHERE BILLNO = ?")
+                       .arg(s.table(tables::CUSTOCKTRN)),
+                   {billNo});
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET PARTY_CD = (SELECT MIN(w.NEWCODE) FROM %2 w) WHERE WDATE = ?").arg(ledger, kWork),
+        {day});
+    s.db().execute(QStringLiteral("UPDATE %1 SET DEBIT = 0 WHERE EXCHANGE = ?").arg(kWork), {exchange});
 }
 
 // The books through a member its constructor names, beside a work table's.
