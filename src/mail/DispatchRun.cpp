@@ -1,7 +1,7 @@
 #include "DispatchRun.h"
 
 #include "MailSettings.h"
-#include "platform/db/SessionLock.h"
+#include "common/DispatchLock.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
@@ -88,9 +88,9 @@ void writeLog(const Session& s, const DispatchRequest& r, const DocumentOutcome&
 // The row written as "SENDING" at `at` takes what became of the mail.
 void settleLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o, const QDateTime& at) {
     s.db().execute(QStringLiteral("UPDATE %1 SET STATUS = ? WHERE CODE = ? AND FILENAME = ? AND DOC_TYPE = ? "
-                                  "AND FILE_DATE = ? AND SENDDATE = ? AND STATUS = ?")
+                                  "AND FILE_DATE = ? AND EXCHANGE = ? AND SENDDATE = ? AND STATUS = ?")
                        .arg(s.table(tables::DIGITAL_LOGFILE)),
-                   {o.status, o.code, o.file, r.type, r.date, at, kSending});
+                   {o.status, o.code, o.file, r.type, r.date, r.exchange, at, kSending});
 }
 
 // A document of the day and kind, by its client and file name: the copy's
@@ -99,8 +99,11 @@ QString documentKey(const QString& code, const QString& file) {
     return code + QLatin1Char('|') + QFileInfo(file).fileName();
 }
 
-// What earlier runs of the day and kind logged of each document: sent, or
-// left being sent (when, the latest).
+// What earlier runs of the exchange, day and kind logged of each document:
+// sent, or left being sent (when, the latest). Read as the run's lock
+// reaches: another exchange's run of the day, which may be mailing now and
+// names its documents alike (a net position, a settlement statement), is
+// neither a run that stopped nor one that mailed this exchange's copy.
 struct Earlier {
     bool sent = false;
     QDateTime sending;
@@ -109,9 +112,9 @@ struct Earlier {
 QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) {
     QHash<QString, Earlier> out;
     auto q = s.db().query(QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE FROM %1 WHERE FILE_DATE = ? "
-                                         "AND DOC_TYPE = ? AND STATUS IN (?, ?)")
+                                         "AND DOC_TYPE = ? AND EXCHANGE = ? AND STATUS IN (?, ?)")
                               .arg(s.table(tables::DIGITAL_LOGFILE)),
-                          {r.date, r.type, kSent, kSending});
+                          {r.date, r.type, r.exchange, kSent, kSending});
     while (q.next()) {
         Earlier& e = out[documentKey(q.text(0), q.text(1))];
         if (q.text(2) == kSent)
@@ -120,11 +123,6 @@ QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) 
             e.sending = at;
     }
     return out;
-}
-
-// One run at a time mails a day's documents of a kind of an exchange.
-QString dispatchLockName(const Session& s, const DispatchRequest& r) {
-    return QStringLiteral("mail:%1:%2:%3:%4").arg(s.user, r.exchange, r.date.toString(Qt::ISODate), r.type);
 }
 
 ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
@@ -204,10 +202,9 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
     // last mail: two runs started together each read the day's log before
     // either had mailed anything, and each mailed every document, the second
     // taking the first one's documents being mailed for a stopped run's.
-    const std::unique_ptr<db::SessionLock> running = db::SessionLock::tryTake(s.db(), dispatchLockName(s, r));
+    const DispatchLock running = takeDispatchLock(s, r.exchange, r.date, r.type);
     if (!running)
-        return refused(QStringLiteral("Mail of %1 of %2 for %3 is in progress on another workstation!")
-                           .arg(r.type, r.exchange, r.date.toString(QStringLiteral("dd-MM-yyyy"))));
+        return refused(running.refusal);
     const QHash<QString, QString> clients = addresses(s);
     const QHash<QString, Earlier> earlier = earlierRuns(s, r);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;

@@ -323,6 +323,7 @@ TEST_F(DispatchRunTest, TheDocumentAKilledRunLeftBeingSentIsMailedOnlyWhenAsked)
                                      {"FILENAME", r.items[0].file},
                                      {"DOC_TYPE", r.type},
                                      {"STATUS", "SENDING"},
+                                     {"EXCHANGE", "NSE"},
                                      {"FILE_DATE", kDay}});
     for (const bool answer : {false, true}) {
         QStringList asked;
@@ -338,6 +339,64 @@ TEST_F(DispatchRunTest, TheDocumentAKilledRunLeftBeingSentIsMailedOnlyWhenAsked)
     }
     EXPECT_EQ(mail::runDispatch(session, r, {}).sentBefore, 1) << "sent now: not asked again";
     EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// What the log holds of a document counts for a run of its own exchange
+// alone, as far as the run's lock reaches: another exchange's run, mailing
+// now or done, names its copies alike (here A001's note), and neither its
+// mail nor its document being mailed is this exchange's.
+TEST_F(DispatchRunTest, TheLogOfAnotherExchangesRunIsNotThisRunsOwn) {
+    mail::DispatchRequest r = request();
+    r.items.resize(1);
+    const struct {
+        const char* exchange;
+        const char* status;
+        int sent, sentBefore;
+        qsizetype uncertain;
+    } cases[] = {
+        {"NSE", "SEND", 0, 1, 0},     // this exchange's copy went
+        {"NSE", "SENDING", 0, 0, 1},  // this exchange's run stopped on it
+        {"MCX", "SEND", 1, 0, 0},     // another exchange's copy went
+        {"MCX", "SENDING", 1, 0, 0},  // another exchange's run is mailing it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.exchange), QLatin1String(c.status)).toStdString());
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::DIGITAL_LOGFILE)));
+        insert(tables::DIGITAL_LOGFILE, {{"CODE", "A001"},
+                                         {"EMAILNO", "a@client.test"},
+                                         {"SENDDATE", QDateTime(kDay, QTime(18, 30, 5))},
+                                         {"FILENAME", r.items[0].file},
+                                         {"DOC_TYPE", r.type},
+                                         {"STATUS", c.status},
+                                         {"EXCHANGE", c.exchange},
+                                         {"FILE_DATE", kDay}});
+        // Another exchange's run mailing the same copy in the very second
+        // this one settles its own: its row is not this run's to settle.
+        const QDateTime now = QDateTime::currentDateTime();
+        const int others = QLatin1String(c.exchange) == QLatin1String("MCX") ? 60 : 0;
+        for (int second = 0; second < others; ++second)
+            insert(
+                tables::DIGITAL_LOGFILE,
+                {{"CODE", "A001"},
+                 {"SENDDATE", QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))
+                                  .addSecs(second)},
+                 {"FILENAME", r.items[0].file},
+                 {"DOC_TYPE", r.type},
+                 {"STATUS", "SENDING"},
+                 {"EXCHANGE", "MCX"},
+                 {"FILE_DATE", kDay}});
+        const size_t before = peer.received().size();
+        const mail::DispatchResult result = mail::runDispatch(session, r, {});
+        ASSERT_FALSE(result.refusal);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXCHANGE = 'MCX' AND STATUS = 'SENDING'")
+                            .arg(table(tables::DIGITAL_LOGFILE)))
+                      .toInt(),
+                  others + (QLatin1String(c.status) == QLatin1String("SENDING") && others ? 1 : 0));
+        EXPECT_EQ(result.sent, c.sent);
+        EXPECT_EQ(result.sentBefore, c.sentBefore);
+        EXPECT_EQ(result.uncertain.size(), c.uncertain);
+        EXPECT_EQ(peer.received().size() - before, size_t(c.sent));
+    }
 }
 
 // The run in a program of its own, killed at each of its log writes and

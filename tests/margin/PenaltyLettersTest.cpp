@@ -1,6 +1,7 @@
 #include "PenaltyFixture.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
+#include "common/DispatchLock.h"
 #include "margin/penalty/PenaltyLetters.h"
 #include "margin/screens/Penality_Log.h"
 
@@ -93,6 +94,33 @@ TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
     EXPECT_TRUE(log[3].startsWith(QStringLiteral("C03|not an address|Admin|1|Admin|KEY1|PENALTY|NOT SENT: ")))
         << log[3].toStdString();
     EXPECT_EQ(log[4], QStringLiteral("C04|~|Admin|1|Admin|KEY1|PENALTY|EMAIL ADD. NOT DEFINED|NSE"));
+}
+
+// While another workstation mails the day's letters of an exchange, a second
+// run of them is refused before its first letter; another exchange's go.
+TEST_F(PenaltyLettersTest, OneRunOfADaysLettersMailsAtATime) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
+    const LetterMailing m{kTrade, "NSE", "C01", QStringLiteral("Currency Margin Shortage-NSE"),
+                          QStringLiteral("Admin|KEY1")};
+    {
+        Session other;
+        other.con3 = database.connect();
+        other.user = other.vars.accUser = owner();
+        const DispatchLock running = takeDispatchLock(other, QStringLiteral("NSE"), kTrade, QStringLiteral("PENALTY"));
+        ASSERT_TRUE(running);
+        const LettersMailed refused = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.message.text,
+                  QStringLiteral("Mail of PENALTY of NSE for 15-01-2025 is in progress on another workstation!"));
+        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+        EXPECT_TRUE(peer.received().empty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table(tables::DIGITAL_LOGFILE))).toInt(), 0);
+        LetterMailing mcx = m;
+        mcx.exchange = QStringLiteral("MCX");
+        EXPECT_EQ(mailPenaltyLetters(session, mcx, peer.account(mail::Security::StartTls)).outcome, Outcome::Done);
+    }
+    EXPECT_EQ(mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls)).rows, 1) << "the other run ended";
+    EXPECT_EQ(peer.received().size(), 1u);
 }
 
 TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {

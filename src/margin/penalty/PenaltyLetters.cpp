@@ -1,6 +1,7 @@
 #include "PenaltyLetters.h"
 
 #include "PenaltyChecks.h"
+#include "common/DispatchLock.h"
 #include "platform/files/FileNames.h"
 
 #include <QDateTime>
@@ -89,6 +90,13 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
     }
     if (!m.day.isValid()) {
         result.message = validate(QStringLiteral("Please Specify The Date"));
+        return result;
+    }
+    // Held to the last letter: the letters keep no record of what went
+    // before, and another workstation's run of the day would mail each again.
+    const DispatchLock running = takeDispatchLock(s, m.exchange, m.day, QStringLiteral("PENALTY"));
+    if (!running) {
+        result.message = validate(running.refusal);
         return result;
     }
     // The clients are read before the first mail.
