@@ -1,9 +1,8 @@
 #include "LedgerLocks.h"
 
 #include "LedgerStage.h"
+#include "Rounding.h"
 #include "platform/db/Dialect.h"
-
-#include <cmath>
 
 namespace velto::posting {
 
@@ -39,8 +38,6 @@ private:
     const DataLocks& locks_;
     LockRule rule_;
 };
-
-qint64 paise(double amount) { return std::llround(amount * 100); }
 
 // Whether an opening line of a locked date would change what the books hold
 // for the account: its stored opening lines' sides, nothing when there are none.

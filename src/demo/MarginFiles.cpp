@@ -1,11 +1,10 @@
 #include "MarginFiles.h"
 
 #include "LineSink.h"
+#include "common/Rounding.h"
 #include "margin/MarginSite.h"
 
 #include <QDir>
-
-#include <cmath>
 #include <random>
 
 namespace velto::demo {
@@ -48,7 +47,7 @@ NseMarginLine drawnLine(std::mt19937& draw, const QDate& day, const QString& cod
     if (i % 4 == 1)
         m.mtmLoss = drawn(draw, 5000);
     m.total = m.initial + m.exposure + m.special.value_or(0) + m.mtmLoss.value_or(0);
-    m.total = std::round(m.total * 100) / 100;
+    m.total = roundDecimal(m.total, 2);
     if (i % 2 == 0)
         m.peak = m.total + drawn(draw, 3000);
     return m;

@@ -146,6 +146,17 @@ TEST_F(CustodianNoteReportTest, ThePrintingWindowNumbersViewsPrintsListsAndExpor
     w.Text2->clear();
     w.Command2->click();
     EXPECT_EQ(dialogs.last().text, "Trade Date is Missing!");
+
+    // A line's value on a half paisa rounds up as the note's own sums do,
+    // though 10 x 82.0015 is held a little below 820.015.
+    db().execute(QStringLiteral("UPDATE %1 SET MKTRATE = 82.0015 WHERE CLIENTCD = 'A01' AND BSFLAG = 'BUY' AND "
+                                "OPTIONTYPE = 'CE'")
+                     .arg(table(tables::CUST_CUCHARGES)));
+    w.Text2->setText(QStringLiteral("12-08-2023"));
+    w.Text1->clear();
+    w.Command6->click();
+    EXPECT_EQ(w.Grid1->text(2, 7), "10");
+    EXPECT_EQ(w.Grid1->text(2, 9), "820.02");
 }
 
 }  // namespace

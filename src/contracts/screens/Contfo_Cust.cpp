@@ -2,6 +2,7 @@
 
 #include "common/DateText.h"
 #include "common/Lookups.h"
+#include "common/Rounding.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace velto::contracts {
 
@@ -255,7 +255,7 @@ void Contfo_Cust::Command6_Click() {
                 format::plainForm(qty),
                 // A line the custodial posting has not charged has no rate yet.
                 rate.isNull() ? QString() : format::plainForm(rate.toDouble()),
-                rate.isNull() ? QString() : format::plainForm(std::round(qty * rate.toDouble() * 100) / 100),
+                rate.isNull() ? QString() : format::plainForm(roundDecimal(qty * rate.toDouble(), 2)),
                 twoDecimals(q.value(QStringLiteral("BROK_STAX"))), twoDecimals(q.value(QStringLiteral("CUST_TRXN"))),
                 twoDecimals(q.value(QStringLiteral("CUST_SEBI"))), twoDecimals(q.value(QStringLiteral("CUST_STAMP")))};
             for (int c = 0; c < cells.size(); ++c)

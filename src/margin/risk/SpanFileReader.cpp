@@ -177,8 +177,8 @@ public:
         if (!series)
             return Added::Full;
         // A strike is kept to 2 places below a million: 28 bits with its sign.
-        const quint64 paise = quint64(std::llround(row.strike.value_or(0) * 100)) & ((quint64(1) << 38) - 1);
-        return insert(*series << 40 | kind << 38 | paise) ? Added::New : Added::Repeated;
+        const quint64 strike = quint64(velto::paise(row.strike.value_or(0))) & ((quint64(1) << 38) - 1);
+        return insert(*series << 40 | kind << 38 | strike) ? Added::New : Added::Repeated;
     }
 
 private:
