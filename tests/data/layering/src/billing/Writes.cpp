@@ -18,6 +18,7 @@ void writes(Session& s) {
         QStringLiteral("UPDATE %1 SET PARTY_CD = (SELECT MIN(w.NEWCODE) FROM %2 w) WHERE WDATE = ?").arg(ledger, kWork),
         {day});
     s.db().execute(QStringLiteral("UPDATE %1 SET DEBIT = 0 WHERE EXCHANGE = ?").arg(kWork), {exchange});
+    s.db().execute(QStringLiteral("UPDATE ") + ledger + QStringLiteral(" SET CREDIT = 0 WHERE BILLNO = ?"), {billNo});
 }
 
 // The books through a member its constructor names, beside a work table's.
