@@ -20,6 +20,23 @@ QString daysClients(const Session& s) {
         .arg(s.table(tables::CUPARTYMST), s.table(tables::CUTRNMAST), s.table(tables::CUPARA));
 }
 
+// The distinct client codes of the day's trades on the exchange, as the
+// table K (CODE) of a WITH clause to be followed by its SELECT; a trade
+// without a code gives one NULL among them. The date and exchange are
+// bound three times. Each code is found from the one before through the
+// day's index, a step a client: a DISTINCT read every trade of the day,
+// for one client's bill as for the day's.
+QString dayClientCodes(const Session& s) {
+    const QString day =
+        QStringLiteral("FROM %1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?").arg(s.table(tables::CUTRNMAST));
+    return QStringLiteral(
+               "WITH RECURSIVE C (CODE) AS (SELECT MIN(t.CLIENTCODE) %1 UNION ALL SELECT (SELECT MIN(t.CLIENTCODE) "
+               "%1 AND t.CLIENTCODE > C.CODE) FROM C WHERE C.CODE IS NOT NULL), "
+               "K (CODE) AS (SELECT CODE FROM C WHERE CODE IS NOT NULL "
+               "UNION ALL SELECT NULL WHERE EXISTS (SELECT 1 %1 AND t.CLIENTCODE IS NULL))")
+        .arg(day);
+}
+
 // The day's clients (or the selective client) whose `column` is empty.
 QStringList clientsWithout(Session& s, const QString& column, const QDate& tradeDate, const QString& exchange,
                            const QString& client) {
@@ -92,11 +109,10 @@ MasterCheckFinding check(Session& s, const QDate& tradeDate, const QString& exch
         return {kBranchNotInMaster, codes};
     if (QStringList codes =
             codeList(s,
-                     QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
-                                    "AND NOT EXISTS (SELECT 1 FROM %2 f WHERE f.PARTY_CD = t.CLIENTCODE "
-                                    "AND f.EXCHANGE = t.EXCHANGE) ORDER BY t.CLIENTCODE")
-                         .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST_FIXES)),
-                     {tradeDate, exchange});
+                     dayClientCodes(s) + QStringLiteral(" SELECT k.CODE FROM K k WHERE NOT EXISTS (SELECT 1 FROM %1 f "
+                                                        "WHERE f.PARTY_CD = k.CODE AND f.EXCHANGE = ?) ORDER BY k.CODE")
+                                             .arg(s.table(tables::CUPARTYMST_FIXES)),
+                     {tradeDate, exchange, tradeDate, exchange, tradeDate, exchange, exchange});
         !codes.isEmpty())
         return {kNoExchangeSettings, codes};
     if (matchesCompany(s.vars, {QStringLiteral("XUPE*")}))

@@ -4,6 +4,7 @@
 #include "BillRunText.h"
 #include "BrokerageTransfer.h"
 #include "ChargesRun.h"
+#include "FuturesDataChecks.h"
 #include "PostingDates.h"
 #include "common/LedgerPosting.h"
 #include "common/TradeDayLock.h"
@@ -197,6 +198,21 @@ void BillRun::cancel() {
         .PostBrokTransfer(request_.tradeDate, request_.exchange, context().brokAccount, context().comBrokCode,
                           !request_.deleteOnly);
     step(55);
+}
+
+void BillRun::blankCodesAndBrokerage() {
+    caption(QStringLiteral("Checking Blank Codes"));
+    if (const QString blank =
+            FuturesDataChecks::blankClientCodes(s_, request_.tradeDate, request_.exchange, request_.type);
+        !blank.isEmpty())
+        refuse(blank);
+    if (request_.ignoreBrokerageCheck)
+        return;
+    caption(QStringLiteral("Checking without Brokerage Clients"));
+    const QStringList unpriced =
+        FuturesDataChecks::clientsWithoutBrokerage(s_, request_.tradeDate, request_.exchange, request_.client);
+    if (!unpriced.isEmpty() && !prompts_->continueWithoutBrokerage(unpriced))
+        decline();
 }
 
 bool BillRun::gstCharged() const {

@@ -193,6 +193,9 @@ protected:
     virtual void masterChecks() {}
     virtual void referenceRates() {}
     virtual void dataChecks() = 0;
+    // What both runs' data checks begin with: no trade of the day without a
+    // client code, then the brokerage list of the run's clients.
+    void blankCodesAndBrokerage();
     // The earlier bills of the type with their lines and summary rows, and
     // the day's brokerage transfer, posted again from the lines that remain.
     virtual void cancel();

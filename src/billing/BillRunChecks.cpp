@@ -10,7 +10,7 @@
 
 namespace velto::billing {
 
-void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange) {
+void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client) {
     requireTransaction(s, "The day's clients");
     db::Connection& c = s.db();
     // Read, then written: a server reads the day's trades with all its
@@ -19,11 +19,16 @@ void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange)
     // same order of the day's index, and kept as the engine gave it.
     std::vector<std::pair<QVariant, QVariant>> clients;
     {
-        db::Query q = c.query(QStringLiteral("SELECT T.CLIENTCODE, SUM(CASE WHEN T.TRADESTATUS NOT IN ('BF', 'CF') "
-                                             "THEN T.TRN_BROK END) FROM %1 T WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
-                                             "GROUP BY T.CLIENTCODE")
-                                  .arg(s.table(tables::CUTRNMAST)),
-                              {tradeDate, exchange});
+        db::Params params{tradeDate, exchange};
+        if (!client.isEmpty())
+            params.add(client);
+        db::Query q =
+            c.query(QStringLiteral("SELECT T.CLIENTCODE, SUM(CASE WHEN T.TRADESTATUS NOT IN ('BF', 'CF') "
+                                   "THEN T.TRN_BROK END) FROM %1 T WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ?%2 "
+                                   "GROUP BY T.CLIENTCODE")
+                        .arg(s.table(tables::CUTRNMAST),
+                             client.isEmpty() ? QString() : QStringLiteral(" AND T.CLIENTCODE = ?")),
+                    params);
         while (q.next()) {
             const db::Row row = q.row();
             clients.emplace_back(row.value(0), row.value(1));

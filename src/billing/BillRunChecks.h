@@ -13,14 +13,16 @@ struct BillSetup;
 // What a bill run looks at before it changes anything.
 
 // Fills the session's work table of the day's clients (CURBILL_DAY_CLIENTS)
-// from one pass over the day's trades on the exchange, every client's, inside
+// from one pass over the day's trades on the exchange, every client's, or
+// those of `client` alone when given (his trades by the day's index), inside
 // the run's transaction: the checks below and the minimum brokerage read it.
-void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange);
+void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client = {});
 
 // Rows the day's bills would read twice, each named: two rate rows of one
 // code, level, exchange and type in force on the day (TAXMASTER, STAXMST),
 // the exchange twice in the parameters or a charge twice in its tax
-// details, and, for the day's clients, a client twice in the client master
+// details, and, for the clients of the work table (the day's, or a client
+// run's one), a client twice in the client master
 // or in the exchange's settings, a branch twice in the branch master, a
 // state twice in the state master. The masters close a range when the next
 // begins and keep one row per code, so each is a fault of their data that

@@ -40,11 +40,11 @@ void BillRun::complete() {
     const QString& exchange = request_.exchange;
     step(7);
     // Exactly the trades billed: one that reached the book since, whoever
-    // wrote it, stays unposted for the next run to bill and price.
-    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE EXCHANGE = ? AND TRADE_DATE = ? AND ROW_ID IN "
-                             "(SELECT ROW_ID FROM %2)")
-                  .arg(s_.table(tables::CUTRNMAST), QLatin1String(kBilledTradeWork.name)),
-              {exchange, day});
+    // wrote it, stays unposted for the next run to bill and price. They are
+    // found by their rows alone: offered the day's conditions too, both
+    // engines read the day's million trades for one client's hundred.
+    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE ROW_ID IN (SELECT ROW_ID FROM %2)")
+                  .arg(s_.table(tables::CUTRNMAST), QLatin1String(kBilledTradeWork.name)));
     step(8);
     const QString dayTask = s_.table(tables::DAYTASK);
     if (c.execute(

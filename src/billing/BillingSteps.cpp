@@ -1,5 +1,7 @@
 #include "BillingSteps.h"
 
+#include "TradeLots.h"
+
 #include "advance/AdvanceSteps.h"
 #include "clearing/ClearingSteps.h"
 #include "custodial/CustodialSteps.h"
@@ -75,6 +77,7 @@ QList<schema::Step> declaredSteps() {
         schema::createIndex(
             0, QStringLiteral("CUTRNMAST_DAY_IDX"), QStringLiteral("CUTRNMAST"),
             QStringList{QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE")}),
+        generatedTradesIndex(),
         // The bill run marks each of the day's trades posted, and a re-post
         // unmarks them: on a server, a page filled only halfway takes the
         // marked row beside the old one, without a new entry in every index

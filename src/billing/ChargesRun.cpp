@@ -75,7 +75,8 @@ std::optional<ui::Message> ChargesRun::refusal() {
     if (IsDateLocked(s_, request_.tradeDate, userId, request_.exchange))
         return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
     const QString shownDay = request_.tradeDate.toString(QStringLiteral("dd-MM-yyyy"));
-    fillDayClients(s_, request_.tradeDate, request_.exchange);
+    // A client's run reads his own trades and masters, not the day's.
+    fillDayClients(s_, request_.tradeDate, request_.exchange, request_.client);
     dayClientsRead_ = true;
     const QStringList duplicates = duplicateRows(s_, setup());
     if (!duplicates.isEmpty())

@@ -47,25 +47,19 @@ void FuturesBillRun::referenceRates() {
 void FuturesBillRun::dataChecks() {
     const QDate day = request().tradeDate;
     const QString& exchange = request().exchange;
-    caption(QStringLiteral("Checking Blank Codes"));
-    if (const QString blank = FuturesDataChecks::blankClientCodes(s_, day, exchange); !blank.isEmpty())
-        refuse(blank);
-    if (!request().ignoreBrokerageCheck) {
-        caption(QStringLiteral("Checking without Brokerage Clients"));
-        const QStringList unpriced = FuturesDataChecks::clientsWithoutBrokerage(s_, day, exchange);
-        if (!unpriced.isEmpty() && !prompts().continueWithoutBrokerage(unpriced))
-            decline();
-    }
+    blankCodesAndBrokerage();
     caption(QStringLiteral("Checking Closing Rates"));
-    if (const QString missing = FuturesDataChecks::missingClosingRates(s_, day, exchange, request().type);
+    if (const QString missing =
+            FuturesDataChecks::missingClosingRates(s_, day, exchange, request().type, request().client);
         !missing.isEmpty())
         refuse(missing);
     if (request().type == BillType::DlyMtm) {
-        if (FuturesDataChecks::expiryTradesOnDay(s_, day, exchange))
+        if (FuturesDataChecks::expiryTradesOnDay(s_, day, exchange, request().client))
             prompts().expiryReminder(FuturesDataChecks::kExpiryReminder);
         return;
     }
-    if (const QString open = FuturesDataChecks::openNonExpiringPositions(s_, day, exchange); !open.isEmpty())
+    if (const QString open = FuturesDataChecks::openNonExpiringPositions(s_, day, exchange, request().client);
+        !open.isEmpty())
         refuse(open);
     // Positions carried into the expiry day come in as the daily run's
     // brought-forward trades: without them the close-out would settle only

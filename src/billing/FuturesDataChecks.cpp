@@ -6,10 +6,20 @@ namespace velto::billing::FuturesDataChecks {
 
 namespace {
 
-// The day's trades of the exchange, aliased `t`, the date and exchange
-// bound in that order.
-QString dayTrades(const Session& s) {
-    return QStringLiteral("%1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?").arg(s.table(tables::CUTRNMAST));
+// The day's trades of the exchange, aliased `t`, with their WHERE clause,
+// the date and exchange bound in that order. A selective client's run looks
+// at his own trades alone, found by the day's index: what other clients'
+// trades lack is theirs to mend before their own bills, not a reason to
+// refuse his, and reading them made one client's run as long as the day's.
+SqlCondition dayTrades(const Session& s, const QDate& tradeDate, const QString& exchange, const QString& client) {
+    SqlCondition trades{
+        QStringLiteral("%1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?").arg(s.table(tables::CUTRNMAST)),
+        {tradeDate, exchange}};
+    if (!client.isEmpty()) {
+        trades.sql += QStringLiteral(" AND t.CLIENTCODE = ?");
+        trades.params.add(client);
+    }
+    return trades;
 }
 
 // Prices are matched as the carry-forward matches them, blanks trimmed, so
@@ -36,27 +46,31 @@ QString unpricedExpiringSymbols(const Session& s, const QString& trades) {
 }  // namespace
 
 QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
-    const bool blank = s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.CLIENTCODE IS NULL").arg(dayTrades(s)),
-                                     {tradeDate, exchange});
+    const SqlCondition day = dayTrades(s, tradeDate, exchange, {});
+    const bool blank =
+        s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.CLIENTCODE IS NULL").arg(day.sql), day.params);
     return blank ? (isOptionBill(type) ? kBlankCodesOptions : kBlankCodes) : QString();
 }
 
-QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange) {
+QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange,
+                                    const QString& client) {
+    const SqlCondition day = dayTrades(s, tradeDate, exchange, client);
     return codeList(s,
                     QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 AND t.BROKRECAL IS NULL "
                                    "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'CL', 'EX', 'AS') "
                                    "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.EXCHANGE = t.EXCHANGE "
                                    "AND p.COMCMID = t.CLIENTCODE) ORDER BY t.CLIENTCODE")
-                        .arg(dayTrades(s), s.table(tables::CUPARA)),
-                    {tradeDate, exchange});
+                        .arg(day.sql, s.table(tables::CUPARA)),
+                    day.params);
 }
 
-QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
+QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                               const QString& client) {
     if (type == BillType::OptDly)
         return {};
-    const QString sql =
-        isExpiryBill(type) ? unpricedExpiringSymbols(s, dayTrades(s)) : unpricedContracts(s, dayTrades(s));
-    return codeList(s, sql + QStringLiteral(" ORDER BY 1"), {tradeDate, exchange});
+    const SqlCondition day = dayTrades(s, tradeDate, exchange, client);
+    const QString sql = isExpiryBill(type) ? unpricedExpiringSymbols(s, day.sql) : unpricedContracts(s, day.sql);
+    return codeList(s, sql + QStringLiteral(" ORDER BY 1"), day.params);
 }
 
 QList<QDate> daysWithoutClosingRate(Session& s, const QString& exchange, const QDate& from, const QDate& to) {
@@ -71,8 +85,9 @@ QList<QDate> daysWithoutClosingRate(Session& s, const QString& exchange, const Q
     return days;
 }
 
-QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
-    return closingRatesMessage(withoutClosingRate(s, tradeDate, exchange, type));
+QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                            const QString& client) {
+    return closingRatesMessage(withoutClosingRate(s, tradeDate, exchange, type, client));
 }
 
 QString closingRatesMessage(const QStringList& missing) {
@@ -81,17 +96,18 @@ QString closingRatesMessage(const QStringList& missing) {
     return missing.size() >= 5 ? kNoRatesForDay : kNoRatesFor + missing.first();
 }
 
-bool expiryTradesOnDay(Session& s, const QDate& tradeDate, const QString& exchange) {
-    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE").arg(dayTrades(s)),
-                         {tradeDate, exchange});
+bool expiryTradesOnDay(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client) {
+    const SqlCondition day = dayTrades(s, tradeDate, exchange, client);
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE").arg(day.sql), day.params);
 }
 
-QString openNonExpiringPositions(Session& s, const QDate& tradeDate, const QString& exchange) {
+QString openNonExpiringPositions(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client) {
+    const SqlCondition day = dayTrades(s, tradeDate, exchange, client);
     const bool open = s.db().exists(QStringLiteral("SELECT t.CLIENTCODE FROM %1 AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
                                                    "AND t.EXPIRYDATE <> t.TRADE_DATE "
                                                    "GROUP BY t.CLIENTCODE, t.SECURITYNAME HAVING SUM(t.TRN_QTY) <> 0")
-                                        .arg(dayTrades(s)),
-                                    {tradeDate, exchange});
+                                        .arg(day.sql),
+                                    day.params);
     return open ? kOpenPositions : QString();
 }
 

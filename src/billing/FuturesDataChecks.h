@@ -12,7 +12,8 @@ namespace velto::billing {
 // anything: each check reads only and hands back what it found, so that the
 // run decides, shows and rolls back in one place. In the run's order: blank
 // codes, brokerage, closing rates, then the expiry reminder (daily run) or
-// the open positions (expiry run).
+// the open positions (expiry run). Given a client, the checks after the
+// blank codes look at his trades alone, as a selective client's run bills.
 namespace FuturesDataChecks {
 
 inline const QString kBlankCodes = QStringLiteral("Blank Client Codes exist in Transacrions!");
@@ -34,7 +35,8 @@ QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exch
 // priced, for the brokerage list. The exchange's own clearing-member code
 // is left out only when it is set: an older installation without one
 // checked nobody at all.
-QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange);
+QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange,
+                                    const QString& client = {});
 
 // The refusal when closing rates are missing: for a daily futures run every
 // contract traded on the day (options too) needs its closing price, for an
@@ -42,9 +44,11 @@ QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QS
 // daily option run needs none. An option expiry also needs the price of
 // every symbol of an open option position expiring on the day, which the
 // option settlement checks over the positions it holds.
-QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
+QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                            const QString& client = {});
 // The contracts (daily) or expiring symbols (expiry) behind that refusal.
-QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
+QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                               const QString& client = {});
 // The days from `from` to `to` on which some trade of the exchange has
 // what withoutClosingRate would list for the day: a contract without its
 // closing price, or a symbol expiring on the day without its expiry rate.
@@ -56,11 +60,12 @@ QString closingRatesMessage(const QStringList& missing);
 
 // Whether the day holds trades in contracts expiring on it: a daily run
 // then reminds the user of the expiry bills.
-bool expiryTradesOnDay(Session& s, const QDate& tradeDate, const QString& exchange);
+bool expiryTradesOnDay(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client = {});
 
 // The refusal of an expiry run when a client's day nets to other than 0 in
 // a future that does not expire on it; empty otherwise.
-QString openNonExpiringPositions(Session& s, const QDate& tradeDate, const QString& exchange);
+QString openNonExpiringPositions(Session& s, const QDate& tradeDate, const QString& exchange,
+                                 const QString& client = {});
 
 }  // namespace FuturesDataChecks
 

@@ -29,15 +29,7 @@ void OptionBillRun::masterChecks() {
 void OptionBillRun::dataChecks() {
     const QDate day = request().tradeDate;
     const QString& exchange = request().exchange;
-    caption(QStringLiteral("Checking Blank Codes"));
-    if (const QString blank = FuturesDataChecks::blankClientCodes(s_, day, exchange, request().type); !blank.isEmpty())
-        refuse(blank);
-    if (!request().ignoreBrokerageCheck) {
-        caption(QStringLiteral("Checking without Brokerage Clients"));
-        const QStringList unpriced = FuturesDataChecks::clientsWithoutBrokerage(s_, day, exchange);
-        if (!unpriced.isEmpty() && !prompts().continueWithoutBrokerage(unpriced))
-            decline();
-    }
+    blankCodesAndBrokerage();
     if (request().type != BillType::OptExp)
         return;
     caption(QStringLiteral("Checking Closing Rates"));
@@ -46,8 +38,8 @@ void OptionBillRun::dataChecks() {
     // cancellation will leave them, and the settlement reads them.
     const OptionSettlement expiry = settlement();
     expiry.holdPositions(s_, true);
-    if (const QString refusal =
-            expiry.priceRefusal(s_, FuturesDataChecks::withoutClosingRate(s_, day, exchange, request().type));
+    if (const QString refusal = expiry.priceRefusal(
+            s_, FuturesDataChecks::withoutClosingRate(s_, day, exchange, request().type, request().client));
         !refusal.isEmpty())
         refuse(refusal);
 }

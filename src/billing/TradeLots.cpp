@@ -1,39 +1,74 @@
 #include "TradeLots.h"
 
+#include "brokerage/MissingValues.h"
+#include "brokerage/ReferencePrices.h"
 #include "platform/db/Dialect.h"
 
+#include <stdexcept>
+
 namespace velto::billing {
+
+namespace {
+
+const QStringList kGeneratedStatuses{QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("CL"),
+                                     QStringLiteral("EX"), QStringLiteral("AS")};
+
+// The condition of a trade a bill run generated, on columns named with
+// `columnPrefix`, as its index holds them: written out, so that both
+// engines see the index holds the rows asked for.
+QString generatedTrade(const QString& columnPrefix) {
+    return QStringLiteral("%1TRADESTATUS IN ('%2')").arg(columnPrefix, kGeneratedStatuses.join(QStringLiteral("', '")));
+}
+
+}  // namespace
 
 QString referenceRateSql(const Session& s) {
     return QStringLiteral("(SELECT MAX(r.REF_RATE) FROM %1 r WHERE r.SYMB = t.SYMBOL AND r.TRDATE = t.TRADE_DATE)")
         .arg(s.table(tables::RBIREFRATE));
 }
 
+schema::Step generatedTradesIndex() {
+    return schema::createIndex(
+        0, QStringLiteral("CUTRNMAST_GENERATED_IDX"), tables::CUTRNMAST.text(),
+        QStringList{QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("TRADESTATUS")},
+        generatedTrade({}));
+}
+
+// Three passes, each over the few trades an index of the book holds for
+// it: those without lots, the cross pairs without their rate, the
+// generated ones. A single pass over the day read every one of a
+// million trades, for a client's bill as for the day's.
 void fillLotsAndReferenceRates(Session& s, const QDate& day, const QString& exchange, const QStringList& rateAgain) {
+    for (const QString& status : rateAgain)
+        if (!kGeneratedStatuses.contains(status))
+            throw std::logic_error("the trades rated again are generated trades");
     db::Connection& c = s.db();
+    const QString trades = s.table(tables::CUTRNMAST);
     // An empty market lot is the USDINR lot of 1000; a contract missing from
-    // the master leaves UNIT empty.
+    // the master leaves UNIT empty, and its trade is not written again.
     const QString lot = QStringLiteral(
                             "(SELECT MAX(COALESCE(k.MKTLOT, 1000)) FROM %1 k WHERE k.EXCHANGE = ? "
                             "AND k.CONTNAME = t.SECURITYNAME)")
                             .arg(s.table(tables::CUCONTRACTS));
+    c.execute(QStringLiteral("UPDATE %1 AS t SET UNIT = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %3 "
+                             "AND %4 IS NOT NULL")
+                  .arg(trades, c.dialect().roundSql(QStringLiteral("t.TRN_QTY * 1.0 / ") + lot, 0),
+                       brokerage::lacksUnit(QStringLiteral("t.")), lot),
+              {exchange, day, exchange, exchange});
     const QString rate = referenceRateSql(s);
-    QString rated = QStringLiteral("t.SYMBOL IN (?, ?, ?) AND (t.REF_PRICE IS NULL");
-    db::Params ratedParams{QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY")};
-    if (!rateAgain.isEmpty()) {
-        rated += QStringLiteral(" OR t.TRADESTATUS IN (%1)").arg(db::placeholders(rateAgain.size()));
-        for (const QString& status : rateAgain)
-            ratedParams.add(status);
-    }
-    rated += QStringLiteral(") AND %1 IS NOT NULL").arg(rate);
-    // Both in one statement: each is a pass over a day of a million trades.
-    db::Params params{exchange};
-    params.append(ratedParams).add(day).add(exchange).append(ratedParams);
-    c.execute(QStringLiteral("UPDATE %1 AS t SET UNIT = CASE WHEN t.UNIT IS NULL THEN %2 ELSE t.UNIT END, "
-                             "REF_PRICE = CASE WHEN %3 THEN %4 ELSE t.REF_PRICE END "
-                             "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND (t.UNIT IS NULL OR (%3))")
-                  .arg(s.table(tables::CUTRNMAST), c.dialect().roundSql(QStringLiteral("t.TRN_QTY * 1.0 / ") + lot, 0),
-                       rated, rate),
+    c.execute(QStringLiteral("UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %3 "
+                             "AND %2 IS NOT NULL")
+                  .arg(trades, rate, brokerage::lacksReferencePrice(QStringLiteral("t."))),
+              {day, exchange});
+    if (rateAgain.isEmpty())
+        return;
+    db::Params params{day, exchange};
+    for (const QString& status : rateAgain)
+        params.add(status);
+    c.execute(QStringLiteral("UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %3 "
+                             "AND t.TRADESTATUS IN (%4) AND t.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') "
+                             "AND %2 IS NOT NULL")
+                  .arg(trades, rate, generatedTrade(QStringLiteral("t.")), db::placeholders(rateAgain.size())),
               params);
 }
 

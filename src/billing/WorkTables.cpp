@@ -20,7 +20,7 @@ void prepareWorkTables(Session& s) {
 }
 
 void emptyWorkTable(const Session& s, const WorkTable& table) {
-    s.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table.name)));
+    s.db().dialect().emptyWorkTable(s.db(), QLatin1String(table.name));
 }
 
 void requireTransaction(const Session& s, const char* step) {

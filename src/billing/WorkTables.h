@@ -97,8 +97,10 @@ inline constexpr WorkTable kExpiringOptionWork{
 
 // The trades a bill run bills (the trade book's row keys), taken once its
 // day is held and before its bills are built: the ones its completion
-// marks posted, and no others.
-inline constexpr WorkTable kBilledTradeWork{"CURBILL_BILLED", "(ROW_ID NUMBER)", "ROW_ID"};
+// marks posted, and no others. Whole numbers as the book's keys are: a
+// server compares a key with a decimal only as a decimal, past the book's
+// key index, and read the whole day for one client's trades.
+inline constexpr WorkTable kBilledTradeWork{"CURBILL_BILLED", "(ROW_ID INTEGER)", "ROW_ID"};
 
 // Per client with trades of the day on the exchange: his brokerage of the
 // day's trades neither brought nor carried forward (empty where he has none

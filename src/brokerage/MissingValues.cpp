@@ -5,11 +5,7 @@
 
 namespace velto::brokerage {
 
-namespace {
-
 QString lacksUnit(const QString& columnPrefix) { return columnPrefix + QStringLiteral("UNIT IS NULL"); }
-
-}  // namespace
 
 // Trades come from the import with their lot counts, and cross pairs with the
 // day's rate where the bank's rate was entered in time: a day's trades that

@@ -13,6 +13,9 @@ struct MissingValues {
 };
 
 MissingValues missingValues(Session& s, const TradeScope& scope);
+// The condition of a trade without its lot count, on columns named with
+// `columnPrefix` ("T.", or none), as its index holds them.
+QString lacksUnit(const QString& columnPrefix);
 
 // The trade book's indexes of the trades that lack either, which
 // missingValues reads.

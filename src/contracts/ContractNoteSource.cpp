@@ -113,14 +113,23 @@ void ContractNoteSource::readRegister() {
     }
 }
 
+// A selective run's one client, on `column`: his bills, ledger lines and
+// trades found by the day's indexes, not the day's read and passed over.
+BoundQuery ContractNoteSource::ofClient(const QString& column) const {
+    if (sel_.client.isEmpty())
+        return {};
+    return {QStringLiteral(" AND %1 = ?").arg(column), {sel_.client}};
+}
+
 void ContractNoteSource::readBills() {
     QStringList sums;
     for (const char* column : kBillColumns)
         sums << QStringLiteral("SUM(COALESCE(%1, 0))").arg(QLatin1String(column));
-    db::Query q = s_.db().query(QStringLiteral("SELECT CLIENTID, %1 FROM %2 WHERE BDATE = ? AND EXCHANGE = ? "
+    const BoundQuery client = ofClient(QStringLiteral("CLIENTID"));
+    db::Query q = s_.db().query(QStringLiteral("SELECT CLIENTID, %1 FROM %2 WHERE BDATE = ? AND EXCHANGE = ?%3 "
                                                "GROUP BY CLIENTID")
-                                    .arg(sums.join(QStringLiteral(", ")), s_.table(tables::CUBILL)),
-                                {sel_.day, sel_.exchange});
+                                    .arg(sums.join(QStringLiteral(", ")), s_.table(tables::CUBILL), client.sql),
+                                db::Params{sel_.day, sel_.exchange}.append(client.params));
     while (q.next()) {
         QVariantMap map;
         int i = 1;
@@ -133,13 +142,14 @@ void ContractNoteSource::readBills() {
 void ContractNoteSource::readLedger() {
     // The day's bills: lines of a bill number dated by their trade day (a
     // line posted on the day without either is no bill of it).
+    const BoundQuery client = ofClient(QStringLiteral("PARTY_CD"));
     db::Query q = s_.db().query(
         QStringLiteral(
             "SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE TR_DATE = ? "
-            "AND EXCHANGE = ? AND TRN_TYPE = 'F' AND TRN_FLAG = 'S' AND BILLNO IS NOT NULL%2 GROUP BY PARTY_CD")
+            "AND EXCHANGE = ? AND TRN_TYPE = 'F' AND TRN_FLAG = 'S' AND BILLNO IS NOT NULL%2%3 GROUP BY PARTY_CD")
             .arg(s_.table(tables::PARTYTRN),
-                 sel_.withoutOptionMtm ? QStringLiteral(" AND BILLNO NOT LIKE 'OPTMTM%'") : QString()),
-        {sel_.day, sel_.exchange});
+                 sel_.withoutOptionMtm ? QStringLiteral(" AND BILLNO NOT LIKE 'OPTMTM%'") : QString(), client.sql),
+        db::Params{sel_.day, sel_.exchange}.append(client.params));
     while (q.next())
         ledger_.insert(q.text(0), q.value(1));
 }
@@ -148,16 +158,17 @@ void ContractNoteSource::openTrades() {
     const NoteTables t = noteTables(sel_.custodial);
     // A trade of no status is an ordinary one, numbered and printed as such.
     const QString broughtCarried = QStringLiteral("COALESCE(t.TRADESTATUS, 'XX') IN ('BF', 'CF')");
+    const BoundQuery client = ofClient(QStringLiteral("t.CLIENTCODE"));
     trades_.emplace(s_.db().query(
         QStringLiteral("SELECT t.CLIENTCODE, t.ORDERNO, t.ORDER_TIME, t.TRADENO, CASE WHEN %1 THEN t.TRADESTATUS "
                        "ELSE t.TRADE_TIME END, t.INSTRUMENT_TYPE, t.SECURITYNAME, t.STRIKEPRICE, t.OPTIONTYPE, "
                        "t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.TRN_BROK, t.TRN_SLNO "
                        "FROM %2 t JOIN %3 c ON c.PARTY_CD = t.CLIENTCODE AND c.PDATE = t.TRADE_DATE "
-                       "AND c.EXCHANGE = t.EXCHANGE WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?%4 ORDER BY %5")
+                       "AND c.EXCHANGE = t.EXCHANGE WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?%4%6 ORDER BY %5")
             .arg(broughtCarried, s_.table(t.trades), s_.table(t.notes),
                  sel_.broughtCarried ? QString() : QStringLiteral(" AND NOT (%1)").arg(broughtCarried),
-                 s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE"))),
-        {sel_.day, sel_.exchange}));
+                 s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE")), client.sql),
+        db::Params{sel_.day, sel_.exchange}.append(client.params)));
     tradePending_ = trades_->next();
 }
 

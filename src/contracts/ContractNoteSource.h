@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundQuery.h"
 #include "ContractNoteData.h"
 #include "ContractRegister.h"
 #include "common/Session.h"
@@ -42,6 +43,8 @@ private:
     void readLedger();
     void openTrades();
     NoteTrade trade() const;
+    // " AND <column> = ?" with the selective client; nothing for every client.
+    BoundQuery ofClient(const QString& column) const;
 
     Session& s_;
     NoteDaySelection sel_;

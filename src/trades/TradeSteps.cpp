@@ -63,6 +63,11 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("NETPRICE NUMBER(14,9)")),
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("STRIKEPRICE NUMBER")),
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("TRN_BROK NUMBER")),
+        // Every bill run replaces its day's summary rows, of one client where
+        // it bills one: without an index it read the year's summary to find them.
+        createIndex(
+            0, QStringLiteral("CUTRNMAST_SUMM_DAY_IDX"), QStringLiteral("CUTRNMAST_SUMM"),
+            QStringList{QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE")}),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
         // The commodity exchanges' terminals and their user-id and client
         // filters, laid out as the currency exchanges' master, whose columns

@@ -92,6 +92,24 @@ TEST_F(ChargesRunTest, RefusesBeforeChangingAnything) {
     refused(QStringLiteral("Bills of 05-01-2024 are posted: cancel the posting first."));
 }
 
+// A client's bills read his own master rows: another client's twin row
+// refuses the day's bills, not his.
+TEST_F(ChargesRunTest, AClientsRunLooksAtHisOwnMasterRows) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C002"}, {"PAR_NAME", "C002 again"}});
+    const ChargesResult all = ChargesRun(session, request()).run();
+    EXPECT_EQ(all.outcome, Outcome::Refused);
+    EXPECT_EQ(all.message.text, QStringLiteral("Bills of 05-01-2024 NSE would read these rows twice; correct them "
+                                               "first:\nCUPARTYMST C002"));
+    ChargesRequest one = request();
+    one.client = QStringLiteral("C001");
+    const ChargesResult his = ChargesRun(session, one).run();
+    ASSERT_EQ(his.outcome, Outcome::Done) << his.message.text.toStdString() << his.error.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO FROM %1 ORDER BY BILLNO").arg(table(tables::CUBILL))),
+              QStringList{QStringLiteral("DLYMTM/C001-0501")});
+    one.client = QStringLiteral("C002");
+    EXPECT_EQ(ChargesRun(session, one).run().outcome, Outcome::Refused);
+}
+
 TEST_F(ChargesRunTest, ASecondRunOfTheExchangeIsRefused) {
     std::unique_ptr<db::Connection> other = database.connect();
     db::Transaction holding(*other);

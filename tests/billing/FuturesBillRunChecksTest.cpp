@@ -1,6 +1,7 @@
 #include "FuturesBillRunTest.h"
 
 #include "KillPoints.h"
+#include "billing/FuturesDataChecks.h"
 #include "common/DataLock.h"
 #include "platform/db/Dialect.h"
 
@@ -177,6 +178,34 @@ TEST_F(FuturesBillRunChecksTest, DeleteOnlyCancelsTheDayAndKeepsTheTransferOfWha
     // Posted again, the deletion notice goes.
     ASSERT_EQ(post().end, BillRunEnd::Committed);
     EXPECT_EQ(count(tables::CURRENT_STATUS, QStringLiteral("STATUS = 'DELETION'")), 0);
+}
+
+// A selective client's run checks his own trades: another client's
+// unpriced trades and contract without a closing price, and his trade
+// expiring today, stop or remind the day's run, not his.
+TEST_F(FuturesBillRunChecksTest, AClientsRunChecksHisOwnTradesAlone) {
+    member(QStringLiteral("C002"));
+    futures(QStringLiteral("C002"), 1000, 83.3, 0, QStringLiteral("11"), {}, QStringLiteral("USDINR"),
+            QDate(2024, 7, 29));
+    futures(QStringLiteral("C002"), -1000, 83.3, 0, QStringLiteral("11"), {}, QStringLiteral("USDINR"), day);
+    db().execute(
+        QStringLiteral("UPDATE %1 SET BROKRECAL = NULL WHERE CLIENTCODE = 'C002'").arg(table(tables::CUTRNMAST)));
+    BillRunRequest his = request();
+    his.client = QStringLiteral("C001");
+    const BillRunResult one = post(his);
+    EXPECT_EQ(one.end, BillRunEnd::Committed) << one.message.text.toStdString();
+    EXPECT_EQ(one.bills, 1);
+    EXPECT_TRUE(answers.brokerageLists.isEmpty());
+    EXPECT_TRUE(answers.reminders.isEmpty());
+
+    const BillRunResult all = post();
+    EXPECT_EQ(all.end, BillRunEnd::Refused);
+    EXPECT_EQ(all.message.text, FuturesDataChecks::kNoRatesFor + contract(QStringLiteral("USDINR"), day));
+    EXPECT_EQ(answers.brokerageLists, QList<QStringList>{QStringList{QStringLiteral("C002")}});
+    closing(83.4, QStringLiteral("USDINR"), day);
+    closing(83.5, QStringLiteral("USDINR"), QDate(2024, 7, 29));
+    EXPECT_EQ(post().end, BillRunEnd::Committed);
+    EXPECT_EQ(answers.reminders, QStringList{FuturesDataChecks::kExpiryReminder});
 }
 
 TEST_F(FuturesBillRunChecksTest, ASecondWorkstationIsRefusedAtOnce) {

@@ -97,13 +97,9 @@ void emptyWorkTables(const Session& s, const QString& kept) {
     db::Connection& c = s.db();
     if (c.inTransaction())
         throw std::logic_error("the interest work tables are emptied before a transaction opens");
-    // A server's DELETE leaves every row behind for a vacuum, which never
-    // visits a session's temporaries; its TRUNCATE gives the pages back.
-    const QString empty =
-        c.engine() == db::Engine::Postgres ? QStringLiteral("TRUNCATE TABLE %1") : QStringLiteral("DELETE FROM %1");
     for (const auto& table : kTables)
         if (table.first != kept)
-            c.execute(empty.arg(table.first));
+            c.dialect().emptyWorkTable(c, table.first);
 }
 
 void learnWorkTable(const Session& s, const QString& table) {

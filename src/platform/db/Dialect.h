@@ -264,6 +264,11 @@ public:
     // After a session's work table is filled: a server's planner learns its
     // size (nothing else analyses temporary tables).
     virtual void analyzeWorkTable(Connection& c, const QString& table) const = 0;
+    // Empties a work table of the session, inside a transaction or not. A
+    // server's DELETE leaves every row behind for a vacuum that never visits
+    // a session's temporaries: after a day's run each later statement over
+    // the table read the day's dead rows again, a client's run among them.
+    virtual void emptyWorkTable(Connection& c, const QString& table) const = 0;
     // Lets the engine sort a statement's rows on up to `workers` threads of
     // its own while the statement reads on (see SortWorkers); answers how
     // many it allowed before. `handle` is the driver's connection

@@ -495,6 +495,10 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
     c.execute(QStringLiteral("ANALYZE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
 }
 
+void PostgresDialect::emptyWorkTable(Connection& c, const QString& table) const {
+    c.execute(QStringLiteral("TRUNCATE TABLE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
+}
+
 int PostgresDialect::allowSortWorkers(const QVariant&, int) const { return 0; }
 
 bool PostgresDialect::allowRowTriggers(const QVariant&, bool) const { return true; }

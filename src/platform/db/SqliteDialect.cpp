@@ -426,6 +426,11 @@ QString SqliteDialect::roundSql(const QString& expr, const QString& places, Roun
 
 void SqliteDialect::analyzeWorkTable(Connection&, const QString&) const {}
 
+// A DELETE without a condition gives the table's pages back at once.
+void SqliteDialect::emptyWorkTable(Connection& c, const QString& table) const {
+    c.execute(QStringLiteral("DELETE FROM %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
+}
+
 namespace {
 
 // The functions run several times a row over a day's trades, and most of

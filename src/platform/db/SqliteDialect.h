@@ -109,6 +109,7 @@ public:
     using Dialect::roundSql;
     QString roundSql(const QString& expr, const QString& places, RoundingRule rule) const override;
     void analyzeWorkTable(Connection& c, const QString& table) const override;
+    void emptyWorkTable(Connection& c, const QString& table) const override;
     int allowSortWorkers(const QVariant& handle, int workers) const override;
     bool allowRowTriggers(const QVariant& handle, bool allow) const override;
     int boundWorkTableMemory(Connection& c, int kib) const override;
