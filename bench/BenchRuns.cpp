@@ -85,6 +85,41 @@ void printRatios(const QHash<QString, std::pair<double, qint64>>& figures,
     }
 }
 
+void printGrowth(const QString& runFlag, const QList<qint64>& sizes, const QStringList& rows,
+                 const QList<Yardstick>& yardsticks,
+                 const std::function<void(const QString& engine, qint64 size)>& heading) {
+    for (const QString& engine : engines()) {
+        QHash<QString, std::pair<double, qint64>> first;
+        for (const qint64 size : sizes) {
+            const auto figures = namedFiguresOf({runFlag, engine, QString::number(size)});
+            if (first.isEmpty())
+                first = figures;
+            QList<double> bases;
+            for (const Yardstick& y : yardsticks) {
+                double base = 0;
+                for (const QString& f : y.figures)
+                    base += figures.value(f).first;
+                bases << base;
+            }
+            heading(engine, size);
+            std::printf("  %-30s %9s", "figure", "seconds");
+            for (const Yardstick& y : yardsticks)
+                std::printf(" %9s", y.heading);
+            std::printf(" %8s %11s\n", "growth", "statements");
+            for (const QString& row : rows) {
+                const auto [took, statements] = figures.value(row);
+                const double was = first.value(row).first;
+                std::printf("  %-30s %9.3f", qPrintable(row), took);
+                for (const double base : bases)
+                    std::printf(" %9.3f", base > 0 ? took / base : 0.0);
+                std::printf(" %8.2f %11lld\n", was > 0 ? took / was : 0.0, static_cast<long long>(statements));
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
 QList<qint64> sizesFrom(const QStringList& arguments) {
     QList<qint64> sizes;
     for (qsizetype i = 1; i < arguments.size(); ++i)

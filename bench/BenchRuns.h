@@ -26,6 +26,20 @@ QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& argu
 // to its yardstick's and its statements.
 void printRatios(const QHash<QString, std::pair<double, qint64>>& figures,
                  const QList<std::pair<const char*, const char*>>& phaseAndYardstick);
+// A column of printGrowth: the figures whose seconds, summed, a row's are
+// set against.
+struct Yardstick {
+    const char* heading;
+    QStringList figures;
+};
+// For each engine and each of `sizes`, three runs of this program with
+// `runFlag`, the engine and the size (see namedFiguresOf), then, after the
+// size's `heading`, a table of the figures `rows`: each one's seconds, its
+// ratio to each yardstick, its growth over the first size's and its
+// statements.
+void printGrowth(const QString& runFlag, const QList<qint64>& sizes, const QStringList& rows,
+                 const QList<Yardstick>& yardsticks,
+                 const std::function<void(const QString& engine, qint64 size)>& heading);
 // The sizes the command line names, by default 100,000 and 1,000,000.
 QList<qint64> sizesFrom(const QStringList& arguments);
 // SQLite, and PostgreSQL when $VELTO_BENCH_PG names a server.

@@ -171,14 +171,18 @@ double plainRead(Session& s, const QString& select, const db::Params& params, in
     return taken;
 }
 
-double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows) {
+double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows,
+                      const QString& client) {
+    db::Params params{tradeDate, exchange};
+    if (!client.isEmpty())
+        params.add(client);
     return plainRead(
         s,
         QStringLiteral("SELECT CLIENTCODE, ORDERNO, ORDER_TIME, TRADENO, TRADE_TIME, INSTRUMENT_TYPE, "
                        "SECURITYNAME, STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, "
-                       "TRN_BROK, TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
-            .arg(s.table(tables::CUTRNMAST)),
-        {tradeDate, exchange}, 10, "the day's trades read without their prices", rows);
+                       "TRN_BROK, TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ?%2 ORDER BY CLIENTCODE")
+            .arg(s.table(tables::CUTRNMAST), client.isEmpty() ? QString() : QStringLiteral(" AND CLIENTCODE = ?")),
+        params, 10, "the day's trades read without their prices", rows);
 }
 
 QList<qint64> fileSizes(const QString& folder) {

@@ -68,8 +68,10 @@ double plainRead(Session& s, const QString& select, const db::Params& params, in
                  qint64* rows = nullptr);
 
 // The seconds of reading, forward, every column a contract note prints of
-// the day's trades in client order; the trades read in `rows`.
-double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows = nullptr);
+// the day's trades in client order (of `client` alone, when given); the
+// trades read in `rows`.
+double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows = nullptr,
+                      const QString& client = {});
 
 // The sizes of the files under `folder`, its sub-folders included.
 QList<qint64> fileSizes(const QString& folder);

@@ -18,10 +18,15 @@
 //                             the custodian notes (CustodianNotesBench.cpp).
 //   bench_notes text [trades...]
 //                             the firms' text notes (TextNotesBench.cpp).
+//   bench_notes client [trades...]
+//                             one client's note by "Selective Client "
+//                             (OneClientNote.h); the default run ends with it
+//                             at the same sizes.
 
 #include "BenchDay.h"
 #include "CustodianNotesBench.h"
 #include "NotesDay.h"
+#include "OneClientNote.h"
 #include "PlainPass.h"
 #include "TextNotesBench.h"
 #include "contracts/ContractNoteRun.h"
@@ -85,6 +90,12 @@ int main(int argc, char** argv) {
         return textNotesRun(args[2], args[3].toLongLong());
     if (args.size() >= 2 && args[1] == QLatin1String("text"))
         return textNotesTable(args.mid(1));
+    if (args.size() == 4 && args[1] == QLatin1String("--client-run"))
+        return bench::oneClientNoteRun(args[2], args[3].toLongLong());
+    if (args.size() >= 2 && args[1] == QLatin1String("client")) {
+        bench::oneClientNoteReport(bench::sizesFrom(args.mid(1)));
+        return 0;
+    }
     std::printf("%-9s %9s %11s %8s %8s %8s %8s %8s %8s %6s %9s\n", "engine", "trades", "numbering s", "notes s",
                 "notes/s", "MB", "read s", "write s", "plain s", "ratio", "peak MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
@@ -97,5 +108,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    std::printf("\n");
+    bench::oneClientNoteReport(bench::sizesFrom(args));
     return 0;
 }
