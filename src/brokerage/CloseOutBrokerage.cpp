@@ -108,7 +108,9 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         const bool pay = set.method == QLatin1String("Pay");
         const bool ignore = set.method == QLatin1String("Ignore");
         if (perLot) {
-            if (charge || pay || ignore)
+            if (charge || pay)
+                priced.net = amountNetPrice(set.method, t.quantity, t.price, brokerage, t.multiplier, t.refPrice);
+            else if (ignore)
                 priced.net = t.price;
             if (charge)
                 priced.brok = brokerage;

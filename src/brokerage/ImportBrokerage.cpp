@@ -54,7 +54,7 @@ PricedTrade priced(const StagedTrade& t, const Slab* slab) {
     if (perContract) {
         const double amount = roundDecimal(rate, 2);
         out.brok = ignore ? 0 : pay ? -amount : amount;
-        out.net = t.price;
+        out.net = ignore ? t.price : amountNetPrice(method, t.quantity, t.price, amount, t.multiplier, t.refPrice);
         return out;
     }
     if (ignore) {

@@ -3,6 +3,8 @@
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
+#include <cmath>
+
 namespace velto::brokerage {
 
 double netPrice(const QString& method, double quantity, double price, double rate,
@@ -17,6 +19,18 @@ double rupeePrice(double price, const std::optional<double>& refPrice) {
     return refPrice ? roundDecimal(price * *refPrice, 4) : price;
 }
 
+double priceRate(double rupeesPerUnit, double multiplier) {
+    return multiplier == 0 ? rupeesPerUnit : rupeesPerUnit / multiplier;
+}
+
+double amountNetPrice(const QString& method, double quantity, double price, double amount, double multiplier,
+                      const std::optional<double>& refPrice) {
+    if (quantity == 0 || amount == 0)
+        return price;
+    const double perUnit = priceRate(std::fabs(amount) / std::fabs(quantity), multiplier);
+    return roundDecimal(netPrice(method, quantity, price, perUnit, refPrice), 4, RoundingRule::HalfEven);
+}
+
 QString pairRateSql(const db::Dialect& d, const QString& rupeeRate, const QString& refPrice) {
     // A rupee pair's rate is not divided by 1 on each of a day's trades.
     return QStringLiteral("(CASE WHEN COALESCE(%2, 0) = 0 THEN %1 ELSE %1 / %3 END)")
@@ -25,6 +39,10 @@ QString pairRateSql(const db::Dialect& d, const QString& rupeeRate, const QStrin
 
 QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString& refPrice) {
     return d.roundSql(QStringLiteral("%1 * COALESCE(%2, 1)").arg(price, refPrice), 4);
+}
+
+QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const QString& multiplier) {
+    return d.decimalSql(QStringLiteral("(%1) / %2").arg(rupeesPerUnit, d.decimalSql(multiplier)));
 }
 
 }  // namespace velto::brokerage

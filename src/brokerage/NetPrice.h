@@ -25,6 +25,22 @@ double netPrice(const QString& method, double quantity, double price, double rat
 // reference rate, as it stands.
 double rupeePrice(double price, const std::optional<double>& refPrice);
 
+// A brokerage in rupees on each unit of quantity (a per-lot amount spread
+// over the lot, a per-trade or per-order amount over its units) as a rate on
+// the price: the price is per unit of the multiplier (a JPYINR price is
+// rupees a hundred yen, its multiplier 0.01), so the value at the net price
+// and the value at the trade price differ by exactly the brokerage. The
+// multiplier is the one read by its rule, never 0.
+double priceRate(double rupeesPerUnit, double multiplier);
+
+// The net price of a trade whose brokerage is a whole amount in rupees
+// (by the lot or by the trade) rather than a rate on its price: the amount
+// spread over the units and taken to the price through the multiplier,
+// rounded as every engine's net price, to 4 decimals half to even. A trade
+// of no quantity, or one without brokerage, keeps its price.
+double amountNetPrice(const QString& method, double quantity, double price, double amount, double multiplier,
+                      const std::optional<double>& refPrice = std::nullopt);
+
 // The two conversions in a statement, over columns or expressions: a rupee
 // rate a unit in the pair's own currency (a rupee pair's, whose reference
 // rate is NULL, as it stands), and a price of the pair in rupees, rounded to
@@ -33,5 +49,9 @@ double rupeePrice(double price, const std::optional<double>& refPrice);
 // pair's net amount is its trade amount and its rupee brokerage.
 QString pairRateSql(const db::Dialect& d, const QString& rupeeRate, const QString& refPrice);
 QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString& refPrice);
+
+// priceRate in a statement, over a rate and the multiplier's expression by
+// its rule (multiplierSql, never 0).
+QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const QString& multiplier);
 
 }  // namespace velto::brokerage

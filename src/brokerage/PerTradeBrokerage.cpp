@@ -53,7 +53,10 @@ PerTradeBrokerage::Result PerTradeBrokerage::price(const Trade& t, const Slab* s
     const bool pay = method == QLatin1String("Pay");
     const bool ignore = method == QLatin1String("Ignore");
     if (lotBasis) {
-        if (charge || pay || ignore)
+        if (charge || pay)
+            result.net =
+                amountNetPrice(method, t.quantity, t.price, roundDecimal(r, 2), t.multiplier.value_or(1), t.refPrice);
+        else if (ignore)
             result.net = t.price;
         if (charge)
             result.brok = roundDecimal(r, 2);

@@ -174,7 +174,8 @@ void RecalcDriver::discount() {
     // families. A rate per unit moves the net price by the client's method;
     // a trade whose rate is no rate per unit (trade basis, BROKROUND 0; a
     // lot-basis trade priced trade by trade, whose BROKROUND is its whole
-    // amount) keeps its net price and has its amount cut by ten per cent.
+    // amount) has its amount cut by ten per cent, and the brokerage its net
+    // price holds with it.
     const SqlMath m(s_.db().dialect());
     const QString b = m.dec("COALESCE(T.BROKROUND, 0)");
     const QString cut = m.dec(b + " - " + b + " * 0.1");
@@ -189,21 +190,26 @@ void RecalcDriver::discount() {
                                                    : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END")
                                                          .arg(m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), cut, multiplier), 2);
+    const QString cutNet =
+        m.round(QStringLiteral("%1 + (%2 - %1) * 0.9").arg(m.dec("T.TRADEPRICE"), m.dec("T.NETPRICE")), 4);
     s_.db().execute(
         QStringLiteral(
             "UPDATE %1 AS T SET BROKROUND = %2, "
-            "NETPRICE = CASE WHEN %3 THEN %4 ELSE T.NETPRICE END, "
+            "NETPRICE = CASE WHEN %3 THEN %4 ELSE %11 END, "
             "TRN_BROK = CASE WHEN %3 THEN (CASE WHEN %5 THEN 0 - %6 ELSE %6 END) ELSE %7 END, BROKRECAL = 'Y' "
             "FROM %8 P %9 WHERE P.PAR_CODE = T.CLIENTCODE AND P.BROK_10_DISC = 'Y' AND T.TRADEPRICE <> 0 AND "
             "(SUBSTR(T.CTCLID, 1, 12) = '111111111111' OR SUBSTR(T.CTCLID, 1, 12) = '333333333333') AND %10")
             .arg(s_.table(tables::CUTRNMAST), m.round(cut, 6), perUnit,
                  m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (%2) THEN %3 ELSE 0 - %3 END")
                              .arg(m.dec("T.TRADEPRICE"), pay,
-                                  pairRateSql(s_.db().dialect(), cut, QStringLiteral("T.REF_PRICE"))),
+                                  pairRateSql(s_.db().dialect(),
+                                              priceRateSql(s_.db().dialect(), cut + QStringLiteral(" * ") + multiplier,
+                                                           multiplierSql(QStringLiteral("T.MULTIPLIER"))),
+                                              QStringLiteral("T.REF_PRICE"))),
                          4),
                  pay, amount, m.round(m.dec("T.TRN_BROK") + " * 0.9", 2), s_.table(tables::CUPARTYMST),
                  BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("P.PAR_CODE")),
-                 scope_.where(QStringLiteral("T"))),
+                 scope_.where(QStringLiteral("T")), cutNet),
         joined({{request_.exchange}, scope_.params()}));
 }
 

@@ -45,7 +45,11 @@ SameDayPricer::Result SameDayPricer::price(const Trade& t, const Slab& slab, con
     if (perLot) {
         const double amount = roundDecimal(std::fabs(t.quantity) * rounded, 2);
         result.brok = ignore ? 0 : pay ? -amount : amount;
-        result.net = t.price;
+        // The rate is rupees a unit of quantity; the net price moves by it
+        // on the price's own terms, as the value-basis rate does.
+        result.net = ignore || amount == 0 ? t.price
+                                           : netPrice(settings.method, t.quantity, t.price,
+                                                      priceRate(rounded, t.multiplier.value_or(1)), t.refPrice);
         return result;
     }
     const double amount = roundDecimal(std::fabs(t.quantity) * rounded * *t.multiplier, 2);

@@ -24,6 +24,11 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
     const QString k = QStringLiteral("CASE WHEN %1 THEN %2 ELSE 1 END")
                           .arg(isValue, m.dec(multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), b, k), 2);
+    // Another basis' rate is rupees a unit of quantity (its amount takes no
+    // multiplier), so it moves the price through the multiplier.
+    const QString priceRate =
+        QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)")
+            .arg(isValue, b, priceRateSql(s.db().dialect(), b, multiplierSql(QStringLiteral("T.MULTIPLIER"))));
     s.db().execute(
         QStringLiteral(
             "UPDATE %1 AS T SET BROKROUND = %2, NETPRICE = %3, "
@@ -34,10 +39,10 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
             "C.EXCHANGE = T.EXCHANGE AND (%7 OR COALESCE(C.MKTLOT, 1) <> 0) AND T.BROKRECAL IS NULL AND "
             "T.TRADEPRICE <> 0 AND %8")
             .arg(s.table(tables::CUTRNMAST), m.round(b, 6),
-                 m.round(
-                     QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
-                         .arg(m.dec("T.TRADEPRICE"), pairRateSql(s.db().dialect(), b, QStringLiteral("T.REF_PRICE"))),
-                     4),
+                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
+                             .arg(m.dec("T.TRADEPRICE"),
+                                  pairRateSql(s.db().dialect(), priceRate, QStringLiteral("T.REF_PRICE"))),
+                         4),
                  amount, QLatin1String(kRangeWork), s.table(tables::CUCONTRACTS), isValue,
                  scope.where(QStringLiteral("T"))),
         scope.params());

@@ -85,11 +85,23 @@ bool TradeOrderBrokerage::fillSlabRows() {
 
 void TradeOrderBrokerage::priceTrades() {
     const SqlMath m(s_.db().dialect());
-    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKROUND = 0, BROKRECAL = 'Y' FROM %3 W "
-                                   "WHERE W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND "
+    const db::Dialect& d = s_.db().dialect();
+    // The amount replaces whatever the slab pricing charged, so the net
+    // price is the trade's amount spread over its units rather than the
+    // earlier pricing's rate; positive, like the amount, whatever the method.
+    // A trade without a price keeps its net price, as every pass leaves it.
+    const QString perUnit = priceRateSql(d, m.dec("W.FIXMIN") + QStringLiteral(" / ") + m.dec("ABS(T.TRN_QTY)"),
+                                         multiplierSql(QStringLiteral("T.MULTIPLIER")));
+    const QString net =
+        QStringLiteral("CASE WHEN T.TRADEPRICE = 0 THEN T.NETPRICE WHEN T.TRN_QTY = 0 THEN T.TRADEPRICE ELSE %1 END")
+            .arg(m.round(QStringLiteral("%1 + CASE WHEN T.TRN_QTY < 0 THEN 0 - %2 ELSE %2 END")
+                             .arg(m.dec("T.TRADEPRICE"), pairRateSql(d, perUnit, QStringLiteral("T.REF_PRICE"))),
+                         4));
+    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKROUND = 0, NETPRICE = %5, BROKRECAL = 'Y' "
+                                   "FROM %3 W WHERE W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND "
                                    "W.INSTRU = T.INSTRUMENT_TYPE AND W.BROKTYPE = 'Trade' AND %4")
                         .arg(s_.table(tables::CUTRNMAST), m.round("W.FIXMIN", 4), QLatin1String(kTradeOrderWork),
-                             scope_.where(QStringLiteral("T"))),
+                             scope_.where(QStringLiteral("T")), net),
                     scope_.params());
 }
 
@@ -137,8 +149,11 @@ void TradeOrderBrokerage::priceOrders() {
                            "W.ORDNO = T.ORDERNO AND W.INSTRU = %6 AND %7")
                 .arg(s_.table(tables::CUTRNMAST), m.round("W.PERUNIT", 6),
                      m.round(QStringLiteral("%1 + CASE WHEN T.TRN_QTY < 0 THEN 0 - %2 ELSE %2 END")
-                                 .arg(m.dec("T.TRADEPRICE"), pairRateSql(s_.db().dialect(), QStringLiteral("W.PERUNIT"),
-                                                                         QStringLiteral("T.REF_PRICE"))),
+                                 .arg(m.dec("T.TRADEPRICE"),
+                                      pairRateSql(s_.db().dialect(),
+                                                  priceRateSql(s_.db().dialect(), QStringLiteral("W.PERUNIT"),
+                                                               multiplierSql(QStringLiteral("T.MULTIPLIER"))),
+                                                  QStringLiteral("T.REF_PRICE"))),
                              4),
                      m.round(QStringLiteral("ABS(%1 * %2)").arg(m.dec("T.TRN_QTY"), m.dec("W.PERUNIT")), 4),
                      QLatin1String(kOrderWork), instrument, scope_.where(QStringLiteral("T"))),

@@ -67,14 +67,19 @@ TEST(PerTradeBrokerage, HandWorkedFigures) {
         EXPECT_EQ(r.net, c.net) << c.name;
         EXPECT_EQ(r.brokType, QString::fromLatin1(c.type)) << c.name;
     }
-    // Per lot: the lots times the minimum is the whole brokerage.
+    // Per lot: the lots times the minimum is the whole brokerage, 150 / 3000
+    // = 0.05 a unit on the net price (none where it is ignored).
     Slab unit = valueSlab(0, 50);
     unit.basis = QStringLiteral("Unit");
-    for (const char* method : {"Charge", "Pay", "Ignore"}) {
-        const auto r = PerTradeBrokerage::price({83.0, 3000, {}, 1, -3, {}}, &unit, setOf(method, 2));
+    const struct {
+        const char* method;
+        double brok, net;
+    } perLot[] = {{"Charge", 150, 83.05}, {"Pay", -150, 82.95}, {"Ignore", 0, 83.0}};
+    for (const auto& c : perLot) {
+        const auto r = PerTradeBrokerage::price({83.0, 3000, {}, 1, -3, {}}, &unit, setOf(c.method, 2));
         EXPECT_DOUBLE_EQ(r.round, 150);
-        EXPECT_EQ(r.brok, QLatin1String(method) == "Pay" ? -150.0 : QLatin1String(method) == "Ignore" ? 0.0 : 150.0);
-        EXPECT_EQ(r.net, 83.0);
+        EXPECT_EQ(r.brok, c.brok) << c.method;
+        EXPECT_EQ(r.net, c.net) << c.method;
         EXPECT_EQ(r.brokType, "U");
     }
     // No lots on the lot basis, no multiplier on the value basis: left as it was.
@@ -96,13 +101,15 @@ TEST(SameDayPricer, HandWorkedFigures) {
     // Per lot: the buy's FIXMIN and the sale's FIXEDBROKSALE over the lot.
     Slab unit = valueSlab(0, 20, 25);
     unit.basis = QStringLiteral("Unit");
+    // The rate a unit moves the net price as the value basis' does.
     r = SameDayPricer::price({75.0, 3000, 1, 1000, {}}, unit, {});
     EXPECT_DOUBLE_EQ(r.round, 0.02);
     EXPECT_EQ(r.brok, 60.0);
-    EXPECT_EQ(r.net, 75.0);
+    EXPECT_DOUBLE_EQ(r.net.value_or(0), 75.02);
     r = SameDayPricer::price({75.0, -3000, 1, 1000, {}}, unit, {});
     EXPECT_DOUBLE_EQ(r.round, 0.025);
     EXPECT_EQ(r.brok, 75.0);
+    EXPECT_DOUBLE_EQ(r.net.value_or(0), 74.975);
     // A tie rounds half to even in BROKROUND, away from zero in the amount.
     r = SameDayPricer::price({62.5, 1000, 1, 1000, {}}, valueSlab(0.2, 0), {});
     EXPECT_DOUBLE_EQ(r.round, 0.12);
