@@ -25,10 +25,10 @@ FinLedgerRequest printedClientLedger(const ClientLedgerRequest& r) {
     return f;
 }
 
-QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client) {
+QString clientLedgerSheetTitle(const QString& client) {
     if (!files::canBeFileName(client))
         return {};
-    return QDir(applicationFolder).filePath(client + QStringLiteral("_FinLedger.xlsx"));
+    return client + QStringLiteral("_FinLedger");
 }
 
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, const QString& clientName,

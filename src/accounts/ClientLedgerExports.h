@@ -10,12 +10,12 @@ namespace velto::accounts {
 // exchange, entry kind (as a report code), narration and switches.
 FinLedgerRequest printedClientLedger(const ClientLedgerRequest& request);
 
-// "<code>_FinLedger.xlsx" of the application folder: an Excel workbook named
-// for what it is (older versions called it .xls, which strict readers refuse
-// for an xlsx inside): the company, period and client titles, the headings, an opening
-// row ("O" as its value date) and the lines with the running balance. The
-// file's name is empty for a code that cannot name a file.
-QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client);
+// "<code>_FinLedger": the title the client's ledger workbook is exported
+// under, an Excel workbook named for what it is (older versions called it
+// .xls, which strict readers refuse for an xlsx inside): the company, period
+// and client titles, the headings, an opening row ("O" as its value date) and
+// the lines with the running balance. Empty for a code that cannot name a file.
+QString clientLedgerSheetTitle(const QString& client);
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& request, const QString& clientName,
                              const QString& path);
 

@@ -172,11 +172,11 @@ void writeSebiRegisterFile(const QString& path, const QString& companyName, cons
     out.commit();
 }
 
-QString sebiRegisterFileName(const QString& folder, const QString& bankCode) {
+QString sebiRegisterTitle(const QString& bankCode) {
     const QString code = bankCode.trimmed().isEmpty() ? QStringLiteral("All") : bankCode.trimmed();
     if (!files::canBeFileName(code))
         throw std::invalid_argument(("not a file name: " + code).toStdString());
-    return QDir(folder).filePath(code + QStringLiteral("_Log Register SEBI.txt"));
+    return code + QStringLiteral("_Log Register SEBI");
 }
 
 std::optional<QString> bankOrCashAccountName(const Session& s, const QString& code) {

@@ -56,8 +56,9 @@ QList<SebiRegisterRow> sebiBankRegister(const Session& s, const VoucherLogFilter
 // quoted, amounts as plain numbers.
 void writeSebiRegisterFile(const QString& path, const QString& companyName, const QList<SebiRegisterRow>& rows);
 
-// The file's name in `folder` for a bank code ("All" for every account).
-QString sebiRegisterFileName(const QString& folder, const QString& bankCode);
+// The title the file is exported under for a bank code ("All" for every
+// account): "<code>_Log Register SEBI".
+QString sebiRegisterTitle(const QString& bankCode);
 
 // Whether `code` is a bank or cash account (its group "Current…", its
 // sub-group beginning "B" or "C"): the code the registers take. Its name

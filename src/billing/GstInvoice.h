@@ -38,7 +38,7 @@ std::shared_ptr<report::Report> gstInvoiceReport(report::RowSource rows);
 
 // "Export": for the export list, one query over all its invoices, and for
 // each client with an invoice the layout on his rows, handed to `write`
-// ("Bill_Invoice_Rir_<code>.pdf"); a client without GST gets no file. The
+// ("Bill_Invoice_Rir_<code> <dd-mm-yyyy>.pdf"); a client without GST gets no file. The
 // clients written, in order.
 QStringList exportInvoices(const Session& s, const GstInvoiceRequest& request,
                            const std::function<void(const QString& client, const report::Report&)>& write);

@@ -59,11 +59,10 @@ TEST_F(FinLedgerFilesTest, FileNamesAndRefusedCodes) {
                   c.file)
             << c.client.toStdString();
         // The client ledger's spreadsheet keeps to the same rule.
-        EXPECT_EQ(accounts::clientLedgerSheetFile("/app", c.client).isEmpty(), c.file.isEmpty())
-            << c.client.toStdString();
+        EXPECT_EQ(accounts::clientLedgerSheetTitle(c.client).isEmpty(), c.file.isEmpty()) << c.client.toStdString();
     }
-    EXPECT_EQ(accounts::clientLedgerSheetFile("/app", "C1"), "/app/C1_FinLedger.xlsx");
-    EXPECT_EQ(accounts::clientLedgerSheetFile("/app", "../../X1"), QString()) << "two folders up";
+    EXPECT_EQ(accounts::clientLedgerSheetTitle("C1"), "C1_FinLedger");
+    EXPECT_EQ(accounts::clientLedgerSheetTitle("../../X1"), QString()) << "two folders up";
 }
 
 TEST_F(FinLedgerFilesTest, LedgersAreTheirUsersAloneInFoldersOfTheirUser) {
@@ -74,7 +73,7 @@ TEST_F(FinLedgerFilesTest, LedgersAreTheirUsersAloneInFoldersOfTheirUser) {
         EXPECT_EQ(fileMode(file), 0600) << file.toStdString();
         EXPECT_EQ(fileMode(QFileInfo(file).path()), 0700) << file.toStdString();
     }
-    const QString sheet = accounts::clientLedgerSheetFile(folder.path(), "C1");
+    const QString sheet = folder.filePath(accounts::clientLedgerSheetTitle("C1") + ".xlsx");
     accounts::ClientLedgerRequest request;
     request.client = "C1";
     request.from = selection.from;

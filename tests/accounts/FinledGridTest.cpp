@@ -122,7 +122,8 @@ TEST_F(FinledGridTest, ExportsAreToldAndOpenedOnceWritten) {
         EXPECT_FALSE(message.text.startsWith(QStringLiteral("File Export to"))) << message.text.toStdString();
     EXPECT_TRUE(opened.paths.isEmpty()) << "not written, or cancelled";
 
-    const QString day = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    // The ledger's own last day, not the day of the export.
+    const QString day = april().to.toString(QStringLiteral("dd-MM-yyyy"));
     const QString csv = folder.filePath(QStringLiteral("FinLedger %1.csv").arg(day));
     const QString xls = folder.filePath(QStringLiteral("FinLedger %1.xlsx").arg(day));
     dialogs.chooserStarts.clear();

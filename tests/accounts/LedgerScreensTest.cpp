@@ -202,8 +202,11 @@ TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(text.readAll().contains("Cheque Recd"));
 
-    ledger.Picture1->click();
+    // The workbook asks for its file under the client and the ledger's last day.
     const QString sheet = folder.filePath("C1_FinLedger.xlsx");
+    dialogs.files.push_back(sheet);
+    ledger.Picture1->click();
+    EXPECT_EQ(QFileInfo(dialogs.chooserStarts.value(1)).fileName(), "C1_FinLedger " + ledger.Text12->text() + ".xlsx");
     expectLast("Message", ("File Export to " + sheet).toUtf8().constData());
     EXPECT_EQ(opened.paths, QStringList{sheet}) << "the spreadsheet opens once written";
     const auto cells = QJsonDocument::fromJson(python(R"(

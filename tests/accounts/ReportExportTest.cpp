@@ -86,6 +86,19 @@ TEST_F(ReportExportTest, TheClientLedgerExportsIntoTheExportFolderAndItsPdfUnder
     EXPECT_EQ(dialogs.texts(), QStringList{"Financial Ledger Exported Successfully!"});
     EXPECT_TRUE(read(QDir(exports).filePath("C001 ledger.pdf")).startsWith("%PDF"));
     EXPECT_FALSE(QFileInfo::exists(QDir(exports).filePath("report.pdf")));
+
+    // The box's file is replaced only when the user says so.
+    write(QDir(exports).filePath("C001 ledger.pdf"), "kept");
+    dialogs.messages.clear();
+    dialogs.answers.push_back(ui::Answer::No);
+    ledger.Command6_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QDir::toNativeSeparators(QDir(exports).filePath("C001 ledger.pdf")) +
+                                           " already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(read(QDir(exports).filePath("C001 ledger.pdf")), "kept");
+    dialogs.answers.push_back(ui::Answer::Yes);
+    ledger.Command6_Click();
+    EXPECT_EQ(dialogs.texts().last(), "Financial Ledger Exported Successfully!");
+    EXPECT_TRUE(read(QDir(exports).filePath("C001 ledger.pdf")).startsWith("%PDF"));
 }
 
 // The ledger is laid out 1100 wide: on a smaller screen it opened partly off it.

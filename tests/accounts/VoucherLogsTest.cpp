@@ -132,11 +132,10 @@ TEST_F(VoucherLogsTest, TheSebiRegisterOpensEachAccountAndWritesItsFile) {
               (QStringList{"ICICI|2024-04-01|0OPN||0|2550|2550"}));
 
     QTemporaryDir folder;
-    const QString path = sebiRegisterFileName(folder.path(), QString());
-    EXPECT_TRUE(path.endsWith(QLatin1String("/All_Log Register SEBI.txt")));
-    EXPECT_TRUE(sebiRegisterFileName(folder.path(), QStringLiteral("HDFC"))
-                    .endsWith(QLatin1String("/HDFC_Log Register SEBI.txt")));
-    EXPECT_THROW(sebiRegisterFileName(folder.path(), QStringLiteral("../X")), std::invalid_argument);
+    EXPECT_EQ(sebiRegisterTitle(QString()), QStringLiteral("All_Log Register SEBI"));
+    EXPECT_EQ(sebiRegisterTitle(QStringLiteral("HDFC")), QStringLiteral("HDFC_Log Register SEBI"));
+    EXPECT_THROW(sebiRegisterTitle(QStringLiteral("../X")), std::invalid_argument);
+    const QString path = folder.filePath(QStringLiteral("All_Log Register SEBI.txt"));
     writeSebiRegisterFile(path, QStringLiteral("ACME FX BROKING"), rows);
     const QByteArray written = test::read(path);
     EXPECT_EQ(written.count("\r\n"), 6);

@@ -118,9 +118,14 @@ TEST_F(GstInvoiceWindowTest, ViewAndExportOnePdfAClient) {
     w.Command14->click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Bills"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Bills Invoice Exported Successfully"));
-    EXPECT_EQ(test::entries(site.path()).filter(QStringLiteral(".pdf")), QStringList{"Bill_Invoice_Rir_C001.pdf"});
-    const QString text = QString::fromUtf8(
-        test::run(QStringLiteral("pdftotext"), {site.filePath(QStringLiteral("Bill_Invoice_Rir_C001.pdf")), "-"}).out);
+    // Each day's invoices are files of their own: the next day's no longer
+    // replace them.
+    EXPECT_EQ(test::entries(site.path()).filter(QStringLiteral(".pdf")),
+              QStringList{"Bill_Invoice_Rir_C001 05-01-2024.pdf"});
+    const QString text =
+        QString::fromUtf8(test::run(QStringLiteral("pdftotext"),
+                                    {site.filePath(QStringLiteral("Bill_Invoice_Rir_C001 05-01-2024.pdf")), "-"})
+                              .out);
     EXPECT_TRUE(text.contains(QStringLiteral("GST/0001")) && text.contains(QStringLiteral("GST/0002")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("C003")));

@@ -4,6 +4,7 @@
 #include "contracts/ConfirmationGridFill.h"
 #include "contracts/screens/Conf_Grid.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -124,11 +125,21 @@ TEST_F(ConfirmationGridTest, TheWindowShowsTheGridAndWritesItsCsv) {
     EXPECT_EQ(w.Grid1->text(1, 1), "TEST CURRENCY BROKING LTD");
     EXPECT_EQ(w.Grid1->text(5, 1), "Exchange :-NSE");
     EXPECT_EQ(w.Grid1->text(10, 3), "** G Client Totals");
+    // The file is asked for under the confirmation's own day, not the day
+    // of the export, in the user's export folder.
+    w.day = kDay;
+    report::setSite({folder.path(), folder.filePath("print"), QString(), folder.filePath("my exports")});
+    const QString file =
+        QDir(folder.filePath("my exports"))
+            .filePath(QStringLiteral("RIR_Trade_Confirmation%1.csv").arg(kDay.toString(QStringLiteral("ddMMyyyy"))));
+    dialogs.files.push_back(QString());
     w.Command8_Click();
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{file});
+    EXPECT_TRUE(dialogs.messages.empty()) << "cancelled: nothing written, nothing said";
+    dialogs.files.push_back(file);
+    w.Command8_Click();
+    report::setSite({});
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('|').toStdString();
-    const QString file = QDir(folder.path())
-                             .filePath(QStringLiteral("RIR_Trade_Confirmation%1.csv")
-                                           .arg(GetServerDate(session).toString(QStringLiteral("ddMMyyyy"))));
     EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(file));
     const QStringList lines = QString::fromUtf8(test::read(file)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 14);

@@ -140,7 +140,13 @@ TEST_F(CustodianNoteReportTest, ThePrintingWindowNumbersViewsPrintsListsAndExpor
     EXPECT_EQ(dialogs.last().text, " File Successfully Exported ");
     EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
     EXPECT_TRUE(QFile::exists(site.filePath(QStringLiteral("NSE12082023.csv"))));
+    // The box still names the day's file: it is replaced only when the user says so.
     w.Text2->setText(QStringLiteral("13-08-2023"));
+    dialogs.answers.push_back(ui::Answer::No);
+    w.Command7->click();
+    EXPECT_EQ(dialogs.last().text, QDir::toNativeSeparators(site.filePath(QStringLiteral("NSE12082023.csv"))) +
+                                       " already exists.\nDo you want to replace it?");
+    dialogs.answers.push_back(ui::Answer::Yes);
     w.Command7->click();
     EXPECT_EQ(dialogs.last().text, "No custodial charges of B02 on 13-08-2023.");
     w.Text2->clear();

@@ -536,6 +536,7 @@ TEST_F(FrontOfficeFilesTest, TheWindowsChooseTheirLayouts) {
     EXPECT_EQ(upload.Text8->text(), QStringLiteral("6"));
     upload.Check7->setChecked(true);
     upload.Text4->setText(QStringLiteral("20-06-2023"));
+    dialogs.answers.push_back(ui::Answer::Yes);  // the box names the file written before
     upload.Command1->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("No Position to Export"));
     utilities::DepositExp deposits(session);

@@ -449,13 +449,24 @@ void ClFinLed_New::Command4_Click() {
 }
 
 void ClFinLed_New::Command6_Click() {
+    bool written = false;
     if (!ui::guard([&] {
+            // The box names the file; one that is there is replaced only
+            // when the user says so.
+            const bool pdf = Check4->isChecked();
+            const std::optional<QString> file =
+                report::typedExportFile(pdf ? pdfBeside(Text13->text()) : Text13->text(),
+                                        pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt"), this);
+            if (!file)
+                return;
             const auto printed = financialLedgerReport(session_, printedClientLedger(request()));
-            if (Check4->isChecked())
-                printed->exportPdf(pdfBeside(Text13->text()));
+            if (pdf)
+                printed->exportPdf(*file);
             else
-                printed->exportText(Text13->text(), kLedgerText);
-        }))
+                printed->exportText(*file, kLedgerText);
+            written = true;
+        }) ||
+        !written)
         return;
     ui::inform(QStringLiteral("Message"), QStringLiteral("Financial Ledger Exported Successfully!"), this);
 }
@@ -470,23 +481,27 @@ void ClFinLed_New::Command7_Click() {
 void ClFinLed_New::Picture1_Click() {
     if (shownClient_.isEmpty())
         return;
-    QString file;
-    if (!ui::guard([&] {
-            // The account the grid was filled for, whatever the code box holds now.
-            ClientLedgerRequest shown = request();
-            shown.client = shownClient_;
-            file = clientLedgerSheetFile(session_.applicationFolder, shownClient_);
-            if (file.isEmpty())
-                return;
-            exportClientLedgerSheet(session_, shown, GetPartyName(session_, shownClient_), file);
-        }))
-        return;
-    if (file.isEmpty()) {
+    const QString title = clientLedgerSheetTitle(shownClient_);
+    if (title.isEmpty()) {
         ui::inform(QStringLiteral("Message"),
                    QStringLiteral("The client code %1 cannot name a file: nothing is exported.").arg(shownClient_),
                    this);
         return;
     }
+    QString file;
+    if (!ui::guard([&] {
+            // The account the grid was filled for, whatever the code box holds now.
+            ClientLedgerRequest shown = request();
+            shown.client = shownClient_;
+            // Older versions replaced the application folder's one workbook
+            // of the client, whatever period it held.
+            file = report::chooseExportFile(title, shown.to, QStringLiteral(".xlsx"), this);
+            if (file.isEmpty())
+                return;
+            exportClientLedgerSheet(session_, shown, GetPartyName(session_, shownClient_), file);
+        }) ||
+        file.isEmpty())
+        return;
     ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, this);
     process::OpenAndExporeFile(file);
 }

@@ -53,6 +53,7 @@ FinledGrid::FinledGrid(const Session& session, QWidget* parent) : QDialog(parent
 bool FinledGrid::Command5_Click(FinLedgerRequest request) {
     return ui::guard([&] {
         request.byNarration = true;
+        shownTo_ = request.to;
         writeLineGrid(*Grid1, ledgerGridLines(ledgerGridHeader(session_, request.from, request.to),
                                               financialLedger(session_, request),
                                               ledgerTotalsAsFormulas(session_.vars.companyName)));
@@ -71,7 +72,7 @@ void FinledGrid::exported(const std::function<QString()>& write) {
 
 void FinledGrid::Command1_Click() {
     exported([&] {
-        const QString file = report::chooseExportFile(kFileTitle, QDate::currentDate(), QStringLiteral(".csv"), this);
+        const QString file = report::chooseExportFile(kFileTitle, shownTo_, QStringLiteral(".csv"), this);
         if (!file.isEmpty())
             Grid1->exportCsv(file);
         return file;
@@ -79,7 +80,7 @@ void FinledGrid::Command1_Click() {
 }
 
 void FinledGrid::Command9_Click() {
-    exported([&] { return Grid1->exportWorkbook(kFileTitle, QDate::currentDate(), this); });
+    exported([&] { return Grid1->exportWorkbook(kFileTitle, shownTo_, this); });
 }
 
 void FinledGrid::Command4_Click() { reject(); }

@@ -2,6 +2,7 @@
 
 #include "accounts/FinancialLedger.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QPushButton;
@@ -28,8 +29,8 @@ public:
     // Fills the grid with the ledger of the request, each client's lines by
     // date and narration; true when it was filled (a failure is reported).
     bool Command5_Click(FinLedgerRequest request);
-    // "FinLedger <dd-mm-yyyy>.csv" and ".xlsx", each asked for, then told
-    // and opened once written.
+    // "FinLedger <dd-mm-yyyy>.csv" and ".xlsx" (the last day of the ledger
+    // shown), each asked for, then told and opened once written.
     void Command1_Click();
     void Command9_Click();
     void Command4_Click();
@@ -39,6 +40,7 @@ private:
     void exported(const std::function<QString()>& write);
 
     const Session& session_;
+    QDate shownTo_ = QDate::currentDate();  // the last day of the ledger shown
 };
 
 }  // namespace velto::accounts

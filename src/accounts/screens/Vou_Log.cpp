@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "platform/process/Process.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +150,7 @@ void Vou_Log::Command1_Click() {
 
 void Vou_Log::Command3_Click() {
     ui::guard([this] {
-        const QString path = Grid2->exportWorkbook(QStringLiteral("_Log_Register"), QDate::currentDate(), this);
+        const QString path = Grid2->exportWorkbook(QStringLiteral("_Log_Register"), filter().to, this);
         if (path.isEmpty())
             return;
         ui::dialogs().message(
@@ -166,8 +167,13 @@ void Vou_Log::Command4_Click() {
         const QString code = clntcode->text().trimmed();
         if (!code.isEmpty() && !bankOrCashAccountName(session_, code))
             return clntcode_LostFocus();
-        const QString path = sebiRegisterFileName(session_.applicationFolder, code);
-        writeSebiRegisterFile(path, session_.vars.companyName, sebiBankRegister(session_, filter()));
+        // Older versions replaced the application folder's one register of
+        // the account, whatever period it held.
+        const VoucherLogFilter shown = filter();
+        const QString path = report::chooseExportFile(sebiRegisterTitle(code), shown.to, QStringLiteral(".txt"), this);
+        if (path.isEmpty())
+            return;
+        writeSebiRegisterFile(path, session_.vars.companyName, sebiBankRegister(session_, shown));
         process::OpenAndExporeFile(path);
     });
 }

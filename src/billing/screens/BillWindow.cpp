@@ -4,6 +4,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -71,8 +72,12 @@ QString BillWindow::comtm_Export(const QString& FileName) {
     showmbills();
     if (FileName.isEmpty())
         return exportBills(*report_, windowTitle(), request()->to, this);
-    report_->exportText(FileName + QStringLiteral(".txt"), kBillText);
-    return FileName + QStringLiteral(".txt");
+    // A caller's own name is still no leave to replace a file unasked.
+    const std::optional<QString> file = report::typedExportFile(FileName, QStringLiteral(".txt"), this);
+    if (!file)
+        return {};
+    report_->exportText(*file, kBillText);
+    return *file;
 }
 
 void BillWindow::Command1_Click() {

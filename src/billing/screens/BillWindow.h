@@ -33,8 +33,9 @@ public:
 
     // The bill report of the fields, the window's current one.
     void showmbills();
-    // The report's text to `FileName` + ".txt", or to the file the user is
-    // asked for when empty; the file written, none when cancelled.
+    // The report's text to `FileName` + ".txt" (an existing one replaced
+    // only when the user says so), or to the file the user is asked for when
+    // empty; the file written, none when cancelled.
     QString comtm_Export(const QString& FileName);
 
     void Command1_Click();

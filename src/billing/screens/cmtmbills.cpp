@@ -186,7 +186,10 @@ void cmtmbills::Command14_Click() {
                 unfit << client;
                 return;
             }
-            invoice.exportPdf(report::exportPath(QStringLiteral("Bill_Invoice_Rir_%1.pdf").arg(client)));
+            // Older versions named the files for the clients alone, and
+            // replaced the last day's invoices with the next day's.
+            invoice.exportPdf(
+                report::datedExportFile(QStringLiteral("Bill_Invoice_Rir_") + client, r->day, QStringLiteral(".pdf")));
             Text12->setText(client);
         });
     });

@@ -5,6 +5,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -65,11 +66,18 @@ void CLNTEXP_EHAS::cmdExport_Click() {
         txtFrom->setFocus();
         return;
     }
-    // An empty "To" selects nothing; text that is no day is refused.
+    // An empty "To" selects nothing; text that is no day is refused. A file
+    // that is there is replaced only when the user says so.
+    bool written = false;
     if (!ui::guard([&] {
             const QDate to = txtTo->text().isEmpty() ? QDate() : ToDbDate(txtTo->text());
-            writeESignProfileFile(session_, ToDbDate(txtFrom->text()), to, txtPath->text());
-        }))
+            const std::optional<QString> file = report::typedExportFile(txtPath->text(), QString(), this);
+            if (!file)
+                return;
+            writeESignProfileFile(session_, ToDbDate(txtFrom->text()), to, *file);
+            written = true;
+        }) ||
+        !written)
         return;
     ui::inform(QStringLiteral("Message"), QStringLiteral("Client Profile Exported Successfully"), this);
 }

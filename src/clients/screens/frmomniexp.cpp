@@ -3,6 +3,7 @@
 #include "clients/RegistrationLists.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,10 +54,19 @@ void frmomniexp::cmdExport_Click() {
         txtPath->setFocus();
         return;
     }
-    if (!ui::guard([&] { writeCommodityEnableList(session_, txtPath->text()); }))
+    std::optional<QString> written;
+    if (!ui::guard([&] {
+            // A list that is there is replaced only when the user says so.
+            const std::optional<QString> chosen = report::typedExportFile(txtPath->text(), QString(), this);
+            if (!chosen)
+                return;
+            writeCommodityEnableList(session_, *chosen);
+            written = chosen;
+        }) ||
+        !written)
         return;
-    ui::inform(QStringLiteral("Message"),
-               QStringLiteral("Client Enable List Successfully Exorted At ") + txtPath->text(), this);
+    ui::inform(QStringLiteral("Message"), QStringLiteral("Client Enable List Successfully Exorted At ") + *written,
+               this);
 }
 
 }  // namespace velto::clients

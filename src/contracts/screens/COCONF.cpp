@@ -355,11 +355,12 @@ void COCONF::Command2_Click() {
 }
 
 void COCONF::Command7_Click() {
-    const auto query = GetConfQry();
-    if (!query)
+    const auto r = request();
+    if (!r)
         return;
     Conf_Grid grid(session_, Combo1->currentText(), this);
-    grid.str = *query;
+    grid.str = TradeConfirmationQuery(session_, *r);
+    grid.day = r->to;
     grid.Command5_Click();
     ui::runModal(grid);
 }

@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "platform/process/Process.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -107,14 +108,20 @@ void Conf_Grid::Command5_Click() {
 void Conf_Grid::Command8_Click() {
     QString path;
     const bool done = ui::guard([&] {
-        // The file carries the day of the export.
-        path = QDir(session_.applicationFolder)
-                   .filePath(QStringLiteral("RIR_Trade_Confirmation%1.csv")
-                                 .arg(GetServerDate(session_).toString(QStringLiteral("ddMMyyyy"))));
+        // Older versions named the file after the day of the export and
+        // replaced that day's earlier one without a word; it carries the
+        // confirmation's own day, and is asked for.
+        const QDate named = day.isValid() ? day : GetServerDate(session_);
+        path = report::chooseExportFile(
+            report::exportPath(
+                QStringLiteral("RIR_Trade_Confirmation%1.csv").arg(named.toString(QStringLiteral("ddMMyyyy")))),
+            QStringLiteral(".csv"), this);
+        if (path.isEmpty())
+            return;
         // Every row of the confirmation, its titles and headings included.
         Grid1->exportCsv(path, false, false);
     });
-    if (!done)
+    if (!done || path.isEmpty())
         return;
     ui::inform(QStringLiteral("Message"),
                QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);

@@ -3,6 +3,7 @@
 #include "common/Session.h"
 #include "contracts/BoundQuery.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QPushButton;
@@ -23,6 +24,8 @@ public:
 
     // The confirmation query the caller hands over; "Show(F8)" runs it again.
     BoundQuery str;
+    // The last day of the confirmation, which its CSV file is named after.
+    QDate day;
 
     void Command5_Click();  // "Show(F8)": runs `str` and fills the grid
     void Command8_Click();  // "E&xport ": the grid as CSV

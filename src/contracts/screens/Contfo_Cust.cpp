@@ -278,7 +278,17 @@ void Contfo_Cust::Command7_Click() {
         return;
     }
     qint64 lines = 0;
-    if (!ui::guard([&] { lines = custodian::writeChargesFile(session_, d, Text4->text().trimmed()); }))
+    bool asked = true;
+    if (!ui::guard([&] {
+            // The day's file is replaced only when the user says so.
+            const std::optional<QString> file = report::typedExportFile(Text4->text(), QStringLiteral(".csv"), this);
+            if (!file) {
+                asked = false;
+                return;
+            }
+            lines = custodian::writeChargesFile(session_, d, *file);
+        }) ||
+        !asked)
         return;
     if (lines == 0) {
         showMessage(custodian::noCharges(d), this);

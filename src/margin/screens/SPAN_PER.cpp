@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/Printing.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -148,8 +149,15 @@ void SPAN_PER::Command5_Click() {
 
 void SPAN_PER::Command6_Click() {
     ui::guard([&] {
+        // Older versions replaced the application folder's one
+        // "SymbolMargin.pdf" without asking; the list is of today's
+        // parameters, and its file carries today's date.
+        const QString file = report::chooseExportFile(QStringLiteral("SymbolMargin"), QDate::currentDate(),
+                                                      QStringLiteral(".pdf"), this);
+        if (file.isEmpty())
+            return;
         span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed(), report::printerList())
-            ->exportPdf(QDir(session_.applicationFolder).filePath(QStringLiteral("SymbolMargin.pdf")));
+            ->exportPdf(file);
         ui::messageBox(QStringLiteral("Information"), QStringLiteral("SymbolWise Margin Report Successfully Exported"),
                        ui::Icon::Information, ui::Buttons::Ok, this);
     });

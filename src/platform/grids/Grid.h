@@ -34,8 +34,7 @@ struct Cell {
 
 // Every workbook the grids write is an xlsx workbook, and is named so:
 // spreadsheet programs warn about, or refuse, a workbook whose name says
-// ".xls". `path` with ".xlsx": a trailing ".xls" becomes ".xlsx", any other
-// name is given it.
+// ".xls" or ".csv". `path` named as report::exportFileNamed names a workbook.
 inline constexpr const char* kWorkbookExtension = ".xlsx";
 QString workbookFile(const QString& path);
 

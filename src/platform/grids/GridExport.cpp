@@ -2,6 +2,7 @@
 // hidden rows and columns left out.
 #include "Grid.h"
 #include "GridDelegate.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
@@ -21,12 +22,7 @@ constexpr double kPixelsPerCharacter = 7.0;
 }  // namespace
 
 QString workbookFile(const QString& path) {
-    const QLatin1String xlsx(kWorkbookExtension);
-    if (path.endsWith(xlsx, Qt::CaseInsensitive))
-        return path;
-    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
-        return path.chopped(4) + xlsx;
-    return path + xlsx;
+    return report::exportFileNamed(path, QString::fromLatin1(kWorkbookExtension));
 }
 
 void Grid::setFormula(int row, int col, const QString& formula) {

@@ -112,12 +112,16 @@ QString printThroughBatch(const Report& report, const TextExport& options, const
     return file;
 }
 
-QString dosPrintText(const QString& text) {
+QString writePageFile(const QByteArray& bytes) {
     const QString file = pageFilePath();
     QSaveFile out(file);
-    const QByteArray bytes = text.toUtf8();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    return file;
+}
+
+QString dosPrintText(const QString& text) {
+    const QString file = writePageFile(text.toUtf8());
     startPrintCommand();
     return file;
 }
@@ -144,35 +148,70 @@ QString exportFileName(const QString& title, const QDate& day, const QString& ex
     return named + extension;
 }
 
-QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent) {
-    return chooseExportFile(exportPath(exportFileName(title, day, extension)), extension, parent);
+QString datedExportFile(const QString& title, const QDate& day, const QString& extension) {
+    return exportPath(exportFileName(title, day, extension));
 }
+
+QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent) {
+    return chooseExportFile(datedExportFile(title, day, extension), extension, parent);
+}
+
+QString exportFileNamed(const QString& file, const QString& extension) {
+    if (extension.isEmpty() || file.endsWith(extension, Qt::CaseInsensitive))
+        return file;
+    // What follows a name's last point is a kind of file when it is a short
+    // word ("csv", "xls"); "05.04.2025" is part of the name.
+    static const QRegularExpression kind(QStringLiteral(R"(\.[A-Za-z]{2,4}$)"));
+    const QString name = QFileInfo(file).fileName();
+    const QRegularExpressionMatch typed = kind.match(name);
+    if (!typed.hasMatch())
+        return file + extension;
+    if (extension.compare(QLatin1String(".xlsx"), Qt::CaseInsensitive) != 0)
+        return file;
+    return file.chopped(typed.capturedLength()) + extension;
+}
+
+namespace {
+
+// Whether the user lets the export replace `named`, which is there.
+bool replaceAsked(const QString& named, QWidget* parent) {
+    return ui::askYesNo(
+        QStringLiteral("Export"),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(named)), parent);
+}
+
+}  // namespace
 
 QString chooseExportFile(const QString& proposed, const QString& extension, QWidget* parent) {
     const QString filter = extension.isEmpty()
                                ? QStringLiteral("All files (*)")
                                : QStringLiteral("%1 (*%2);;All files (*)").arg(extension.mid(1).toUpper(), extension);
-    QString chosen = ui::dialogs().saveFile(QStringLiteral("Export"), proposed, filter, parent);
-    if (chosen.isEmpty() || extension.isEmpty() || chosen.endsWith(extension, Qt::CaseInsensitive))
+    const QString chosen = ui::dialogs().saveFile(QStringLiteral("Export"), proposed, filter, parent);
+    if (chosen.isEmpty())
         return chosen;
-    // A workbook typed with the older ".xls" is named as its content is; a
-    // name typed without any extension gets the export's. Another extension
-    // typed on purpose (a text export of a report offered as PDF) stands.
-    const bool olderWorkbook =
-        extension == QLatin1String(".xlsx") && chosen.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive);
-    if (!olderWorkbook && !QFileInfo(chosen).suffix().isEmpty())
-        return chosen;
-    if (olderWorkbook)
-        chosen.chop(4);
-    // The chooser asked about the name as typed; the file is another one.
-    chosen += extension;
-    if (QFileInfo::exists(chosen) &&
-        !ui::askYesNo(
-            QStringLiteral("Export"),
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(chosen)),
-            parent))
+    // The chooser asked about the name as typed; the file may be another one.
+    const QString named = exportFileNamed(chosen, extension);
+    if (named != chosen && QFileInfo::exists(named) && !replaceAsked(named, parent))
         return {};
-    return chosen;
+    return named;
+}
+
+std::optional<QString> typedExportFile(const QString& typed, const QString& extension, QWidget* parent) {
+    const QString file = typed.trimmed();
+    if (file.isEmpty())
+        return file;
+    const QString named = exportFileNamed(QDir::fromNativeSeparators(file), extension);
+    if (QFileInfo::exists(named) && !replaceAsked(named, parent))
+        return std::nullopt;
+    return named;
+}
+
+std::optional<QString> typedExportBase(const QString& typed, const QString& extension, QWidget* parent) {
+    const QString base = typed.trimmed();
+    const QString written = QDir::fromNativeSeparators(base) + extension;
+    if (!base.isEmpty() && QFileInfo::exists(written) && !replaceAsked(written, parent))
+        return std::nullopt;
+    return base;
 }
 
 QString exportText(const Report& report, const TextExport& options, const QString& title, const QDate& day,

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -75,6 +76,11 @@ QString dosPrint(const Report& report, const TextExport& options, const QString&
 // The same for a text the caller laid out itself (a line printer's cheque
 // forms): written as it stands to "report.txt", then the print command.
 QString dosPrintText(const QString& text);
+// `bytes` written whole to "report.txt" of the print folder, replacing the
+// last page file, and nothing started: a view some windows open in the
+// program the system gives text files. Returns the file; throws ReportError
+// when it cannot be written.
+QString writePageFile(const QByteArray& bytes);
 
 // The print route of the screens that print through a batch file of their
 // own: the report's text to "report.txt" of the print folder (replacing the
@@ -99,15 +105,39 @@ bool startSiteBatchIfKept(const QString& name);
 // replaces another of another report or day.
 QString exportFileName(const QString& title, const QDate& day, const QString& extension);
 
+// The file an export of `extension` writes when the user named `file`. A
+// workbook is ".xlsx" whatever other kind its name ends in ("x.csv" and the
+// older "x.xls" are "x.xlsx"), for a workbook is what it holds; another
+// export keeps an extension typed on purpose (a text export of a report
+// offered as PDF). A name without one gets `extension`.
+QString exportFileNamed(const QString& file, const QString& extension);
+
 // The file a report's Export writes, asked through the dialog layer: it
 // proposes exportFileName in the site's export folder, made if missing. The
-// chooser asks before it replaces a file; a name given without `extension`
-// gets it, and the user is asked again when that file is there. Empty when
-// the user cancels.
+// chooser asks before it replaces a file; a name it gave that
+// exportFileNamed changes is another file, and the user is asked again when
+// that one is there. Empty when the user cancels.
 QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent);
 // The same, proposing `proposed` as it stands: a file whose name the bank or
 // the exchange fixes, in the folder the screen shows.
 QString chooseExportFile(const QString& proposed, const QString& extension, QWidget* parent);
+
+// The file of an export that writes one file a client and asks for none
+// (the day's GST invoices): exportFileName in the site's export folder, made
+// if missing. Another day's files are other files.
+QString datedExportFile(const QString& title, const QDate& day, const QString& extension);
+
+// The file an Export writes where its window keeps a box for it (the
+// front-office files, the carried-forward trade file): the typed file named
+// by exportFileNamed. A file already there is replaced only when the user
+// says so: std::nullopt when he keeps it. A blank box, or a folder that is
+// not there, is the export's to refuse in its own words.
+std::optional<QString> typedExportFile(const QString& typed, const QString& extension, QWidget* parent);
+// The same for an export that writes the typed name with `extension` added
+// whatever it ends in (the front-office files write "<box>.txt"): the user
+// is asked about that file; the answer is the name as typed, which the
+// export takes.
+std::optional<QString> typedExportBase(const QString& typed, const QString& extension, QWidget* parent);
 
 // Export of a report as paginated text: the file asked through
 // chooseExportFile (".txt"), then written whole. The file written, or empty

@@ -106,7 +106,7 @@ std::shared_ptr<report::Report> daySummaryReport(const Session& s, const DaySumm
     return report;
 }
 
-bool writeDaySummaryCsv(const Session& s, const QString& exchange, const QDate& day, const QString& path) {
+QStringList daySummaryCsvLines(const Session& s, const QString& exchange, const QDate& day) {
     const db::Dialect& d = s.db().dialect();
     // A part of the cost that is empty counts nothing, as the taxes do.
     const QString cost = QStringLiteral(
@@ -143,13 +143,14 @@ bool writeDaySummaryCsv(const Session& s, const QString& exchange, const QDate& 
                                   q.text(2), amount(q.value(3)), amount(q.value(4)), amount(margin), amount(mtm),
                                   amount(margin + mtm)});
     }
-    if (lines.isEmpty())
-        return false;
+    return lines;
+}
+
+void writeDaySummaryCsv(const QString& path, const QStringList& lines) {
     files::TextFileWriter out(path, files::Encoding::Windows1252);
     for (const QString& line : lines)
         out.writeLine(line);
     out.commit();
-    return true;
 }
 
 }  // namespace velto::reports::compliance

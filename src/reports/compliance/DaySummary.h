@@ -26,9 +26,11 @@ inline constexpr report::TextExport kDaySummaryText{.linesPerPage = 60, .charact
 std::shared_ptr<report::Report> daySummaryReport(const Session& s, const DaySummaryRequest& r,
                                                  const std::vector<report::PrinterInfo>& installed = {});
 
-// "DaySumm.csv": one line per bill of `day` with the client's MG13 margin
-// (a row without a file type is one), else his first other margin row by
-// file type, and its MTM value; written whole. False when there is no bill.
-bool writeDaySummaryCsv(const Session& s, const QString& exchange, const QDate& day, const QString& path);
+// The lines of "DaySumm.csv": one per bill of `day` with the client's MG13
+// margin (a row without a file type is one), else his first other margin row
+// by file type, and its MTM value. None when there is no bill.
+QStringList daySummaryCsvLines(const Session& s, const QString& exchange, const QDate& day);
+// The lines to `path`, written whole.
+void writeDaySummaryCsv(const QString& path, const QStringList& lines);
 
 }  // namespace velto::reports::compliance

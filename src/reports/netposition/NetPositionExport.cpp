@@ -97,6 +97,15 @@ QString exportFolder(const NetPositionSelection& s, ExportKind kind, const QStri
     return files::joinPath(applicationFolder, {digits(kind == ExportKind::Pdf ? s.dateFrom : serverDay)});
 }
 
+CodeFilesResult exportClientPdf(const Session& session, const NetPositionSelection& selection,
+                                const QString& applicationFolder, const QString& client,
+                                const std::vector<report::PrinterInfo>& installed) {
+    const QString folder = exportFolder(selection, ExportKind::Pdf, applicationFolder, {});
+    return writeCodeFiles(session, selection, CodeList::Kind::Client,
+                          {{client, QDir(folder).filePath(exportFileName(selection, ExportKind::Pdf, client))}},
+                          FileKind::Pdf, installed);
+}
+
 ExportResult exportNetPosition(const Session& session, const NetPositionSelection& selection,
                                const QString& applicationFolder, const QDate& serverDay, const QString& singleFile,
                                const std::vector<report::PrinterInfo>& installed) {

@@ -25,6 +25,12 @@ QString exportFileName(const NetPositionSelection& selection, ExportKind kind, c
 QString exportFolder(const NetPositionSelection& selection, ExportKind kind, const QString& applicationFolder,
                      const QDate& serverDay);
 
+// One client's PDF under its own name (exportFileName) in the PDF folder
+// of the report's first day, the file the mail screen picks up.
+CodeFilesResult exportClientPdf(const Session& session, const NetPositionSelection& selection,
+                                const QString& applicationFolder, const QString& client,
+                                const std::vector<report::PrinterInfo>& installed = {});
+
 struct ExportResult {
     ExportKind kind = ExportKind::Single;
     QStringList written;  // codes, or the single file

@@ -82,7 +82,7 @@ void ClientList_Ins_Frm::layOut() {
             ShowReport();
             return report_;
         },
-        kClientDetailText);
+        [this] { return request().openedTo; }, kClientDetailText);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -106,7 +106,9 @@ void ClientList_Ins_Frm::ShowReport() {
 
 QString ClientList_Ins_Frm::turnbrok_export() {
     ShowReport();
-    return report::exportText(*report_, kClientDetailText, windowTitle(), QDate::currentDate(), this);
+    const QDate day = request().openedTo;
+    return report::exportText(*report_, kClientDetailText, windowTitle(), day.isValid() ? day : QDate::currentDate(),
+                              this);
 }
 
 }  // namespace velto::reports

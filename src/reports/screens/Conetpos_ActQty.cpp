@@ -495,10 +495,7 @@ void Conetpos_ActQty::conet_Export_PDF(const QString& client) {
     const auto s = selection();
     if (!s)
         return;
-    const QString folder = exportFolder(*s, ExportKind::Pdf, session_.applicationFolder, {});
-    writeCodeFiles(session_, *s, CodeList::Kind::Client,
-                   {{client, QDir(folder).filePath(exportFileName(*s, ExportKind::Pdf, client))}}, FileKind::Pdf,
-                   report::printerList());
+    exportClientPdf(session_, *s, session_.applicationFolder, client, report::printerList());
 }
 
 bool Conetpos_ActQty::dateLeft(QLineEdit* box, const QString& refusal) {

@@ -9,6 +9,7 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Printing.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/compliance/DaySummary.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ void DaySummFrm::layOut() {
             ShowSTTRep();
             return report_;
         },
-        kDaySummaryText);
+        [this] { return readDateText(Text4->text()); }, kDaySummaryText);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -131,11 +132,18 @@ void DaySummFrm::csvExport() {
         Text1->setFocus();
         return;
     }
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("DaySumm.csv"));
-    if (!writeDaySummaryCsv(session_, Combo3->currentText(), readDateText(Text1->text()), path)) {
+    const QDate day = readDateText(Text1->text());
+    const QStringList lines = daySummaryCsvLines(session_, Combo3->currentText(), day);
+    if (lines.isEmpty()) {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("No Data Found to Export for This Date"), this);
         return;
     }
+    // Older versions replaced "DaySumm.csv" of the application folder, the
+    // last day's summary with it, without a word.
+    const QString path = report::chooseExportFile(QStringLiteral("DaySumm"), day, QStringLiteral(".csv"), this);
+    if (path.isEmpty())
+        return;
+    writeDaySummaryCsv(path, lines);
     ui::inform(QStringLiteral("Message"),
                QStringLiteral("Details Successfully Exported to : ") + QDir::toNativeSeparators(path), this);
 }

@@ -347,7 +347,8 @@ void JD_Flag::Mailfile() {
 
 void JD_Flag::Picture2_Click() {
     if (Grid1
-            ->exportWorkbook(QStringLiteral("FIFO_Summary"), QDate::currentDate(), this, QStringLiteral("FIFO_Summary"))
+            ->exportWorkbook(QStringLiteral("FIFO_Summary"), readDateText(Text2->text()), this,
+                             QStringLiteral("FIFO_Summary"))
             .isEmpty())
         return;
     // Said only once the file is written: a failed write raises its own error.

@@ -212,8 +212,10 @@ void Log_Summ::Command4_Click() {
 }
 
 void Log_Summ::exportGrid(grid::Grid* grid) {
-    const QString path =
-        grid->exportWorkbook(QStringLiteral("CodeSummary"), QDate::currentDate(), this, QStringLiteral("CodeSummary"));
+    // Each list is named after the last day of its own range.
+    const QLineEdit* to = grid == Grid2 ? Text3 : grid == Grid4 ? Text7 : Text4;
+    const QString path = grid->exportWorkbook(QStringLiteral("CodeSummary"), readDateText(to->text()), this,
+                                              QStringLiteral("CodeSummary"));
     if (path.isEmpty()) {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("Enter Filename to Export"), this);
         return;

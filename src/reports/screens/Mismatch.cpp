@@ -98,7 +98,7 @@ void Mismatch::showdata() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void Mismatch::Command6_Click() {
-    const QString path = Grid3->exportWorkbook(QStringLiteral("USER_COUNT"), QDate::currentDate(), this);
+    const QString path = Grid3->exportWorkbook(QStringLiteral("USER_COUNT"), readDateText(Text2->text()), this);
     if (path.isEmpty())
         return;
     ui::inform(QStringLiteral("Message"),

@@ -1,5 +1,6 @@
 #include "Paycont.h"
 
+#include "common/DateText.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
@@ -134,7 +135,7 @@ void Paycont::SHOW_pcr_grid() {
 
 void Paycont::Command9_Click() {
     ui::guard([this] {
-        const QString path = Grid1->exportWorkbook(QStringLiteral("PCR"), QDate::currentDate(), this);
+        const QString path = Grid1->exportWorkbook(QStringLiteral("PCR"), readDateText(DTP1->text().trimmed()), this);
         if (path.isEmpty())
             return;
         // The file as written: names differ by case on the servers' disks.

@@ -39,7 +39,7 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty) {
 
 void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
                           const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
-                          report::TextExport text, const ExportSaid& exported) {
+                          std::function<QDate()> day, report::TextExport text, const ExportSaid& exported) {
     QObject::connect(view, &QPushButton::clicked, window,
                      [=] { ui::guard([&] { viewReportModal(build(), caption, window); }); });
     QObject::connect(dosPrint, &QPushButton::clicked, window, [=] {
@@ -48,7 +48,11 @@ void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPr
     // Said only once the file is there: a failed write reaches the guard.
     QObject::connect(exportText, &QPushButton::clicked, window, [=] {
         QString written;
-        ui::guard([&] { written = report::exportText(*build(), text, caption, QDate::currentDate(), window); });
+        ui::guard([&] {
+            const QDate named = day();
+            written =
+                report::exportText(*build(), text, caption, named.isValid() ? named : QDate::currentDate(), window);
+        });
         if (!written.isEmpty() && !exported.text.isEmpty())
             ui::inform(exported.title, exported.text, window);
     });

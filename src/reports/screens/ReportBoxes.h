@@ -2,6 +2,7 @@
 
 #include "platform/reports/Report.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -31,14 +32,15 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty);
 // "View", "Dos Print" and "Export" of a report window, each on a report
 // `build` makes afresh: the viewer under `caption`, the text printed at
 // `text`'s form, or written to the file the user is asked for ("<caption>
-// <today>.txt" proposed) and then said so in `exported` (title and text; an
-// empty text says nothing).
+// <the report's day>.txt" proposed, `day` read as the export starts; today
+// where the window's boxes give none) and then said so in `exported` (title
+// and text; an empty text says nothing).
 struct ExportSaid {
     QString title = QStringLiteral("Message");
     QString text = QStringLiteral("Report Exported Successfully");
 };
 void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
                           const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
-                          report::TextExport text, const ExportSaid& exported = {});
+                          std::function<QDate()> day, report::TextExport text, const ExportSaid& exported = {});
 
 }  // namespace velto::reports

@@ -9,6 +9,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -144,10 +145,16 @@ void SymbolPosNew::GetGrandTotal() {
 }
 
 void SymbolPosNew::Command2_Click() {
-    QString path = Text4->text().trimmed();
+    QString path;
     // Written whole or not at all, and said so: older versions wrote a log
-    // file beside the program and never told whether the workbook was made.
-    if (ui::guard([&] { path = Grid1->exportXlsx(path, older_ ? QStringLiteral("Sheet1") : QStringLiteral("123")); }))
+    // file beside the program, never told whether the workbook was made and
+    // replaced a workbook that was there without asking.
+    if (ui::guard([&] {
+            const std::optional<QString> file = report::typedExportFile(Text4->text(), QStringLiteral(".xlsx"), this);
+            if (file && !file->isEmpty())
+                path = Grid1->exportXlsx(*file, older_ ? QStringLiteral("Sheet1") : QStringLiteral("123"));
+        }) &&
+        !path.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Successfully Exported : ") + path, this);
 }
 

@@ -8,6 +8,7 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/compliance/TradeDetails.h"
 
 #include <QComboBox>
@@ -79,9 +80,9 @@ void Trade_Detail_RIR::layOut() {
     connect(Command1, &QPushButton::clicked, this, [this] { ui::guard([this] { Command1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { ui::guard([this] { Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this,
-            [this] { ui::guard([this] { exportFile(QStringLiteral("TradeDetailReport.csv")); }); });
+            [this] { ui::guard([this] { exportFile(QStringLiteral(".csv")); }); });
     connect(Command5, &QPushButton::clicked, this,
-            [this] { ui::guard([this] { exportFile(QStringLiteral("TradeDetailReport.txt")); }); });
+            [this] { ui::guard([this] { exportFile(QStringLiteral(".txt")); }); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -110,7 +111,7 @@ void Trade_Detail_RIR::Command1_Click() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void Trade_Detail_RIR::Command3_Click() {
-    const QString path = Grid1->exportWorkbook(QStringLiteral("TradeDetailReport"), QDate::currentDate(), this,
+    const QString path = Grid1->exportWorkbook(QStringLiteral("TradeDetailReport"), readDateText(Text2->text()), this,
                                                QStringLiteral("TradeDetail"));
     if (path.isEmpty())
         return;
@@ -118,8 +119,13 @@ void Trade_Detail_RIR::Command3_Click() {
                QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
 }
 
-void Trade_Detail_RIR::exportFile(const QString& fileName) {
-    const QString path = QDir(session_.applicationFolder).filePath(fileName);
+void Trade_Detail_RIR::exportFile(const QString& extension) {
+    // Older versions replaced the application folder's one
+    // "TradeDetailReport" file of each kind, whatever day it held.
+    const QString path =
+        report::chooseExportFile(QStringLiteral("TradeDetailReport"), readDateText(Text2->text()), extension, this);
+    if (path.isEmpty())
+        return;
     writeTradeDetailFile(path, tradeDetails(session_, requestOf(Combo1, Text1, Text2, Text3)));
     ui::messageBox(ui::applicationTitle(),
                    QStringLiteral("File ") + QDir::toNativeSeparators(path) + QStringLiteral(" Exported"),

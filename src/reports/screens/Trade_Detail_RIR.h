@@ -30,8 +30,9 @@ public:
 
     void Command1_Click();
     void Command3_Click();
-    // "Export CSV" and "Export Text": the trades read afresh into `fileName`.
-    void exportFile(const QString& fileName);
+    // "Export CSV" and "Export Text": the trades read afresh into the file
+    // asked for, of `extension`.
+    void exportFile(const QString& extension);
     void Command6_Click();
 
 private:

@@ -216,6 +216,8 @@ std::optional<TurnoverSelection> TurnBrokCo1::selection() const {
     return s;
 }
 
+QDate TurnBrokCo1::reportDay() const { return readDateText(Text2->text().trimmed()); }
+
 TurnoverReportRequest TurnBrokCo1::reportRequest() const {
     TurnoverReportRequest r;
     if (const auto s = selection())
@@ -341,7 +343,7 @@ QString TurnBrokCo1::turnbrok_export() {
     if (!report_)
         return {};
     ui::BusyPointer busy;
-    return report::exportText(*report_, kTurnoverText, windowTitle(), reportRequest().selection.dateTo, this);
+    return report::exportText(*report_, kTurnoverText, windowTitle(), reportDay(), this);
 }
 
 void TurnBrokCo1::Command2_Click() {
@@ -377,8 +379,8 @@ void TurnBrokCo1::Command7_Click() {
 
 void TurnBrokCo1::Command8_Click() {
     QString path;
-    const bool written = ui::guard(
-        [&] { path = Grid1->exportWorkbook(QStringLiteral("Turnover_Brok_Currency"), QDate::currentDate(), this); });
+    const bool written =
+        ui::guard([&] { path = Grid1->exportWorkbook(QStringLiteral("Turnover_Brok_Currency"), reportDay(), this); });
     if (written && !path.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + QDir::toNativeSeparators(path), this);
 }

@@ -57,6 +57,8 @@ public:
     // The boxes as a selection; "Invalid Date!" and nothing when a date box holds no date.
     std::optional<turnover::TurnoverSelection> selection() const;
     turnover::TurnoverReportRequest reportRequest() const;
+    // The report's last day, its exports' files are named after.
+    QDate reportDay() const;
 
     bool Validate();
     // The statement of a kind for the boxes as they stand (with the report's

@@ -114,7 +114,7 @@ void TurnOver_1LFrm::layOut() {
             ShowSTTRep();
             return report_;
         },
-        kLakhTurnoverText);
+        [this] { return readDateText(Text2->text()); }, kLakhTurnoverText);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -154,8 +154,8 @@ void TurnOver_1LFrm::Command5_Click() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void TurnOver_1LFrm::Command8_Click() {
-    const QString path =
-        Grid1->exportWorkbook(QStringLiteral("TurnOver"), QDate::currentDate(), this, QStringLiteral("TurnOver"));
+    const QString path = Grid1->exportWorkbook(QStringLiteral("TurnOver"), readDateText(Text2->text()), this,
+                                               QStringLiteral("TurnOver"));
     if (path.isEmpty())
         return;
     ui::inform(QStringLiteral("Message"),

@@ -99,7 +99,8 @@ void conetposNew::layOut() {
             netposfo();
             return report_;
         },
-        kNetPositionIIText, ExportSaid{ui::applicationTitle(), QStringLiteral("File Exported")});
+        [this] { return reportDay(); }, kNetPositionIIText,
+        ExportSaid{ui::applicationTitle(), QStringLiteral("File Exported")});
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     keepLookupKeys();
 }
@@ -151,6 +152,11 @@ NetPositionIIRequest conetposNew::request() const {
     return r;
 }
 
+QDate conetposNew::reportDay() const {
+    const NetPositionIIRequest r = request();
+    return r.asOn ? r.dateFrom : r.dateTo;
+}
+
 void conetposNew::netposfo() {
     ui::BusyPointer busy;
     report_ = netPositionIIReport(session_, request(), report::printerList());
@@ -158,7 +164,7 @@ void conetposNew::netposfo() {
 
 QString conetposNew::CONETPOS_EXPORT() {
     netposfo();
-    return report::exportText(*report_, kNetPositionIIText, windowTitle(), request().dateFrom, this);
+    return report::exportText(*report_, kNetPositionIIText, windowTitle(), reportDay(), this);
 }
 
 }  // namespace velto::reports

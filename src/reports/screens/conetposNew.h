@@ -36,6 +36,8 @@ public:
 
     // What the boxes ask for.
     positions::NetPositionIIRequest request() const;
+    // The day the report is of: its as-on day, or the range's last.
+    QDate reportDay() const;
     // Runs the query of the chosen mode into a fresh layout of that mode.
     void netposfo();
     // netposfo, then the file the user is asked for; the file, none when cancelled.

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace velto::reports {
@@ -116,11 +115,7 @@ QString conetpos_act::Command1_Click() {
         ui::BusyPointer busy;
         text = actualPositionText(session_, request());
     }
-    const QString path = report::pageFilePath();
-    QSaveFile file(path);
-    const QByteArray bytes = text.toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw report::ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    const QString path = report::writePageFile(text.toLatin1());
     process::OpenAndExporeFile(path);
     return text;
 }

@@ -260,7 +260,7 @@ void frmnetpossum::Command2_Click() {
     QString path;
     // Said only once the workbook is there: a failed write reaches the guard.
     if (ui::guard([&] {
-            path = Grid1->exportWorkbook(QStringLiteral("NETPOSSUMM"), QDate::currentDate(), this,
+            path = Grid1->exportWorkbook(QStringLiteral("NETPOSSUMM"), request().dateTo, this,
                                          QStringLiteral("NET POS SUM"));
         }) &&
         !path.isEmpty())

@@ -158,7 +158,9 @@ QString frmportfolio::portfolio_EXPORT(const QString& tag) {
         return report::exportText(*report_, kPortfolioText, windowTitle(), request().onDate, this);
     if (!files::canBeFileName(tag))
         throw report::ReportError(QStringLiteral("%1 cannot name a file").arg(tag));
-    const QString file = QDir(session_.applicationFolder).filePath(QStringLiteral("Portfolio_%1.txt").arg(tag));
+    // The tag's own file of the day: another day's is another file.
+    const QString file =
+        report::datedExportFile(QStringLiteral("Portfolio_") + tag, request().onDate, QStringLiteral(".txt"));
     report_->exportText(file, kPortfolioText);
     return file;
 }

@@ -32,8 +32,9 @@ public:
 
     positions::PortfolioRequest request() const;
     void show_portfolio();
-    // The file the user is asked for (an empty tag) or "Portfolio_<tag>.txt";
-    // the file written, none when cancelled.
+    // The file the user is asked for (an empty tag) or "Portfolio_<tag>
+    // <dd-mm-yyyy>.txt" of the export folder; the file written, none when
+    // cancelled.
     QString portfolio_EXPORT(const QString& tag = {});
     void Command1_Click();
     void Command2_Click();

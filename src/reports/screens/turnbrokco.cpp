@@ -58,8 +58,9 @@ turnbrokco::turnbrokco(Session& session, QWidget* parent) : QDialog(parent), ses
     connect(Command5, &QPushButton::clicked, this, &turnbrokco::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
     // Export says nothing: the file is there for the site's own tools.
-    connectReportButtons(this, Command1, Command2, Command3, windowTitle(), [this] { return showfoturnbrok(); },
-                         turnover::kCommodityTurnoverText, {QString(), QString()});
+    connectReportButtons(
+        this, Command1, Command2, Command3, windowTitle(), [this] { return showfoturnbrok(); },
+        [this] { return DTP2->date(); }, turnover::kCommodityTurnoverText, {QString(), QString()});
 
     auto* bar = new QMenuBar(this);
     QMenu* menu = bar->addMenu(QStringLiteral("&Options"));

@@ -117,9 +117,13 @@ void FrmOrdtrdper::Command2_Click() {
                        ui::Icon::Warning, ui::Buttons::Ok, this);
         return;
     }
-    // Older versions said the file was written whatever the export reported.
+    // Older versions said the file was written whatever the export
+    // reported, and replaced a file that was there without asking.
     try {
-        path = Grid1->exportXlsx(path, QStringLiteral("Trade"));
+        const std::optional<QString> file = report::typedExportFile(path, QStringLiteral(".xlsx"), this);
+        if (!file)
+            return;
+        path = Grid1->exportXlsx(*file, QStringLiteral("Trade"));
     } catch (const std::exception& error) {
         ui::messageBox(QStringLiteral("Validate"), QString::fromUtf8(error.what()), ui::Icon::Critical, ui::Buttons::Ok,
                        this);

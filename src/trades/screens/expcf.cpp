@@ -4,6 +4,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 #include "trades/editing/CfTradeFile.h"
 
 #include <QComboBox>
@@ -72,10 +73,16 @@ void expcf::Command1_Click() {
 
 void expcf::Command2_Click() {
     ui::guard([this] {
+        // A file that is there is replaced only when the user says so;
+        // without a day nothing is written, and the export says so first.
+        const QDate day = readDateText(Text1->text());
+        const std::optional<QString> file =
+            day.isValid() ? report::typedExportFile(Text4->text(), QStringLiteral(".csv"), this) : QString();
+        if (!file)
+            return;
         Text5->setText(QStringLiteral("0"));
-        const RunResult result =
-            CfTradeFile(session_).exportTrades({Combo1->currentText(), readDateText(Text1->text()), Text4->text()},
-                                               [this](qint64 lines) { Text5->setText(QString::number(lines)); });
+        const RunResult result = CfTradeFile(session_).exportTrades(
+            {Combo1->currentText(), day, *file}, [this](qint64 lines) { Text5->setText(QString::number(lines)); });
         ui::dialogs().message(result.message, this);
         if (result.outcome == Outcome::Refused && Text1->text().isEmpty())
             Text1->setFocus();

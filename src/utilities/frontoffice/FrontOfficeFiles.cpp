@@ -295,8 +295,12 @@ std::pair<QString, QString> odinSegments(const Session& s) {
     return {QStringLiteral("1024"), QStringLiteral("1025")};
 }
 
+QString partyMasterFile(const QString& typed) {
+    return typed.endsWith(QLatin1String(".txt")) ? typed : typed + QStringLiteral(".txt");
+}
+
 RunResult exportPartyMaster(db::Connection& second, const QString& owner, const QString& file) {
-    const QString name = file.endsWith(QLatin1String(".txt")) ? file : file + QStringLiteral(".txt");
+    const QString name = partyMasterFile(file);
     db::Query q = second.query(
         QStringLiteral("SELECT PAR_CODE, PAR_NAME, PAR_ADD1, PAR_ADD2, PAR_ADD3, PAR_ADD4, PHNOS, GROUPCLIENT, "
                        "BRANCHIND, GROUPLEVEL1, GROUPCODE FROM %1")

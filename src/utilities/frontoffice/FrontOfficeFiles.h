@@ -64,7 +64,10 @@ std::pair<QString, QString> odinSegments(const Session& s);
 
 // "Party Master Export": every party of `owner`'s client master on the
 // other database `second`, quotes and commas taken out of each field.
-// `file` gains ".txt" unless it ends so.
+// `file` as partyMasterFile names it.
 RunResult exportPartyMaster(db::Connection& second, const QString& owner, const QString& file);
+// The file the export writes for the name typed: it gains ".txt" unless it
+// ends so.
+QString partyMasterFile(const QString& typed);
 
 }  // namespace velto::utilities::frontoffice

@@ -72,9 +72,11 @@ void FinExport::DTPicker1_Change() {
 
 void FinExport::Command2_Click() {
     ui::guard([this] {
+        const std::optional<QString> file = report::typedExportBase(Text3->text(), QStringLiteral(".txt"), this);
+        if (!file)
+            return;
         ui::BusyPointer busy;
-        const RunResult result =
-            exportFinancialBalances(session_, DTPicker1->date(), Combo1->currentText(), Text3->text().trimmed());
+        const RunResult result = exportFinancialBalances(session_, DTPicker1->date(), Combo1->currentText(), *file);
         busy.release();
         ui::dialogs().message(result.message, this);
         if (result.failed())

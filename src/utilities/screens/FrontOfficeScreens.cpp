@@ -7,6 +7,7 @@
 #include "common/screens/ScreenKit.h"
 #include "platform/db/Connection.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 #include "utilities/MasterExports.h"
 #include "utilities/frontoffice/FrontOfficeFiles.h"
 
@@ -171,7 +172,10 @@ PositionExport PositionExp::request() const {
 
 void PositionExp::Command2_Click() {
     ui::guard([this] {
-        const RunResult result = exportPositions(session_, request(), Text3->text());
+        const std::optional<QString> file = report::typedExportBase(Text3->text(), QStringLiteral(".txt"), this);
+        if (!file)
+            return;
+        const RunResult result = exportPositions(session_, request(), *file);
         status->setText(QString::number(result.rows));
         report(result, this, Text3);
     });
@@ -258,7 +262,10 @@ void clupload::browse(QLineEdit* box) {
 
 void clupload::Command3_Click() {
     ui::guard([this] {
-        const RunResult result = exportClientList(session_, dateInBox(Text1), dateInBox(Text2), Text3->text());
+        const std::optional<QString> file = report::typedExportFile(Text3->text(), QString(), this);
+        if (!file)
+            return;
+        const RunResult result = exportClientList(session_, dateInBox(Text1), dateInBox(Text2), *file);
         Text8->setText(QString::number(result.rows));
         report(result, this);
     });
@@ -278,7 +285,10 @@ PositionExport clupload::positionRequest(PositionLayout layout) const {
 
 void clupload::exportPositions(PositionLayout layout) {
     ui::guard([&] {
-        const RunResult result = exportFtPositions(session_, positionRequest(layout), Text6->text());
+        const std::optional<QString> file = report::typedExportFile(Text6->text(), QString(), this);
+        if (!file)
+            return;
+        const RunResult result = exportFtPositions(session_, positionRequest(layout), *file);
         if (layout != PositionLayout::Hyq && layout != PositionLayout::Dealer)
             Text8->setText(QString::number(result.rows));
         report(result, this);
@@ -297,8 +307,11 @@ void clupload::Command1_Click() {
 void clupload::Command2_Click() {
     ui::guard([this] {
         // The collateral records carry the as-on date as their transaction date.
+        const std::optional<QString> file = report::typedExportFile(Text7->text(), QString(), this);
+        if (!file)
+            return;
         const RunResult result =
-            exportFtDeposits(session_, dateInBox(Text4), Check3->isChecked(), dateInBox(Text4), Text7->text());
+            exportFtDeposits(session_, dateInBox(Text4), Check3->isChecked(), dateInBox(Text4), *file);
         report(result, this);
     });
 }
@@ -364,7 +377,10 @@ void DepositExp::Command2_Click() {
         r.excludeMargin = Check1->isChecked();
         r.firstSegment = Text4->text();
         r.secondSegment = Text5->text();
-        const RunResult result = exportDeposits(session_, r, Text3->text());
+        const std::optional<QString> file = report::typedExportBase(Text3->text(), QStringLiteral(".txt"), this);
+        if (!file)
+            return;
+        const RunResult result = exportDeposits(session_, r, *file);
         status->setText(QString::number(result.rows));
         report(result, this, Text3);
     });
@@ -426,7 +442,12 @@ void clnt_export::Command1_Click() {
     try {
         if (!second_)
             throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
-        const RunResult result = exportPartyMaster(*second_, session_.user, Text2->text());
+        // Asked about the very file the export writes.
+        const std::optional<QString> file =
+            report::typedExportFile(partyMasterFile(Text2->text().trimmed()), QString(), this);
+        if (!file)
+            return;
+        const RunResult result = exportPartyMaster(*second_, session_.user, *file);
         Text3->setText(QString::number(result.rows));
         busy.release();
         ui::dialogs().message(result.message, this);

@@ -4,6 +4,7 @@
 #include "margin/screens/SPAN_PER.h"
 #include "margin/span/SymbolMarginPerLot.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -114,13 +115,20 @@ TEST_F(SymbolMarginPerLotTest, ShowExportAndPdfOnTheWindow) {
     EXPECT_EQ(cells[1].toArray()[0].toString(), QStringLiteral("USDINR"));
     EXPECT_EQ(cells[1].toArray()[9].toString(), QStringLiteral("2755"));
 
+    // The PDF asks for its file: the application folder's last one is
+    // never replaced without a word.
+    const QString exports = folder.filePath(QStringLiteral("my exports"));
+    report::setSite({folder.path(), folder.filePath(QStringLiteral("print")), QString(), exports});
+    const QString proposed = QDir(exports).filePath(
+        QStringLiteral("SymbolMargin %1.pdf").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    dialogs.files.push_back(proposed);
     window.Command6_Click();
+    report::setSite({});
+    EXPECT_EQ(dialogs.chooserStarts.value(1), proposed);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("SymbolWise Margin Report Successfully Exported"));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("SymbolMargin.pdf"))));
     const QString pdf = QString::fromUtf8(
-        test::run(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QDir(folder.path()).filePath(QStringLiteral("SymbolMargin.pdf")),
-                   QStringLiteral("-")})
-            .out);
+        test::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), proposed, QStringLiteral("-")}).out);
     EXPECT_TRUE(pdf.contains(QStringLiteral("SymbolWise Margin Report"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("2755.00")));
 }

@@ -321,7 +321,8 @@ TEST(WorkbookFile, EveryWorkbookIsNamedXlsx) {
         {"/e/TurnOver.xlsx", "/e/TurnOver.xlsx"},
         {"/e/PCR.XLSX", "/e/PCR.XLSX"},
         {"/e/RIR_NETPOS", "/e/RIR_NETPOS.xlsx"},
-        {"/e/Trade.csv", "/e/Trade.csv.xlsx"},
+        {"/e/Trade.csv", "/e/Trade.xlsx"},
+        {"/e/Ledger 05.04.2025", "/e/Ledger 05.04.2025.xlsx"},
         {"/e.xls/Log 01-04-2025", "/e.xls/Log 01-04-2025.xlsx"},
     };
     for (const auto& c : cases)

@@ -52,6 +52,8 @@ TEST_F(ExportFileChoice, ProposesTheDatedNameInTheExportFolderAndKeepsTheExtensi
     EXPECT_EQ(ask(dir.filePath("april")), dir.filePath("april.txt")) << "the extension is given";
     EXPECT_EQ(ask(dir.filePath("APRIL.TXT")), dir.filePath("APRIL.TXT"));
     EXPECT_EQ(ask(dir.filePath("book.xls"), ".xlsx"), dir.filePath("book.xlsx")) << "a workbook is never .xls";
+    EXPECT_EQ(ask(dir.filePath("book.csv"), ".xlsx"), dir.filePath("book.xlsx")) << "nor .csv.xlsx";
+    EXPECT_EQ(ask(dir.filePath("book 05.04.2025"), ".xlsx"), dir.filePath("book 05.04.2025.xlsx"));
     EXPECT_EQ(ask(dir.filePath("rights.txt"), ".pdf"), dir.filePath("rights.txt"))
         << "another extension typed on purpose stands";
     EXPECT_EQ(ask(QString()), QString()) << "cancelled";
@@ -68,6 +70,46 @@ TEST_F(ExportFileChoice, ProposesTheDatedNameInTheExportFolderAndKeepsTheExtensi
     dialogs.answers.push_back(ui::Answer::Yes);
     EXPECT_EQ(ask(dir.filePath("kept")), dir.filePath("kept.txt"));
     EXPECT_EQ(test::read(dir.filePath("kept.txt")), QByteArray("earlier")) << "choosing writes nothing";
+}
+
+// A window's own box names the file: nothing is asked until a file would
+// be replaced, and then the user decides.
+TEST_F(ExportFileChoice, ATypedFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString folder = dir.filePath("typed");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(report::typedExportFile(QDir(folder).filePath("TradePer.csv"), ".xlsx", nullptr),
+              QDir(folder).filePath("TradePer.xlsx"));
+    EXPECT_EQ(report::typedExportFile(QDir(folder).filePath("Upload_Client"), QString(), nullptr),
+              QDir(folder).filePath("Upload_Client"))
+        << "an export of no fixed kind writes the name as typed";
+    EXPECT_EQ(report::typedExportFile("  ", ".csv", nullptr), QString()) << "a blank box is the export's to refuse";
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    test::write(QDir(folder).filePath("NSEClient.csv"), "earlier");
+    dialogs.answers.push_back(ui::Answer::No);
+    EXPECT_EQ(report::typedExportFile(QDir(folder).filePath("NSEClient.csv"), ".csv", nullptr), std::nullopt);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Export"));
+    EXPECT_EQ(dialogs.last().text, QDir::toNativeSeparators(QDir(folder).filePath("NSEClient.csv")) +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?"));
+    dialogs.answers.push_back(ui::Answer::Yes);
+    EXPECT_EQ(report::typedExportFile(QDir(folder).filePath("NSEClient"), ".csv", nullptr),
+              QDir(folder).filePath("NSEClient.csv"));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(test::read(QDir(folder).filePath("NSEClient.csv")), QByteArray("earlier")) << "asking writes nothing";
+    EXPECT_TRUE(dialogs.chooserStarts.isEmpty()) << "the box named the file; no chooser is opened";
+
+    // An export that adds its extension to whatever is typed is asked about
+    // the file it writes, and handed the name as typed.
+    const QString base = QDir(folder).filePath("Position_Exp20062024");
+    EXPECT_EQ(report::typedExportBase(base, ".txt", nullptr), base);
+    test::write(base + ".txt", "earlier");
+    dialogs.answers.push_back(ui::Answer::No);
+    EXPECT_EQ(report::typedExportBase(base, ".txt", nullptr), std::nullopt);
+    EXPECT_EQ(dialogs.last().text,
+              QDir::toNativeSeparators(base + ".txt") + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    dialogs.answers.push_back(ui::Answer::Yes);
+    EXPECT_EQ(report::typedExportBase(base, ".txt", nullptr), base);
 }
 
 TEST_F(ExportFileChoice, AFileTheBankNamesIsProposedAsItStands) {

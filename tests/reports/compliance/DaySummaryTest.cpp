@@ -1,6 +1,7 @@
 #include "DataCase.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/compliance/DaySummary.h"
 #include "reports/screens/DaySummFrm.h"
 
@@ -110,10 +111,12 @@ TEST_F(DaySummaryTest, TheCsvWritesEachBillOnceWithItsMg13Margin) {
     bill("B", "DLY/2", 200, 1);
     margin("A", "MG17", 999, 999);
     margin("A", QVariant(), 300, -50);  // no file type: the MG13 row
-    const QString path = QDir(folder.path()).filePath("DaySumm.csv");
-    ASSERT_TRUE(writeDaySummaryCsv(session, QStringLiteral("NSE"), kDay, path));
-    EXPECT_EQ(read(path), "A,04-DEC-26,DLY/1,1500,23,300,-50,250\r\nB,04-DEC-26,DLY/2,200,7.5,0,0,0\r\n");
-    EXPECT_FALSE(writeDaySummaryCsv(session, QStringLiteral("NSE"), kDay.addDays(1), path));
+    EXPECT_EQ(daySummaryCsvLines(session, QStringLiteral("NSE"), kDay).join("\r\n"),
+              "A,04-DEC-26,DLY/1,1500,23,300,-50,250\r\nB,04-DEC-26,DLY/2,200,7.5,0,0,0");
+    EXPECT_TRUE(daySummaryCsvLines(session, QStringLiteral("NSE"), kDay.addDays(1)).isEmpty());
+    const QString exports = folder.filePath("my exports");
+    report::setSite({folder.path(), folder.filePath("print"), QString(), exports});
+    const QString path = QDir(exports).filePath("DaySumm 04-12-2026.csv");
 
     reports::DaySummFrm w(session);
     EXPECT_EQ(w.Combo3->itemText(w.Combo3->count() - 1), "All");
@@ -123,14 +126,21 @@ TEST_F(DaySummaryTest, TheCsvWritesEachBillOnceWithItsMg13Margin) {
     w.Text1->setText("05-12-2026");
     w.csvExport();
     EXPECT_EQ(dialogs.last().text, "No Data Found to Export for This Date");
+    EXPECT_TRUE(dialogs.chooserStarts.isEmpty()) << "no file is asked for";
+    // The file of the day asked for, the day's name proposed: the last
+    // day's "DaySumm.csv" is no longer replaced without a word.
     w.Text1->setText("04-12-2026");
+    dialogs.files.push_back(path);
     w.csvExport();
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{path});
     EXPECT_EQ(dialogs.last().text, "Details Successfully Exported to : " + QDir::toNativeSeparators(path));
-    QTemporaryDir exports;
-    dialogs.files.push_back(exports.filePath("summary.txt"));
+    EXPECT_EQ(read(path), "A,04-DEC-26,DLY/1,1500,23,300,-50,250\r\nB,04-DEC-26,DLY/2,200,7.5,0,0,0\r\n");
+    QTemporaryDir other;
+    dialogs.files.push_back(other.filePath("summary.txt"));
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, "Report Exported Successfully");
-    EXPECT_TRUE(QFile::exists(exports.filePath("summary.txt")));
+    EXPECT_TRUE(QFile::exists(other.filePath("summary.txt")));
+    report::setSite({});
 }
 
 }  // namespace

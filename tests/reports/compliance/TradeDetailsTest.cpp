@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/compliance/TradeDetails.h"
 #include "reports/screens/Trade_Detail_RIR.h"
 
@@ -112,11 +113,23 @@ TEST_F(TradeDetailsTest, TheWindowShowsAndWritesEveryForm) {
     EXPECT_EQ(w.Grid1->text(2, 8), "Shah, Mehta & Co");
     EXPECT_TRUE(w.Grid1->text(4, 1).isEmpty());
 
+    // Each export asks for its file, proposing the report's own day in the
+    // user's export folder: none replaces the application folder's last one.
+    w.Text1->setText("01-12-2026");
+    const QString exports = folder.filePath("my exports");
+    report::setSite({folder.path(), folder.filePath("print"), QString(), exports});
+    const QString csv = QDir(exports).filePath("TradeDetailReport 04-12-2026.csv");
+    const QString txt = QDir(exports).filePath("TradeDetailReport 04-12-2026.txt");
+    dialogs.files.push_back(QString());
     w.Command4->click();
-    const QString csv = QDir(folder.path()).filePath("TradeDetailReport.csv");
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{csv});
+    EXPECT_TRUE(QDir(exports).isEmpty()) << "cancelled: nothing written";
+    dialogs.files.push_back(csv);
+    w.Command4->click();
     EXPECT_EQ(dialogs.last().text, "File " + QDir::toNativeSeparators(csv) + " Exported");
+    dialogs.files.push_back(QDir(exports).filePath("TradeDetailReport 04-12-2026"));
     w.Command5->click();
-    const QString txt = QDir(folder.path()).filePath("TradeDetailReport.txt");
+    EXPECT_EQ(dialogs.chooserStarts.value(2), txt);
     EXPECT_EQ(read(csv), read(txt));
     const QByteArray checked = python(QStringLiteral(R"(
 import csv, sys
@@ -126,10 +139,13 @@ print(len(rows), set(len(r) for r in rows), rows[2][7], rows[2][2], repr(rows[2]
                                       {csv});
     EXPECT_EQ(checked.trimmed(), "4 {15} Shah, Mehta & Co 04-Dec-2026 ''");
 
-    const QString xls = QDir(folder.path()).filePath("TradeDetailReport.xlsx");
-    dialogs.files.push_back(xls);
+    const QString xls = QDir(exports).filePath("TradeDetailReport 04-12-2026.xlsx");
+    dialogs.files.push_back(QDir(exports).filePath("TradeDetailReport 04-12-2026.csv"));
     w.Command3->click();
-    EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(xls));
+    EXPECT_EQ(dialogs.chooserStarts.value(3), xls);
+    EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(xls))
+        << "a workbook typed as .csv is an .xlsx";
+    report::setSite({});
     EXPECT_EQ(spreadsheetRows(xls).at(0).toArray().at(14).toString(), "Brok");
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("123.log")));
 }
