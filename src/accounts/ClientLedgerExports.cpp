@@ -33,7 +33,6 @@ QString clientLedgerSheetTitle(const QString& client) {
 
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, const QString& clientName,
                              const QString& path) {
-    const files::PrivateFileModes privateSheet;
     const QString form = QStringLiteral("dd-MM-yyyy");
     // Written row by row as the lines are read: a ledger of any length takes
     // the memory of one row. Widths are set before the rows, so they are fixed

@@ -17,7 +17,7 @@ QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLed
     file = financialLedgerFile(options, request.to, client);
     if (file.isEmpty())
         return QStringLiteral("the code cannot name a file");
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (!files::makePrivateFolder(QFileInfo(file).absolutePath()))
         return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(file).absolutePath());
     request.firstCode = request.lastCode = client;
     const auto report = financialLedgerReport(s, request);
@@ -56,7 +56,6 @@ QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, cons
 
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
                                         const FinLedgerFileOptions& options) {
-    const files::PrivateFileModes privateLedgers;
     // PDF files are the mailed form: a client without an address gets none.
     const QHash<QString, QString> addresses = options.pdf ? mailAddresses(s) : QHash<QString, QString>();
     FinLedgerRun run;

@@ -20,6 +20,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/Notice.h"
 #include "platform/dialogs/QtDialogs.h"
+#include "platform/files/FileModes.h"
 #include "shell/ProgramLooks.h"
 #include "shell/Version.h"
 #include "upgrade/DeclaredSteps.h"
@@ -94,7 +95,7 @@ int runWithoutWindow(int argc, char* argv[]) {
         return 0;
     }
     const QString folder = applicationFolder(arguments);
-    QDir().mkpath(folder);
+    velto::files::makePrivateFolder(folder);
     if (arguments.contains(QStringLiteral("--set-password")))
         return velto::app::runSetPassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--set-brokerage-password")))
@@ -143,7 +144,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velto"));
     QApplication::setWindowIcon(velto::shell::programIcon());
     const QString folder = applicationFolder(QApplication::arguments());
-    QDir().mkpath(folder);
+    velto::files::makePrivateFolder(folder);
 
     velto::ui::QtDialogs dialogs;
     velto::ui::setDialogProvider(&dialogs);

@@ -274,10 +274,9 @@ void BatchRun::finish() {
     if (!failure.isEmpty())
         report_ += QStringLiteral("The log could not be written: %1\n").arg(failure);
     reportFile_ = batchLogPath(applicationFolder_, plan_.exchange, plan_.date, runId());
-    const files::PrivateFileModes privateReport;
-    QDir().mkpath(QFileInfo(reportFile_).path());
+    files::makePrivateFolder(QFileInfo(reportFile_).path());
     QSaveFile file(reportFile_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(report_.toUtf8()) < 0 || !file.commit())
+    if (!files::openPrivate(file) || file.write(report_.toUtf8()) < 0 || !file.commit())
         reportFile_.clear();
     lock_.reset();
 }

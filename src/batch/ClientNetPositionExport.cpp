@@ -1,4 +1,5 @@
 #include "ClientNetPositionExport.h"
+#include "platform/files/FileModes.h"
 
 #include "BatchDayFiles.h"
 #include "BatchStep.h"
@@ -87,7 +88,7 @@ ClientNetPositionResult ClientNetPositionExport::run(const ClientNetPositionRequ
             if (auto why = writer_->refusal(session_, requests.front()))
                 return refused(*why);
         for (const NetPositionRequest& r : requests)
-            if (!QDir().mkpath(r.folder))
+            if (!files::makePrivateFolder(r.folder))
                 throw std::runtime_error(QStringLiteral("Cannot create the folder %1").arg(r.folder).toStdString());
         writer_->writeAll(session_, requests, exporting);
         for (const NetPositionRequest& r : requests)

@@ -1,4 +1,5 @@
 #include "ExchangeDownloads.h"
+#include "platform/files/FileModes.h"
 
 #include "BatchDayFiles.h"
 #include "platform/archive/Archive.h"
@@ -126,7 +127,7 @@ DownloadResult ExchangeDownloads::run() {
         return failure(Outcome::Failed, first, QString::fromUtf8(e.what()), r.notes);
     }
     const QString day = dayFolder(s.path, q.exchange, q.date);
-    if (!QDir().mkpath(day))
+    if (!files::makePrivateFolder(day))
         return failure(Outcome::Failed, first, QStringLiteral("The folder %1 could not be made.").arg(day), r.notes);
 
     for (const DownloadKind kind : q.kinds) {

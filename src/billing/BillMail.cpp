@@ -1,4 +1,5 @@
 #include "BillMail.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/files/FileNames.h"
 
@@ -92,7 +93,7 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
             return;
         }
         const QString path = QDir(folder).filePath(m.attachment(client));
-        QDir().mkpath(QFileInfo(path).path());
+        files::makePrivateFolder(QFileInfo(path).path());
         const auto report = billReport(report::RowSource::held(fields, rows, billReportKinds()), m.heading);
         if (m.pdf)
             report->exportPdf(path);

@@ -53,10 +53,9 @@ QList<Addressee> mailList(const Session& s, const WelcomeLetterRequest& r) {
 
 QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
                                         const std::function<void(const QString&)>& progress) {
-    const files::PrivateFileModes privateLetters;
     const QList<Addressee> addressees = mailList(s, request);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
-    if (!addressees.isEmpty() && !QDir().mkpath(folder))
+    if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
         throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
     const QString body = welcomeLetterBody(s);
     QList<WelcomeLetter> letters;

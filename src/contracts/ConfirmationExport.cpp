@@ -29,7 +29,7 @@ QString confirmationFileName(const QString& code, const QString& exchangeText, c
 
 QString datedExportFolder(const QString& applicationFolder, const QDate& serverDate) {
     const QString folder = QDir(applicationFolder).filePath(serverDate.toString(QStringLiteral("ddMMyyyy")));
-    if (!QDir().mkpath(folder))
+    if (!files::makePrivateFolder(folder))
         throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
     return folder;
 }
@@ -59,7 +59,6 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
 }
 
 ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& output, const QString& folder) {
-    const files::PrivateFileModes privateConfirmations;
     ConfirmationFiles out;
     for (const QString& group : confirmationGroups(s, output.request, output.acGroup)) {
         if (const QString reason = refusal(group, QStringLiteral("the group code"), output.exchangeText);
@@ -91,7 +90,7 @@ ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
 
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
                                    MailType type, const QString& workFolder) {
-    if (!QDir().mkpath(workFolder))
+    if (!files::makePrivateFolder(workFolder))
         throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(workFolder));
     const QString attachment = QDir(workFolder).filePath(QStringLiteral("Confirmation.txt"));
     ConfirmationMail out;

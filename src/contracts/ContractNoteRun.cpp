@@ -54,11 +54,11 @@ std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVar
             validate(QStringLiteral("Fill in File Path: the folder the contract notes are written into."));
         return refused;
     }
-    if (!QDir().mkpath(start.folder)) {
+    if (!files::makePrivateFolder(start.folder)) {
         refused.message = validate(QStringLiteral("The folder %1 cannot be created.").arg(start.folder));
         return refused;
     }
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!files::openPrivate(log, QIODevice::WriteOnly | QIODevice::Truncate)) {
         refused.outcome = Outcome::Failed;
         refused.message = validate(QStringLiteral("The run log %1 cannot be written.").arg(log.fileName()));
         return refused;
@@ -147,7 +147,6 @@ QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& 
 }
 
 NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
-    const files::PrivateFileModes privateNotes;
     NoteRunResult result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);

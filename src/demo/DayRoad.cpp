@@ -15,6 +15,7 @@
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 
@@ -266,7 +267,7 @@ RunResult DayRoad::marginFiles() {
     const QString folder = marginFolder(workFolder_);
     RunResult result;
     try {
-        if (!QDir().mkpath(folder))
+        if (!files::makePrivateFolder(folder))
             throw std::runtime_error("the margin folder cannot be made");
         const QString name = margin::marginUploadFileName(kNse, day_.day(), GetTradingMemberId(s_, kNse));
         const margin::MarginUploadRequest upload{day_.day(), kNse, false, true, QDir(folder).filePath(name)};

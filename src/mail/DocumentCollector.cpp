@@ -1,4 +1,5 @@
 #include "DocumentCollector.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/db/Connection.h"
 
@@ -93,7 +94,8 @@ bool sameFolder(const QString& a, const QString& b) {
 // by the next "Get Data".
 QString copyFile(const QString& source, const QString& target) {
     QFile::remove(target);
-    if (!QFile::copy(source, target))
+    // A copy takes its source's modes; a client's document is its user's alone.
+    if (!QFile::copy(source, target) || !files::keepPrivate(target))
         return QStringLiteral("%1 could not be copied to %2").arg(source, target);
     return {};
 }
@@ -153,7 +155,7 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
     if (!type || !type->collects())
         return result;
     const QString target = copiesFolder(r, *type);
-    if (!QDir().mkpath(target)) {
+    if (!files::makePrivateFolder(target)) {
         result.refusal = ui::Message{
             QStringLiteral("Validate"),
             QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(target)), ui::Icon::Warning};

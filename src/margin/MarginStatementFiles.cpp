@@ -44,7 +44,7 @@ QString makeStatementDayFolder(const QString& exportFolder, const QDate& marginD
     if (exportFolder.isEmpty() || !base.exists())
         throw std::runtime_error(QStringLiteral("The export folder %1 does not exist").arg(exportFolder).toStdString());
     const QString day = base.filePath(dayText(marginDate));
-    if (!base.mkpath(dayText(marginDate)))
+    if (!files::makePrivateFolder(day))
         throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(day).toStdString());
     return day;
 }
@@ -55,7 +55,6 @@ QString statementPdfName(const QString& client, const QDate& marginDate, const Q
 
 ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
                                            const StatementFolders& folders) {
-    const files::PrivateFileModes privateStatements;
     const MarginStatementRequest day = dailyMargin(request);
     const QStringList clients = statementClients(s, day);
     const report::RowSource rows = marginStatementRows(s, day);
@@ -71,7 +70,7 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
         }
         QDir folder(out.dayFolder);
         if (folders.clientWiseFolder) {
-            if (!folder.mkpath(client))
+            if (!files::makePrivateFolder(folder.filePath(client)))
                 throw std::runtime_error(
                     QStringLiteral("The folder %1 cannot be made").arg(folder.filePath(client)).toStdString());
             folder.setPath(folder.filePath(client));

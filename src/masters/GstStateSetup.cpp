@@ -1,4 +1,5 @@
 #include "GstStateSetup.h"
+#include "platform/files/FileModes.h"
 
 #include "common/Dictionary.h"
 #include "platform/format/Csv.h"
@@ -94,7 +95,7 @@ int codeClients(const Session& s) {
 QString writeClientsWithoutCode(const Session& s, const QString& folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("GST.CSV"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!files::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
     QByteArray text = "Code,Name,Pin Code,GROUPCODE\r\n";
     auto q = s.db().query(QStringLiteral("SELECT PAR_CODE, PAR_NAME, PINCODE, GROUPCODE FROM %1 "

@@ -1,4 +1,5 @@
 #include "CompanyDatabase.h"
+#include "platform/files/FileModes.h"
 
 #include "common/AuditLog.h"
 #include "common/PasswordHash.h"
@@ -178,11 +179,10 @@ Creation createSqliteCompany(const QString& folder, const CompanySetup& setup, c
     if (const QString refusal = setupRefusal(setup); !refusal.isEmpty())
         throw std::invalid_argument(refusal.toStdString());
     if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder))
-            throw std::invalid_argument(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());
         // The company list decides where passwords go and the folder holds
         // the books: only their owner may read or change them.
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!files::makePrivateFolder(folder))
+            throw std::invalid_argument(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());
     }
     auto c = db::Connection::open(sqliteFolder(folder), {}, {});
     return createCompany(*c, setup, declared);

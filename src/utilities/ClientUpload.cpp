@@ -1,4 +1,5 @@
 #include "ClientUpload.h"
+#include "platform/files/FileModes.h"
 
 #include "frontoffice/FrontOfficeFiles.h"
 #include "platform/files/Files.h"
@@ -74,7 +75,6 @@ RunResult upload(const Session& s, const ClientUploadRequest& r) {
         }
         out.commit();
     }
-    QFile::setPermissions(r.path, QFile::ReadOwner | QFile::WriteOwner);
     // Marked only once the file is there whole: what is marked was sent.
     {
         db::Transaction work(c);

@@ -292,7 +292,6 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
     // Names, PANs, addresses and bank accounts of every client chosen.
-    const files::PrivateFileModes privateRegistrations;
     files::TextFileWriter file(pending, files::Encoding::Windows1252);
     // A layout with a header gives each client one record, so the count
     // stands in the first line before the records, as the list has told it.

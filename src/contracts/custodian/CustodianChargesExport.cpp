@@ -1,4 +1,5 @@
 #include "CustodianChargesExport.h"
+#include "platform/files/FileModes.h"
 
 #include "contracts/NoteEncoding.h"
 #include "platform/format/Csv.h"
@@ -85,7 +86,7 @@ qint64 writeChargesFile(const Session& s, const CustodianDay& day, const QString
         return 0;
     const QByteArray bytes = toWindows1252(QLatin1String(kChargesHeader) + QLatin1String("\r\n") + text);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!files::openPrivate(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
     return lines;
 }

@@ -74,7 +74,6 @@ QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QS
 }
 
 CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
-    const files::PrivateFileModes privateNotes;
     CustodianNoteResult result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     QVariantMap para;

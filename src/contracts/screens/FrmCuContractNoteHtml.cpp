@@ -1,4 +1,5 @@
 #include "FrmCuContractNoteHtml.h"
+#include "platform/files/FileModes.h"
 
 #include "NoteRunDisplay.h"
 #include "common/AmountWords.h"
@@ -194,7 +195,7 @@ QString FrmCuContractNoteHtml::getstr(const QString& num) const { return amountI
 
 QString FrmCuContractNoteHtml::checkPath(const QDate& dtp) {
     noteFolder = QDir(Text4->text()).filePath(dtp.toString(QStringLiteral("ddMMyyyy")));
-    QDir().mkpath(noteFolder);
+    files::makePrivateFolder(noteFolder);
     return noteFolder;
 }
 

@@ -1,4 +1,5 @@
 #include "frmsendmail.h"
+#include "platform/files/FileModes.h"
 
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
@@ -246,7 +247,7 @@ void frmsendmail::Combo3_Click() {
     if (!type)
         return;
     const QString folder = QDir(uploadFolder_).filePath(type->name);
-    if (!QDir().mkpath(folder))
+    if (!files::makePrivateFolder(folder))
         tell({QStringLiteral("Validate"),
               QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)), ui::Icon::Warning},
              this);

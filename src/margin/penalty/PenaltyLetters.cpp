@@ -1,4 +1,5 @@
 #include "PenaltyLetters.h"
+#include "platform/files/FileModes.h"
 
 #include "PenaltyChecks.h"
 #include "common/DispatchLock.h"
@@ -76,7 +77,7 @@ QString PenaltyLetters::write(const QDate& day, const QString& exchange, const Q
     const QString file = path(day, exchange, client);
     if (file.isEmpty())
         return {};
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    files::makePrivateFolder(QFileInfo(file).absolutePath());
     letters(day, exchange, client)->exportPdf(file);
     return file;
 }

@@ -1,4 +1,5 @@
 #include "ClientDocuments.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
@@ -57,7 +58,7 @@ QString logLine(const DocumentClient& client, const QString& address, const QDat
 
 void writeLog(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(file))
         throw std::runtime_error(
             QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()).toStdString());
     for (const QString& line : lines)

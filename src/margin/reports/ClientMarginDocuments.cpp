@@ -1,4 +1,5 @@
 #include "ClientMarginDocuments.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/db/Dialect.h"
 #include "platform/reports/ReportSite.h"
@@ -54,7 +55,7 @@ DocumentsWritten writeDocuments(const Session& s, const ClientMarginSelection& r
 QString dayFolderOf(const MarginDocumentOptions& o) {
     QDir base(o.exportFolder);
     const QString day = eightDigits(o.today);
-    if (!base.mkpath(day))
+    if (!files::makePrivateFolder(base.filePath(day)))
         throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(base.filePath(day)).toStdString());
     return base.filePath(day);
 }

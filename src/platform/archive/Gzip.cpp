@@ -1,4 +1,5 @@
 #include "Archive.h"
+#include "platform/files/FileModes.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -18,7 +19,7 @@ void gunzip(const QString& source, const QString& target, qint64 limit) {
         ~Close() { gzclose(file); }
     } close{in};
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(out))
         fail(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
     char buffer[65536];
     int read = 0;

@@ -1,4 +1,5 @@
 #include "Archive.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,9 @@ void zipFiles(const QString& zipPath, const QStringList& files) {
         fail(QStringLiteral("Cannot write %1: %2").arg(zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
     // A closed archive is freed by zip_close; only one that failed to close is discarded.
     static_cast<void>(zip.release());
+    // libzip gives the archive the modes a new file gets.
+    if (!files::keepPrivate(zipPath))
+        fail(QStringLiteral("Cannot write %1: its mode cannot be set.").arg(zipPath));
 }
 
 QStringList unzip(const QString& zipPath, const QString& folderPath, qint64 entryLimit) {
@@ -97,7 +101,7 @@ QStringList unzip(const QString& zipPath, const QString& folderPath, qint64 entr
             fail(QStringLiteral("Cannot unpack %1 from %2: %3")
                      .arg(name, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
         QFile out(staged);
-        bool ok = out.open(QIODevice::WriteOnly);
+        bool ok = files::openPrivate(out);
         char buffer[65536];
         zip_int64_t read = 0, unpacked = 0;
         while (ok && (read = zip_fread(entry, buffer, sizeof buffer)) > 0 && (unpacked += read) <= entryLimit)
@@ -112,7 +116,7 @@ QStringList unzip(const QString& zipPath, const QString& folderPath, qint64 entr
     }
     QStringList written;
     for (const auto& [staged, target] : moves) {
-        QDir().mkpath(QFileInfo(target).absolutePath());
+        files::makePrivateFolder(QFileInfo(target).absolutePath());
         QFile::remove(target);
         if (!QFile::rename(staged, target))
             fail(QStringLiteral("Cannot write %1").arg(target));

@@ -39,7 +39,7 @@ void putInPlace(const QString& written, const QString& final) {
 
 void writeLog(const QString& path, const QStringList& lines) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!files::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         throw BackupError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
     file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
@@ -151,6 +151,12 @@ void backupServer(Connection& c, const QString& account, const QString& password
         arguments << QStringLiteral("--port=") + QString::number(source.port);
     arguments << QStringLiteral("--dbname=") + source.database;
     QFile::remove(log);
+    // pg_dump writes into the file it is given, which keeps the mode it has:
+    // made here, its user's alone, before a byte of the copy is in it.
+    QFile copy(dump);
+    if (!files::openPrivate(copy, QIODevice::WriteOnly | QIODevice::Truncate))
+        throw BackupError(QStringLiteral("Cannot write %1: %2").arg(dump, copy.errorString()).toStdString());
+    copy.close();
     const process::Finished dumped = process::runAndWait(QStringLiteral("pg_dump"), arguments, environment, log);
     passwords.remove();
     if (!dumped.succeeded())
@@ -170,9 +176,8 @@ BackupFiles backupCompany(Connection& c, const QString& account, const QString& 
     const QDir target(folder);
     BackupFiles final{target.filePath(name + QStringLiteral(".dat")), target.filePath(name + QStringLiteral(".log"))};
     const BackupFiles written{final.dump + QStringLiteral(".part"), final.log + QStringLiteral(".part")};
-    // A copy of the company is every client's data at once: its user's alone,
-    // pg_dump's output included (it inherits the mask).
-    const files::PrivateFileModes privateCopies;
+    // A copy of the company is every client's data at once: its user's
+    // alone, as every file it is made of.
     try {
         if (c.engine() == Engine::Sqlite)
             backupEmbedded(c, handleOf(c.driverHandle()), written.dump, written.log);

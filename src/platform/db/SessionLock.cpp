@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dialect.h"
+#include "platform/files/FileModes.h"
 
 #include <QFile>
 #include <QMutex>
@@ -23,9 +24,12 @@ std::set<std::pair<const Connection*, QString>>& held() {
 }
 
 // flock, not fcntl: its lock belongs to the open file, so a second
-// connection of the same program is refused as another program is.
+// connection of the same program is refused as another program is. The
+// file is its user's alone, as the company's files beside it are.
 int lockFile(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QFile file(path);
+    const int descriptor =
+        files::openPrivate(file, QIODevice::ReadWrite) ? ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0) : -1;
     if (descriptor < 0)
         throw DbError(ora::Other, QStringLiteral("The lock file \"%1\" cannot be opened.").arg(path));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

@@ -1,25 +1,37 @@
 #pragma once
 
-#include <sys/types.h>
+#include <QIODevice>
+#include <QString>
 
+class QFileDevice;
+
+// Client and money files (notes, statements, ledgers, bills and invoices,
+// registration and upload files, exports, the imports' logs and bad-line
+// files, page files, signed copies, locks) carry names, addresses, codes and
+// trades: they are their user's alone. Every writer of such a file calls
+// these: each file 0600 before a byte of it is written, each folder made for
+// one 0700; folders that exist keep their modes. The process's file-creation
+// mask is never touched, so the files other threads make meanwhile keep
+// theirs.
+//
+// A folder that carries a default ACL is one the site shares on purpose (a
+// mail robot's group reads it): what is made inside it keeps the modes that
+// ACL gives it.
 namespace velto::files {
 
-// While one lives, the files and folders the program makes are its user's
-// alone: files 0600, folders 0700 (the process's file-creation mask is
-// 077, and the earlier mask is back when it ends). Client documents (notes,
-// statements, ledgers, the batch's reports) carry names, addresses and
-// trades. A site that shares its export folder says so on the folder
-// itself with a default ACL, which takes the place of the mask for what is
-// made inside it; folders and files that exist keep their modes.
-class PrivateFileModes {
-public:
-    PrivateFileModes();
-    ~PrivateFileModes();
-    PrivateFileModes(const PrivateFileModes&) = delete;
-    PrivateFileModes& operator=(const PrivateFileModes&) = delete;
+// Opens `file` (a QSaveFile, or a QFile it may make) with `mode`, which must
+// write, in a folder that is there: the file is its user's alone before the
+// caller writes a byte. False, with the device's error, when it cannot be
+// opened or kept so (a QSaveFile then commits nothing).
+bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
-private:
-    mode_t previous_;
-};
+// A file another library wrote under `path` (a workbook, an archive, a copy
+// of a database), made its user's alone before it takes its final name.
+// False when its mode cannot be set.
+bool keepPrivate(const QString& path);
+
+// `folder` and those above it that are missing, each made 0700. False when
+// it cannot be made.
+bool makePrivateFolder(const QString& folder);
 
 }  // namespace velto::files

@@ -1,4 +1,5 @@
 #include "StagedFiles.h"
+#include "FileModes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,19 +62,19 @@ void clearDeadTemporaries(const QString& folder) {
 
 QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
     const QFileInfo place(path);
-    if (!QDir().mkpath(place.absolutePath()))
+    if (!makePrivateFolder(place.absolutePath()))
         return QStringLiteral("The folder %1 cannot be made.").arg(place.absolutePath());
     if (!cleared_.contains(place.absolutePath())) {
         clearDeadTemporaries(place.absolutePath());
         cleared_ << place.absolutePath();
     }
     // Beside its place, so that the rename stays within one file system, and
-    // made new, so that its permissions are those of any file the user makes.
+    // made new, its user's alone (or as the folder's own ACL has it).
     QFile file(QStringLiteral("%1/.%2.%3-%4-%5.part")
                    .arg(place.absolutePath(), place.fileName(), workstation())
                    .arg(QCoreApplication::applicationPid())
                    .arg(++made_));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!openPrivate(file, QIODevice::WriteOnly | QIODevice::NewOnly))
         return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();

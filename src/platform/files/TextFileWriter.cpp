@@ -1,4 +1,5 @@
 #include "EncodedText.h"
+#include "FileModes.h"
 
 #include <QSaveFile>
 #include <QSysInfo>
@@ -20,7 +21,7 @@ TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrder
     state_->file.setFileName(path);
     state_->encoding = encoding;
     state_->lineEnd = encodeText(lineEnd, encoding);
-    if (!state_->file.open(QIODevice::WriteOnly))
+    if (!openPrivate(state_->file))
         throw FileError(path, 0, state_->file.errorString());
     if (mark == ByteOrderMark::Written) {
         const QByteArray bom = encodeText(QStringView(u"\uFEFF"), encoding);

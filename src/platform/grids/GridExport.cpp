@@ -98,7 +98,7 @@ void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const
     }
     const QByteArray bytes = out.toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!files::openPrivate(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 

@@ -1,4 +1,5 @@
 #include "BulkLoader.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
@@ -25,7 +26,8 @@ public:
         if (path.isEmpty())
             return;
         file_ = std::make_unique<QFile>(path);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // The log and the bad lines carry the file's clients and trades.
+        if (!files::openPrivate(*file_, QIODevice::WriteOnly | QIODevice::Truncate))
             throw files::FileError(path, 0, file_->errorString());
     }
 

@@ -1,4 +1,5 @@
 #include "Signing.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
@@ -150,6 +151,12 @@ QStringList identityFiles(const QString& folder) {
 QString writeDer(CMS_ContentInfo* cms, const QString& target) {
     const QString partial = target + QStringLiteral(".part");
     {
+        // The library writes into the file made here, which keeps its mode:
+        // a client's signature, its user's alone like the document.
+        QFile made(partial);
+        if (!files::openPrivate(made, QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("%1 could not be written").arg(target);
+        made.close();
         Owned<BIO> out(BIO_new_file(QFile::encodeName(partial).constData(), "wb"));
         if (!out || i2d_CMS_bio(out.get(), cms) != 1 || BIO_flush(out.get()) != 1) {
             QFile::remove(partial);
@@ -354,8 +361,10 @@ Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, c
     char* data = nullptr;
     const long size = BIO_get_mem_data(document.get(), &data);
     const QString partial = target + QStringLiteral(".part");
+    // A client's signed document, its user's alone like the document itself.
     QFile out(partial);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data, size) != size || !out.flush())
+    if (!files::openPrivate(out, QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data, size) != size ||
+        !out.flush())
         return {{}, QStringLiteral("%1 could not be written").arg(target)};
     out.close();
     QFile::remove(target);
@@ -369,7 +378,7 @@ QString makeTrialIdentity(const QString& folder, const QString& file, const QStr
     const QString path = QDir(folder).filePath(file);
     if (QFile::exists(path))
         return {};
-    if (!QDir().mkpath(folder))
+    if (!files::makePrivateFolder(folder))
         return QStringLiteral("%1 could not be made.").arg(QDir::toNativeSeparators(folder));
     Owned<EVP_PKEY> key(EVP_RSA_gen(2048));
     Owned<X509> cert = key ? certificateFor(key.get(), commonName, email, days) : nullptr;

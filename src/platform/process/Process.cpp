@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "platform/files/FileModes.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -52,7 +53,7 @@ Finished runAndWait(const QString& program, const QStringList& arguments, const 
     finished.standardError = child.readAllStandardError();
     if (!log.isEmpty()) {
         QFile file(log);
-        if (!file.open(QIODevice::Append))
+        if (!files::openPrivate(file, QIODevice::Append))
             throw ProcessError(QStringLiteral("Cannot write %1: %2").arg(log, file.errorString()).toStdString());
         file.write(child.readAllStandardOutput());
         file.write(finished.standardError);

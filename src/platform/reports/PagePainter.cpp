@@ -1,6 +1,7 @@
 // The report in PDF and on any paged device (the printer and the viewer
 // included): the composed pages drawn with Qt's painter, one text line every 1.25 times the font's height.
 #include "Composer.h"
+#include "platform/files/FileModes.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -94,7 +95,7 @@ int Report::pageCount() const {
 
 void Report::exportPdf(const QString& path) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(file))
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);

@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "platform/files/FileModes.h"
 
 #include "Composer.h"
 #include "platform/db/Connection.h"
@@ -119,7 +120,7 @@ void Report::setUserPaperSize(int length, int width) {
 
 void Report::exportText(const QString& path, const TextExport& options) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(file))
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     textPages(options, [&](const QString& page) {
         const QByteArray bytes = page.toUtf8();

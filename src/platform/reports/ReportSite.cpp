@@ -1,4 +1,5 @@
 #include "ReportSite.h"
+#include "platform/files/FileModes.h"
 
 #include "Report.h"
 #include "platform/dialogs/Dialogs.h"
@@ -92,7 +93,7 @@ bool startSiteBatchIfKept(const QString& name) {
 
 QString pageFilePath() {
     const QString folder = site().printFolder;
-    if (!QDir().mkpath(folder))
+    if (!files::makePrivateFolder(folder))
         throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
     return QDir(folder).filePath(QStringLiteral("report.txt"));
 }
@@ -115,7 +116,7 @@ QString printThroughBatch(const Report& report, const TextExport& options, const
 QString writePageFile(const QByteArray& bytes) {
     const QString file = pageFilePath();
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!files::openPrivate(out) || out.write(bytes) != bytes.size() || !out.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
     return file;
 }
@@ -224,7 +225,7 @@ QString exportText(const Report& report, const TextExport& options, const QStrin
 
 QString exportPath(const QString& name) {
     const QString folder = site().exportFolder;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !files::makePrivateFolder(folder))
         return QDir(ui::startFolder(QString())).filePath(name);
     return QDir(folder).filePath(name);
 }

@@ -1,4 +1,5 @@
 #include "Secrets.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ QByteArray makeKey(const QString& path) {
     QByteArray key(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyBytes) != 1)
         fail(QStringLiteral("No random key could be made."));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    files::makePrivateFolder(QFileInfo(path).absolutePath());
     const QByteArray text = key.toBase64() + '\n';
     QByteArray draft = QFile::encodeName(path) + ".XXXXXX";
     const int fd = ::mkstemp(draft.data());  // mode 0600

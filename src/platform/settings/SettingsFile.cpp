@@ -1,4 +1,5 @@
 #include "SettingsFile.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <sys/stat.h>
 
 namespace velto::settings {
 
@@ -137,15 +137,16 @@ void SettingsFile::writePrivate(const QString& path) const {
         for (const auto& [key, value] : s.values)
             text += key.toUtf8() + '=' + value.toUtf8() + '\n';
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Private from the moment the file exists, its temporary file included.
-    const mode_t previous = ::umask(077);
+    files::makePrivateFolder(QFileInfo(path).absolutePath());
+    // Private before a byte is in it, its temporary file included, whatever
+    // the folder shares: it holds the site's protected secrets. The mask of
+    // the process is left alone.
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    ::umask(previous);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(text) == text.size() && file.commit();
     if (!written)
         fail(QStringLiteral("The settings file %1 cannot be written: %2").arg(path, file.errorString()));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace velto::settings

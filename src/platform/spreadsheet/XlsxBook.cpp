@@ -1,4 +1,5 @@
 #include "XlsxBook.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,14 @@ TemporaryXlsx::TemporaryXlsx(const QString& target)
     : path(target),
       temporaryPath(QFileInfo(target).absoluteDir().filePath(
           QStringLiteral(".velto-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)))),
-      temporaryName(QFile::encodeName(temporaryPath)) {}
+      temporaryName(QFile::encodeName(temporaryPath)) {
+    // Every workbook the program writes holds clients' names, codes and
+    // figures: its user's alone, as the client documents are. The library
+    // writes into the file it is given, which keeps the mode made here.
+    QFile made(temporaryPath);
+    if (files::openPrivate(made, QIODevice::WriteOnly | QIODevice::NewOnly))
+        made.close();
+}
 
 TemporaryXlsx::~TemporaryXlsx() {
     if (!placed)
@@ -56,9 +64,9 @@ TemporaryXlsx::~TemporaryXlsx() {
 }
 
 void TemporaryXlsx::putInPlace() {
-    // Every workbook the program writes holds clients' names, codes and
-    // figures: its user's alone, as the client documents are.
-    QFile::setPermissions(temporaryPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!files::keepPrivate(temporaryPath))
+        throw SpreadsheetError(
+            QStringLiteral("Cannot write the spreadsheet %1: its mode cannot be set").arg(path).toStdString());
     if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
         throw SpreadsheetError(QStringLiteral("Cannot write the spreadsheet %1: %2")
                                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)))

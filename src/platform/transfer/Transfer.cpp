@@ -1,4 +1,5 @@
 #include "Transfer.h"
+#include "platform/files/FileModes.h"
 
 #include "platform/curl/Curl.h"
 #include <QRegularExpression>
@@ -207,7 +208,7 @@ TransferResult download(const FtpAccount& account, const QString& remotePath, co
         return failed(t, QStringLiteral("\"%1\" is not a file's path from the server's root.").arg(remotePath));
 
     QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(file))
         return failed(t, QStringLiteral("%1 could not be written: %2").arg(localPath, file.errorString()));
     t.file = &file;
 

@@ -1,4 +1,5 @@
 #include "Conetpos_ActQty.h"
+#include "platform/files/FileModes.h"
 
 #include "Comb_Netpos.h"
 
@@ -483,7 +484,7 @@ void Conetpos_ActQty::CONETPOS_EXPORT_new1(const QString& fileName, const QStrin
     if (expFile == QStringLiteral("Y")) {
         const QString day =
             files::joinPath(session_.applicationFolder, {GetServerDate(session_).toString(QStringLiteral("ddMMyyyy"))});
-        QDir().mkpath(day);
+        files::makePrivateFolder(day);
         path = QDir(day).filePath(fileName);
     } else if (path.isEmpty()) {
         path = QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt"));

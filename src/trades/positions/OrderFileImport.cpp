@@ -1,4 +1,5 @@
 #include "OrderFileImport.h"
+#include "platform/files/FileModes.h"
 
 #include "TerminalOrders.h"
 
@@ -123,7 +124,7 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
         options.fieldsRequired = control->columns.size();
         options.rejectsRepeats = true;
         if (!r.workFolder.isEmpty()) {
-            QDir().mkpath(r.workFolder);
+            files::makePrivateFolder(r.workFolder);
             options.logPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.log"));
             options.badPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.bad"));
         }

@@ -1,4 +1,5 @@
 #include "BulkLoadSequence.h"
+#include "platform/files/FileModes.h"
 
 #include "StagedValues.h"
 #include "TradeLines.h"
@@ -38,7 +39,7 @@ QString BulkLoadSequence::folder() const {
     QString dir = context_.params.workFolder;
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/import");
-    QDir().mkpath(dir);
+    files::makePrivateFolder(dir);
     return dir;
 }
 
@@ -308,7 +309,7 @@ void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList&
                             .arg(id, kLineColumn, columns.join(QStringLiteral(", ")), db::sqlIdentifier(loadTable_))
                             .arg(kChunk);
     QFile bad(badPath_);
-    const bool badOpen = !badPath_.isEmpty() && bad.open(QIODevice::Append);
+    const bool badOpen = !badPath_.isEmpty() && files::openPrivate(bad, QIODevice::Append);
     qint64 last = 0;
     for (;;) {
         // A chunk is read whole before anything is written: one statement at

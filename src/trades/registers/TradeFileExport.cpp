@@ -1,4 +1,5 @@
 #include "TradeFileExport.h"
+#include "platform/files/FileModes.h"
 
 #include "TradeFileLayouts.h"
 
@@ -132,7 +133,7 @@ RunResult TradeFileExport::run(const TradeFileExportRequest& request,
         return ended(Outcome::NotRun, QStringLiteral("No Trades Found"), kMessage);
 
     QSaveFile file(request.path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openPrivate(file))
         throw std::runtime_error(
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(request.path), file.errorString()).toStdString());
     const TradeFileLayout layout = !mcx                ? TradeFileLayout::NseBseUse

@@ -1,4 +1,5 @@
 #include "FrontOfficeFiles.h"
+#include "platform/files/FileModes.h"
 
 #include "common/CompanySwitch.h"
 #include "common/LedgerAmounts.h"
@@ -186,9 +187,9 @@ RunResult exportClientList(const Session& s, const QDate& from, const QDate& to,
     qint64 rows = 0;
     for (; q.next(); ++rows)
         out.writeLine(clientUploadRecord(q, password, 16, 58));
+    // The file carries the initial password: its user's alone, as every
+    // file the writer makes.
     out.commit();
-    // The file carries the initial password.
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return done(QStringLiteral("Client Uploaded Successfully"), rows);
 }
 

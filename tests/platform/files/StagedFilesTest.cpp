@@ -1,5 +1,4 @@
 #include "TestFiles.h"
-#include "platform/files/FileModes.h"
 #include "platform/files/StagedFiles.h"
 
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using velto::files::StagedFiles;
 
@@ -123,19 +121,12 @@ TEST(StagedFiles, TheNextRunOfAFolderRemovesTheTemporariesOfKilledRunsOfThisWork
     EXPECT_EQ(everything(dir.path()), expected);
 }
 
-TEST(StagedFiles, UnderPrivateModesNotesAre0600InFolders0700) {
+TEST(StagedFiles, NotesAre0600InFolders0700) {
     QTemporaryDir dir;
-    {
-        const velto::files::PrivateFileModes privateModes;
-        StagedFiles stage;
-        EXPECT_EQ(stage.stage(dir.filePath("26032012/C1/note.html"), "note"), QString());
-        stage.place([](qsizetype, const QString& error) { EXPECT_EQ(error, QString()); });
-    }
+    StagedFiles stage;
+    EXPECT_EQ(stage.stage(dir.filePath("26032012/C1/note.html"), "note"), QString());
+    stage.place([](qsizetype, const QString& error) { EXPECT_EQ(error, QString()); });
     EXPECT_EQ(velto::test::fileMode(dir.filePath("26032012/C1/note.html")), 0600);
     for (const char* folder : {"26032012", "26032012/C1"})
         EXPECT_EQ(velto::test::fileMode(dir.filePath(folder)), 0700) << folder;
-    // The mask is the program's own again afterwards.
-    const mode_t now = ::umask(022);
-    ::umask(now);
-    EXPECT_NE(now, mode_t(077));
 }
