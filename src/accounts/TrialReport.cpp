@@ -33,7 +33,10 @@ Paise trialDifference(const QList<TrialRow>& rows) {
 }
 
 std::shared_ptr<report::Report> trialBalanceReport(const Session& s, const TrialRequest& r) {
-    const QList<TrialRow> rows = trialRows(s, r);
+    QList<TrialRow> rows = trialRows(s, r);
+    // The layout groups and totals by the third group too: its rows come
+    // together within their sub-group.
+    sortTrialRows(rows, TrialOrder::ThreeGroupsName);
     auto report = std::make_shared<report::Report>(report::namedLayout(QStringLiteral("TRIALRP")));
     report->setDataSource(trialBalanceData(rows, r));
     report->setText(QStringLiteral("company"), s.vars.companyName);

@@ -18,7 +18,8 @@ report::RowSource trialBalanceData(const QList<TrialRow>& rows, const TrialReque
 // The difference of the final columns, debit less credit: nil when the books balance.
 Paise trialDifference(const QList<TrialRow>& rows);
 
-// TRIALRP laid out on the rows, with the company, the period and the trial difference.
+// TRIALRP laid out on the rows by gr, gr1 and gr2, each group totalled, with
+// the company, the period and the trial difference.
 std::shared_ptr<report::Report> trialBalanceReport(const Session& s, const TrialRequest& r);
 
 }  // namespace velto::accounts

@@ -221,6 +221,11 @@ QList<TrialRow> trialRows(const Session& s, const TrialRequest& r, bool withoutC
             continue;
         rows.append(row);
     }
+    sortTrialRows(rows, withoutCode ? TrialOrder::GroupsNameWithoutCode : TrialOrder::GroupsName);
+    return rows;
+}
+
+void sortTrialRows(QList<TrialRow>& rows, TrialOrder order) {
     // Empty names sort last, as the database puts nulls.
     const auto before = [](const QString& a, const QString& b) {
         return a.isEmpty() != b.isEmpty() ? b.isEmpty() : a < b;
@@ -230,11 +235,12 @@ QList<TrialRow> trialRows(const Session& s, const TrialRequest& r, bool withoutC
             return before(a.gr, b.gr);
         if (a.gr1 != b.gr1)
             return before(a.gr1, b.gr1);
-        if (a.name != b.name || withoutCode)
+        if (order == TrialOrder::ThreeGroupsName && a.gr2 != b.gr2)
+            return before(a.gr2, b.gr2);
+        if (a.name != b.name || order == TrialOrder::GroupsNameWithoutCode)
             return before(a.name, b.name);
         return a.code < b.code;
     });
-    return rows;
 }
 
 }  // namespace velto::accounts

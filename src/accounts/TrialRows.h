@@ -51,4 +51,11 @@ public:
 // statements, whatever the number of accounts.
 QList<TrialRow> trialRows(const Session& s, const TrialRequest& r, bool withoutCode = false);
 
+// The orders of the trial balance's rows: the grouped grid's, by gr, gr1,
+// name and code (or name alone, as older KORUB installations print it), and
+// the report's, which groups and totals by the third group as well: gr, gr1,
+// gr2, name, code. An empty name sorts last.
+enum class TrialOrder { GroupsName, GroupsNameWithoutCode, ThreeGroupsName };
+void sortTrialRows(QList<TrialRow>& rows, TrialOrder order);
+
 }  // namespace velto::accounts

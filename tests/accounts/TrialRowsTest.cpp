@@ -241,6 +241,25 @@ TEST_F(TrialRowsTest, TheThirdGroupNameComesFromTheAccountMaster) {
     EXPECT_EQ(shown, QStringList{"C001:Retail"}) << "the grid's third group column";
 }
 
+// The report groups and totals by the third group within each sub-group,
+// whatever order the account names would give; the grouped grid keeps its
+// order by name.
+TEST_F(TrialRowsTest, TheReportTotalsEachThirdGroupWithinItsSubGroup) {
+    session.vars.companyName = QStringLiteral("Velto Demo Traders");
+    account("C003", "Client Three", "Sundry Debtors/Creditors", "B1");
+    line("C003", QDate(2024, 10, 3), 12, 0);
+    line("BANK", QDate(2024, 10, 3), 0, 12);
+    for (const auto& [code, third] : {std::pair{"C001", "Retail"}, {"C002", "Retail"}, {"C003", "Desk"}})
+        db().execute(QStringLiteral("UPDATE %1 SET GROUPLEVEL2 = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                     {QString::fromLatin1(third), QString::fromLatin1(code)});
+    QStringList byName;
+    for (const TrialRow& row : trialRows(session, asOn()))
+        byName << row.code;
+    EXPECT_EQ(byName, (QStringList{"BANK", "STKDIF", "C001", "C003", "C002", "ZZZ"})) << "the grid's order";
+    test::DataCase(QStringLiteral("accounts/trial/third-groups"))
+        .expectText("expected.txt", trialBalanceReport(session, asOn())->text(kTrialText));
+}
+
 TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
     session.vars.companyName = QStringLiteral("Velto Demo Traders");
     test::DataCase(QStringLiteral("accounts/trial/as-on"))
