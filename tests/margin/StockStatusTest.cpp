@@ -128,15 +128,30 @@ TEST_F(StockStatusTest, NoChangeLeavesADematHoldingBelowNothing) {
         {"the deposit moved to another client",
          saveStockMovements(session, changed(2, [](StockMovement& m) { m.client = QStringLiteral("C1"); })), "-5"},
         {"the deposit deleted", deleteStockMovements(session, {listed[2].id}), "-5"},
+        // The holding comes right again on the 6th, but is short the day
+        // between: its all-time total alone would let this through.
+        {"the deposit moved after its issue",
+         saveStockMovements(session, changed(2, [](StockMovement& m) { m.date = QStringLiteral("06-12-2024"); })),
+         "-5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.result.outcome, Outcome::Refused);
         EXPECT_EQ(c.result.message.title, QStringLiteral("Validate"));
-        EXPECT_EQ(c.result.message.text,
-                  QStringLiteral("Demat Stock of C2 in S1 (NSE) would be %1! Nothing is Changed.").arg(c.left));
+        EXPECT_EQ(
+            c.result.message.text,
+            QStringLiteral("Demat Stock of C2 in S1 (NSE) would be %1 on 05-12-2024! Nothing is Changed.").arg(c.left));
         EXPECT_EQ(stored(), before);
     }
+    // A day older than the change that was short already is no refusal of it.
+    insert(tables::SECURITYDEPOSIT,
+           {{"CLIENTCD", "C2"}, {"SCRIPCD", "S1"}, {"TRXDATE", QDate(2024, 12, 1)}, {"DQTYDEBIT", 2}, {"EXCH", "NSE"}});
+    insert(
+        tables::SECURITYDEPOSIT,
+        {{"CLIENTCD", "C2"}, {"SCRIPCD", "S1"}, {"TRXDATE", QDate(2024, 12, 2)}, {"DQTYCREDIT", 2}, {"EXCH", "NSE"}});
+    EXPECT_EQ(
+        saveStockMovements(session, changed(3, [](StockMovement& m) { m.dematDebit = QStringLiteral("4"); })).outcome,
+        Outcome::Done);
     // Issued stock taken back with its deposit leaves nothing below nothing.
     EXPECT_EQ(deleteStockMovements(session, {listed[2].id, listed[3].id}).outcome, Outcome::Done);
 }

@@ -4,9 +4,8 @@
 #include "platform/files/Files.h"
 #include "platform/loader/BulkLoader.h"
 
-#include <QSet>
+#include <QMap>
 
-#include <algorithm>
 #include <optional>
 
 namespace velto::margin {
@@ -23,42 +22,64 @@ RunResult ended(Outcome outcome, const QString& title, const QString& text) {
 QString shown(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 
 using Holding = std::pair<QString, QString>;  // client, scrip
+// Each holding a change touches, with the earliest day it touches.
+using Touched = QMap<Holding, QDate>;
 
-// The holdings the movements `ids` stand in now.
-QSet<Holding> holdingsOf(const Session& s, const QList<qint64>& ids) {
-    QSet<Holding> found;
+// The holdings the movements `ids` stand in now, each with the earliest day
+// among them, added to `touched`.
+void touch(const Session& s, const QList<qint64>& ids, Touched& touched) {
     if (ids.isEmpty())
-        return found;
+        return;
     db::Params params;
     for (qint64 id : ids)
         params.add(id);
-    auto q = s.db().query(QStringLiteral("SELECT DISTINCT CLIENTCD, SCRIPCD FROM %1 WHERE ROW_ID IN (%2)")
-                              .arg(s.table(tables::SECURITYDEPOSIT), db::placeholders(ids.size())),
-                          params);
-    while (q.next())
-        found.insert({q.text(0), q.text(1)});
-    return found;
+    auto q = s.db().query(
+        QStringLiteral("SELECT CLIENTCD, SCRIPCD, MIN(TRXDATE) FROM %1 WHERE ROW_ID IN (%2) GROUP BY CLIENTCD, SCRIPCD")
+            .arg(s.table(tables::SECURITYDEPOSIT), db::placeholders(ids.size())),
+        params);
+    while (q.next()) {
+        const Holding holding{q.text(0), q.text(1)};
+        const QDate day = q.date(2);
+        const auto seen = touched.constFind(holding);
+        if (seen == touched.cend() || (day.isValid() && (!seen->isValid() || day < *seen)))
+            touched.insert(holding, day);
+    }
 }
 
-// The refusal of a change that leaves one of `holdings` (each exchange's
-// pool of it apart, as the valuation counts them) with less demat stock
-// than nothing: the valuation and the collateral would count it.
-std::optional<RunResult> negativeHolding(const Session& s, const QSet<Holding>& holdings) {
-    QList<Holding> sorted(holdings.cbegin(), holdings.cend());
-    std::sort(sorted.begin(), sorted.end());
-    for (const auto& [client, scrip] : sorted) {
-        const auto row = s.db().queryRow(
-            QStringLiteral("SELECT EXCH, SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) FROM %1 WHERE "
-                           "CLIENTCD = ? AND SCRIPCD = ? GROUP BY EXCH HAVING SUM(COALESCE(DQTYCREDIT, 0) - "
-                           "COALESCE(DQTYDEBIT, 0)) < 0")
-                .arg(s.table(tables::SECURITYDEPOSIT)),
-            {client, scrip});
-        if (!row)
-            continue;
-        const QString pool = row->isNull(0) ? QString() : QStringLiteral(" (%1)").arg(row->text(0));
-        return ended(Outcome::Refused, QStringLiteral("Validate"),
-                     QStringLiteral("Demat Stock of %1 in %2%3 would be %4! Nothing is Changed.")
-                         .arg(client, scrip, pool, QString::number(row->integer(1))));
+// The refusal of a change that leaves one of the `touched` holdings (each
+// exchange's pool of it apart, as the valuation counts them) with less demat
+// stock than nothing at the end of any day from the earliest it touches: a
+// deposit moved after the stock issued against it leaves the days between
+// below nothing though the holding comes right again, and the valuation and
+// the collateral would count them.
+std::optional<RunResult> negativeHolding(const Session& s, const Touched& touched) {
+    for (auto it = touched.cbegin(); it != touched.cend(); ++it) {
+        const auto& [client, scrip] = it.key();
+        auto q = s.db().query(QStringLiteral("SELECT EXCH, TRXDATE, SUM(COALESCE(DQTYCREDIT, 0) - "
+                                             "COALESCE(DQTYDEBIT, 0)) FROM %1 WHERE CLIENTCD = ? AND SCRIPCD = ? "
+                                             "GROUP BY EXCH, TRXDATE ORDER BY EXCH, CASE WHEN TRXDATE IS NULL "
+                                             "THEN 0 ELSE 1 END, TRXDATE")
+                                  .arg(s.table(tables::SECURITYDEPOSIT)),
+                              {client, scrip});
+        QString pool;
+        bool first = true;
+        qint64 held = 0;
+        while (q.next()) {
+            const QString exchange = q.isNull(0) ? QString() : q.text(0);
+            if (first || exchange != pool)
+                held = 0;
+            first = false;
+            pool = exchange;
+            held += q.integer(2);
+            const QDate day = q.date(1);
+            // Older days than the change are as they were before it.
+            if (held >= 0 || (it.value().isValid() && day.isValid() && day < it.value()))
+                continue;
+            const QString named = pool.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(pool);
+            return ended(Outcome::Refused, QStringLiteral("Validate"),
+                         QStringLiteral("Demat Stock of %1 in %2%3 would be %4 on %5! Nothing is Changed.")
+                             .arg(client, scrip, named, QString::number(held), shown(day)));
+        }
     }
     return std::nullopt;
 }
@@ -129,15 +150,17 @@ RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movem
     }
     const QString table = s.table(tables::SECURITYDEPOSIT);
     db::Transaction transaction(c);
-    // A movement moved to another client or scrip changes both holdings.
-    QSet<Holding> holdings = holdingsOf(s, idsOf(movements));
+    // A movement moved to another client, scrip or day changes both
+    // holdings, from the earlier of its two days.
+    Touched touched;
+    touch(s, idsOf(movements), touched);
     for (const db::Params& params : updates)
         c.execute(QStringLiteral("UPDATE %1 SET CLIENTCD = ?, SCRIPCD = ?, TRXDATE = ?, DQTYDEBIT = ?, DQTYCREDIT = ?, "
                                  "PQTYDEBIT = ?, PQTYCREDIT = ? WHERE ROW_ID = ?")
                       .arg(table),
                   params);
-    holdings.unite(holdingsOf(s, idsOf(movements)));
-    if (std::optional<RunResult> refused = negativeHolding(s, holdings))
+    touch(s, idsOf(movements), touched);
+    if (std::optional<RunResult> refused = negativeHolding(s, touched))
         return *refused;
     transaction.commit();
     RunResult result =
@@ -149,10 +172,11 @@ RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movem
 RunResult deleteStockMovements(const Session& s, const QList<qint64>& ids) {
     db::Connection& c = s.db();
     db::Transaction transaction(c);
-    const QSet<Holding> holdings = holdingsOf(s, ids);
+    Touched touched;
+    touch(s, ids, touched);
     for (qint64 id : ids)
         c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID = ?").arg(s.table(tables::SECURITYDEPOSIT)), {id});
-    if (std::optional<RunResult> refused = negativeHolding(s, holdings))
+    if (std::optional<RunResult> refused = negativeHolding(s, touched))
         return *refused;
     transaction.commit();
     RunResult result =

@@ -29,7 +29,8 @@ QList<StockMovement> stockMovements(const Session& s, const QDate& from, const Q
 // refuses the save; an unreadable date or a quantity its column cannot hold
 // refuses it too, naming the movement; nothing is then written. So does a
 // save or a deletion that leaves a client's demat stock of a scrip (on any
-// one exchange) below nothing, naming the holding.
+// one exchange) below nothing at the end of any day from the earliest day
+// it changes, naming the holding and the day.
 RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movements);
 
 // Deletes the movements of `ids`, all in one transaction.
