@@ -182,7 +182,21 @@ TEST_F(UccNseTest, ARecordKeepsEveryFieldInItsPlaceWhateverItsValues) {
     }
 }
 
+// On PostgreSQL the session's day is set apart from the workstation's, by a
+// time zone the whole day away from it: a control record or a file name
+// dated by the workstation's clock then shows. The embedded engine's day is
+// the workstation's own.
+void setServerDayApart(db::Connection& c) {
+    if (c.engine() != db::Engine::Postgres)
+        return;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const bool ahead = utc.addSecs(14 * 3600).date() != QDate::currentDate();
+    c.execute(QStringLiteral("SET TIME ZONE '%1'").arg(ahead ? "Etc/GMT-14" : "Etc/GMT+12"));
+    EXPECT_NE(c.serverDate(), QDate::currentDate()) << "the server's day is the workstation's";
+}
+
 TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
+    setServerDayApart(db());
     // The person's second address line holds a "|"; the firm is inactive on
     // NSE and stays out of the new layout alone.
     db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '0111' WHERE PAR_CODE = 'D04'");
