@@ -71,17 +71,22 @@ RunResult DayRoad::importReferenceRates() {
     return masters::ReferenceRateImport(s_).run(r);
 }
 
-trades::TradeImportResult DayRoad::importTrades() {
+trades::ImportParams DayRoad::tradeImport(const QDate& day, const QString& tradeFile, const QString& workFolder) {
     trades::ImportParams p;
     p.exchange = kNse;
-    p.tradeDate = day_.day();
-    p.path = files_.trades;
+    p.tradeDate = day;
+    p.path = tradeFile;
     p.proCode = DemoDay::kProCode;
     p.brokerCode = DemoDay::kBroker;
     p.memberId = DemoDay::kMember;
     p.batchMode = true;
-    p.workFolder = workFolder_;
-    return trades::TradeImportRun(s_).run(p, {[] { return true; }, [](const auto&) { return true; }});
+    p.workFolder = workFolder;
+    return p;
+}
+
+trades::TradeImportResult DayRoad::importTrades() {
+    return trades::TradeImportRun(s_).run(tradeImport(day_.day(), files_.trades, workFolder_),
+                                          {[] { return true; }, [](const auto&) { return true; }});
 }
 
 brokerage::RecalcResult DayRoad::recalculateBrokerage() {

@@ -35,6 +35,8 @@ public:
     // With client mapping and transfer; staged trades whose code the client
     // master lacks cancel the whole transfer.
     trades::TradeImportResult importTrades();
+    // What importTrades asks of the import, unattended, for the day's file.
+    static trades::ImportParams tradeImport(const QDate& day, const QString& tradeFile, const QString& workFolder);
     // The normal pass, then the same-day pass.
     brokerage::RecalcResult recalculateBrokerage();
     brokerage::SchemeResult schemeBrokerage();
