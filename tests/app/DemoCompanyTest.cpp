@@ -54,11 +54,11 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
         QStringLiteral("typed99"),
         c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1").arg(db::qualified(owner, "USERFILE"))).toString()));
 
-    // Its days' files lie ready (contracts, prices, rates, trades, positions
-    // and the three margin files), and the first day is in the books, priced and
-    // billed, its margin posted.
+    // Its days' files lie ready (contracts, prices, rates, trades, positions,
+    // the three margin files and the risk parameters), and the first day is in
+    // the books, priced and billed, its margin posted.
     for (const char* day : {"NSE/27032012", "NSE/28032012", "NSE/29032012"})
-        EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 8)
+        EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 9)
             << day;
     EXPECT_GT(
         c->scalar(
