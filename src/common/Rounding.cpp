@@ -10,7 +10,7 @@ qint32 GetCeil(double x) {
     const double ceiling = ceilDecimal(x);
     if (!std::isfinite(ceiling) || ceiling > std::numeric_limits<qint32>::max() ||
         ceiling < std::numeric_limits<qint32>::min())
-        throw std::overflow_error("ORA-01426: numeric overflow");
+        throw std::overflow_error("a whole number past the 32-bit range");
     return static_cast<qint32>(ceiling);
 }
 

@@ -66,8 +66,7 @@ files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, cons
 
 loader::ValueChecker targetColumns(const Session& s, const schema::Table& table) {
     const QString owner = s.owner(table);
-    return loader::ValueChecker(loader::TableName{owner, table.text()},
-                                s.db().dialect().columnTypes(s.db(), owner, table.text()));
+    return loader::ValueChecker(s.db().dialect().columnTypes(s.db(), owner, table.text()));
 }
 
 ui::Message faultyFileMessage(const QString& path, const files::BadLines& bad) {

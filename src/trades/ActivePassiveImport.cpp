@@ -38,7 +38,7 @@ qint64 readFlags(db::Connection& c, const QString& path, files::BadLines& bad,
                  const std::function<void(qint64)>& progress) {
     files::LineReader reader(path);
     const loader::TableName table{{}, QLatin1String(kFlags)};
-    const loader::ValueChecker checker(table, flagColumns());
+    const loader::ValueChecker checker(flagColumns());
     loader::TableWriter writer(
         c, table, {QStringLiteral("INSTRU"), QStringLiteral("TR_ID"), QStringLiteral("OR_ID"), QStringLiteral("FLG")});
     files::Line line;
@@ -59,7 +59,7 @@ qint64 readFlags(db::Connection& c, const QString& path, files::BadLines& bad,
         for (int i = 0; i < 4; ++i) {
             const files::Parsed<QString> value = checker.checkText(i, values[i]);
             if (!value) {
-                bad.add(reader, line, value.reason());
+                bad.add(reader, line, QStringLiteral("%1: %2").arg(checker.columns()[i].name, value.reason()));
                 break;
             }
             stored << *value;

@@ -63,7 +63,7 @@ StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s),
         summaryColumns_.push_back(int(columns_.indexOf(QLatin1String(name))));
     if (std::find(summaryColumns_.cbegin(), summaryColumns_.cend(), -1) != summaryColumns_.cend())
         summary_.forget();
-    checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
+    checker_ = std::make_unique<loader::ValueChecker>(columns);
     for (const QString& table : {kIncoming, kHeld})
         s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
 }

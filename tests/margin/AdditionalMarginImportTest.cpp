@@ -186,7 +186,7 @@ TEST_F(AdditionalMarginImportTest, AFileWithABadLineChangesNothing) {
          head + good + "C2,00123,12-03-2008,1,FUTCOM,CHANA,20-Mar-2008,,,10,0,10,2450.00,5.00,\n", "field 15"},
         {"NCDEX", NcdexAdditionalFormat::New,
          head + "C2,00123,12-03-2008,1,FUTCOM,A_SYMBOL_OF_MORE_THAN_20,20-Mar-2008,,,1,0,1,1,1,1\n",
-         "SYMBOL\" (actual: 24, maximum: 20) in field 6"},
+         "field 6 (SYMBOL): longer than 20 characters (24)"},
         // The day is the name's: a line of another trade date would be stored as the 12th's.
         {"NCDEX", NcdexAdditionalFormat::New,
          head + good + "C2,00123,13-03-2008,1,FUTCOM,SOYBEAN,20-Apr-2008,,,0,5,-5,1400.50,3.00,210.08\n",

@@ -196,7 +196,7 @@ TEST_F(ClosingRateImportTest, ARefusedOrFaultyFileChangesNothing) {
         // A price RATEFILE cannot hold, on a line that would write it.
         {"a price too large", PriceFile::Pd,
          file("pd241225.csv", "N,EQ,ABB,ABB INDIA LTD,1,1,1,1,1234567,1\r\nN,EQ,NOSUCH,X,1,1,1,1,99999999,1\r\n"),
-         "Error", "Line 1: ORA-01438"},
+         "Error", "Line 1: CLOS: \"1234567\" has more than 6 digits before its point"},
         {"a short line", PriceFile::Md, file("24120000.MD", "20251224,ABB,EQ,ABB INDIA LTD,101\r\n"), "Error",
          "Line 1: the line has 5 fields, 8 wanted"},
     };

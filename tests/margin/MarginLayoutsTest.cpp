@@ -137,12 +137,13 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
         {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5\n", 2,
          "14 fields needed, 13"},
         {mcxMarginLayout(McxLayout::New), mcx + "17DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2, "The line is of"},
-        {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M0001X,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2, "ORA-12899"},
+        {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M0001X,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2,
+         "field 2 (CMID): longer than 5 characters (6)"},
         {useMarginLayout(), "16 DEC 2026,C1,1,2,3,4,5,6\n16 XYZ 2026,C1,1,2,3,4,5,6\n", 2, "field 1"},
         {bseMg13Layout(false, MarginDateForm::DayFirstAny), "16-12-2026,C1,1,2,3,,5,6,7\n", 1, "field 6 (MTMLOSS)"},
         {bseMg13Layout(false, MarginDateForm::DayFirstAny), "16-12-2026,C'1,1,2,x,4,5,6,7\n", 1, "field 5 (SPLMGN1)"},
         {bseMg02Layout(true), "X,C\nX,P,1,2,3,4,5,6,\n", 2, "field 9 (TOTALMGN)"},
-        {bseMg01Layout(true), "X,TM0001,1,2,3,4,5,6,7\n", 1, "ORA-12899"},
+        {bseMg01Layout(true), "X,TM0001,1,2,3,4,5,6,7\n", 1, "field 2 (TMID): longer than 5 characters (6)"},
         {nsePeakLayout(), "H\n16-12-2026,M1,C1,1\n16-12-2026,M1,C2,2,5x\n16-12-2026,M1,C3,x\n", 4, "field 4"},
         {clearingMg18Layout(), "H\n16-12-2026,C1,1,2,3,4,5,6,7\n\n16-12-2026,C2,1,2,3,4,5,6,7\n", 3, "An empty line"},
         {nseMg17Layout(QStringLiteral("MG16")), "16-12-2026,C1\n", 1, "3 fields needed, 2"},
@@ -262,8 +263,9 @@ TEST(NseMarginReader, FaultyLinesAreListedWithTheirReasons) {
     for (const files::BadLine& bad : r.bad.kept())
         lines << bad.line;
     EXPECT_EQ(lines, (QList<qint64>{2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_TRUE(r.bad.kept()[4].reason.startsWith(QLatin1String("ORA-12899"))) << r.bad.kept()[4].reason.toStdString();
-    EXPECT_TRUE(r.bad.kept()[2].reason.contains(QLatin1String("ORA-01722")));
+    EXPECT_EQ(r.bad.kept()[4].reason, QStringLiteral("field 2 (ACTUALCODE): longer than 20 characters (21)"));
+    EXPECT_TRUE(r.bad.kept()[2].reason.contains(QLatin1String("\"2x\" is no number")))
+        << r.bad.kept()[2].reason.toStdString();
 }
 
 // One line a client in the client-wise file; a member's file has a line a

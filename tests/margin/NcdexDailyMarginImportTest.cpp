@@ -103,14 +103,15 @@ TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1\n", "Line 4:"},
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1,six,2,0\n", "field 7 (TOTMARGIN)"},
         {head + good + "16-Dec-2026,FUTCOM,CHANA,31-Feb-2027,5,1,6,2,0\n", "field 4 (EXPIRYDATE)"},
-        {head + good + "16-Dec-2026,FUTCOMMOD,CHANA,20-Jan-2027,5,1,6,2,0\n", "in field 2"},
+        {head + good + "16-Dec-2026,FUTCOMMOD,CHANA,20-Jan-2027,5,1,6,2,0\n",
+         "Line 4: field 2 (INSTRUMENT_TYPE): longer than 6 characters (9)"},
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,6,1,7,2,0\n", "Line 4: The line repeats line 2."},
         // The day is the name's: a line of another day would be stored as the 16th's.
         {head + good + "17-Dec-2026,FUTCOM,GUARSEED,20-Jan-2027,5,1,6,2,0\n",
          "Line 4: The line is of 17-12-2026, the file of 16-12-2026."},
         {head + "17-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1,6,2,0\n", "is of 17-12-2026, not of 16-12-2026."},
         {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,1234567890123,1,7,2,0\n",
-         "Line 4: field 5 (INITMARGIN): ORA-01438"},
+         "Line 4: field 5 (INITMARGIN): \"1234567890123\" has more than 12 digits before its point"},
         // Nothing to replace the day with: a heading alone, blank lines, no byte.
         {head + "\n\n", "is empty; nothing was imported."},
         {"", "is empty; nothing was imported."},

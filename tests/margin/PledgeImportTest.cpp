@@ -106,13 +106,13 @@ TEST_F(PledgeImportTest, AFaultyFileIsNamedAndLeavesTheEarlierRows) {
         {"a quantity that is no number",
          file("A_B_C_D1_24122025.csv",
               pledgeFile("Total Net value of SEC\r\n" + kTotalsSkipped + securities("T100", "C1", "ABB", "x"))),
-         kDay, "Error", "Line 25: ORA-01722"},
+         kDay, "Error", "Line 25: QTY: \"x\" is no number"},
         // Its case differs, so it is a data line, whose text no member code holds.
         {"a total in other capitals",
          file("A_B_C_D2_24122025.csv",
               pledgeFile("Total Net value of SEC\r\n" + kTotalsSkipped + securities("T100", "C1", "ABB", "1") +
                          "Total Net Value of OMF" + QByteArray(",1").repeated(19) + "\r\n")),
-         kDay, "Error", "Line 26: ORA-12899"},
+         kDay, "Error", "Line 26: TM: \"Total Net Value of OMF\" is longer than 10 characters"},
         {"a short line",
          file("A_B_C_D3_24122025.csv", pledgeFile("Total Net value of OMF\r\n" + kTotalsSkipped + "T100,C1,MF\r\n")),
          kDay, "Error", "Line 25: the line has 3 fields, 19 wanted"},

@@ -98,7 +98,7 @@ TEST_F(ScripMasterTest, AValueItsColumnCannotHoldRefusesTheSave) {
     scrip.bseSymbol = "ABBINDIA1";
     const RunResult result = saveScrip(session, scrip);
     EXPECT_EQ(result.outcome, Outcome::Refused);
-    EXPECT_TRUE(result.message.text.contains("ORA-12899")) << result.message.text.toStdString();
+    EXPECT_EQ(result.message.text, QStringLiteral("BSE_SYMBOL: \"ABBINDIA1\" is longer than 8 characters"));
     EXPECT_EQ(scripRow("S1"), before);
 }
 

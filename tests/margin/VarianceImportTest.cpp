@@ -118,7 +118,7 @@ TEST_F(VarianceImportTest, AFaultyNseFileIsNamedAndChangesNothing) {
         {"no day", QByteArray(kVarFile).replace("19-12-2026", "19122026x"), Outcome::Refused,
          "Line 1: the file date \"19122026x\" is no dd-mm-yyyy date"},
         {"a rate its column cannot hold", QByteArray(kVarFile).replace("11.50", "-9999999999999"), Outcome::Refused,
-         "ORA-01438"},
+         "Line 9: VARIANCE: \"10000000000099\" has more than 12 digits before its point"},
         {"empty", QByteArray(), Outcome::Failed, "is empty."},
     };
     for (const auto& c : cases) {
@@ -187,7 +187,8 @@ TEST_F(VarianceImportTest, TheValidScripListReplacesTheOneKept) {
     const RunResult faulty =
         VarianceImport(session).validScrips(file("long.csv", "1,ABB,ABB\r\n2,ABCDEFGHIJK,LONG\r\n"));
     EXPECT_EQ(faulty.outcome, Outcome::Refused);
-    EXPECT_TRUE(faulty.message.text.contains("Line 2: ORA-12899")) << faulty.message.text.toStdString();
+    EXPECT_TRUE(faulty.message.text.contains("Line 2: SYMBOL: \"ABCDEFGHIJK\" is longer than 10 characters"))
+        << faulty.message.text.toStdString();
     const RunResult missing = VarianceImport(session).validScrips(folder.filePath("none.csv"));
     EXPECT_EQ(missing.message.text, "Invalid File.");
     EXPECT_EQ(validScrips(), "1|ABB|ABB INDIA LTD;2| DR REDDY |DR. REDDY S LABORATORIES;3|M&M|MAHINDRA");

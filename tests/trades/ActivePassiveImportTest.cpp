@@ -125,7 +125,9 @@ TEST_F(ActivePassiveTest, AFileWithABadLineChangesNothing) {
         const char* says;
     } cases[] = {
         {"too few fields", {line(2, "P"), QStringLiteral("FUTCUR,USDINR,28MAR2012,3")}, "Line 3: 4 fields"},
-        {"a trade number that is no number", {QStringLiteral("FUTCUR,USDINR,28MAR2012,X1,5,P")}, "ORA-01722"},
+        {"a trade number that is no number",
+         {QStringLiteral("FUTCUR,USDINR,28MAR2012,X1,5,P")},
+         "Line 2: TR_ID: \"X1\" is no number"},
         {"one trade twice",
          {line(2, "P"), line(2, "A")},
          "Trade No. 2 (Order No. 1100000000000002, FUTCUR) is "

@@ -76,7 +76,8 @@ TEST_F(LineTradeImportTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
         EXPECT_TRUE(bad[0].reason.contains(QLatin1String("3 found"))) << bad[0].reason.toStdString();
         EXPECT_TRUE(bad[1].reason.contains(QLatin1String("\"12A\" is no number")));
         EXPECT_TRUE(bad[2].reason.contains(QLatin1String("is no date")));
-        EXPECT_TRUE(bad[3].reason.contains(QLatin1String("ORA-12899"))) << bad[3].reason.toStdString();
+        EXPECT_TRUE(bad[3].reason == QLatin1String("USERID: \"ABCDEFGHIJKLM\" is longer than 12 characters"))
+            << bad[3].reason.toStdString();
         EXPECT_EQ(dayRows(), 0);
         EXPECT_EQ(bookRows(), 0);
     }

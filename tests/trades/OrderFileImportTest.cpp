@@ -103,17 +103,29 @@ TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
     const struct {
         const char* name;
         QString line;
+        const char* says;  // the bad line's reason, by field and column
     } cases[] = {
         {"order number of 21 characters",
          line(QStringLiteral("777"), 1, QStringLiteral("9"))
-             .replace(QStringLiteral("1100000000000001"), QStringLiteral("123456789012345678901"))},
-        {"expiry that does not read", line(QStringLiteral("777"), 2, QStringLiteral("9"))
-                                          .replace(QStringLiteral("28-MAR-12"), QStringLiteral("28-XYZ-12"))},
-        {"limit rate no number", line(QStringLiteral("777"), 3, QStringLiteral("9"))
-                                     .replace(QStringLiteral("51.2500"), QStringLiteral("51.2x"))},
+             .replace(QStringLiteral("1100000000000001"), QStringLiteral("123456789012345678901")),
+         "field 7 ORDNO: \"123456789012345678901\" is longer than 20 characters"},
+        {"expiry that does not read",
+         line(QStringLiteral("777"), 2, QStringLiteral("9"))
+             .replace(QStringLiteral("28-MAR-12"), QStringLiteral("28-XYZ-12")),
+         "field 11 EXPDATE: \"28-XYZ-12\" is no date"},
+        {"limit rate no number",
+         line(QStringLiteral("777"), 3, QStringLiteral("9"))
+             .replace(QStringLiteral("51.2500"), QStringLiteral("51.2x")),
+         "field 19 LIMIT_RT: \"51.2x\" is no number"},
+        // PostgreSQL kept all 25 digits, SQLite a double of them.
+        {"limit rate of 25 digits",
+         line(QStringLiteral("777"), 5, QStringLiteral("9"))
+             .replace(QStringLiteral("51.2500"), QStringLiteral("1234567890123456789012345")),
+         "field 19 LIMIT_RT: \"1234567890123456789012345\" has more than 15 digits before its point"},
         // It would count an order without its terminal.
-        {"cut before its CTCL", line(QStringLiteral("777"), 4, QStringLiteral("9")).section(u',', 0, 20)},
-        {"the line before again", line(QStringLiteral("780"), 9, QStringLiteral("9"))},
+        {"cut before its CTCL", line(QStringLiteral("777"), 4, QStringLiteral("9")).section(u',', 0, 20),
+         "the record is cut short"},
+        {"the line before again", line(QStringLiteral("780"), 9, QStringLiteral("9")), "The line repeats line 1."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +134,9 @@ TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
         EXPECT_EQ(result.message.text, QStringLiteral("import Aborted"));
         EXPECT_EQ(result.message.icon, ui::Icon::None);
         EXPECT_TRUE(result.message.title.isEmpty());
-        EXPECT_EQ(result.badLines.count(), 1);
+        ASSERT_EQ(result.badLines.count(), 1);
+        EXPECT_TRUE(result.badLines.kept()[0].reason.contains(QLatin1String(c.says)))
+            << result.badLines.kept()[0].reason.toStdString();
         EXPECT_EQ(summary(), before);
         // The log tells it as the loader's logs always did.
         QFile log(QDir(work()).filePath(QStringLiteral("imp_ordcd.log")));

@@ -132,7 +132,8 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
     // The loader's rejection reaches the message: its line and column.
     EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("import Aborted\n\n1 record(s) of the file ")))
         << result.message.text.toStdString();
-    EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: USERID: ORA-12899")))
+    EXPECT_TRUE(result.message.text.contains(
+        QStringLiteral("Line 2: field 11 USERID: \"USERID-FAR-TOO-LONG\" is longer than 12 characters")))
         << result.message.text.toStdString();
     ASSERT_TRUE(result.reader);
     ASSERT_EQ(result.reader->badLines.count(), 1);

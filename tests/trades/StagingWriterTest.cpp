@@ -388,9 +388,11 @@ TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
     writer.finishWriting();
     ASSERT_EQ(writer.badLines().count(), 2);
     EXPECT_EQ(writer.badLines().kept()[0].line, 1);
-    EXPECT_TRUE(writer.badLines().kept()[0].reason.contains(QLatin1String("ORA-01438")));
+    EXPECT_EQ(writer.badLines().kept()[0].reason,
+              QStringLiteral("TRADENO: \"1234567890123456\" has more than 15 digits before its point"));
     EXPECT_EQ(writer.badLines().kept()[1].line, 2);
-    EXPECT_TRUE(writer.badLines().kept()[1].reason.contains(QLatin1String("ORA-12899")));
+    EXPECT_EQ(writer.badLines().kept()[1].reason,
+              QStringLiteral("ORGCLIENTID: \"A-CLIENT-CODE-OF-21-C\" is longer than 20 characters"));
     EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrderUnit)).imported, 1);
 }
 

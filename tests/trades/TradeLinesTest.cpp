@@ -87,7 +87,7 @@ TEST_F(TradeLinesTest, ReadingAheadStagesWhatReadingInTurnDoes) {
     const QString path = mixedFile();
     const Outcome inTurn = readFile(path, LineReading::InTurn);
     ASSERT_EQ(inTurn.bad.size(), 1300 / 97 + 2);
-    EXPECT_TRUE(inTurn.bad.last().startsWith(QLatin1String("1000|ORGCLIENTID: ORA-12899")));
+    EXPECT_TRUE(inTurn.bad.last().startsWith(QLatin1String("1000|ORGCLIENTID: \"")));
     EXPECT_EQ(inTurn.staged.size(), 1300 - 1300 / 211 - 1300 / 97 - 2 + 1);
     EXPECT_TRUE(inTurn.staged.contains(QStringLiteral("1181|1200|1200|CL3|51")));
     const Outcome ahead = readFile(path, LineReading::Ahead);

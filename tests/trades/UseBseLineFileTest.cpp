@@ -95,7 +95,7 @@ TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
         const QString all = reasons.join(QLatin1Char('\n'));
         EXPECT_TRUE(all.contains(QLatin1String("found"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("is no date"))) << all.toStdString();
-        EXPECT_TRUE(all.contains(QLatin1String("ORA-12899"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QLatin1String("USERID: \"ABCDEFGHIJKLM\" is longer than"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("\"12A\" is no number"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("\"5O.25\" is no number"))) << all.toStdString();
         EXPECT_TRUE(all.contains(QLatin1String("\"5x1.25\" is no number"))) << all.toStdString();

@@ -5,10 +5,13 @@
 namespace velto::margin {
 
 CheckedColumns::CheckedColumns(const Session& s, const schema::Table& t)
-    : checker_(loader::TableName{s.owner(t), t.text()}, s.db().dialect().columnTypes(s.db(), s.owner(t), t.text())) {}
+    : checker_(s.db().dialect().columnTypes(s.db(), s.owner(t), t.text())) {}
 
 files::Parsed<QVariant> CheckedColumns::check(const char* column, const QVariant& value) const {
-    return checker_.check(checker_.indexOf(QLatin1String(column)), value);
+    files::Parsed<QVariant> checked = checker_.check(checker_.indexOf(QLatin1String(column)), value);
+    if (!checked)
+        return files::Failure{QStringLiteral("%1: %2").arg(QLatin1String(column), checked.reason())};
+    return checked;
 }
 
 QVariant CheckedColumns::checked(const char* column, const QVariant& value, QStringList& faults) const {

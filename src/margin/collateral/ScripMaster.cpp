@@ -42,7 +42,7 @@ RunResult saveScrip(const Session& s, const ScripFields& scrip) {
         return {};
     db::Connection& c = s.db();
     const QString owner = s.owner(tables::SHAREMST);
-    const loader::ValueChecker checker(loader::TableName{owner, kScrips}, c.dialect().columnTypes(c, owner, kScrips));
+    const loader::ValueChecker checker(c.dialect().columnTypes(c, owner, kScrips));
     const std::pair<const char*, QVariant> given[] = {
         {"SH_NAME", scrip.name},         {"SH_SYMBOL", scrip.symbol},
         {"BSE_SYMBOL", scrip.bseSymbol}, {"SH_SERIES", scrip.series},
@@ -54,7 +54,8 @@ RunResult saveScrip(const Session& s, const ScripFields& scrip) {
     for (const auto& [column, value] : given) {
         const files::Parsed<QVariant> checked = checker.check(checker.indexOf(QLatin1String(column)), value);
         if (!checked)
-            return ended(Outcome::Refused, QStringLiteral("Validate"), checked.reason(), ui::Icon::Critical);
+            return ended(Outcome::Refused, QStringLiteral("Validate"),
+                         QStringLiteral("%1: %2").arg(QLatin1String(column), checked.reason()), ui::Icon::Critical);
         params.add(*checked);
     }
     const QString table = s.table(tables::SHAREMST);

@@ -124,7 +124,7 @@ QList<StockMovement> stockMovements(const Session& s, const QDate& from, const Q
 RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movements) {
     db::Connection& c = s.db();
     const QString owner = s.owner(tables::SECURITYDEPOSIT), name = tables::SECURITYDEPOSIT.text();
-    const loader::ValueChecker checker(loader::TableName{owner, name}, c.dialect().columnTypes(c, owner, name));
+    const loader::ValueChecker checker(c.dialect().columnTypes(c, owner, name));
     QList<db::Params> updates;
     for (const StockMovement& m : movements) {
         if (m.client.trimmed().isEmpty())

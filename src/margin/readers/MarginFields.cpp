@@ -36,16 +36,15 @@ files::Parsed<std::optional<double>> textNumber(QStringView field) {
         return std::optional<double>{};
     const files::Parsed<double> number = files::strictNumber(field);
     if (!number)
-        return files::Failure{QStringLiteral("ORA-01722: invalid number (%1)").arg(field)};
+        return files::Failure{number.reason()};
     return std::optional<double>{*number};
 }
 
 files::Parsed<double> literalNumber(QStringView field) {
     const files::Parsed<double> number = files::strictNumber(field);
     if (!number)
-        return files::Failure{field.trimmed().isEmpty()
-                                  ? QStringLiteral("ORA-00936: missing expression (an empty number)")
-                                  : QStringLiteral("ORA-01722: invalid number (%1)").arg(field)};
+        return files::Failure{field.trimmed().isEmpty() ? QStringLiteral("is empty where a number is needed")
+                                                        : number.reason()};
     return *number;
 }
 
@@ -66,7 +65,7 @@ files::Parsed<QDate> ddMmYy(QStringView field) {
         if (dayOk && monthOk && yearOk && (parts[2].size() <= 2 || parts[2].size() == 4) && date.isValid())
             return date;
     }
-    return files::Failure{QStringLiteral("ORA-01843: not a valid date (%1)").arg(field)};
+    return files::Failure{QStringLiteral("\"%1\" is no date (DD-MM-YY)").arg(field)};
 }
 
 }  // namespace
@@ -86,13 +85,10 @@ files::Parsed<QDate> marginDate(QStringView field, MarginDateForm form) {
     }
 }
 
-QString tooWide(const QString& table, const QString& column, QStringView value, qsizetype width) {
+QString tooWide(QStringView value, qsizetype width) {
     if (value.size() <= width)
         return {};
-    return QStringLiteral("ORA-12899: value too large for column \"%1\".\"%2\" (actual: %3, maximum: %4)")
-        .arg(table, column)
-        .arg(value.size())
-        .arg(width);
+    return QStringLiteral("longer than %1 characters (%2)").arg(width).arg(value.size());
 }
 
 }  // namespace velto::margin

@@ -27,7 +27,8 @@ files::Parsed<double> literalNumber(QStringView field);
 // A margin file's date in its layout's form.
 files::Parsed<QDate> marginDate(QStringView field, MarginDateForm form);
 
-// The reason Oracle gave for a value wider than its column, empty when it fits.
-QString tooWide(const QString& table, const QString& column, QStringView value, qsizetype width);
+// Why a value is wider than its column ("longer than 2 characters (3)"),
+// empty when it fits.
+QString tooWide(QStringView value, qsizetype width);
 
 }  // namespace velto::margin

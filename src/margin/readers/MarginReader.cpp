@@ -93,8 +93,8 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
     if (layout_.mirror != Mirror::None) {
         const QString mirror = layout_.mirror == Mirror::Whole ? line.text : files::columns(line.text, 40, 159);
         const Column column = mirrorOf(layout_);
-        if (const QString wide = tooWide(layout_.table, column.name, mirror, column.width); !wide.isEmpty())
-            return files::Failure{wide};
+        if (const QString wide = tooWide(mirror, column.width); !wide.isEmpty())
+            return files::Failure{QStringLiteral("the line, kept in %1, is %2").arg(column.name, wide)};
         out.recordMirror = mirror;
     }
     for (const auto& [amount, value] : layout_.constants)
@@ -104,8 +104,9 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
         const auto code = [&](Target target, QString& into) -> QString {
             into = rule.conversion == Conversion::Upper ? files::trimmedText(field).toUpper() : field;
             const Column column = columnOf(layout_, target);
-            const QString wide = tooWide(layout_.table, column.name, into, column.width);
-            return wide.isEmpty() ? wide : QStringLiteral("%1 in field %2").arg(wide).arg(rule.field + 1);
+            const QString wide = tooWide(into, column.width);
+            return wide.isEmpty() ? wide
+                                  : QStringLiteral("field %1 (%2): %3").arg(rule.field + 1).arg(column.name, wide);
         };
         QString reason;
         switch (rule.target) {

@@ -56,7 +56,7 @@ enum class Mirror { None, Whole, From40 };
 // One margin file layout, as data: what sets it apart from the others.
 struct MarginLayout {
     QString name;
-    QString table = QStringLiteral("CUMARGIN");  // names the columns in the width reasons
+    QString table = QStringLiteral("CUMARGIN");  // whose columns the codes must fit
     int fields = 0;                              // fields a taken line must have
     bool header = false;                         // the first line is a heading
     QList<Take> takes;

@@ -31,8 +31,7 @@ QList<ExposureMarginRow> exposureMargins(const Session& s, const QString& prefix
 
 RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& rows, const QList<qint64>& deletions) {
     db::Connection& c = s.db();
-    const loader::ValueChecker checker(loader::TableName{s.owner(tables::CUMTMPER), kTable},
-                                       c.dialect().columnTypes(c, s.owner(tables::CUMTMPER), kTable));
+    const loader::ValueChecker checker(c.dialect().columnTypes(c, s.owner(tables::CUMTMPER), kTable));
     const QStringList columns{QStringLiteral("INSTRUMENT"), QStringLiteral("TYPE"), QStringLiteral("LOTSIZE"),
                               QStringLiteral("MTMVALPER")};
     // Every value checked before anything is written.

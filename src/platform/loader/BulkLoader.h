@@ -107,18 +107,20 @@ private:
 
 // The loader's checks of values against their columns' declared types, the
 // same on both engines: SQLite checks neither type nor width, and a COPY
-// must never fail on data. A value is refused with the error line Oracle
-// gave for it:
-//   VARCHAR2(n), CHAR(n): more than n characters, ORA-12899;
+// must never fail on data. A value is refused as Oracle refused it, with
+// the reason in words, for the caller to put after the field or column it
+// names ("\"ABCDEFGHIJKL\" is longer than 10 characters"):
+//   VARCHAR2(n), CHAR(n): more than n characters, or a NUL character;
 //   NUMBER(p,s): blanks around, a sign, digits, a point and an exponent,
 //     rounded to s decimals half away from zero (2.5 into NUMBER(10) is 3);
-//     more than p-s integer digits, ORA-01438; no number, ORA-01722;
-//   NUMBER takes any number.
+//     more than p-s integer digits, or no number;
+//   NUMBER: any number of no more than 15 integer digits, all a double
+//     keeps whole (the engines would store a longer one apart).
 // Empty text is NULL; so is a number column's text of blanks only.
 class ValueChecker {
 public:
-    // `columns` as Dialect::columnTypes gives them; `table` names them in errors.
-    ValueChecker(TableName table, QList<db::ColumnDef> columns);
+    // `columns` as Dialect::columnTypes gives them.
+    explicit ValueChecker(QList<db::ColumnDef> columns);
 
     const QList<db::ColumnDef>& columns() const { return columns_; }
     // The place of a column, by name in any case; -1 when the table lacks it.
@@ -126,7 +128,7 @@ public:
 
     // Text for column `column`: the value to store (a null QString for
     // NULL; a number column's number rounded to its scale, as text), or why
-    // the column refuses it ("ORA-12899: value too large for column ...").
+    // the column refuses it.
     files::Parsed<QString> checkText(int column, QStringView text) const;
     // Whether the column stores `text` as it stands (empty as NULL): a text
     // that fits a text column; a number needing no rounding, which the
@@ -136,7 +138,7 @@ public:
     // A typed value: text as above, numbers (double, integer) rounded to the
     // scale (a double taken at 15 significant digits; a whole double that
     // fits stays that number), dates for date columns; a value of another
-    // kind is refused with ORA-00932.
+    // kind is refused.
     files::Parsed<QVariant> check(int column, const QVariant& value) const;
     // The whole number a number column stores `value` as, when it fits as it
     // is: check() gives the same, but a caller with a day's numbers to check
@@ -144,7 +146,6 @@ public:
     std::optional<qint64> wholeNumber(int column, double value) const;
 
 private:
-    TableName table_;
     QList<db::ColumnDef> columns_;
 };
 
@@ -229,8 +230,8 @@ struct LoadOptions {
     // the rows are written, in the database, so that memory stays flat.
     bool rejectsRepeats = false;
     // How the text of a DATE column reads, as the loader's session read it
-    // by its default date mask; none: a DATE column refuses text (ORA-00932).
-    // A text that does not read is rejected with ORA-01858.
+    // by its default date mask; none: a DATE column refuses text. A text
+    // that does not read is rejected as no date.
     std::optional<files::DateForm> dates;
     // Every record checked, logged and rejected as a load would, but no row
     // written (the counts' loaded are those that would be): for a reader

@@ -91,7 +91,7 @@ public:
           control_(control),
           options_(options),
           into_{control.owner, control.table},
-          checker_(into_, c.dialect().columnTypes(c, control.owner, control.table)) {
+          checker_(c.dialect().columnTypes(c, control.owner, control.table)) {
         if (checker_.columns().isEmpty())
             throw Refused(controlLine(control.tableLine, QStringLiteral("there is no table %1").arg(into_.shown())));
         targets_ = targets(control, checker_, into_, options.dates.has_value());
@@ -267,9 +267,7 @@ private:
             return QDate();
         files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
         if (!day)
-            return files::Failure{
-                QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected (\"%1\")")
-                    .arg(input)};
+            return files::Failure{QStringLiteral("\"%1\" is no date").arg(input)};
         return day;
     }
 
@@ -277,16 +275,22 @@ private:
     // holds records as they were read, does not get it.
     enum class Repeat { AsRead, AlreadyWritten };
 
-    void reject(qint64 record, const QString& text, qsizetype column, const QString& reason,
+    // `column`: the field at fault, as the control file lists them; none for
+    // a record refused whole.
+    void reject(qint64 record, const QString& text, std::optional<qsizetype> column, const QString& reason,
                 Repeat repeat = Repeat::AsRead) {
         ++counts_.rejected;
-        log_->line(QStringLiteral("Record %1: Rejected - Error on table %2, column %3.")
-                       .arg(record)
-                       .arg(into_.shown(), control_.columns.at(column).name));
+        log_->line(column ? QStringLiteral("Record %1: Rejected - Error on table %2, column %3.")
+                                .arg(record)
+                                .arg(into_.shown(), control_.columns.at(*column).name)
+                          : QStringLiteral("Record %1: Rejected.").arg(record));
         log_->line(reason);
         log_->line();
+        // The field as the layout counts it, from 1, and the column it fills.
         counts_.rejections.add(
-            {lines_->fileName(), record, text, QStringLiteral("%1: %2").arg(control_.columns.at(column).name, reason)});
+            {lines_->fileName(), record, text,
+             column ? QStringLiteral("field %1 %2: %3").arg(*column + 1).arg(control_.columns.at(*column).name, reason)
+                    : reason});
         if (repeat == Repeat::AlreadyWritten)
             return;
         if (counts_.rejected == 1)
@@ -315,8 +319,8 @@ private:
                 for (int i = 0; i < columns.size(); ++i)
                     values << q.text(i + 2);
                 ++found;
-                reject(q.integer(0), values.join(control_.terminator), 0,
-                       QStringLiteral("the record repeats line %1").arg(q.integer(1)), Repeat::AlreadyWritten);
+                reject(q.integer(0), values.join(control_.terminator), std::nullopt,
+                       QStringLiteral("The line repeats line %1.").arg(q.integer(1)), Repeat::AlreadyWritten);
             }
         }
         if (found > 0)

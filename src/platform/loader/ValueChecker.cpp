@@ -19,11 +19,12 @@ namespace {
 
 using Kind = db::ColumnType::Kind;
 
-// Oracle's largest number has 126 integer digits; anything below its
-// smallest is stored as zero.
-constexpr int kLargestExponent = 126;
+// Anything below Oracle's smallest number is stored as zero.
 constexpr int kSmallestExponent = -130;
-// What a double is taken at, as the rounding module takes it.
+// What a double is taken at, as the rounding module takes it; a number
+// column without a precision holds no more whole digits than that, which
+// every reader of it keeps exactly (PostgreSQL stored 25 digits, SQLite a
+// double of them, and the program reads a double).
 constexpr int kDoubleDigits = 15;
 
 // Digits and texts of a number are short: they stay on the stack, for a
@@ -166,7 +167,13 @@ std::optional<Decimal> decimalOf(Number value, Form... form) {
     return parseDecimal(std::string_view(text, std::size_t(written.ptr - text)));
 }
 
-QString quotedName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+// A refused value as a reason shows it: a long text by its start.
+QString quoted(QStringView text) {
+    constexpr qsizetype kShown = 40;
+    const QString shown =
+        text.size() > kShown ? text.left(kShown - 3).toString() + QStringLiteral("...") : text.toString();
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
 
 }  // namespace
 
@@ -182,8 +189,7 @@ QString TableName::shown() const {
     return owner.isEmpty() ? table.toUpper() : owner.toUpper() + QLatin1Char('.') + table.toUpper();
 }
 
-ValueChecker::ValueChecker(TableName table, QList<db::ColumnDef> columns)
-    : table_(std::move(table)), columns_(std::move(columns)) {}
+ValueChecker::ValueChecker(QList<db::ColumnDef> columns) : columns_(std::move(columns)) {}
 
 int ValueChecker::indexOf(const QString& column) const {
     const QString name = column.trimmed().toUpper();
@@ -195,26 +201,42 @@ int ValueChecker::indexOf(const QString& column) const {
 
 namespace {
 
-files::Failure refusal(const char* code, const QString& message) {
-    return files::Failure{QString::fromLatin1(code) + QStringLiteral(": ") + message};
+QString digitsBeforePoint(int digits) {
+    return QStringLiteral("more than %1 %2 before its point").arg(digits).arg(digits == 1 ? "digit" : "digits");
 }
 
-files::Parsed<QString> checkNumber(const db::ColumnType& type, std::optional<Decimal> number) {
+files::Failure tooManyDigits(QStringView shown, int digits) {
+    return {QStringLiteral("%1 has %2").arg(quoted(shown), digitsBeforePoint(digits))};
+}
+
+// `shown` is the value as the caller gave it, for the reason.
+files::Parsed<QString> checkNumber(const db::ColumnType& type, std::optional<Decimal> number, QStringView shown) {
     if (!number)
-        return refusal(db::ora::InvalidNumber, QStringLiteral("invalid number"));
+        return files::Failure{QStringLiteral("%1 is no number").arg(quoted(shown))};
     if (type.precision == 0) {
-        // Any number, as exact as written.
-        if (!number->isZero() && number->magnitude() > kLargestExponent)
-            return refusal(db::ora::NumericOverflow, QStringLiteral("numeric overflow"));
+        // Any number a double keeps whole, as exact as written.
+        if (!number->isZero() && number->magnitude() > kDoubleDigits)
+            return tooManyDigits(shown, kDoubleDigits);
         if (number->magnitude() < kSmallestExponent)
             return QStringLiteral("0");
         return number->text(std::max(0, -number->exponent));
     }
+    const int whole = type.precision - type.scale;
+    const bool fitsAsGiven = number->isZero() || number->magnitude() <= whole;
     number->round(type.scale);
-    if (!number->isZero() && number->magnitude() > type.precision - type.scale)
-        return refusal(db::ora::PrecisionExceeded,
-                       QStringLiteral("value larger than specified precision allowed for this column"));
+    if (!number->isZero() && number->magnitude() > whole) {
+        if (fitsAsGiven)  // 9999.995 into NUMBER(6,2) is 10000.00
+            return files::Failure{QStringLiteral("%1 rounded to %2 decimals has %3")
+                                      .arg(quoted(shown))
+                                      .arg(type.scale)
+                                      .arg(digitsBeforePoint(whole))};
+        return tooManyDigits(shown, whole);
+    }
     return number->text(std::max(0, type.scale));
+}
+
+files::Failure notStored(const QString& what, const db::ColumnDef& def) {
+    return {QStringLiteral("%1 cannot be stored in a %2 column").arg(what, def.type.declaration())};
 }
 
 // A whole number that fits `type` as it is, as the number itself: no text
@@ -251,7 +273,7 @@ db::ColumnType asNumber(const db::ColumnType& type) {
 // them as written); a zero as the column writes zero. The exchanges' files
 // write their numbers so, and a day's millions of them are spared the parse,
 // the rounding and a copy. Long numbers are left to the rules, which know
-// Oracle's limits.
+// the columns' limits.
 bool numberAsWritten(const db::ColumnType& type, QStringView text) {
     constexpr qsizetype kShort = 38;
     qsizetype i = text.startsWith(u'-') ? 1 : 0;
@@ -277,7 +299,7 @@ bool numberAsWritten(const db::ColumnType& type, QStringView text) {
         return false;
     const qsizetype significantWhole = text[wholeFrom] == u'0' ? 0 : whole;
     if (type.precision == 0)
-        return !zero || decimals < 0;
+        return significantWhole <= kDoubleDigits && (!zero || decimals < 0);
     if (type.scale < 0 || significantWhole > type.precision - type.scale)
         return false;
     return decimals <= type.scale;
@@ -313,28 +335,23 @@ files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) con
     case Kind::Char:
     case Kind::Clob:
         if (text.contains(QChar(0)))
-            return refusal(db::ora::Other,
-                           QStringLiteral("a NUL character cannot be stored in column %1").arg(def.name));
+            return files::Failure{QStringLiteral("holds a NUL character")};
         if (!takesAsItIs(column, text))
-            return refusal(db::ora::ValueTooLarge, QStringLiteral("value too large for column %1.%2.%3 "
-                                                                  "(actual: %4, maximum: %5)")
-                                                       .arg(quotedName(table_.owner.toUpper()),
-                                                            quotedName(table_.table.toUpper()), quotedName(def.name))
-                                                       .arg(text.size())
-                                                       .arg(def.type.length));
+            return files::Failure{
+                QStringLiteral("%1 is longer than %2 characters").arg(quoted(text)).arg(def.type.length)};
         return text.isEmpty() ? QString() : text.toString();
     case Kind::Number:
     case Kind::Integer:
     case Kind::Float: {
         if (files::withoutBlanks(text).isEmpty())
             return QString();
-        return checkNumber(asNumber(def.type), parseDecimal(files::withoutBlanks(text)));
+        return checkNumber(asNumber(def.type), parseDecimal(files::withoutBlanks(text)), files::withoutBlanks(text));
     }
     case Kind::Date:
     case Kind::Blob:
         break;
     }
-    return refusal("ORA-00932", QStringLiteral("inconsistent datatypes: text for column %1").arg(def.name));
+    return notStored(QStringLiteral("a text"), def);
 }
 
 std::optional<qint64> ValueChecker::wholeNumber(int column, double value) const {
@@ -360,15 +377,17 @@ files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) c
             break;
         if (const std::optional<qint64> whole = wholeNumber(column, value.toDouble()))
             return QVariant(*whole);
-        return asVariant(
-            checkNumber(asNumber(def.type), decimalOf(value.toDouble(), std::chars_format::general, kDoubleDigits)));
+        return asVariant(checkNumber(asNumber(def.type),
+                                     decimalOf(value.toDouble(), std::chars_format::general, kDoubleDigits),
+                                     QString::number(value.toDouble(), 'g', kDoubleDigits)));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Bool:
         if (!isNumberColumn(def.type.kind))
             break;
-        return asVariant(checkNumber(asNumber(def.type), decimalOf(value.toLongLong())));
+        return asVariant(
+            checkNumber(asNumber(def.type), decimalOf(value.toLongLong()), QString::number(value.toLongLong())));
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         if (def.type.kind == Kind::Date)
@@ -377,8 +396,7 @@ files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) c
     default:
         break;
     }
-    return refusal("ORA-00932", QStringLiteral("inconsistent datatypes: %1 for column %2")
-                                    .arg(QString::fromLatin1(value.typeName()), def.name));
+    return notStored(QStringLiteral("a %1").arg(QString::fromLatin1(value.typeName())), def);
 }
 
 }  // namespace velto::loader

@@ -6,7 +6,7 @@ namespace velto::trades {
 
 PositionRowWriter::PositionRowWriter(const Session& s, const QString& table, const QStringList& columns)
     : columns_(columns),
-      checker_(loader::TableName{s.user, table}, s.db().dialect().columnTypes(s.db(), s.user, table)),
+      checker_(s.db().dialect().columnTypes(s.db(), s.user, table)),
       writer_(s.db(), loader::TableName{s.user, table}, columns),
       checked_(columns.size()) {
     for (const QString& column : columns) {

@@ -16,7 +16,7 @@ public:
     // `columns` of `table` as PositionReader::columns() gives them.
     PositionRowWriter(const Session& s, const QString& table, const QStringList& columns);
 
-    // Why a column refuses one of the row's values ("SYMBOL: ORA-12899: ..."),
+    // Why a column refuses one of the row's values ("SYMBOL: \"ABC\" is longer than 2 characters"),
     // or nothing when the row was written.
     std::optional<QString> write(const PositionRecord& row);
     qint64 finish() { return writer_.finish(); }

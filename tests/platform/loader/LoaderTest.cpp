@@ -49,7 +49,7 @@ TEST_F(LoaderTest, NumbersTakenAsWrittenAreStoredAsTheirCheckedText) {
                                          "(K, BULK, P, Q, A)\nBEGINDATA\n") +
                           data));
     const QString table = qualified(owner(), QStringLiteral("N"));
-    const ValueChecker checker(TableName{owner(), QStringLiteral("N")}, parseColumnList(columns));
+    const ValueChecker checker(parseColumnList(columns));
     for (qsizetype k = 0; k < texts.size(); ++k) {
         Params values{k};
         for (qsizetype i = 0; i < texts[k].size(); ++i)
@@ -99,13 +99,15 @@ TEST_F(LoaderTest, RejectedRecordsGoToTheBadFileAndTheLogAndTheRestLoads) {
                                "ok10,1,1,1,abc\n"
                                ",,,,\n"
                                "ok13,-0.004,1e2,-1.5e-1, a\n"
-                               "ok14, -1 ,  ,1,ab\n"));
+                               "ok14, -1 ,  ,1,ab\n"
+                               // More than a double keeps whole: one engine would store it, the other its double.
+                               "ok15,1,1,1234567890123456789012345,ab\n"));
     LoadOptions options;
     options.logPath = dir.filePath(QStringLiteral("imp.log"));
     options.badPath = dir.filePath(QStringLiteral("imp.bad"));
     const LoadCounts counts = loadCommitted(c, options);
-    EXPECT_EQ(counts.read, 14);
-    EXPECT_EQ(counts.rejected, 8);
+    EXPECT_EQ(counts.read, 15);
+    EXPECT_EQ(counts.rejected, 9);
     EXPECT_EQ(counts.discarded, 1);
     EXPECT_EQ(counts.loaded, 5);
     EXPECT_EQ(rows(QStringLiteral("R"), QStringLiteral("CODE, QTY, PRICE, AMT, CH")),
@@ -116,23 +118,22 @@ TEST_F(LoaderTest, RejectedRecordsGoToTheBadFileAndTheLogAndTheRestLoads) {
                                   {"ok6", "1", "9999.99", "1", "ab"}}));
 
     const QString table = owner() + QStringLiteral(".R");
-    const QString quoted = QStringLiteral("\"%1\".\"R\"").arg(owner());
     EXPECT_EQ(readText(options.logPath),
               QStringLiteral("Table %1, APPEND\n"
                              "Data: the control file\n"
                              "Bad file: %2\n"
                              "\n"
                              "Record 2: Rejected - Error on table %1, column CODE.\n"
-                             "ORA-12899: value too large for column %3.\"CODE\" (actual: 7, maximum: 5)\n"
+                             "\"toolong\" is longer than 5 characters\n"
                              "\n"
                              "Record 3: Rejected - Error on table %1, column QTY.\n"
-                             "ORA-01438: value larger than specified precision allowed for this column\n"
+                             "\"1000\" has more than 3 digits before its point\n"
                              "\n"
                              "Record 5: Rejected - Error on table %1, column QTY.\n"
-                             "ORA-01722: invalid number\n"
+                             "\"x1\" is no number\n"
                              "\n"
                              "Record 6: Rejected - Error on table %1, column PRICE.\n"
-                             "ORA-01438: value larger than specified precision allowed for this column\n"
+                             "\"9999.995\" rounded to 2 decimals has more than 4 digits before its point\n"
                              "\n"
                              "Record 8: Rejected - Error on table %1, column CODE.\n"
                              "text follows a closing quote\n"
@@ -144,21 +145,28 @@ TEST_F(LoaderTest, RejectedRecordsGoToTheBadFileAndTheLogAndTheRestLoads) {
                              "Column not found before end of logical record (use TRAILING NULLCOLS)\n"
                              "\n"
                              "Record 11: Rejected - Error on table %1, column CH.\n"
-                             "ORA-12899: value too large for column %3.\"CH\" (actual: 3, maximum: 2)\n"
+                             "\"abc\" is longer than 2 characters\n"
+                             "\n"
+                             "Record 15: Rejected - Error on table %1, column AMT.\n"
+                             "\"1234567890123456789012345\" has more than 15 digits before its point\n"
                              "\n"
                              "Table %1:\n"
                              "  5 Rows successfully loaded.\n"
-                             "  8 Rows not loaded due to data errors.\n"
+                             "  9 Rows not loaded due to data errors.\n"
                              "  1 Row not loaded because all fields were null.\n"
                              "\n"
                              "Total logical records skipped:             0\n"
-                             "Total logical records read:               14\n"
-                             "Total logical records rejected:            8\n"
+                             "Total logical records read:               15\n"
+                             "Total logical records rejected:            9\n"
                              "Total logical records discarded:           1\n")
-                  .arg(table, options.badPath, quoted));
+                  .arg(table, options.badPath));
+    // The user reads each by its field and column, in words.
+    EXPECT_EQ(counts.rejections.kept().last().reason,
+              QStringLiteral("field 4 AMT: \"1234567890123456789012345\" has more than 15 digits before its point"));
     EXPECT_EQ(readText(options.badPath), QStringLiteral("toolong,1,1,1,ab\r\nok2,1000,1,1,ab\r\nok4,x1,1,1,ab\r\n"
                                                         "ok5,1,9999.995,1,ab\r\n\"ok7\"x,1,1,1,ab\r\nok8,1,1,1,\"ab\r\n"
-                                                        "ok9,1\r\nok10,1,1,1,abc\r\n"));
+                                                        "ok9,1\r\nok10,1,1,1,abc\r\n"
+                                                        "ok15,1,1,1234567890123456789012345,ab\r\n"));
 }
 
 TEST_F(LoaderTest, SkippedRecordsAreCountedAndNeverRead) {

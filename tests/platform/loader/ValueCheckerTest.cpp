@@ -1,4 +1,3 @@
-#include "platform/db/DbError.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <QDate>
@@ -12,9 +11,9 @@ using namespace velto::loader;
 namespace {
 
 ValueChecker checker() {
-    return ValueChecker(TableName{QStringLiteral("ACME"), QStringLiteral("TRCU")},
-                        db::parseColumnList(QStringLiteral("(CODE VARCHAR2(3), QTY NUMBER(10), PRICE NUMBER(5,2), "
-                                                           "AMT NUMBER, RATE NUMBER(3,2), ID INTEGER, D DATE)")));
+    return ValueChecker(
+        db::parseColumnList(QStringLiteral("(CODE VARCHAR2(3), QTY NUMBER(10), PRICE NUMBER(5,2), "
+                                           "AMT NUMBER, RATE NUMBER(3,2), ID INTEGER, D DATE)")));
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
     const struct {
         const char* column;
         const char* text;
-        const char* stored;  // or the error's code
+        const char* stored;  // or, after "!", why it is refused
     } cases[] = {
         {"QTY", "2.5", "3"},
         {"QTY", "-2.5", "-3"},
@@ -31,36 +30,42 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
         {"QTY", ".5", "1"},
         {"QTY", "5.", "5"},
         {"QTY", "9999999999.4", "9999999999"},
-        {"QTY", "9999999999.5", "ORA-01438"},
+        {"QTY", "9999999999.5", "!\"9999999999.5\" rounded to 0 decimals has more than 10 digits before its point"},
         {"PRICE", "1.005", "1.01"},
         {"PRICE", "-1.005", "-1.01"},
         {"PRICE", "0012.30", "12.30"},
         {"PRICE", "-0.001", "0.00"},
         {"PRICE", "99.995", "100.00"},
         {"PRICE", "999.99", "999.99"},
-        {"PRICE", "999.995", "ORA-01438"},
+        {"PRICE", "999.995", "!\"999.995\" rounded to 2 decimals has more than 3 digits before its point"},
         {"PRICE", "1E-2", "0.01"},
         {"RATE", "9.994", "9.99"},
-        {"RATE", "10", "ORA-01438"},
+        {"RATE", "10", "!\"10\" has more than 1 digit before its point"},
         {"AMT", "123.4500", "123.4500"},
         {"AMT", "-5e2", "-500"},
         {"AMT", "1e-200", "0"},
-        {"AMT", "1e130", "ORA-01426"},
-        {"ID", "12345678901234567890", "ORA-01438"},
-        {"QTY", "1,000", "ORA-01722"},
-        {"QTY", "1e", "ORA-01722"},
-        {"QTY", "--1", "ORA-01722"},
-        {"QTY", "1.2.3", "ORA-01722"},
-        {"QTY", "1 2", "ORA-01722"},
-        {"QTY", "inf", "ORA-01722"},
-        {"QTY", ".", "ORA-01722"},
-        {"D", "2024-01-01", "ORA-00932"},
+        // A column of no precision holds what a double keeps whole, and a
+        // longer order-log rate is no longer taken (nor stored apart by the
+        // two engines).
+        {"AMT", "999999999999999.5", "999999999999999.5"},
+        {"AMT", "1234567890123456", "!\"1234567890123456\" has more than 15 digits before its point"},
+        {"AMT", "1234567890123456789012345", "!\"1234567890123456789012345\" has more than 15 digits before its point"},
+        {"AMT", "1e130", "!\"1e130\" has more than 15 digits before its point"},
+        {"ID", "12345678901234567890", "!\"12345678901234567890\" has more than 18 digits before its point"},
+        {"QTY", "1,000", "!\"1,000\" is no number"},
+        {"QTY", "1e", "!\"1e\" is no number"},
+        {"QTY", "--1", "!\"--1\" is no number"},
+        {"QTY", "1.2.3", "!\"1.2.3\" is no number"},
+        {"QTY", "1 2", "!\"1 2\" is no number"},
+        {"QTY", "inf", "!\"inf\" is no number"},
+        {"QTY", ".", "!\".\" is no number"},
+        {"D", "2024-01-01", "!a text cannot be stored in a DATE column"},
     };
     const ValueChecker c = checker();
     for (const auto& k : cases) {
         const files::Parsed<QString> value =
             c.checkText(c.indexOf(QLatin1String(k.column)), QString::fromLatin1(k.text));
-        const QString got = value ? *value : value.reason().left(9);
+        const QString got = value ? *value : QLatin1Char('!') + value.reason();
         EXPECT_EQ(got, QLatin1String(k.stored)) << k.column << " " << k.text << ": " << value.reason().toStdString();
     }
     EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("qty")), u"   ")->isNull());
@@ -137,7 +142,7 @@ TEST(ValueChecker, TypedNumbersAreStoredAsTheirTextWouldBe) {
             if (asText)
                 EXPECT_EQ(typed->toString().toDouble(), asText->toDouble()) << column << " " << number;
             else
-                EXPECT_EQ(typed.reason().left(9), asText.reason().left(9)) << column << " " << number;
+                EXPECT_EQ(typed.reason().section(u'"', 2), asText.reason().section(u'"', 2)) << column << " " << number;
         }
     }
 }
@@ -146,10 +151,10 @@ TEST(ValueChecker, TextKeepsToItsWidthInCharacters) {
     const ValueChecker c = checker();
     EXPECT_EQ(*c.checkText(0, u"\u20ac\u00e9x"), QStringLiteral("\u20ac\u00e9x"));
     EXPECT_TRUE(c.checkText(0, u"")->isNull());
-    EXPECT_EQ(
-        c.checkText(0, u"abcd").reason(),
-        QStringLiteral("ORA-12899: value too large for column \"ACME\".\"TRCU\".\"CODE\" (actual: 4, maximum: 3)"));
-    EXPECT_TRUE(c.checkText(0, QStringView(u"a\0b", 3)).reason().startsWith(QLatin1String(db::ora::Other)));
+    EXPECT_EQ(c.checkText(0, u"abcd").reason(), QStringLiteral("\"abcd\" is longer than 3 characters"));
+    EXPECT_EQ(c.checkText(0, QString(60, u'x')).reason(),
+              QStringLiteral("\"%1...\" is longer than 3 characters").arg(QString(37, u'x')));
+    EXPECT_EQ(c.checkText(0, QStringView(u"a\0b", 3)).reason(), QStringLiteral("holds a NUL character"));
     EXPECT_EQ(c.indexOf(QStringLiteral("nope")), -1);
 }
 
@@ -161,12 +166,15 @@ TEST(ValueChecker, TypedValuesAreCheckedAsTheyWillBeStored) {
     EXPECT_EQ(*c.check(price, 2.675), QVariant(QStringLiteral("2.68")));
     EXPECT_EQ(*c.check(price, -2.675), QVariant(QStringLiteral("-2.68")));
     EXPECT_EQ(*c.check(qty, qint64(1234567890)), QVariant(QStringLiteral("1234567890")));
-    EXPECT_TRUE(c.check(qty, qint64(12345678901)).reason().startsWith(QLatin1String(db::ora::PrecisionExceeded)));
+    EXPECT_EQ(c.check(qty, qint64(12345678901)).reason(),
+              QStringLiteral("\"12345678901\" has more than 10 digits before its point"));
     EXPECT_EQ(*c.check(qty, true), QVariant(QStringLiteral("1")));
     EXPECT_EQ(*c.check(qty, QStringLiteral(" 7 ")), QVariant(QStringLiteral("7")));
     EXPECT_TRUE(c.check(qty, QVariant())->isNull());
     EXPECT_TRUE(c.check(0, QString(""))->isNull());
     EXPECT_EQ(*c.check(c.indexOf(QStringLiteral("D")), QDate(2024, 3, 31)), QVariant(QDate(2024, 3, 31)));
-    EXPECT_TRUE(c.check(0, QDate(2024, 3, 31)).reason().startsWith(QStringLiteral("ORA-00932")));
-    EXPECT_TRUE(c.check(qty, QDate(2024, 3, 31)).reason().startsWith(QStringLiteral("ORA-00932")));
+    EXPECT_EQ(c.check(0, QDate(2024, 3, 31)).reason(),
+              QStringLiteral("a QDate cannot be stored in a VARCHAR2(3) column"));
+    EXPECT_EQ(c.check(qty, QDate(2024, 3, 31)).reason(),
+              QStringLiteral("a QDate cannot be stored in a NUMBER(10) column"));
 }
