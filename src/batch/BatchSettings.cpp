@@ -1,5 +1,6 @@
 #include "BatchSettings.h"
 
+#include "common/ColumnLimits.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/secrets/Places.h"
@@ -56,7 +57,24 @@ QString ftpPassword(const BatchSettingsRow& row) {
     return secrets::reveal(row.storedPassword, secrets::places::kBatchFtpPassword.place());
 }
 
-void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword) {
+QString saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword) {
+    const ColumnLimits limits(session, tables::CUBATCH_PATH);
+    const struct {
+        const char* column;
+        const QString& value;
+        const char* setting;
+    } texts[] = {
+        {"PATH", row.path, "The folder name"},
+        {"MEMBERID", row.memberId, "The member id"},
+        {"CUFTP_USER", row.ftpUser, "The FTP user id"},
+        {"CUFTP_HOST", row.ftpHost, "The FTP host name"},
+        {"CONT_HTML_PATH", row.htmlPath, "The HTML contract note folder"},
+        {"ADVCONTROLCODE", row.advanceControlCode, "The advance brokerage control code"},
+    };
+    for (const auto& text : texts)
+        if (const QString refusal = limits.tooLong(QLatin1String(text.column), text.value, QLatin1String(text.setting));
+            !refusal.isEmpty())
+            return refusal;
     // Protected before the transaction opens: a site without its key file
     // changes nothing.
     const QString place = secrets::places::kBatchFtpPassword.place();
@@ -90,6 +108,7 @@ void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std:
                text(row.optionMtm),
                row.advanceControlCode});
     t.commit();
+    return {};
 }
 
 }  // namespace velto::batch

@@ -37,8 +37,10 @@ QString ftpPassword(const BatchSettingsRow& row);
 
 // Replaces the exchange's row in one transaction. `typedPassword` is the
 // password typed in this save; without one the stored password stays, a
-// clear one of an older row now protected. Throws secrets::SecretError and
-// db::DbError, leaving the row as it was.
-void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword);
+// clear one of an older row now protected. A text longer than its column is
+// refused before anything is written, by the setting it holds ("The folder
+// name is longer than 50 characters."), on either engine; empty when saved.
+// Throws secrets::SecretError and db::DbError, leaving the row as it was.
+QString saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword);
 
 }  // namespace velto::batch

@@ -48,8 +48,7 @@ RecalcResult RecalcDriver::run() {
     RecalcResult result;
     try {
         if (!request_.from.isValid() || !request_.to.isValid())
-            throw db::DbError(db::ora::Other, QStringLiteral("ORA-01858: a non-numeric character was found where a "
-                                                             "numeric was expected"));
+            throw db::DbError(db::ora::Other, QStringLiteral("the dates to recalculate are no dates"));
         const QString user = request_.userId.isEmpty() ? s_.vars.loginUserId : request_.userId;
         if (IsDateLocked(s_, request_.from, user, request_.exchange)) {
             result.outcome = Outcome::Refused;

@@ -58,4 +58,11 @@ int ColumnLimits::width(const QString& column) const {
     return type != types_.constEnd() && isText(*type) ? type->length : 0;
 }
 
+QString ColumnLimits::tooLong(const QString& column, const QString& value, const QString& what) const {
+    const int most = width(column);
+    if (most <= 0 || value.size() <= most)
+        return {};
+    return QStringLiteral("%1 is longer than %2 characters.").arg(what).arg(most);
+}
+
 }  // namespace velto

@@ -27,6 +27,10 @@ public:
     QVariant stored(const QString& column, const QVariant& value) const;
     // The width of a text column; 0 for other or unknown columns.
     int width(const QString& column) const;
+    // Why `value` is too long for the text column `column`, in the words of
+    // what it holds: "The folder name is longer than 50 characters." Empty
+    // when it fits. A server refuses such a text, SQLite would keep it.
+    QString tooLong(const QString& column, const QString& value, const QString& what) const;
 
 private:
     QHash<QString, db::ColumnType> types_;

@@ -26,6 +26,25 @@ ErrorMessage errorMessageFor(const QString& description) {
     return {description, QStringLiteral("Error")};
 }
 
+ErrorMessage errorMessageFor(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const db::DbError*>(&error)) {
+        if (e->is(db::ora::ServiceNotStarted) || e->is(db::ora::SubqueryManyRows))
+            return errorMessageFor(e->code());
+    }
+    return errorMessageFor(errorDescription(error));
+}
+
+namespace {
+
+void show(const ErrorMessage& message) {
+    ui::dialogs().resetPointer();
+    ui::inform(message.title, message.text);
+    if (message.duplicates && duplicateWindow())
+        duplicateWindow()();
+}
+
+}  // namespace
+
 void ShowError(const std::exception& error) {
     // The door into the books refused a locked date: said as the postings say it.
     if (const auto* locked = dynamic_cast<const DateLocked*>(&error)) {
@@ -34,16 +53,10 @@ void ShowError(const std::exception& error) {
         ui::messageBox(m.title, m.text, m.icon);
         return;
     }
-    ShowError(errorDescription(error));
+    show(errorMessageFor(error));
 }
 
-void ShowError(const QString& description) {
-    ui::dialogs().resetPointer();
-    const ErrorMessage message = errorMessageFor(description);
-    ui::inform(message.title, message.text);
-    if (message.duplicates && duplicateWindow())
-        duplicateWindow()();
-}
+void ShowError(const QString& description) { show(errorMessageFor(description)); }
 
 void ShowErrNumber(long number, const QString& description) {
     ui::messageBox(ui::applicationTitle(), QString::number(number) + description, ui::Icon::None);

@@ -15,6 +15,9 @@ struct ErrorMessage {
     bool duplicates = false;  // the duplicate-entry window follows the message
 };
 ErrorMessage errorMessageFor(const QString& description);
+// The same for an error: a database error is told by its code, which its
+// description, in words, no longer carries.
+ErrorMessage errorMessageFor(const std::exception& error);
 
 // The description of an error as the user sees it (see DbError.h).
 using db::errorDescription;

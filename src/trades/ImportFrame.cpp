@@ -23,7 +23,7 @@ void runImportFrame(Session& s, const ImportFrame& frame, TradeImportResult& res
     const auto fail = [&](const std::exception& e) {
         result.outcome = Outcome::Failed;
         result.impFlag = true;
-        const ErrorMessage shown = errorMessageFor(errorDescription(e));
+        const ErrorMessage shown = errorMessageFor(e);
         result.message = {shown.title, shown.text, ui::Icon::Information, ui::Buttons::Ok};
         result.duplicates = shown.duplicates;
     };

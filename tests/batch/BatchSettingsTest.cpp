@@ -95,6 +95,32 @@ TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtecte
         << "a NULL switch is saved as 0";
 }
 
+// PostgreSQL refused such a row with its driver's text and SQLite kept it:
+// both refuse it, by the setting, before anything is written.
+TEST_F(BatchSettingsTest, ATextLongerThanItsColumnIsRefusedByItsSetting) {
+    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    const struct {
+        void (*spoil)(BatchSettingsRow&);
+        const char* says;
+    } cases[] = {
+        {[](BatchSettingsRow& r) { r.path = QString(51, u'p'); }, "The folder name is longer than 50 characters."},
+        {[](BatchSettingsRow& r) { r.ftpUser = QString(21, u'u'); }, "The FTP user id is longer than 20 characters."},
+        {[](BatchSettingsRow& r) { r.htmlPath = QString(101, u'h'); },
+         "The HTML contract note folder is longer than 100 characters."},
+    };
+    for (const auto& c : cases) {
+        BatchSettingsRow row = nse();
+        c.spoil(row);
+        EXPECT_EQ(saveBatchSettings(session, row, std::nullopt), QLatin1String(c.says));
+        EXPECT_EQ(value(QStringLiteral("SELECT PATH FROM %1").arg(table(tables::CUBATCH_PATH))).toString(),
+                  "/data/batch");
+    }
+    BatchSettingsRow widest = nse();
+    widest.path = QString(50, u'p');
+    EXPECT_EQ(saveBatchSettings(session, widest, std::nullopt), QString());
+    EXPECT_EQ(readBatchSettings(session, QStringLiteral("NSE"))->path, widest.path);
+}
+
 TEST_F(BatchSettingsTest, ASaveThatFailsAfterTheDeleteLeavesTheRowAsItWas) {
     saveBatchSettings(session, nse(), QStringLiteral("kept1"));
     // The insert after the delete fails: a column is gone.

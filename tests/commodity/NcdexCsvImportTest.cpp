@@ -193,7 +193,8 @@ TEST_F(NcdexCsvImportTest, ItsOwnRefusalsAndErrors) {
     EXPECT_FALSE(twoRows.run.duplicates);
     ASSERT_EQ(twoRows.messages.size(), 1);
     EXPECT_TRUE(twoRows.messages[0].title.isEmpty());
-    EXPECT_TRUE(twoRows.messages[0].text.contains(QLatin1String("ORA-01427")))
+    EXPECT_TRUE(twoRows.messages[0].text.contains(
+        QLatin1String("A value was found in more than one row where one was expected")))
         << twoRows.messages[0].text.toStdString();
     EXPECT_EQ(ncdexStaged(), 0);
     EXPECT_EQ(count(tables::COTRNMAST), 0);

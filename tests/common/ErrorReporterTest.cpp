@@ -47,6 +47,11 @@ TEST(ErrorReporter, ShowsTheMessageThenTheDuplicateWindow) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Duplicate Entry Exist in Data!"));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
 
+    // Told by its code, which its words no longer carry.
+    ShowError(db::DbError(db::ora::ServiceNotStarted, QStringLiteral("no listener")));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Database Service Not Started!"));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+
     ShowError(std::runtime_error("disk full"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("disk full"));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
@@ -61,5 +66,5 @@ TEST(ErrorReporter, ShowErrNumberJoinsNumberAndDescription) {
     EXPECT_EQ(dialogs.messages[0].title, ui::applicationTitle());
     EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::None);
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::Ok);
-    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("1403ORA-01403: no data found"));
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("1403A row the work needs is missing: no data found"));
 }

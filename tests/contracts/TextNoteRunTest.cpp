@@ -56,7 +56,8 @@ TEST_F(TextNoteRunTest, ThePageFileIsPlacedWholeOrNotAtAll) {
     db().execute(QStringLiteral("DROP TABLE %1").arg(table(tables::CUCONTRACTS)));
     const TextNoteResult failed = run();
     EXPECT_EQ(failed.outcome, Outcome::Failed);
-    EXPECT_TRUE(failed.message.text.startsWith(QStringLiteral("ORA-"))) << failed.message.text.toStdString();
+    EXPECT_TRUE(failed.message.text.startsWith(QStringLiteral("A table is missing from the company database")))
+        << failed.message.text.toStdString();
     EXPECT_EQ(pages(), written);
 
     // Without the exchange's parameters nothing is written at all.
@@ -141,7 +142,8 @@ TEST_F(TextNoteRunTest, ViewPrintsTheFirmsNotesAndLeavesTheBoxesAsTyped) {
     dialogs.messages.clear();
     w.Command2->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("A table is missing from the company database")))
+        << dialogs.last().text.toStdString();
     db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
     dialogs.messages.clear();
     w.Command2->click();

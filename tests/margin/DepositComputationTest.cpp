@@ -524,7 +524,8 @@ TEST_F(DepositComputationTest, AnErrorPartWayRollsBackBothPasses) {
     const DepositResult result = DepositComputation(session).run(r);
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.message.title, QStringLiteral("Error"));
-    EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("ORA-"))) << result.message.text.toStdString();
+    EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("A table is missing from the company database")))
+        << result.message.text.toStdString();
     EXPECT_EQ(all(), before);
 }
 

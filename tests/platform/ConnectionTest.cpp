@@ -295,7 +295,8 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
                 ADD_FAILURE() << c.sql.toStdString();
             } catch (const DbError& e) {
                 EXPECT_EQ(e.code(), QLatin1String(c.code)) << e.what();
-                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String(c.code) + QStringLiteral(": ")));
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(codeInWords(e.code()) + QStringLiteral(": ")))
+                    << e.what();
                 EXPECT_GT(e.message().size(), 5) << "the engine's own message is kept";
             }
         }

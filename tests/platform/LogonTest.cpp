@@ -18,6 +18,9 @@ QString codeOfOpening(const DataSource& source, const QString& account, const QS
         Connection::open(source, account, password);
     } catch (const DbError& e) {
         EXPECT_FALSE(e.message().contains(password) && !password.isEmpty()) << "a password reached an error text";
+        // What the user reads says it in words; the code is the program's.
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(codeInWords(e.code()))) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QLatin1String("ORA-"))) << e.what();
         return e.code();
     }
     return QStringLiteral("connected");

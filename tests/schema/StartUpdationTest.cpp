@@ -307,7 +307,7 @@ TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
         if (m.title != QLatin1String("Message"))
             continue;
         EXPECT_EQ(m.icon, ui::Icon::Information);
-        EXPECT_TRUE(m.text.startsWith(QLatin1String("ORA-01400: "))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.startsWith(QLatin1String("A value that must be given is empty: "))) << m.text.toStdString();
         shown << m.text.section(QStringLiteral(" At Line-> "), 1);
     }
     EXPECT_EQ(shown, (QStringList{"41", "64", "65", "143", "143"}));
@@ -315,7 +315,7 @@ TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
     EXPECT_TRUE(dialogs.last().text.contains(
         QStringLiteral("Schema upgrade part 1, Line 41: INSERT INTO OLDCO.CUINSTRUMENTS(EXCHANGE,INSTRUMENT_TYPE) "
-                       "VALUES('NSE','FUTIRD')\n    ORA-01400")))
+                       "VALUES('NSE','FUTIRD')\n    A value that must be given is empty")))
         << dialogs.last().text.toStdString();
     EXPECT_EQ(dialogs.busyDepth, 0);
 }

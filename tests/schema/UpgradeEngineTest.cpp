@@ -55,7 +55,7 @@ TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListe
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].routine, QStringLiteral("Test routine"));
     EXPECT_EQ(report.failures[0].line, 8);
-    EXPECT_TRUE(report.failures[0].error.startsWith(QLatin1String("ORA-01400")))
+    EXPECT_TRUE(report.failures[0].error.startsWith(QLatin1String("A value that must be given is empty")))
         << report.failures[0].error.toStdString();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].endsWith(QLatin1String(" At Line-> 8")));

@@ -117,7 +117,8 @@ TEST_F(DbListTest, AFailedChoiceIsReportedAndTheListStaysOpen) {
     list.Grid1_Click();
     EXPECT_FALSE(session.connected());
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-12154"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("The database named is not known: ")))
+        << dialogs.last().text.toStdString();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
     EXPECT_NE(list.result(), QDialog::Accepted);
     EXPECT_EQ(dialogs.busyDepth, 0);

@@ -110,7 +110,7 @@ TEST_F(StatusLineTest, AFailingStatusQueryIsShownOnceAndTheProgramGoesOn) {
     tick();
     ASSERT_EQ(dialogs.messages.size(), 1u) << "shown once, not every ten seconds";
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
-    EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String(db::ora::NoSuchTable)))
+    EXPECT_TRUE(dialogs.last().text.startsWith(db::codeInWords(QLatin1String(db::ora::NoSuchTable))))
         << dialogs.last().text.toStdString();
     EXPECT_TRUE(main.TradeTimer->isActive());
     EXPECT_TRUE(main.session().connected());

@@ -161,7 +161,7 @@ TEST_F(LineTradeImportTest, NotisReverseCodesOfTheFirmComeFromItsOwnTable) {
     const QString path = writeLines({notis.trade(1, QStringLiteral("CL001")), notis.trade(2, QStringLiteral("CL002"))});
     const auto missing = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
     EXPECT_EQ(missing.outcome, Outcome::Failed);
-    EXPECT_TRUE(missing.message.text.contains(QLatin1String("ORA-00942"))) << missing.message.text.toStdString();
+    EXPECT_TRUE(missing.message.text.contains(QLatin1String("A table is missing from the company database"))) << missing.message.text.toStdString();
 
     db().execute(QStringLiteral("CREATE TABLE %1 (CODE VARCHAR(20), EXCHANGE VARCHAR(10), REVERSECODE VARCHAR(10))")
                      .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));

@@ -180,7 +180,8 @@ void Batch_Setting::Command2_Click() {
         ui::messageBox(ui::applicationTitle(),
                        connected ? QStringLiteral("FTP Connected") : QStringLiteral("Invalid FTP Connection Detail"),
                        ui::Icon::None, ui::Buttons::Ok, this);
-        saveBatchSettings(session_, r, typed);
+        if (const QString refusal = saveBatchSettings(session_, r, typed); !refusal.isEmpty())
+            return ui::inform(QStringLiteral("Validate"), refusal, this);
         ui::inform(QStringLiteral("Message"), QStringLiteral("Successfully Saved"), this);
         show(readBatchSettings(session_, r.exchange));
     });

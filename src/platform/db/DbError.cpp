@@ -1,12 +1,57 @@
 #include "DbError.h"
 
+#include <QHash>
+
 namespace velto::db {
 
+namespace {
+
+QString described(const QString& code, const QString& message) {
+    const QString words = codeInWords(code);
+    return message.isEmpty() ? words : words + QStringLiteral(": ") + message;
+}
+
+}  // namespace
+
+QString codeInWords(const QString& code) {
+    static const QHash<QString, QString> words = {
+        {QLatin1String(ora::LogonDenied), QStringLiteral("The database refused the user name or password")},
+        {QLatin1String(ora::ServiceNotStarted), QStringLiteral("The database server cannot be reached")},
+        {QLatin1String(ora::UnknownDataSource), QStringLiteral("The database named is not known")},
+        {QLatin1String(ora::SubqueryManyRows),
+         QStringLiteral("A value was found in more than one row where one was expected")},
+        {QLatin1String(ora::UniqueViolated), QStringLiteral("The entry is there already")},
+        {QLatin1String(ora::NoSuchTable), QStringLiteral("A table is missing from the company database")},
+        {QLatin1String(ora::NoSuchColumn), QStringLiteral("A column is missing from the company database")},
+        {QLatin1String(ora::NameInUse), QStringLiteral("The name is in use already")},
+        {QLatin1String(ora::DuplicateColumn), QStringLiteral("The column is there already")},
+        {QLatin1String(ora::NullNotAllowed), QStringLiteral("A value that must be given is empty")},
+        {QLatin1String(ora::ValueTooLarge), QStringLiteral("A value is longer than its column holds")},
+        {QLatin1String(ora::PrecisionExceeded), QStringLiteral("A number is larger than its column holds")},
+        {QLatin1String(ora::NumericOverflow), QStringLiteral("A number is too large")},
+        {QLatin1String(ora::ResourceBusy),
+         QStringLiteral("Another workstation is working on the same data; try again when it has finished")},
+        {QLatin1String(ora::Deadlock),
+         QStringLiteral("Another workstation was working on the same data at the same time; try again")},
+        {QLatin1String(ora::DivisionByZero), QStringLiteral("A figure was divided by zero")},
+        {QLatin1String(ora::InvalidNumber), QStringLiteral("A value is no number")},
+        {QLatin1String(ora::NotConnected), QStringLiteral("The connection to the database is lost")},
+        {QLatin1String(ora::NoDataFound), QStringLiteral("A row the work needs is missing")},
+        {QLatin1String(ora::NullFetched), QStringLiteral("A value the work needs is empty")},
+        {QStringLiteral("ORA-01861"), QStringLiteral("A date is not in its form")},
+        {QStringLiteral("ORA-02289"), QStringLiteral("A sequence is missing from the company database")},
+        {QStringLiteral("ORA-08002"), QStringLiteral("A sequence is read before its first number is drawn")},
+    };
+    return words.value(code, QStringLiteral("The database refused the work"));
+}
+
 DbError::DbError(QString code, QString message, QString statement)
-    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
+    : std::runtime_error(described(code, message).toStdString()),
       code_(std::move(code)),
       message_(std::move(message)),
       statement_(std::move(statement)) {}
+
+QString DbError::text() const { return described(code_, message_); }
 
 IdentifierError::IdentifierError(const QString& what) : std::invalid_argument(what.toStdString()) {}
 

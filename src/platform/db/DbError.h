@@ -32,7 +32,10 @@ inline constexpr const char* NullFetched = "ORA-01405";  // a value the code mus
 inline constexpr const char* Other = "ORA-20000";
 }  // namespace ora
 
-// A database error: what() is "<code>: <engine message>".
+// A database error. Its code is for the program to test; what a user reads
+// (what() and text()) says in words what went wrong, then the engine's or
+// the caller's message: "A value is longer than its column holds: value too
+// long for type character varying(50)". No code reaches a message.
 class DbError : public std::runtime_error {
 public:
     DbError(QString code, QString message, QString statement = {});
@@ -42,7 +45,7 @@ public:
     // The statement that failed, for logs and developer messages; never shown
     // with bound values, which stay out of error texts.
     const QString& statement() const { return statement_; }
-    QString text() const { return code_ + QStringLiteral(": ") + message_; }
+    QString text() const;
     bool is(const char* code) const { return code_ == QLatin1String(code); }
 
 private:
@@ -51,8 +54,11 @@ private:
     QString statement_;
 };
 
+// What a code means, in words: "A value is longer than its column holds".
+QString codeInWords(const QString& code);
+
 // The description of an error as the user sees it: a database error's
-// "ORA-nnnnn: text", otherwise the exception's own text.
+// text(), otherwise the exception's own text.
 QString errorDescription(const std::exception& error);
 
 // An owner, table or link name that is not a plain identifier.

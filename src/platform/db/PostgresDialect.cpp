@@ -468,11 +468,13 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
 }
 
 DbError PostgresDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
-    const QString message = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+    QString message = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+    if (message.startsWith(QLatin1String("FATAL:")))
+        message = message.mid(6).trimmed();
     auto has = [&](const char* text) { return message.contains(QLatin1String(text), Qt::CaseInsensitive); };
     if (has("password authentication failed") || has("no password supplied") ||
         (has("role") && has("does not exist")) || has("authentication failed"))
-        return DbError(ora::LogonDenied, QStringLiteral("invalid username/password; logon denied (%1)").arg(message));
+        return DbError(ora::LogonDenied, message);
     if (has("database") && has("does not exist"))
         return DbError(ora::UnknownDataSource,
                        QStringLiteral("could not resolve the data source %1 (%2)").arg(source.text, message));

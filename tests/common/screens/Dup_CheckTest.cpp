@@ -103,7 +103,8 @@ TEST_F(Dup_CheckTest, ABadDateIsReportedNotListed) {
     window.txtDate->setText(QStringLiteral("31-02-2024"));
     window.cmdShow_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("A date is not in its form")))
+        << dialogs.last().text.toStdString();
 }
 
 TEST_F(Dup_CheckTest, FollowsTheDuplicateEntryMessage) {

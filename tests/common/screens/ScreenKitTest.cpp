@@ -35,7 +35,7 @@ TEST(ScreenKit, AGuardedBodyRunsUnderTheHourglassAndItsErrorIsReported) {
         ui::guard([] { throw db::DbError(QStringLiteral("ORA-00001"), QStringLiteral("unique constraint")); }));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-00001"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("The entry is there already: unique constraint"));
     EXPECT_EQ(dialogs.busyDepth, 0) << "the pointer is back";
 }
 

@@ -84,8 +84,9 @@ TEST_F(ContractEntryTest, SaveChecksInOrderAndAddsANewContractOnly) {
         {"USDINR", "26-11-2009", "0", "Validate", "Invalid Multiplier!", 0},
         {"USDINR", "26-11-2009", "LOT", "Validate", "Invalid Multiplier!", 0},
         {"USDINR", "26-11-2009", "-1000", "Validate", "Invalid Multiplier!", 0},
-        {"USDINR", "31-02-2009", "1000", "Error", "ORA-01861: literal does not match format string", 0},
-        {"USDINR", "26-11-2009", "123456789", "Error", "ORA-01438: MKTLOT: 123456789 is too large for NUMBER(8)", 0},
+        {"USDINR", "31-02-2009", "1000", "Error", "A date is not in its form: literal does not match format string", 0},
+        {"USDINR", "26-11-2009", "123456789", "Error",
+         "A number is larger than its column holds: MKTLOT: 123456789 is too large for NUMBER(8)", 0},
         {"USDINR", "26-11-2009", "1000", "Validate", "Contract Master Successfully Saved", 1},
         {"USDINR", "26-11-2009", "2000", "Validate", "Contract Master Can't be Edited", 1},
         // The name is built from the trimmed symbol, so the check must be too.

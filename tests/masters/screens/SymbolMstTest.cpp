@@ -51,7 +51,11 @@ TEST_F(SymbolMstTest, KeepsTheLotAndMtmPercentOfASymbol) {
         {"USDINR", "1000", "", "symbol Details Successfully Added/Updated", {"1000|~"}},
         {"USDINR", "", "", "symbol Details Successfully Added/Updated", {"~|0"}},
         {"USDINR", "2000", "2.5", "symbol Details Successfully Added/Updated", {"2000|2.5"}},
-        {"USDINR", "1234567", "2.5", "ORA-01438: LOTSIZE: 1234567 is too large for NUMBER(6)", {"2000|2.5"}},
+        {"USDINR",
+         "1234567",
+         "2.5",
+         "A number is larger than its column holds: LOTSIZE: 1234567 is too large for NUMBER(6)",
+         {"2000|2.5"}},
     };
     for (const auto& c : cases) {
         w.txtSymbol->setText(QString::fromLatin1(c.symbol));

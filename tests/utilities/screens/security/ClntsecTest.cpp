@@ -166,7 +166,8 @@ TEST_F(ClntsecTest, ACopyIsAllOrNothing) {
     Clntsec w(session);
     for (const char* to : {"AUDIT", "ALL"}) {
         copy(w, "CLERK", to);
-        EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-00001"))) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("The entry is there already: ")))
+            << dialogs.last().text.toStdString();
         EXPECT_EQ(stored(), before) << to;
     }
 }

@@ -388,7 +388,8 @@ TEST_F(FrmCreateUserTest, ChangeSetsOrRemovesTheExchangeLockDate) {
 
     w.txtDataLockDate->setText(QStringLiteral("31-02-2025"));
     w.cmdChange_Click();
-    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("A date is not in its form")))
+        << dialogs.last().text.toStdString();
     EXPECT_EQ(lockDate(), QStringLiteral("~"));
 }
 

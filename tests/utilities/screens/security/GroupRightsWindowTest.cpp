@@ -140,7 +140,8 @@ TEST_F(GroupRightsWindowTest, ABlankUserIsRefusedAndAFailedSaveKeepsTheOldRights
             test::userTicks(failing->Grid1, row, GroupRightsWindow::TickColumn, true);
         }
         failing->cmdSave_Click();
-        EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-00001"))) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("The entry is there already: ")))
+            << dialogs.last().text.toStdString();
         EXPECT_EQ(stored(twin), QStringList{"CLERK|1|Group 01"}) << twin.table;
         EXPECT_NE(failing->result(), QDialog::Accepted);
     }
