@@ -107,9 +107,9 @@ RunResult load(const Session& s, const CommodityFileJob& job) {
     // An empty file is refused like any other: it would wipe the day.
     if (outcome.wasRefused()) {
         result.outcome = Outcome::Refused;
-        result.message =
-            shown("Validate",
-                  outcome.wasEmpty() ? outcome.text : QStringLiteral("Nothing was imported: %1").arg(outcome.text));
+        result.message = shown("Validate", outcome.wasEmpty() || outcome.wasOtherLayout()
+                                               ? outcome.text
+                                               : QStringLiteral("Nothing was imported: %1").arg(outcome.text));
         return result;
     }
     if (!result.badLines.isEmpty()) {

@@ -156,8 +156,9 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     if (progress_)
         progress_(QStringLiteral("IMPORTING FILE"), file.imported);
     if (outcome.wasRefused()) {
-        result.messages << message(
-            "Validate", outcome.wasEmpty() ? outcome.text : QStringLiteral("File Does not Belong to Give Date!"));
+        result.messages << message("Validate", outcome.wasEmpty() || outcome.wasOtherLayout()
+                                                   ? outcome.text
+                                                   : QStringLiteral("File Does not Belong to Give Date!"));
         result.failed = true;
         file.outcome = Outcome::Refused;
         return 0;

@@ -146,7 +146,7 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
         {bseMg01Layout(true), "X,TM0001,1,2,3,4,5,6,7\n", 1, "field 2 (TMID): longer than 5 characters (6)"},
         {nsePeakLayout(), "H\n16-12-2026,M1,C1,1\n16-12-2026,M1,C2,2,5x\n16-12-2026,M1,C3,x\n", 4, "field 4"},
         {clearingMg18Layout(), "H\n16-12-2026,C1,1,2,3,4,5,6,7\n\n16-12-2026,C2,1,2,3,4,5,6,7\n", 3, "An empty line"},
-        {nseMg17Layout(QStringLiteral("MG16")), "16-12-2026,C1\n", 1, "3 fields needed, 2"},
+        {nseMg17Layout(QStringLiteral("MG16")), "16-12-2026,C1,1\n16-12-2026,C1\n", 2, "3 fields needed, 2"},
         {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1,2,3,4,5\n16-12-2026,C1,1,2,3,4,5\n", 2,
          "field 2: the code C1 is on line 1 already."},
         {nseMarginLayout(NseMarginKind::MG13, true), "16-12-2026,C1,9757.3x8,2,3,4,5,6\n", 1,
@@ -181,6 +181,27 @@ TEST(MarginLayouts, DatesAreReadInEachLayoutsFormAndAFileOfAnotherDayIsRefused) 
         const Read r = readText(c.layout, c.text);
         EXPECT_EQ(r.outcome.wasRefused(), c.refused) << c.text.toStdString();
         EXPECT_TRUE(r.bad.isEmpty()) << c.text.toStdString() << r.bad.summary().toStdString();
+    }
+}
+
+// A file of another layout is named so, by its first record, rather than as
+// a file of faulty lines or of another day.
+TEST(MarginLayouts, AFileOfAnotherLayoutIsRefusedAsSuch) {
+    const struct {
+        MarginLayout layout;
+        QByteArray text;
+        const char* says;
+    } cases[] = {
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1\n16-12-2026,C2,1\n",
+         "The file margin.csv is not of the layout \"NSE MG13\": line 1 has 3 field(s), the layout 7."},
+        {ncdexDailyMarginLayout(false), "Date,Type\n16-Dec-2026,FUTCOM,CHANA\n",
+         "The file margin.csv is not of the layout \"NCDEX daily margin\": line 2 has 3 field(s), the layout 9."},
+    };
+    for (const auto& c : cases) {
+        const Read r = readText(c.layout, c.text);
+        EXPECT_TRUE(r.outcome.wasOtherLayout()) << c.text.toStdString();
+        EXPECT_EQ(r.outcome.text, QLatin1String(c.says));
+        EXPECT_TRUE(r.records.isEmpty());
     }
 }
 
@@ -292,8 +313,9 @@ TEST(NseMarginReader, RepeatedCodesAndEmptyFiles) {
 }
 
 TEST(NseMarginReader, NewFormatNeedsEightFieldsAndAFileOfAnotherDayIsRefused) {
+    // An old-format file read as the new is a file of another layout.
     const Read shortLine = readText(nseMarginLayout(NseMarginKind::MG13, true), "16-12-2026,C1,1,2,3,4,5\n");
-    EXPECT_EQ(shortLine.bad.count(), 1);
+    EXPECT_TRUE(shortLine.outcome.wasOtherLayout());
     const Read otherDay = readText(nseMarginLayout(NseMarginKind::MG13, false), "15-12-2026,C1,1,2,3,4,5\n");
     EXPECT_TRUE(otherDay.outcome.wasRefused());
     EXPECT_EQ(otherDay.outcome.code, OtherDay);

@@ -94,6 +94,18 @@ TEST_F(LineTradeImportTest, AFileOfAnotherDayOrNoneIsRefused) {
         EXPECT_EQ(other.message.title, QStringLiteral("Message"));
         const auto none = TradeImportRun(session).run(paramsFor(s, QString()), answering(true));
         EXPECT_EQ(none.message.text, QStringLiteral("Specify the file to import."));
+        // A file of another layout, one line or more, is named so: not empty,
+        // not of another day.
+        for (const QStringList& lines : {QStringList{"5,11,USDINR"}, QStringList{"", "5,11,USDINR", "6,11,EURINR"}}) {
+            const QString foreign = writeLines(lines, QStringLiteral("foreign.txt"));
+            const auto refused = TradeImportRun(session).run(paramsFor(s, foreign), answering(true));
+            EXPECT_EQ(refused.message.text,
+                      QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has 3 field(s), the layout %4.")
+                          .arg(foreign, trades::fileTypeCaption(s.type).trimmed())
+                          .arg(lines.first().isEmpty() ? 2 : 1)
+                          .arg(s.frame()->layoutFor({}).fieldsRead));
+            EXPECT_FALSE(refused.committed);
+        }
         EXPECT_FALSE(other.committed || none.committed);
     }
     EXPECT_EQ(dayRows(), 0);
@@ -161,7 +173,8 @@ TEST_F(LineTradeImportTest, NotisReverseCodesOfTheFirmComeFromItsOwnTable) {
     const QString path = writeLines({notis.trade(1, QStringLiteral("CL001")), notis.trade(2, QStringLiteral("CL002"))});
     const auto missing = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
     EXPECT_EQ(missing.outcome, Outcome::Failed);
-    EXPECT_TRUE(missing.message.text.contains(QLatin1String("A table is missing from the company database"))) << missing.message.text.toStdString();
+    EXPECT_TRUE(missing.message.text.contains(QLatin1String("A table is missing from the company database")))
+        << missing.message.text.toStdString();
 
     db().execute(QStringLiteral("CREATE TABLE %1 (CODE VARCHAR(20), EXCHANGE VARCHAR(10), REVERSECODE VARCHAR(10))")
                      .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));

@@ -185,6 +185,7 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
     files::RepeatedKeys codeLines;      // for a layout of one line a code
     files::RepeatedKeys contractLines;  // for a layout of one line a contract
     bool anyLine = false;
+    bool firstTaken = false;
     if (layout_.header)
         lines.next(line);
     while (lines.next(line)) {
@@ -199,6 +200,14 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         blanks.clear();
         if (!layout_.takes.isEmpty() && !takes(files::Record(line, line.text.split(u','))))
             continue;
+        // A first record short of the layout's fields is a file of another layout.
+        if (!firstTaken) {
+            firstTaken = true;
+            if (const qsizetype found = line.text.count(u',') + 1; found < layout_.fields)
+                return files::ReadOutcome::refused(
+                    files::ReadOutcome::kOtherLayout,
+                    files::otherLayoutText(lines.fileName(), name(), line.number, found, layout_.fields));
+        }
         const bool withDate = layout_.dateCheck == DateCheck::EveryLine || layout_.dateCheck == DateCheck::WhereDated ||
                               (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
         files::Parsed<MarginRecord> record = convert(line, withDate);

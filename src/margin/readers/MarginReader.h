@@ -82,7 +82,8 @@ enum MarginRefusal {
 // other than the first record's, a second line of a code or a contract where
 // the layout has one line each, or an empty line between records is a bad line; empty
 // lines at the end are passed over (anywhere, where the layout says so), and
-// so are lines the layout does not take. A file without any line is refused as empty.
+// so are lines the layout does not take. A file without any line is refused as empty,
+// one whose first record has fewer fields than the layout as a file of another layout.
 class MarginReader : public files::Reader<MarginRecord> {
 public:
     // `target`: the columns of the table the rows go to, as

@@ -318,6 +318,8 @@ struct ReadOutcome {
 
     // The code of a file without a record, whichever reader refused it.
     static constexpr int kEmptyFile = -1;
+    // The code of a file of another layout, whose lines are none of this one's.
+    static constexpr int kOtherLayout = -2;
 
     static ReadOutcome refused(int code, QString text) { return {Refused, code, std::move(text)}; }
     // A file that holds no record (no line, blank lines or a heading alone):
@@ -325,10 +327,15 @@ struct ReadOutcome {
     static ReadOutcome emptyFile(const QString& file);
     bool wasRefused() const { return kind == Refused; }
     bool wasEmpty() const { return wasRefused() && code == kEmptyFile; }
+    bool wasOtherLayout() const { return wasRefused() && code == kOtherLayout; }
 };
 
 // What a file without a record tells the user.
 QString emptyFileText(const QString& file);
+// What a file of another layout tells the user, rather than that it is
+// empty or of another day: its first line that is none of the layout's and
+// how many fields that line has where the layout reads more.
+QString otherLayoutText(const QString& file, const QString& layout, qint64 line, qsizetype found, qsizetype needed);
 
 // The keys of a read that a layout gives once: a second line of a key would
 // store a position, a margin or an obligation twice, so it is a bad line

@@ -8,6 +8,14 @@ QString emptyFileText(const QString& file) {
     return QStringLiteral("The file %1 is empty; nothing was imported.").arg(QDir::toNativeSeparators(file));
 }
 
+QString otherLayoutText(const QString& file, const QString& layout, qint64 line, qsizetype found, qsizetype needed) {
+    return QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has %4 field(s), the layout %5.")
+        .arg(QDir::toNativeSeparators(file), layout)
+        .arg(line)
+        .arg(found)
+        .arg(needed);
+}
+
 ReadOutcome ReadOutcome::emptyFile(const QString& file) { return refused(kEmptyFile, emptyFileText(file)); }
 
 std::optional<qint64> RepeatedKeys::firstLine(const QString& key, qint64 line) {

@@ -45,6 +45,8 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
         const auto datedLine = [&](QStringView text) {
             return !LineTradeFrame::splitLine(l, fields, text) && LineTradeFrame::lineDate(l, fields).isValid();
         };
+        if (auto other = LineTradeFrame::otherLayout(l, p))
+            return *std::move(other);
         if (auto empty = emptyFile(p.path, datedLine))
             return *std::move(empty);
         files::LineReader lines(p.path);

@@ -117,6 +117,28 @@ QDate LineTradeFrame::lineDate(const LineLayout& layout, const QStringList& fiel
     return dateIn(layout, fields, layout.dateField);
 }
 
+std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout, const ImportParams& params) {
+    files::LineReader lines(params.path);
+    files::Line line;
+    QStringList fields;
+    while (lines.next(line)) {
+        if (files::trimmedText(line.text).isEmpty() ||
+            (layout.headingBeforeTrades && !line.text.contains(QChar(layout.separator))))
+            continue;
+        if (splitLine(layout, fields, line.text) || fields.size() >= layout.fieldsRead)
+            return std::nullopt;
+        const QString caption = fileTypeCaption(params.fileType).trimmed();
+        ReaderResult result;
+        result.message = {QStringLiteral("Information"),
+                          files::otherLayoutText(params.path, caption.isEmpty() ? layout.procedure : caption,
+                                                 line.number, fields.size(), layout.fieldsRead),
+                          ui::Icon::Information, ui::Buttons::Ok};
+        result.impFlag = true;
+        return result;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
     if (const auto failure = files::splitFieldsInto(fields, line, layout.separator, layout.quoting))
         return QStringLiteral("field %1: %2").arg(failure->field - 1).arg(failure->reason);
@@ -244,6 +266,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     const auto datedLine = [&](QStringView text) {
         return !splitLine(layout, fields, text) && lineDate(layout, fields).isValid();
     };
+    if (auto other = otherLayout(layout, p))
+        return *std::move(other);
     if (auto empty = emptyFile(p.path, datedLine))
         return *std::move(empty);
     files::LineReader lines(p.path);

@@ -130,6 +130,10 @@ public:
     static std::optional<QString> splitLine(const LineLayout& layout, QStringList& fields, QStringView line);
     // The date a line carries in the layout's date field; invalid when none.
     static QDate lineDate(const LineLayout& layout, const QStringList& fields);
+    // The refusal of a file of another layout: its first line (after a
+    // heading the layout passes over) has fewer fields than the layout
+    // reads. Such a file was told as empty, or as of another day.
+    static std::optional<ReaderResult> otherLayout(const LineLayout& layout, const ImportParams& params);
 
 protected:
     explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
