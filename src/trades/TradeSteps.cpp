@@ -1,6 +1,7 @@
 #include "TradeSteps.h"
 
 #include "TradeMultipliers.h"
+#include "trades/positions/OrderFileImport.h"
 
 namespace velto::trades {
 
@@ -258,16 +259,7 @@ QList<schema::Step> declaredSteps() {
                     QStringList{QStringLiteral("PDATE"), QStringLiteral("EXCHANGE")}),
         // The exchange's order log, in its field order; each session loads
         // into a copy of its own, which the loader checks against this one.
-        createTable(0, QStringLiteral("TEMP_CDORD"),
-                    QStringLiteral("(MEMID VARCHAR2(10), TMID VARCHAR2(10), USRID VARCHAR2(10), MKT_TYPE VARCHAR2(10), "
-                                   "BOOK_TYPE VARCHAR2(2), ON_STOP_IND VARCHAR2(1), ORDNO VARCHAR2(20), "
-                                   "BS_IND VARCHAR2(1), INST VARCHAR2(6), SYMB VARCHAR2(10), EXPDATE DATE, STK NUMBER, "
-                                   "OPTTYPE VARCHAR2(2), VOL_ORG NUMBER, VOL_DIS NUMBER, VOL_DIS_REM NUMBER, "
-                                   "MIN_FILL NUMBER, MKT_RT_IND VARCHAR2(1), LIMIT_RT NUMBER, TRIGG_RT NUMBER, "
-                                   "PRO_CLI_IND VARCHAR2(3), CLIENT VARCHAR2(10), OPNCLOS_IND VARCHAR2(10), "
-                                   "VOL_REM NUMBER, SPL_TERM VARCHAR2(10), GOOD_TILL_DT VARCHAR2(10), "
-                                   "DAY_IND VARCHAR2(1), PID VARCHAR2(15), ORD_MOD_TIME VARCHAR2(15), "
-                                   "ACTIVE_TYPE VARCHAR2(10), CTCL VARCHAR2(20))")),
+        createTable(0, QStringLiteral("TEMP_CDORD"), orderLogColumns()),
     };
     // The books' rows older versions stored without a multiplier, once.
     return steps + activePassiveSteps() + multiplierRepairsOnce();

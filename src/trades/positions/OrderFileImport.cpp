@@ -35,8 +35,8 @@ RunResult ended(Outcome outcome, ui::Message message, qint64 rows = 0) {
 
 QString day(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
 
-QList<db::ColumnDef> orderLogColumns(const Session& s) {
-    return s.db().dialect().columnTypes(s.db(), s.user, kOrderLog);
+QList<db::ColumnDef> logColumnTypes(db::Connection& c, const QString& owner) {
+    return c.dialect().columnTypes(c, owner, kOrderLog);
 }
 
 QStringList names(const QList<db::ColumnDef>& columns) {
@@ -71,10 +71,22 @@ QString sqlfile_cd(const QString& path, const QString& owner) {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-void OrderFileImport::prepareDayTables(const QDate& d) const {
-    db::Connection& c = s_.db();
+QString orderLogColumns() {
+    return QStringLiteral(
+        "(MEMID VARCHAR2(10), TMID VARCHAR2(10), USRID VARCHAR2(10), MKT_TYPE VARCHAR2(10), "
+        "BOOK_TYPE VARCHAR2(2), ON_STOP_IND VARCHAR2(1), ORDNO VARCHAR2(20), "
+        "BS_IND VARCHAR2(1), INST VARCHAR2(6), SYMB VARCHAR2(10), EXPDATE DATE, STK NUMBER, "
+        "OPTTYPE VARCHAR2(2), VOL_ORG NUMBER, VOL_DIS NUMBER, VOL_DIS_REM NUMBER, "
+        "MIN_FILL NUMBER, MKT_RT_IND VARCHAR2(1), LIMIT_RT NUMBER, TRIGG_RT NUMBER, "
+        "PRO_CLI_IND VARCHAR2(3), CLIENT VARCHAR2(10), OPNCLOS_IND VARCHAR2(10), "
+        "VOL_REM NUMBER, SPL_TERM VARCHAR2(10), GOOD_TILL_DT VARCHAR2(10), "
+        "DAY_IND VARCHAR2(1), PID VARCHAR2(15), ORD_MOD_TIME VARCHAR2(15), "
+        "ACTIVE_TYPE VARCHAR2(10), CTCL VARCHAR2(20))");
+}
+
+void prepareOrderLogTables(db::Connection& c, const QString& owner) {
     const db::Dialect& dialect = c.dialect();
-    const QList<db::ColumnDef> log = orderLogColumns(s_);
+    const QList<db::ColumnDef> log = logColumnTypes(c, owner);
     // The session's copy is made afresh: an import replaces what it held.
     // Its ROW_ID is each order's line in the file, which the loader writes:
     // a generated key cost the server a sequence step and an index entry
@@ -87,6 +99,36 @@ void OrderFileImport::prepareDayTables(const QDate& d) const {
             terminal << column;
     dialect.replaceTempTable(c, kTerminalOrders, terminal + db::parseColumnList(QStringLiteral("(ORDERS NUMBER)")),
                              false);
+}
+
+OrderLogLoad loadOrderLog(db::Connection& c, const QString& owner, const QString& path, const QString& workFolder) {
+    const files::Parsed<loader::ControlFile> control = loader::parseControlFile(sqlfile_cd(path, owner));
+    if (!control)
+        throw loader::Refused(control.reason());
+    OrderLogLoad load{{}, TerminalOrders(*control)};
+    loader::LoadOptions options;
+    options.temporaryTable = kSessionOrders;
+    options.lineColumn = QStringLiteral("ROW_ID");
+    // The order log writes its expiry as Oracle's default mask read it.
+    options.dates = files::DateForm::DdMonYy;
+    options.written = [&load](const std::vector<QStringView>& row) { load.terminals.add(row); };
+    // A line cut short would count an order without its terminal, and a
+    // line given twice one order twice.
+    options.fieldsRequired = control->columns.size();
+    options.rejectsRepeats = true;
+    if (!workFolder.isEmpty()) {
+        files::makePrivateFolder(workFolder);
+        options.logPath = QDir(workFolder).filePath(QStringLiteral("imp_ordcd.log"));
+        options.badPath = QDir(workFolder).filePath(QStringLiteral("imp_ordcd.bad"));
+    }
+    load.counts = loader::load(c, *control, options);
+    return load;
+}
+
+void OrderFileImport::prepareDayTables(const QDate& d) const {
+    db::Connection& c = s_.db();
+    const db::Dialect& dialect = c.dialect();
+    prepareOrderLogTables(c, s_.user);
     // A day's summary of an older version is kept as it is; the saved log
     // is Save's, so that the day shows none until it is saved.
     if (!dialect.tableExists(c, s_.user, orderSummaryTable(d)))
@@ -109,27 +151,9 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
     try {
         db::Connection& c = s_.db();
         prepareDayTables(r.date);
-        const files::Parsed<loader::ControlFile> control = loader::parseControlFile(sqlfile_cd(r.path, s_.user));
-        if (!control)
-            return stop(Outcome::Failed, shown("Error", control.reason(), ui::Icon::Critical));
-        loader::LoadOptions options;
-        options.temporaryTable = kSessionOrders;
-        options.lineColumn = QStringLiteral("ROW_ID");
-        // The order log writes its expiry as Oracle's default mask read it.
-        options.dates = files::DateForm::DdMonYy;
-        TerminalOrders terminals(*control);
-        options.written = [&terminals](const std::vector<QStringView>& row) { terminals.add(row); };
-        // A line cut short would count an order without its terminal, and a
-        // line given twice one order twice.
-        options.fieldsRequired = control->columns.size();
-        options.rejectsRepeats = true;
-        if (!r.workFolder.isEmpty()) {
-            files::makePrivateFolder(r.workFolder);
-            options.logPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.log"));
-            options.badPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.bad"));
-        }
         db::Transaction transaction(c);
-        const loader::LoadCounts counts = loader::load(c, *control, options);
+        const OrderLogLoad load = loadOrderLog(c, s_.user, r.path, r.workFolder);
+        const loader::LoadCounts& counts = load.counts;
         if (counts.rejected > 0) {
             stop(Outcome::Refused, {QString(), QStringLiteral("import Aborted"), ui::Icon::None, ui::Buttons::Ok});
             result.badLines = counts.rejections;
@@ -139,7 +163,7 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
         if (counts.loaded == 0)
             return stop(Outcome::Refused, shown("Validate", files::emptyFileText(r.path)));
         result.rows = counts.loaded;
-        terminals.write(c, kTerminalOrders);
+        load.terminals.write(c, kTerminalOrders);
         const QString summary = db::qualified(s_.user, orderSummaryTable(r.date));
         c.execute(QStringLiteral("DELETE FROM %1").arg(summary));
         // Trades of the own clearing code are the member's, not a terminal's;
@@ -178,11 +202,11 @@ RunResult OrderFileImport::save(const QDate& d) const {
     try {
         db::Connection& c = s_.db();
         if (!c.dialect().tableExists(c, s_.user, savedOrderTable(d))) {
-            QList<db::ColumnDef> saved = orderLogColumns(s_);
+            QList<db::ColumnDef> saved = logColumnTypes(c, s_.user);
             saved << db::parseColumnList(QStringLiteral("(ROW_ID NUMBER)"));
             c.dialect().createTable(c, s_.user, savedOrderTable(d), saved);
         }
-        const QString columns = names(orderLogColumns(s_)).join(QStringLiteral(", "));
+        const QString columns = names(logColumnTypes(c, s_.user)).join(QStringLiteral(", "));
         const QString saved = db::qualified(s_.user, savedOrderTable(d));
         db::Transaction transaction(c);
         c.execute(QStringLiteral("DELETE FROM %1 WHERE PRO_CLI_IND = ?").arg(kSessionOrders), {QStringLiteral("PRO")});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TerminalOrders.h"
+
 #include "common/RunResult.h"
 #include "common/Session.h"
 
@@ -20,6 +22,23 @@ QString savedOrderTable(const QDate& day);    // CUORDTR_ddmmyyyy
 // line as older versions wrote imp_ordcd.sql (each line ended CR LF): the
 // apostrophe of a path is doubled, as the control file's quoting wants it.
 QString sqlfile_cd(const QString& path, const QString& owner);
+
+// TEMP_CDORD's columns, in the order log's field order.
+QString orderLogColumns();
+
+// The session's copy of TEMP_CDORD of `owner`, and its count of orders per
+// terminal, made afresh before an import's transaction.
+void prepareOrderLogTables(db::Connection& c, const QString& owner);
+
+// The log at `path` loaded into the session's copy as an import loads it:
+// the loader's checks, the log's dates, every field needed and no line
+// twice; the log and bad file into `workFolder` unless it is empty. Inside
+// the caller's transaction. Throws as loader::load.
+struct OrderLogLoad {
+    loader::LoadCounts counts;
+    TerminalOrders terminals;
+};
+OrderLogLoad loadOrderLog(db::Connection& c, const QString& owner, const QString& path, const QString& workFolder);
 
 struct OrderImportRequest {
     QString path;

@@ -4,14 +4,18 @@ and use-cp-faults.xls, the same with a row whose expiry is no date and one
 whose price is no number. Excel 97-2003 files whose first sheet has a heading
 row, then per row the trade date, the series, the code (symbol then kind), the
 expiry (a date cell, or text month/day/year as some days' sheets carry it),
-the closing price, the strike and the option letter. Run it again after
-changing a row:
+the closing price, the strike and the option letter; beside each, its Excel
+2007 twin (xlsxtwin.py). Run it again after changing a row:
     /usr/bin/python3 tests/data/prices/use-cp.py
 """
 import datetime
 import os
+import sys
 
 import xlwt
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import xlsxtwin  # noqa: E402
 
 DATES = xlwt.easyxf(num_format_str="DD-MM-YYYY")
 HEADINGS = ["TRADE DATE", "SERIES", "CODE", "EXPIRY", "CLOSE", "STRIKE", "OPTION"]
@@ -37,7 +41,9 @@ def workbook(rows, name):
         if letter:
             sheet.write(number, 6, letter)
     book.add_sheet("NOTES").write(0, 0, "Only the first sheet is read.")
-    book.save(os.path.join(os.path.dirname(os.path.abspath(__file__)), name))
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    book.save(path)
+    xlsxtwin.write(path)
 
 
 ROWS = [

@@ -74,6 +74,12 @@ TEST(WorkbookReaderTest, ReadsTheFirstSheetAsAnotherReaderDoes) {
         ASSERT_GE(read.size(), 3) << name;
         EXPECT_EQ(read[0].toArray()[2], (QJsonArray{QStringLiteral("t"), QStringLiteral("CODE")}));
     }
+    // Each workbook's Excel 2007 twin, which openpyxl wrote, reads alike.
+    for (const char* name :
+         {"prices/use-cp", "prices/use-cp-faults", "margin/varimp/bse-haircut", "margin/varimp/bse-haircut-faults"}) {
+        const QString xls = test::dataFolder(QString::fromLatin1(name) + QStringLiteral(".xls"));
+        EXPECT_EQ(ours(xls + QLatin1Char('x')), ours(xls)) << name;
+    }
     const QJsonArray read = ours(test::dataFolder(QStringLiteral("prices/use-cp.xls")));
     ASSERT_EQ(read.size(), 6);
     // A date cell, a text, a number, an empty strike; the expiry typed as text.

@@ -4,13 +4,17 @@ exchange publishes them: an Excel 97-2003 file whose first sheet has a
 heading row, then per row the BSE symbol, the scrip code, the name, the
 group and the haircut rate in percent. bse-haircut.xls is sound (a symbol
 listed twice, one no scrip carries, a rate kept as text);
-bse-haircut-faults.xls has a rate "abc" and an empty rate. Run it
-again after changing a row:
+bse-haircut-faults.xls has a rate "abc" and an empty rate; beside each,
+its Excel 2007 twin (xlsxtwin.py). Run it again after changing a row:
     /usr/bin/python3 tests/data/margin/varimp/bse-haircut.py
 """
 import os
+import sys
 
 import xlwt
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
+import xlsxtwin  # noqa: E402
 
 HEADINGS = ["Scrip Id", "Scrip Code", "Scrip Name", "Group", "Haircut %"]
 
@@ -26,7 +30,9 @@ def workbook(rows, name):
         if rate != "":
             sheet.write(number, 4, rate)
     book.add_sheet("NOTES").write(0, 0, "Only the first sheet is read.")
-    book.save(os.path.join(os.path.dirname(os.path.abspath(__file__)), name))
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    book.save(path)
+    xlsxtwin.write(path)
 
 
 workbook([
