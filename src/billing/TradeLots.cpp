@@ -10,14 +10,18 @@ namespace velto::billing {
 
 namespace {
 
+// The statuses of the trades a bill run generates, the same five as the
+// condition below spells.
 const QStringList kGeneratedStatuses{QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("CL"),
                                      QStringLiteral("EX"), QStringLiteral("AS")};
 
 // The condition of a trade a bill run generated, on columns named with
-// `columnPrefix`, as its index holds them: written out, so that both
-// engines see the index holds the rows asked for.
+// `columnPrefix`, as its index holds them. An index's condition takes no
+// parameters, and the embedded engine uses a partial index only where the
+// query's own terms are the index's: so the statuses are written out in the
+// statement's text, once, and nothing is put into it from outside.
 QString generatedTrade(const QString& columnPrefix) {
-    return QStringLiteral("%1TRADESTATUS IN ('%2')").arg(columnPrefix, kGeneratedStatuses.join(QStringLiteral("', '")));
+    return columnPrefix + QStringLiteral("TRADESTATUS IN ('BF', 'CF', 'CL', 'EX', 'AS')");
 }
 
 }  // namespace

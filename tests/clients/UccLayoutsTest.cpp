@@ -191,7 +191,8 @@ void setServerDayApart(db::Connection& c) {
         return;
     const QDateTime utc = QDateTime::currentDateTimeUtc();
     const bool ahead = utc.addSecs(14 * 3600).date() != QDate::currentDate();
-    c.execute(QStringLiteral("SET TIME ZONE '%1'").arg(ahead ? "Etc/GMT-14" : "Etc/GMT+12"));
+    c.scalar(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
+             {QString::fromLatin1(ahead ? "Etc/GMT-14" : "Etc/GMT+12")});
     EXPECT_NE(c.serverDate(), QDate::currentDate()) << "the server's day is the workstation's";
 }
 

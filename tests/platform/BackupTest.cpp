@@ -114,10 +114,11 @@ TEST_F(BackupTest, AFailedDumpIsReportedAndTheEarlierBackupStays) {
     const QString seen = tools.filePath(QStringLiteral("seen"));
     QFile fake(tools.filePath(QStringLiteral("pg_dump")));
     ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nstat -c %a \"$PGPASSFILE\" >> '%1'\ncat \"$PGPASSFILE\" "
-                              ">> '%1'\necho 'pg_dump: error: connection to server failed' >&2\nexit 1\n")
-                   .arg(seen)
-                   .toUtf8());
+    // It writes what it saw into "seen" beside itself, naming no path of its own.
+    fake.write(
+        QByteArrayLiteral("#!/bin/sh\nseen=\"$(dirname \"$0\")/seen\"\necho \"$@\" > \"$seen\"\n"
+                          "stat -c %a \"$PGPASSFILE\" >> \"$seen\"\ncat \"$PGPASSFILE\" >> \"$seen\"\n"
+                          "echo 'pg_dump: error: connection to server failed' >&2\nexit 1\n"));
     fake.close();
     fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");

@@ -13,12 +13,12 @@ using namespace velto;
 namespace {
 
 // A program that writes what it was handed, and the folder it ran in, into
-// a pipe the test reads: the print went out without the program waiting.
+// "printed" beside itself, which the test reads: the print went out without
+// the program waiting. The script names no path of its own.
 QString printer(const QTemporaryDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
-    test::write(path, QStringLiteral("#!/bin/sh\n{ pwd; echo \"$1\"; cat \"$1\"; } > '%1'\n")
-                          .arg(dir.filePath(QStringLiteral("printed")))
-                          .toUtf8());
+    test::write(path,
+                QByteArrayLiteral("#!/bin/sh\n{ pwd; echo \"$1\"; cat \"$1\"; } > \"$(dirname \"$0\")/printed\"\n"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
