@@ -9,10 +9,10 @@
 #include "platform/db/DayWorkMemory.h"
 #include "platform/db/SessionLock.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSysInfo>
 
 namespace velto::batch {
@@ -275,7 +275,7 @@ void BatchRun::finish() {
         report_ += QStringLiteral("The log could not be written: %1\n").arg(failure);
     reportFile_ = batchLogPath(applicationFolder_, plan_.exchange, plan_.date, runId());
     files::makePrivateFolder(QFileInfo(reportFile_).path());
-    QSaveFile file(reportFile_);
+    files::SaveFile file(reportFile_);
     if (!files::openPrivate(file) || file.write(report_.toUtf8()) < 0 || !file.commit())
         reportFile_.clear();
     lock_.reset();

@@ -1,13 +1,14 @@
 #include "upgrade/ProtectedValues.h"
 
 #include "common/CertificatesFolder.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace velto::upgrade {
 
@@ -104,10 +105,10 @@ void rewritePassPhrase(const QString& path, QStringList& notes) {
         return;
     try {
         const QByteArray current = secrets::rewrittenInPlace(stored, secrets::places::kPassPhraseFile).toUtf8();
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(current) != current.size() || !out.commit())
+        files::SaveFile out(path);
+        if (!files::openPrivate(out, QIODevice::WriteOnly, files::Sharing::OwnerOnly) ||
+            out.write(current) != current.size() || !out.commit())
             throw std::runtime_error(out.errorString().toStdString());
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         notes << QStringLiteral("Protected pass phrase rewritten in its place: %1").arg(path);
     } catch (const std::exception& e) {
         notes << notRewritten(path, e);

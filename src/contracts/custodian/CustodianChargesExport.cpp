@@ -1,5 +1,6 @@
 #include "CustodianChargesExport.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "contracts/NoteEncoding.h"
 #include "platform/format/Csv.h"
@@ -7,7 +8,6 @@
 #include "schema/Tables.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace velto::contracts::custodian {
@@ -85,7 +85,7 @@ qint64 writeChargesFile(const Session& s, const CustodianDay& day, const QString
     if (lines == 0)
         return 0;
     const QByteArray bytes = toWindows1252(QLatin1String(kChargesHeader) + QLatin1String("\r\n") + text);
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!files::openPrivate(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
     return lines;

@@ -1,5 +1,6 @@
 #include "ClientDocuments.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -57,7 +57,7 @@ QString logLine(const DocumentClient& client, const QString& address, const QDat
 }
 
 void writeLog(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!files::openPrivate(file))
         throw std::runtime_error(
             QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()).toStdString());

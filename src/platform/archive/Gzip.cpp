@@ -1,8 +1,8 @@
 #include "Archive.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <zlib.h>
 
 namespace velto::archive {
@@ -18,7 +18,7 @@ void gunzip(const QString& source, const QString& target, qint64 limit) {
         gzFile file;
         ~Close() { gzclose(file); }
     } close{in};
-    QSaveFile out(target);
+    files::SaveFile out(target);
     if (!files::openPrivate(out))
         fail(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
     char buffer[65536];

@@ -1,9 +1,9 @@
 #include "FileModes.h"
+#include "SaveFile.h"
 
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -13,6 +13,8 @@ namespace velto::files {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kAnyone =
+    kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 // Whether the site shares `folder` by a default ACL (a POSIX ACL's default
 // entries are kept in this extended attribute).
@@ -35,17 +37,20 @@ bool makePrivateFolder(const QString& folder) {
     return ::mkdir(name.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(folder).isDir());
 }
 
-bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode) {
-    if (!file.open(mode))
+bool openPrivate(QFile& file, QIODevice::OpenMode mode, Sharing sharing) {
+    const bool shared = sharing == Sharing::AsFolder && sharedByAcl(QFileInfo(file.fileName()).absolutePath());
+    // Made with its modes by the call that makes it: the ACL of a shared
+    // folder narrows what is asked, so there everyone is asked.
+    const QFileDevice::Permissions made = shared ? kAnyone : kOwnerOnly;
+    if (auto* saved = dynamic_cast<SaveFile*>(&file))
+        return saved->openTemporary(mode, made, shared);
+    if (!file.open(mode, made))
         return false;
-    // While open, the mode is set on the descriptor: on a QSaveFile's
-    // temporary, which takes the file's name on commit.
-    if (sharedByAcl(QFileInfo(file.fileName()).absolutePath()) || file.setPermissions(kOwnerOnly))
+    struct stat status {};
+    if (shared || (::fstat(file.handle(), &status) == 0 && (status.st_mode & 07777) == 0600) ||
+        file.setPermissions(kOwnerOnly))
         return true;
-    if (auto* saved = qobject_cast<QSaveFile*>(&file))
-        saved->cancelWriting();
-    else
-        file.close();
+    file.close();
     return false;
 }
 

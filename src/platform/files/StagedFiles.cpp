@@ -1,11 +1,11 @@
 #include "StagedFiles.h"
 #include "FileModes.h"
+#include "TemporaryNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,16 +24,6 @@ StagedFiles::~StagedFiles() {
 qsizetype StagedFiles::size() const { return qsizetype(staged_.size()); }
 
 namespace {
-
-// This workstation as a temporary's name carries it: no dot, no dash.
-QString workstation() {
-    static const QString name = [] {
-        QString host = QSysInfo::machineHostName();
-        host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-        return host.isEmpty() ? QStringLiteral("local") : host;
-    }();
-    return name;
-}
 
 bool processAlive(qint64 pid) {
     if (pid <= 0 || pid == QCoreApplication::applicationPid())
@@ -70,10 +60,7 @@ QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
     }
     // Beside its place, so that the rename stays within one file system, and
     // made new, its user's alone (or as the folder's own ACL has it).
-    QFile file(QStringLiteral("%1/.%2.%3-%4-%5.part")
-                   .arg(place.absolutePath(), place.fileName(), workstation())
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(++made_));
+    QFile file(temporaryBeside(place.absoluteFilePath()));
     if (!openPrivate(file, QIODevice::WriteOnly | QIODevice::NewOnly))
         return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.flush()) {

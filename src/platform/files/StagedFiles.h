@@ -40,7 +40,6 @@ private:
         QString temporary, path;
     };
     std::vector<Staged> staged_;
-    qint64 made_ = 0;         // temporaries made, for their names
     QList<QString> cleared_;  // folders whose dead runs' temporaries are gone
 };
 

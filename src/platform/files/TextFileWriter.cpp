@@ -1,13 +1,13 @@
 #include "EncodedText.h"
 #include "FileModes.h"
+#include "SaveFile.h"
 
-#include <QSaveFile>
 #include <QSysInfo>
 
 namespace velto::files {
 
 struct TextFileWriter::State {
-    QSaveFile file;
+    SaveFile file;
     Encoding encoding;
     QByteArray lineEnd;  // encoded once: every line ends alike
     // Each line with its end, encoded into the room the lines before left.

@@ -3,13 +3,13 @@
 #include "Grid.h"
 #include "GridDelegate.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 #include "platform/reports/ReportSite.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
-#include <QSaveFile>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -97,7 +97,7 @@ void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const
         out += format::csvLine(fields) + QLatin1String("\r\n");
     }
     const QByteArray bytes = out.toUtf8();
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!files::openPrivate(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }

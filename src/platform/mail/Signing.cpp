@@ -254,9 +254,8 @@ QString setIdentityPassphrase(const QString& folder, const QString& file, const 
     if (!openFile(path, passphrase, &error))
         return error;
     QFile out(passphraseFile(path));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!files::openPrivate(out, QIODevice::WriteOnly | QIODevice::Truncate, files::Sharing::OwnerOnly))
         return QStringLiteral("%1 could not be written.").arg(out.fileName());
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     out.write(secrets::protect(passphrase, secrets::places::kPassPhraseFile).toUtf8());
     return out.flush() ? QString() : QStringLiteral("%1 could not be written.").arg(out.fileName());
 }
@@ -399,9 +398,8 @@ QString makeTrialIdentity(const QString& folder, const QString& file, const QStr
     OPENSSL_free(der);
     // Its owner's alone before the key is in it.
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || out.write(bytes) != bytes.size() ||
-        !out.flush()) {
+    if (!files::openPrivate(out, QIODevice::WriteOnly | QIODevice::NewOnly, files::Sharing::OwnerOnly) ||
+        out.write(bytes) != bytes.size() || !out.flush()) {
         out.remove();
         return QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path));
     }

@@ -2,11 +2,11 @@
 // included): the composed pages drawn with Qt's painter, one text line every 1.25 times the font's height.
 #include "Composer.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace velto::report {
 
@@ -94,7 +94,7 @@ int Report::pageCount() const {
 }
 
 void Report::exportPdf(const QString& path) const {
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!files::openPrivate(file))
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     {

@@ -1,11 +1,11 @@
 #include "Report.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "Composer.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace velto::report {
@@ -119,7 +119,7 @@ void Report::setUserPaperSize(int length, int width) {
 }
 
 void Report::exportText(const QString& path, const TextExport& options) const {
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!files::openPrivate(file))
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     textPages(options, [&](const QString& page) {

@@ -1,5 +1,6 @@
 #include "ReportSite.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "Report.h"
 #include "platform/dialogs/Dialogs.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
@@ -115,7 +115,7 @@ QString printThroughBatch(const Report& report, const TextExport& options, const
 
 QString writePageFile(const QByteArray& bytes) {
     const QString file = pageFilePath();
-    QSaveFile out(file);
+    files::SaveFile out(file);
     if (!files::openPrivate(out) || out.write(bytes) != bytes.size() || !out.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
     return file;

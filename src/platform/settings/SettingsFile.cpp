@@ -1,11 +1,11 @@
 #include "SettingsFile.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace velto::settings {
@@ -141,9 +141,8 @@ void SettingsFile::writePrivate(const QString& path) const {
     // Private before a byte is in it, its temporary file included, whatever
     // the folder shares: it holds the site's protected secrets. The mask of
     // the process is left alone.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+    files::SaveFile file(path);
+    const bool written = files::openPrivate(file, QIODevice::WriteOnly, files::Sharing::OwnerOnly) &&
                          file.write(text) == text.size() && file.commit();
     if (!written)
         fail(QStringLiteral("The settings file %1 cannot be written: %2").arg(path, file.errorString()));

@@ -1,9 +1,9 @@
 #include "Transfer.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "platform/curl/Curl.h"
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <memory>
@@ -48,7 +48,7 @@ Server serverOf(const FtpAccount& account) {
 // Everything one transfer's callbacks share.
 struct Transfer {
     const TransferOptions* options = nullptr;
-    QSaveFile* file = nullptr;
+    files::SaveFile* file = nullptr;
     Phase phase = Phase::LookingUp;
     qint64 bytes = 0;
     QString lastReply;
@@ -207,7 +207,7 @@ TransferResult download(const FtpAccount& account, const QString& remotePath, co
     if (!remotePath.startsWith(QLatin1Char('/')) || remotePath.endsWith(QLatin1Char('/')))
         return failed(t, QStringLiteral("\"%1\" is not a file's path from the server's root.").arg(remotePath));
 
-    QSaveFile file(localPath);
+    files::SaveFile file(localPath);
     if (!files::openPrivate(file))
         return failed(t, QStringLiteral("%1 could not be written: %2").arg(localPath, file.errorString()));
     t.file = &file;

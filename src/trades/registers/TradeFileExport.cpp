@@ -1,10 +1,10 @@
 #include "TradeFileExport.h"
 #include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
 
 #include "TradeFileLayouts.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace velto::trades {
 
@@ -132,7 +132,7 @@ RunResult TradeFileExport::run(const TradeFileExportRequest& request,
     if (!q.next())
         return ended(Outcome::NotRun, QStringLiteral("No Trades Found"), kMessage);
 
-    QSaveFile file(request.path);
+    files::SaveFile file(request.path);
     if (!files::openPrivate(file))
         throw std::runtime_error(
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(request.path), file.errorString()).toStdString());

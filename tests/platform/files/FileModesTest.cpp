@@ -1,15 +1,17 @@
 #include "TestFiles.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/Files.h"
+#include "platform/files/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 using velto::test::fileMode;
 
@@ -35,7 +37,7 @@ TEST(PrivateFiles, EachFileIs0600FromItsFirstByteAndTheMaskStaysTheProcesss) {
     velto::test::write(dir.filePath("older.txt"), "made by an older version");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("older.txt")).constData(), 0644), 0);
     for (const char* name : {"new.txt", "older.txt"}) {
-        QSaveFile file(dir.filePath(name));
+        velto::files::SaveFile file(dir.filePath(name));
         ASSERT_TRUE(velto::files::openPrivate(file));
         // While a client's file is open, a file another part of the program
         // makes keeps the process's mask: nothing narrowed it meanwhile.
@@ -61,6 +63,93 @@ TEST(PrivateFiles, EachFileIs0600FromItsFirstByteAndTheMaskStaysTheProcesss) {
     EXPECT_EQ(plainMode(dir.filePath("book.xlsx")), int(0666 & ~mask));
     EXPECT_TRUE(velto::files::keepPrivate(dir.filePath("book.xlsx")));
     EXPECT_EQ(fileMode(dir.filePath("book.xlsx")), 0600);
+}
+
+// The names in `folder` whose modes (or owner) changed since `watch` began:
+// a file made wider and narrowed afterwards is one of them.
+class ModeChanges {
+public:
+    explicit ModeChanges(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_ATTRIB), 0);
+    }
+    ~ModeChanges() { ::close(fd_); }
+    ModeChanges(const ModeChanges&) = delete;
+    ModeChanges& operator=(const ModeChanges&) = delete;
+
+    QStringList names() const {
+        QStringList changed;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                changed << QFile::decodeName(event->len ? event->name : "");
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return changed;
+    }
+
+private:
+    int fd_;
+};
+
+// A reader who opens a client's file the moment it is made keeps reading it
+// whatever its mode becomes: it is made its user's alone, not made wider and
+// narrowed after, whichever writer makes it.
+TEST(PrivateFiles, EachFileIsItsUsersAloneFromItsMakingNotNarrowedAfter) {
+    QTemporaryDir dir;
+    const ModeChanges changes(dir.path());
+    {
+        velto::files::SaveFile file(dir.filePath("Contract_C001.htm"));
+        ASSERT_TRUE(velto::files::openPrivate(file));
+        file.write("C001,USDINR,1000");
+        ASSERT_TRUE(file.commit());
+    }
+    {
+        velto::files::TextFileWriter lines(dir.filePath("lines.csv"), velto::files::Encoding::Windows1252);
+        lines.writeLine(u"C001,USDINR,1000");
+        lines.commit();
+    }
+    for (const auto& [name, sharing] : {std::pair{"trcu.bad", velto::files::Sharing::AsFolder},
+                                        {"identity.pass", velto::files::Sharing::OwnerOnly}}) {
+        QFile appended(dir.filePath(name));
+        ASSERT_TRUE(velto::files::openPrivate(appended, QIODevice::Append, sharing));
+        appended.write("C001");
+    }
+    EXPECT_EQ(changes.names(), QStringList());
+    for (const char* name : {"Contract_C001.htm", "lines.csv", "trcu.bad", "identity.pass"})
+        EXPECT_EQ(fileMode(dir.filePath(name)), 0600) << name;
+}
+
+// Written whole or not at all: until its commit the file under its name is
+// the one that was there, and a file not committed leaves nothing behind.
+TEST(PrivateFiles, ASavedFileReachesItsNameOnlyByItsCommit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NetPos_C001.txt");
+    velto::test::write(path, "yesterday's");
+    const auto entries = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); };
+    for (const bool cancelled : {true, false}) {
+        velto::files::SaveFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("today's");
+        EXPECT_EQ(velto::test::read(path), "yesterday's");
+        EXPECT_EQ(entries().size(), 2);
+        if (cancelled)
+            file.cancelWriting();
+    }
+    EXPECT_EQ(velto::test::read(path), "yesterday's") << "neither was committed";
+    EXPECT_EQ(entries(), QStringList{"NetPos_C001.txt"});
+
+    velto::files::SaveFile file(path);
+    EXPECT_FALSE(file.open(QIODevice::Append)) << "a saved file is written whole";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("today's");
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(velto::test::read(path), "today's");
+    EXPECT_EQ(entries(), QStringList{"NetPos_C001.txt"});
+
+    velto::files::SaveFile nowhere(dir.filePath("missing/NetPos_C001.txt"));
+    EXPECT_FALSE(velto::files::openPrivate(nowhere));
+    EXPECT_FALSE(nowhere.commit());
 }
 
 TEST(PrivateFiles, FoldersMadeAre0700AndThoseThereKeepTheirModes) {
@@ -102,14 +191,14 @@ TEST(PrivateFiles, AFolderSharedByADefaultAclKeepsTheModesItsAclGives) {
                          size_t(acl.size()), 0),
               0)
         << "the test folder's file system keeps no ACLs";
-    QSaveFile file(dir.filePath("NetPos_C001.txt"));
+    velto::files::SaveFile file(dir.filePath("NetPos_C001.txt"));
     ASSERT_TRUE(velto::files::openPrivate(file));
     file.write("C001");
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(fileMode(dir.filePath("NetPos_C001.txt")), 0640);
 
     QTemporaryDir other;
-    QSaveFile elsewhere(other.filePath("NetPos_C001.txt"));
+    velto::files::SaveFile elsewhere(other.filePath("NetPos_C001.txt"));
     ASSERT_TRUE(velto::files::openPrivate(elsewhere));
     ASSERT_TRUE(elsewhere.commit());
     EXPECT_EQ(fileMode(other.filePath("NetPos_C001.txt")), 0600);

@@ -12,7 +12,7 @@ void Window::throughAVariable() {
 }
 
 void Window::itself() {
-    QSaveFile file(report::pageFilePath());
+    files::SaveFile file(report::pageFilePath());
     file.open(QIODevice::WriteOnly);
 }
 
