@@ -2,6 +2,7 @@
 
 #include "accounts/Balances.h"
 #include "platform/db/Dialect.h"
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ qint64 writeRecords(const Session& s, files::TextFileWriter& out, const QString&
             fields << rows.text(i);
         if (shape)
             shape(fields);
-        out.writeLine(fields.join(QLatin1Char(',')));
+        out.writeLine(format::layoutLine(fields));
         ++written;
     }
     return written;
@@ -116,8 +117,7 @@ RunResult exportFinancialBalances(const Session& s, const QDate& asOn, const QSt
             lines.params);
         qint64 written = 0;
         while (rows.next()) {
-            out.writeLine(
-                QStringLiteral("%1,%2,%3").arg(rows.text(0), format::databaseNumberText(rows.number(1)), rows.text(2)));
+            out.writeLine(format::layoutLine({rows.text(0), format::databaseNumberText(rows.number(1)), rows.text(2)}));
             ++written;
         }
         return written;

@@ -18,7 +18,8 @@ QString csvField(const QString& text);
 QString csvLine(const QStringList& fields);
 
 // A line of a file in an exchange's own layout (the trade files other
-// systems take in, the margin upload files): the fields as they stand,
+// systems take in, the margin upload files, the masters the front office
+// takes in): the fields as they stand,
 // joined by commas, nothing quoted, as the exchanges write and read them. A
 // comma inside a value shifts the later fields, as the takers expect.
 QString layoutLine(const QStringList& fields);
