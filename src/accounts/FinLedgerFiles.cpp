@@ -1,6 +1,7 @@
 #include "FinLedgerFiles.h"
 
 #include "LedgerReports.h"
+#include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 
@@ -11,9 +12,13 @@ namespace velto::accounts {
 
 namespace {
 
-// Writes one client's file; the reason when it was not written.
+// Writes one client's file where it is kept, `file`; a mail run writes it
+// in its own folder first (`attached`) and mails that one: another period
+// ending the same day names its files alike. The reason when it was not
+// written.
 QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLedgerFileOptions& options,
-                        const QString& client, QString& file) {
+                        const QString& client, QString& file, const MailRun* run = nullptr,
+                        QString* attached = nullptr) {
     file = financialLedgerFile(options, request.to, client);
     if (file.isEmpty())
         return QStringLiteral("the code cannot name a file");
@@ -21,10 +26,15 @@ QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLed
         return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(file).absolutePath());
     request.firstCode = request.lastCode = client;
     const auto report = financialLedgerReport(s, request);
+    const QString target = run ? run->attachment(QFileInfo(file).fileName()) : file;
     if (options.pdf)
-        report->exportPdf(file);
+        report->exportPdf(target);
     else
-        report->exportText(file, {.linesPerPage = 60, .charactersPerInch = 15});
+        report->exportText(target, {.linesPerPage = 60, .charactersPerInch = 15});
+    if (run) {
+        run->keep(target, file);
+        *attached = target;
+    }
     return {};
 }
 
@@ -73,15 +83,17 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
                                   const FinLedgerFileOptions& options, const mail::SmtpAccount& account) {
+    const QString subject = QStringLiteral("Financial Ledger");
+    const MailRun mailing = MailRun::start(s, {subject, selection.exchange, selection.from, selection.to});
     const QHash<QString, QString> addresses = mailAddresses(s);
     FinLedgerRun run;
-    const QString subject = QStringLiteral("Financial Ledger");
     for (const QString& client : financialLedgerAccounts(s, selection)) {
         const QString address = addresses.value(client);
         if (address.isEmpty())
             continue;
-        QString file;
-        if (const QString why = writeClientFile(s, selection, options, client, file); !why.isEmpty()) {
+        QString file, attached;
+        if (const QString why = writeClientFile(s, selection, options, client, file, &mailing, &attached);
+            !why.isEmpty()) {
             run.notDone.append({client, why});
             continue;
         }
@@ -91,7 +103,7 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
             run.notDone.append({client, refused});
             continue;
         }
-        const auto sent = mail::sendMail(account, {to, {}, subject, subject, {file}});
+        const auto sent = mailing.send(account, {to, {}, subject, subject, {attached}});
         if (sent)
             run.written << file;
         else

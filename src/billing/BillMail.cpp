@@ -1,9 +1,8 @@
 #include "BillMail.h"
-#include "platform/files/FileModes.h"
+#include "common/MailRun.h"
 
 #include "platform/files/FileNames.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMap>
 
@@ -74,7 +73,8 @@ ui::Message mailingMessage(const QString& doneText, const QString& what, const Q
     return {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
 }
 
-BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account, const QString& folder) {
+BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account) {
+    const MailRun run = MailRun::start(s, {m.heading, m.report.exchange, m.report.from, m.report.to});
     BillMailResult result;
     const QMap<QString, QString> to = addresses(s);
     const QStringList& fields = billReportFields();
@@ -92,15 +92,13 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
             result.notMailed << UnmailedClient{client, files::whyNoFileName(client, QStringLiteral("the client code"))};
             return;
         }
-        const QString path = QDir(folder).filePath(m.attachment(client));
-        files::makePrivateFolder(QFileInfo(path).path());
+        const QString path = run.attachment(m.attachment(client));
         const auto report = billReport(report::RowSource::held(fields, rows, billReportKinds()), m.heading);
         if (m.pdf)
             report->exportPdf(path);
         else
             report->exportText(path, kBillText);
-        const mail::SendResult sent =
-            mail::MailViaOutlook(account, to.value(client), QString(), path, m.subject(client));
+        const mail::SendResult sent = run.send(account, to.value(client), QString(), path, m.subject(client));
         QFile::remove(path);
         if (sent)
             result.mailed << client;

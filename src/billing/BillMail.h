@@ -45,13 +45,13 @@ BillMail dailyTextMail(const BillReportRequest& report);
 BillMail dailyPdfMail(const BillReportRequest& report);
 BillMail expiryTextMail(const BillReportRequest& report);
 
-// Sends the mails through `account`, each client's file written into
-// `folder` as his rows pass (the bills are read in one query, ordered by
-// client) and removed once his mail is sent or refused. A code that cannot
+// Sends the mails through `account`, each client's file written into the
+// run's own folder as his rows pass (the bills are read in one query,
+// ordered by client) and removed once his mail is sent or refused; one run
+// of a kind, exchange and period at a time (MailRun). A code that cannot
 // name a file is not mailed. The message ("Message") keeps the window's
 // text only when every mail went; else it names each client not mailed
 // and why.
-BillMailResult mailBills(const Session& s, const BillMail& mail, const mail::SmtpAccount& account,
-                         const QString& folder);
+BillMailResult mailBills(const Session& s, const BillMail& mail, const mail::SmtpAccount& account);
 
 }  // namespace velto::billing

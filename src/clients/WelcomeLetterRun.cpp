@@ -1,5 +1,6 @@
 #include "WelcomeLetterRun.h"
 
+#include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 
@@ -53,6 +54,10 @@ QList<Addressee> mailList(const Session& s, const WelcomeLetterRequest& r) {
 
 QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
                                         const std::function<void(const QString&)>& progress) {
+    const bool period = request.profile.dateFrom.isValid() && request.profile.dateTo.isValid();
+    const MailRun run =
+        MailRun::start(s, {QStringLiteral("Welcome Letter"), request.profile.exchange,
+                           period ? request.profile.dateFrom : QDate(), period ? request.profile.dateTo : QDate()});
     const QList<Addressee> addressees = mailList(s, request);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
     if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
@@ -77,8 +82,12 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
             letters.append(letter);
             continue;
         }
-        const QString pdf = QDir(folder).filePath(QStringLiteral("Client_Profile_%1.pdf").arg(to.code));
+        // Mailed from the run's own folder, then kept in the day's folder:
+        // another exchange's run of the day names its letters alike.
+        const QString name = QStringLiteral("Client_Profile_%1.pdf").arg(to.code);
+        const QString pdf = run.attachment(name);
         clientProfileReport(std::move(rows)).exportPdf(pdf);
+        run.keep(pdf, QDir(folder).filePath(name));
         QString wrongAddress;
         mail::Message message;
         message.to = mail::parseAddresses(to.email, &wrongAddress);
@@ -91,7 +100,7 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         message.subject = QStringLiteral("Client Profile");
         message.body = body;
         message.attachments = QStringList{pdf};
-        const mail::SendResult sent = mail::sendMail(request.account, message);
+        const mail::SendResult sent = run.send(request.account, message);
         letter.result = sent ? WelcomeLetter::Result::Sent : WelcomeLetter::Result::Failed;
         letter.reason = sent.error;
         letters.append(letter);

@@ -1,9 +1,12 @@
 #include "ErrorReporter.h"
 
 #include "DataLock.h"
+#include "MailRun.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Report.h"
+
+#include <optional>
 
 namespace velto {
 
@@ -46,11 +49,16 @@ void show(const ErrorMessage& message) {
 }  // namespace
 
 void ShowError(const std::exception& error) {
-    // The door into the books refused a locked date: said as the postings say it.
-    if (const auto* locked = dynamic_cast<const DateLocked*>(&error)) {
+    // Refusals in their own words: a date the door into the books refused,
+    // as the postings say it; a batch of mails that runs elsewhere.
+    std::optional<ui::Message> own;
+    if (const auto* locked = dynamic_cast<const DateLocked*>(&error))
+        own = locked->message();
+    else if (const auto* running = dynamic_cast<const MailRunRefused*>(&error))
+        own = running->message();
+    if (own) {
         ui::dialogs().resetPointer();
-        const ui::Message m = locked->message();
-        ui::messageBox(m.title, m.text, m.icon);
+        ui::messageBox(own->title, own->text, own->icon);
         return;
     }
     show(errorMessageFor(error));

@@ -1,5 +1,6 @@
 #include "ConfirmationExport.h"
 
+#include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 
@@ -89,10 +90,9 @@ ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
 }
 
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
-                                   MailType type, const QString& workFolder) {
-    if (!files::makePrivateFolder(workFolder))
-        throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(workFolder));
-    const QString attachment = QDir(workFolder).filePath(QStringLiteral("Confirmation.txt"));
+                                   MailType type) {
+    const MailRun run = MailRun::start(s, {kSubject, output.request.exchange, output.request.from, output.request.to});
+    const QString attachment = run.attachment(QStringLiteral("Confirmation.txt"));
     ConfirmationMail out;
     for (const ConfirmationClient& client : confirmationClients(s, output.request, {}, true)) {
         ConfirmationRequest one = output.request;
@@ -105,7 +105,7 @@ ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& o
         message.body = type == MailType::OutlookExpress ? kSubject : QString();
         message.attachments = {attachment};
         const mail::SendResult sent =
-            message.to.isEmpty() ? mail::SendResult{false, error} : mail::sendMail(account, message);
+            message.to.isEmpty() ? mail::SendResult{false, error} : run.send(account, message);
         if (sent)
             ++out.sent;
         else

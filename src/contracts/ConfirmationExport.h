@@ -52,8 +52,9 @@ struct ConfirmationMail {
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed);
 
 // Mails each client with a mail address his confirmation as the attachment
-// "Confirmation.txt", written in `workFolder` for each in turn.
+// "Confirmation.txt", written in the run's own folder for each in turn; one
+// run of an exchange and period at a time (MailRun).
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
-                                   MailType type, const QString& workFolder);
+                                   MailType type);
 
 }  // namespace velto::contracts

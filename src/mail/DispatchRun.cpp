@@ -1,7 +1,7 @@
 #include "DispatchRun.h"
 
 #include "MailSettings.h"
-#include "common/DispatchLock.h"
+#include "common/MailRun.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
@@ -139,8 +139,8 @@ QString mailSubject(const QString& type, const QDate& date, const QString& code)
     return QStringLiteral("%1 (Currency) FOR %2-%3").arg(type, date.toString(QStringLiteral("dd-MM-yyyy")), code);
 }
 
-SendResult sendDocument(const SmtpAccount& account, const QString& addresses, const QString& subject,
-                        const QString& body, const QStringList& attachments) {
+SendResult sendDocument(const MailRun& run, const SmtpAccount& account, const QString& addresses,
+                        const QString& subject, const QString& body, const QStringList& attachments) {
     QString error;
     const QStringList to = parseAddresses(addresses, &error);
     if (to.isEmpty())
@@ -149,7 +149,7 @@ SendResult sendDocument(const SmtpAccount& account, const QString& addresses, co
     for (const QString& file : attachments)
         if (!file.isEmpty())
             files << file;
-    return sendMail(account, {to, {}, subject, body, files});
+    return run.send(account, {to, {}, subject, body, files});
 }
 
 DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const DispatchPrompts& prompts) {
@@ -202,9 +202,12 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
     // last mail: two runs started together each read the day's log before
     // either had mailed anything, and each mailed every document, the second
     // taking the first one's documents being mailed for a stopped run's.
-    const DispatchLock running = takeDispatchLock(s, r.exchange, r.date, r.type);
-    if (!running)
-        return refused(running.refusal);
+    std::optional<MailRun> running;
+    try {
+        running.emplace(MailRun::start(s, {r.type, r.exchange, r.date, {}}));
+    } catch (const MailRunRefused& e) {
+        return refused(e.message().text);
+    }
     const QHash<QString, QString> clients = addresses(s);
     const QHash<QString, Earlier> earlier = earlierRuns(s, r);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;
@@ -261,8 +264,8 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         } else {
             o.status = kSending;
             writeLog(s, r, o, at);
-            if (const SendResult mailed =
-                    sendDocument(account, o.email, mailSubject(r.type, r.date, o.code), body, {o.file, o.certFile})) {
+            if (const SendResult mailed = sendDocument(*running, account, o.email, mailSubject(r.type, r.date, o.code),
+                                                       body, {o.file, o.certFile})) {
                 o.status = kSent;
                 ++result.sent;
             } else {

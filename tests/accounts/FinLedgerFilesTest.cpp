@@ -1,8 +1,10 @@
 #include "LedgerBook.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
 #include "accounts/ClientLedgerExports.h"
 #include "accounts/FinLedgerFiles.h"
+#include "common/MailRun.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -100,6 +102,34 @@ TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox[0]["subject"].toString(), "Financial Ledger");
     EXPECT_EQ(inbox[0]["attachments"].toArray().first()["name"].toString(), "Fin_C1_30042024.pdf");
+}
+
+// While another workstation mails the period's ledgers, a second run of them
+// is refused before its first mail; once the other ends, each client gets
+// his ledger once.
+TEST_F(FinLedgerFilesTest, OneRunOfAPeriodsLedgersMailsAtATime) {
+    const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), true, false, false};
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    {
+        Session other = anotherWorkstation(database, owner());
+        const MailRun running = MailRun::start(
+            other, {QStringLiteral("Financial Ledger"), selection.exchange, selection.from, selection.to});
+        EXPECT_EQ(refusalOf([&] {
+                      accounts::mailFinancialLedgers(session, selection, options,
+                                                     server.account(mail::Security::StartTls));
+                  }),
+                  QStringLiteral("Mail of Financial Ledger of All for 01-04-2024 to 30-04-2024 "
+                                 "is in progress on another workstation!"));
+        EXPECT_TRUE(server.received().empty());
+    }
+    const auto mailed =
+        accounts::mailFinancialLedgers(session, selection, options, server.account(mail::Security::StartTls));
+    EXPECT_EQ(mailed.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
+                                           folder.filePath("30042024/Fin_C2_30042024.pdf")}))
+        << "the files mailed are kept where the export keeps them";
+    for (const QString& file : mailed.written)
+        EXPECT_EQ(test::run("qpdf", {"--check", file}).code, 0) << file.toStdString();
+    EXPECT_EQ(server.received().size(), 2u);
 }
 
 // Every account carries an opening row, a dormant one's at 0: the runs go by

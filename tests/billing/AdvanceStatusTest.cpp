@@ -1,6 +1,8 @@
 #include "AdvancePostingTest.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "billing/advance/AdvanceStatus.h"
+#include "common/MailRun.h"
 
 #include <QJsonObject>
 
@@ -154,10 +156,19 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
     theirs.toClient = QStringLiteral("A06");
     buildAdvanceStatus(other, theirs);
 
-    QStringList told;
-    const ReminderResult r = mailAdvanceReminders(session, false, peer.account(mail::Security::StartTls),
-                                                  [&](const QString& code) { told << code; });
+    // The other clerk's reminders, started while these go, are refused
+    // before their first mail.
+    QStringList told, refusals;
+    const ReminderResult r =
+        mailAdvanceReminders(session, false, peer.account(mail::Security::StartTls), [&](const QString& code) {
+            told << code;
+            refusals << test::refusalOf(
+                [&] { mailAdvanceReminders(other, true, peer.account(mail::Security::StartTls)); });
+        });
     EXPECT_EQ(told, (QStringList{"A01", "A07"})) << "A05 has no address";
+    EXPECT_EQ(
+        refusals,
+        QStringList(2, QStringLiteral("Mail of Advance Brokerage Reminders is in progress on another workstation!")));
     EXPECT_EQ(r.mailed, QStringList{"A01"});
     ASSERT_EQ(r.notMailed.size(), 1);
     EXPECT_EQ(r.notMailed[0].client, QStringLiteral("A07"));

@@ -1,6 +1,8 @@
 #include "BillingTest.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "billing/BillMail.h"
+#include "common/MailRun.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@ namespace {
 class BillMailTest : public test::BillingTest {
 protected:
     BillMailTest() {
+        // The runs' own folders go under the test's.
+        qputenv("TMPDIR", folder.path().toLocal8Bit());
         parameters({{"COMPANY", "VELTO CURRENCY BROKING"}});
         const QDate next = day.addDays(1);
         struct Bill {
@@ -55,6 +59,7 @@ protected:
             day = first;
         }
     }
+    ~BillMailTest() override { qunsetenv("TMPDIR"); }
     BillReportRequest request(BillReportKind kind = BillReportKind::FutureMtm) const {
         return {exchange, day, day.addDays(1), kind, {}, QStringLiteral("G1"), {}, {}};
     }
@@ -92,7 +97,7 @@ TEST_F(BillMailTest, TheWindowsMailsGoToTheReportsOwnClients) {
     };
     size_t seen = 0;
     for (const Case& c : cases) {
-        const BillMailResult r = mailBills(session, c.mail, peer.account(mail::Security::StartTls), folder.path());
+        const BillMailResult r = mailBills(session, c.mail, peer.account(mail::Security::StartTls));
         const std::vector<QJsonObject> inbox = peer.received();
         ASSERT_EQ(inbox.size(), seen + 1) << c.name;
         EXPECT_EQ(subjects({inbox.back()}), c.received) << c.name;
@@ -106,7 +111,8 @@ TEST_F(BillMailTest, TheWindowsMailsGoToTheReportsOwnClients) {
         EXPECT_TRUE(r.message.text.endsWith(QStringLiteral("\nMailed to: C001"))) << r.message.text.toStdString();
         EXPECT_EQ(r.message.title, QStringLiteral("Message"));
         EXPECT_EQ(r.outcome, Outcome::Failed);
-        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "every file is removed after its mail";
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << "every file is removed after its mail, the run's folder after the run";
     }
     // The text mail's file holds both days' bills of the client.
     const QByteArray text = QByteArray::fromBase64(peer.received()
@@ -122,12 +128,29 @@ TEST_F(BillMailTest, EveryMailSentKeepsTheWindowsText) {
     BillReportRequest r = request();
     r.fromClient = QStringLiteral("C001");
     r.toClient = QStringLiteral("C001");
-    const BillMailResult sent =
-        mailBills(session, dailyTextMail(r), peer.account(mail::Security::StartTls), folder.path());
+    const BillMailResult sent = mailBills(session, dailyTextMail(r), peer.account(mail::Security::StartTls));
     EXPECT_EQ(sent.outcome, Outcome::Done);
     EXPECT_EQ(sent.message.text, QStringLiteral("MTM Bills Emailed to Clients Successfully"));
-    EXPECT_EQ(mailBills(session, expiryTextMail(r), peer.account(mail::Security::StartTls), folder.path()).message.text,
+    EXPECT_EQ(mailBills(session, expiryTextMail(r), peer.account(mail::Security::StartTls)).message.text,
               QStringLiteral("Future Expiry Bills Emailed to Clients Successfully"));
+}
+
+// While another workstation mails the bills of the exchange and days, a
+// second run of that kind is refused before its first mail (the text and
+// the PDF mails are one kind: each would mail every client); the expiry
+// bills go meanwhile.
+TEST_F(BillMailTest, OneRunOfAKindOfBillsMailsAtATime) {
+    Session other = test::anotherWorkstation(database, owner());
+    const MailRun running =
+        MailRun::start(other, {QStringLiteral("Daily MTM Bills"), QStringLiteral("NSE"), request().from, request().to});
+    for (const BillMail& m : {dailyTextMail(request()), dailyPdfMail(request())}) {
+        EXPECT_EQ(test::refusalOf([&] { mailBills(session, m, peer.account(mail::Security::StartTls)); }),
+                  QStringLiteral("Mail of Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 is "
+                                 "in progress on another workstation!"));
+    }
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(mailBills(session, expiryTextMail(request()), peer.account(mail::Security::StartTls)).mailed,
+              QStringList{"C001"});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "clients/ClientListing.h"
 #include "clients/WelcomeLetterRun.h"
+#include "common/MailRun.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -104,6 +106,29 @@ TEST_F(ClientProfileTest, WelcomeLettersReachTheServerAndTheOthersAreListed) {
 
     request.profile.dateTo = QDate();
     EXPECT_EQ(sendWelcomeLetters(session, request).size(), 3) << "'Date To' empty: no date range, as the report";
+}
+
+// A second clerk who starts the same letters while the first run mails is
+// refused before his first mail: each client gets his letter once.
+TEST_F(ClientProfileTest, OneRunOfTheWelcomeLettersAtATime) {
+    test::SmtpPeer server(test::SmtpPeer::Mode::StartTls);
+    WelcomeLetterRequest request;
+    request.profile = {"NSE", QDate(2024, 6, 1), QDate(2024, 6, 30), {}, {}};
+    request.applicationFolder = folder.path();
+    request.account = server.account(mail::Security::StartTls);
+    Session other = test::anotherWorkstation(database, owner());
+    QStringList refusals;
+    const QList<WelcomeLetter> letters = sendWelcomeLetters(session, request, [&](const QString&) {
+        refusals << test::refusalOf([&] { sendWelcomeLetters(other, request); });
+    });
+    EXPECT_EQ(refusals, QStringList(3, QStringLiteral("Mail of Welcome Letter of NSE for 01-06-2024 to 30-06-2024 is "
+                                                      "in progress on another workstation!")));
+    ASSERT_EQ(letters.size(), 3);
+    QStringList mailed;
+    for (const QJsonObject& m : server.received())
+        mailed << m[QStringLiteral("to")].toString();
+    mailed.sort();
+    EXPECT_EQ(mailed, (QStringList{"ab01@client.test", "cd02@client.test"}));
 }
 
 TEST_F(ClientProfileTest, AWelcomeLetterWhoseCodeCannotNameAFileWritesAndSendsNothing) {

@@ -1,8 +1,10 @@
 #include "ConfirmationFixture.h"
+#include "OtherWorkstation.h"
 #include "PrintPipe.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
 #include "common/DateText.h"
+#include "common/MailRun.h"
 #include "contracts/ConfirmationExport.h"
 #include "contracts/screens/COCONF.h"
 #include "platform/reports/ReportSite.h"
@@ -14,6 +16,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <map>
+#include <thread>
 
 namespace velto::contracts {
 namespace {
@@ -143,6 +148,60 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     EXPECT_EQ(received[1]["body"].toString().trimmed(), "Trade Confirmation");
     qunsetenv("VELTO_SITE_KEY");
     qunsetenv("VELTO_SMTP_CA_FILE");
+}
+
+// Two clerks mail the week's confirmations at once: while the first run is in
+// the midst of a client's mail, the second of the same exchange and week is
+// refused before it mails anyone, and a run of another batch (every
+// exchange, C2 alone) writes its own "Confirmation.txt" meanwhile. Each
+// client gets the first run's mail once, and every mail holds its
+// addressee's confirmation alone.
+TEST_F(ConfirmationExportTest, TwoRunsAtOnceMailEachClientOnceWithHisOwnConfirmation) {
+    const test::SmtpPeer peer(test::SmtpPeer::Mode::Tls, true, {}, QStringLiteral("c1@clients.test"));
+    const mail::SmtpAccount account = peer.account(mail::Security::Tls);
+    const ConfirmationOutput nse{week(), {}, QStringLiteral("NSE"), {}};
+    ConfirmationOutput c2Everywhere{week("All"), {}, QStringLiteral("All"), {}};
+    c2Everywhere.request.fromCode = c2Everywhere.request.toCode = QStringLiteral("C2");
+
+    // The first clerk's workstation: a connection of its own.
+    ConfirmationMail first;
+    std::thread firstClerk([&] {
+        Session mine;
+        mine.con3 = database.connect();
+        mine.user = owner();
+        mine.vars = session.vars;
+        mine.applicationFolder = session.applicationFolder;
+        first = mailConfirmations(mine, nse, account, MailType::Outlook);
+    });
+    ASSERT_TRUE(peer.waitUntilHeld()) << "the first run reached C1's mail";
+    const size_t before = peer.received().size();
+    EXPECT_EQ(test::refusalOf([&] { mailConfirmations(session, nse, account, MailType::Outlook); }),
+              QStringLiteral("Mail of Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 is "
+                             "in progress on another workstation!"));
+    EXPECT_EQ(peer.received().size(), before) << "refused before its first mail";
+    const ConfirmationMail other = mailConfirmations(session, c2Everywhere, account, MailType::Outlook);
+    peer.release();
+    firstClerk.join();
+    EXPECT_EQ(first.sent, 2);
+    EXPECT_TRUE(first.failed.isEmpty()) << first.failed.join('|').toStdString();
+    EXPECT_EQ(other.sent, 1);
+
+    std::map<QString, int> mails;
+    for (const QJsonObject& m : peer.received()) {
+        const QString to = m["to"].toString();
+        ++mails[to];
+        const QJsonObject attached = m["attachments"].toArray()[0].toObject();
+        EXPECT_EQ(attached["name"].toString(), "Confirmation.txt");
+        const QString text = QString::fromUtf8(QByteArray::fromBase64(attached["bytes"].toString().toLatin1()));
+        const bool toC1 = to == QLatin1String("c1@clients.test");
+        EXPECT_TRUE(text.contains(toC1 ? QStringLiteral("CLIENT C1") : QStringLiteral("CLIENT C2")))
+            << to.toStdString() << " was mailed:\n"
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(toC1 ? QStringLiteral("CLIENT C2") : QStringLiteral("CLIENT C1")))
+            << to.toStdString() << " was mailed:\n"
+            << text.toStdString();
+    }
+    EXPECT_EQ(mails, (std::map<QString, int>{{"c1@clients.test", 1}, {"c2@clients.test", 2}}));
 }
 
 }  // namespace

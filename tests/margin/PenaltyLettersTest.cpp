@@ -1,7 +1,7 @@
 #include "PenaltyFixture.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
-#include "common/DispatchLock.h"
+#include "common/MailRun.h"
 #include "margin/penalty/PenaltyLetters.h"
 #include "margin/screens/Penality_Log.h"
 
@@ -106,8 +106,7 @@ TEST_F(PenaltyLettersTest, OneRunOfADaysLettersMailsAtATime) {
         Session other;
         other.con3 = database.connect();
         other.user = other.vars.accUser = owner();
-        const DispatchLock running = takeDispatchLock(other, QStringLiteral("NSE"), kTrade, QStringLiteral("PENALTY"));
-        ASSERT_TRUE(running);
+        const MailRun running = MailRun::start(other, {QStringLiteral("PENALTY"), QStringLiteral("NSE"), kTrade, {}});
         const LettersMailed refused = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
         EXPECT_EQ(refused.outcome, Outcome::Refused);
         EXPECT_EQ(refused.message.text,

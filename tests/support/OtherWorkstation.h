@@ -1,7 +1,10 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "common/MailRun.h"
 #include "platform/db/Dialect.h"
+
+#include <functional>
 
 namespace velto::test {
 
@@ -25,5 +28,25 @@ private:
     std::unique_ptr<db::Connection> connection_;
     db::Transaction work_;
 };
+
+// Another workstation of the company between its runs: a session of the
+// owner on a connection of its own.
+inline Session anotherWorkstation(const TestDatabase& database, const QString& owner) {
+    Session other;
+    other.con3 = database.connect();
+    other.user = other.vars.accUser = owner;
+    return other;
+}
+
+// What a mail run started beside another's was told: the refusal, or "it
+// ran" where it was not refused.
+inline QString refusalOf(const std::function<void()>& run) {
+    try {
+        run();
+        return QStringLiteral("it ran");
+    } catch (const MailRunRefused& e) {
+        return e.message().text;
+    }
+}
 
 }  // namespace velto::test

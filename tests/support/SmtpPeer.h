@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,8 +28,9 @@ class SmtpPeer {
 public:
     enum class Mode { Plain, StartTls, Tls };
 
-    // `refused`: a recipient the server refuses.
-    explicit SmtpPeer(Mode mode, bool auth = true, const QString& refused = {}) {
+    // `refused`: a recipient the server refuses; `held`: one whose first mail
+    // waits at its recipient until release().
+    explicit SmtpPeer(Mode mode, bool auth = true, const QString& refused = {}, const QString& held = {}) {
         QStringList args{smtpServerScript(), inbox_.path()};
         if (mode != Mode::Plain) {
             makeCertificate();
@@ -38,6 +40,8 @@ public:
             args << QStringLiteral("--auth") << kUser << kPassword;
         if (!refused.isEmpty())
             args << QStringLiteral("--refuse") << refused;
+        if (!held.isEmpty())
+            args << QStringLiteral("--hold") << held;
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("/usr/bin/python3"), args);
         if (!server_.waitForStarted() || !server_.waitForReadyRead(20000))
@@ -58,6 +62,19 @@ public:
         a.password = kPassword;
         a.caFile = cert();
         return a;
+    }
+
+    // Waits until the held mail is waiting (a minute at most, for a server
+    // that never gets it); false when it did not come.
+    bool waitUntilHeld() const {
+        for (int i = 0; i < 3000 && !QFile::exists(QDir(inbox_.path()).filePath(QStringLiteral("held"))); ++i)
+            QThread::msleep(20);
+        return QFile::exists(QDir(inbox_.path()).filePath(QStringLiteral("held")));
+    }
+    // The held mail goes on.
+    void release() const {
+        QFile file(QDir(inbox_.path()).filePath(QStringLiteral("release")));
+        file.open(QIODevice::WriteOnly);
     }
 
     std::vector<QJsonObject> received() const {

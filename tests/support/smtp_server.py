@@ -7,9 +7,12 @@ the text body, every attachment (file name and base64 bytes) and the
 message as it came (raw, undecoded).
 
     smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
-                   [--discard]
+                   [--discard] [--hold ADDRESS]
 
 With --discard (the benchmarks' many mails) a message is only counted: OUTDIR/count holds how many came.
+With --hold, the first mail to ADDRESS waits at its recipient, OUTDIR/held
+written, until OUTDIR/release is there: a test acts while a run is in the
+midst of a mail.
 """
 import asyncio
 import base64
@@ -29,6 +32,7 @@ class Keeper:
         self.count = 0
         self.refused = None
         self.discard = False
+        self.hold = None
 
     async def handle_DATA(self, server, session, envelope):
         if self.discard:
@@ -63,6 +67,11 @@ class Keeper:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address == self.refused:
             return "550 No such user here"
+        if address == self.hold:
+            self.hold = None
+            open(os.path.join(self.folder, "held"), "w").close()
+            while not os.path.exists(os.path.join(self.folder, "release")):
+                await asyncio.sleep(0.02)
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
@@ -81,7 +90,7 @@ def main():
         flag = args.pop(0)
         if flag in ("--tls", "--starttls", "--auth"):
             options[flag] = (args.pop(0), args.pop(0))
-        elif flag == "--refuse":
+        elif flag in ("--refuse", "--hold"):
             options[flag] = args.pop(0)
         elif flag == "--discard":
             options[flag] = True
@@ -106,6 +115,7 @@ def main():
     keeper = Keeper(folder)
     keeper.refused = options.get("--refuse")
     keeper.discard = options.get("--discard", False)
+    keeper.hold = options.get("--hold")
     server = loop.run_until_complete(loop.create_server(
         lambda: SMTP(keeper, hostname="localhost", loop=loop, **smtp_options),
         host="127.0.0.1", port=0, ssl=server_ssl))

@@ -1,4 +1,5 @@
 #include "AdvanceStatus.h"
+#include "common/MailRun.h"
 
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
@@ -185,6 +186,9 @@ QString reminderBody(const AdvanceStatusRow& row, bool withBrokerage) {
 
 ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const mail::SmtpAccount& account,
                                     const std::function<void(const QString& code)>& mailing) {
+    // Two workstations' lists of the day hold the same schemes: one run of
+    // reminders at a time, whatever its list.
+    const MailRun run = MailRun::start(s, {QStringLiteral("Advance Brokerage Reminders"), {}, {}, {}});
     // The list is read whole first: each mail takes the server a while and
     // no query stays open on the connection meanwhile.
     struct Reminder {
@@ -226,7 +230,7 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
         }
         m.subject = QStringLiteral("Your Advance Brokerage Plan ") + r.row.code;
         m.body = reminderBody(r.row, withBrokerage);
-        const mail::SendResult sent = mail::sendMail(account, m);
+        const mail::SendResult sent = run.send(account, m);
         if (sent)
             result.mailed << r.row.code;
         else

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace velto::billing {
 
@@ -38,10 +37,7 @@ QString exportBills(const report::Report& report, const QString& title, const QD
 mail::SmtpAccount companyAccount(Session& s) { return mail::companyMailAccount(s.db(), s.user); }
 
 BillMailResult sendBillMails(Session& s, const BillMail& mail, const MailAccountOf& account, QWidget* parent) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        throw report::ReportError(QStringLiteral("no folder for the bills' files: ") + folder.errorString());
-    BillMailResult result = mailBills(s, mail, account(s), folder.path());
+    BillMailResult result = mailBills(s, mail, account(s));
     ui::messageBox(result.message.title, result.message.text, result.message.icon, result.message.buttons, parent);
     return result;
 }

@@ -2,11 +2,12 @@
 #include "platform/files/FileModes.h"
 
 #include "PenaltyChecks.h"
-#include "common/DispatchLock.h"
+#include "common/MailRun.h"
 #include "platform/files/FileNames.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <optional>
 
 namespace velto::margin::penalty {
 
@@ -95,9 +96,11 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
     }
     // Held to the last letter: the letters keep no record of what went
     // before, and another workstation's run of the day would mail each again.
-    const DispatchLock running = takeDispatchLock(s, m.exchange, m.day, QStringLiteral("PENALTY"));
-    if (!running) {
-        result.message = validate(running.refusal);
+    std::optional<MailRun> running;
+    try {
+        running.emplace(MailRun::start(s, {QStringLiteral("PENALTY"), m.exchange, m.day, {}}));
+    } catch (const MailRunRefused& e) {
+        result.message = e.message();
         return result;
     }
     // The clients are read before the first mail.
@@ -127,7 +130,7 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
             QString error;
             const QStringList to = mail::parseAddresses(c.email, &error);
             const mail::SendResult sent = to.isEmpty() ? mail::SendResult{false, error}
-                                                       : mail::sendMail(account, {to, {}, m.subject, body, {file}});
+                                                       : running->send(account, {to, {}, m.subject, body, {file}});
             status = sent ? QStringLiteral("SEND") : notSent(sent.error);
         }
         if (status == QLatin1String("SEND"))

@@ -127,7 +127,7 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
     return out;
 }
 
-Mailing mailDocuments(const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
+Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
                       const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
                       const std::function<QString(const DocumentClient&)>& subjectOf) {
     Mailing out;
@@ -138,7 +138,7 @@ Mailing mailDocuments(const std::vector<DocumentClient>& clients, const Document
         if (address.trimmed().isEmpty()) {
             status = QStringLiteral("mail not sent: no e-mail address");
         } else if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
-            const mail::SendResult sent = mail::MailViaOutlook(account, address, QString(), path->second, subjectOf(c));
+            const mail::SendResult sent = run.send(account, address, QString(), path->second, subjectOf(c));
             status = mailStatus(sent);
         } else {
             status = QStringLiteral("mail not sent: ") + written.whyNot.at(c.code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MailRun.h"
 #include "common/Session.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Mail.h"
@@ -68,14 +69,16 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
                                       const DocumentReport& reportOf, DocumentFormat format,
                                       const report::TextExport& text);
 
-// Each client's document mailed to `addressOf` him with `subjectOf` him
-// and no body; the lines of the mail log, its header first, say what became
-// of each. A client without an address or a document is not mailed.
+// Each client's document mailed by `run` to `addressOf` him with
+// `subjectOf` him and no body; the lines of the mail log, its header first,
+// say what became of each. A client without an address or a document is not
+// mailed. The run's lock covers every document it mails: their names carry
+// what the run is of.
 struct Mailing {
     QStringList log;
     int failed = 0;
 };
-Mailing mailDocuments(const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
+Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
                       const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
                       const std::function<QString(const DocumentClient&)>& subjectOf);
 

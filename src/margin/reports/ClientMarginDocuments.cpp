@@ -111,12 +111,13 @@ DocumentRun mailClientMargins(const Session& s, const ClientMarginSelection& r, 
                               const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed) {
     if (auto refusal = refuseMarginExportFolder(o.exportFolder))
         return {*refusal, {}, {}, {}};
+    const MailRun run = MailRun::start(s, {QStringLiteral("Client Margin Report"), r.exchange, r.day, {}});
     const QString dayFolder = dayFolderOf(o);
     const std::vector<DocumentClient> clients = marginClients(s, r, true);
     DocumentsWritten w = writeDocuments(s, r, o, clients, dayFolder, installed);
     const QString day = r.day.toString(QStringLiteral("dd-MM-yyyy"));
     const Mailing mailed = mailDocuments(
-        clients, w, account, [](const DocumentClient& c) { return c.email.section(QLatin1Char(';'), 0, 0); },
+        run, clients, w, account, [](const DocumentClient& c) { return c.email.section(QLatin1Char(';'), 0, 0); },
         [&](const DocumentClient& c) {
             return QStringLiteral("Client Margin Report of Currency Segment %1-%2").arg(day, c.code);
         });

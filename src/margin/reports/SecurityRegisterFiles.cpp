@@ -90,11 +90,14 @@ DocumentRun mailSecurityRegisters(const Session& s, const SecurityRegisterReques
                                   const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed) {
     if (auto refusal = refuseRegisterExportFolder(folders.exportFolder))
         return {*refusal, {}, {}, {}};
+    // Of the day the registers' files are named by: two periods ending on it
+    // write the same files.
+    const MailRun run = MailRun::start(s, {QStringLiteral("Security Register"), {}, r.to, {}});
     const std::vector<DocumentClient> clients =
         clientsOf(s, tables::SECURITYDEPOSIT, QStringLiteral("d.TRXDATE >= ? AND d.TRXDATE <= ?"), r);
     DocumentsWritten w = writeRegisters(s, r, folders, clients, installed);
     const Mailing mailed = mailDocuments(
-        clients, w, account, [](const DocumentClient& c) { return c.email; },
+        run, clients, w, account, [](const DocumentClient& c) { return c.email; },
         [](const DocumentClient&) { return QStringLiteral("Security Register"); });
     const QString log = QDir(folders.exportFolder)
                             .filePath(QStringLiteral("SecReg_%1.csv").arg(r.to.toString(QStringLiteral("ddMMyyyy"))));

@@ -2,6 +2,7 @@
 
 #include "DeliveryGainWork.h"
 #include "ReportFiles.h"
+#include "common/MailRun.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileNames.h"
@@ -39,6 +40,7 @@ std::vector<std::pair<QString, QString>> reportClients(const Session& s, const D
 
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
                               const QString& folder, const mail::SmtpAccount& account) {
+    const MailRun run = MailRun::start(s, {QStringLiteral("Profit/Loss Report"), r.exchange, r.billFrom, r.billTo});
     ReportMails result;
     for (const auto& [client, address] : reportClients(s, r, ReportClients::Mail)) {
         QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
@@ -47,7 +49,7 @@ ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest&
             why = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(file).fileName());
         if (why.isEmpty()) {
             const mail::SendResult sent =
-                mail::MailViaOutlook(account, address, QString(), file, QStringLiteral("Profit/Loss Report"));
+                run.send(account, address, QString(), file, QStringLiteral("Profit/Loss Report"));
             if (!sent)
                 why = sent.error;
         }

@@ -2,8 +2,10 @@
 
 #include "NetPositionExport.h"
 #include "NetPositionFiles.h"
+#include "common/MailRun.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
+#include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/mail/Mail.h"
 
@@ -97,6 +99,8 @@ std::vector<Recipient> mailRecipients(const Session& session, const NetPositionS
 
 MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
                             const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed) {
+    const MailRun run = MailRun::start(session, {QStringLiteral("Net Position"), selection.exchange, selection.dateFrom,
+                                                 selection.asOnDate() ? QDate() : selection.dateTo});
     MailResult result;
     const std::vector<Recipient> recipients = mailRecipients(session, selection, kind);
     if (recipients.empty()) {
@@ -104,8 +108,11 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
         result.text = QStringLiteral("No Client Found!");
         return result;
     }
-    const QString folder =
-        kind == MailKind::Pdf ? exportFolder(selection, ExportKind::Pdf, applicationFolder, {}) : applicationFolder;
+    // The PDF mail leaves the day's folder, where the PDF export puts its
+    // files, as it always did.
+    if (const QString day = exportFolder(selection, ExportKind::Pdf, applicationFolder, {});
+        kind == MailKind::Pdf && !files::makePrivateFolder(day))
+        throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(day).toStdString());
     std::vector<CodeFile> files;
     std::map<QString, QString> pathOf;
     for (const Recipient& r : recipients) {
@@ -115,7 +122,9 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
         }
         const QString name = kind == MailKind::Pdf ? exportFileName(selection, ExportKind::Pdf, r.code)
                                                    : QStringLiteral("NetPos_%1.txt").arg(r.code);
-        files.push_back({r.code, QDir(folder).filePath(name)});
+        // Written in the run's own folder and gone once mailed: older versions
+        // wrote them beside the program, where another run's took their names.
+        files.push_back({r.code, run.attachment(name)});
         pathOf[r.code] = files.back().path;
     }
     NetPositionSelection each = selection;
@@ -130,8 +139,7 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
         const QString path = pathOf.at(r.code);
         const QString body =
             kind == MailKind::Text && selection.outlookExpress ? QStringLiteral("Net Position") : QString();
-        const mail::SendResult sent =
-            mail::MailViaOutlook(account, r.email, body, path, subject(selection, kind, r.code));
+        const mail::SendResult sent = run.send(account, r.email, body, path, subject(selection, kind, r.code));
         if (sent)
             ++result.sent;
         else

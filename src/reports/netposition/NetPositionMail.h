@@ -35,9 +35,10 @@ struct MailResult {
     QString title, text;
 };
 
-// Writes every listed client's file in one pass, then mails each his own
-// through the company's mail account and deletes it after his turn; the
-// PDFs' day folder stays. The subjects and bodies are the desktop mail
+// Writes every listed client's file in one pass, in the run's own folder
+// (one run of an exchange and day at a time, MailRun), then mails each his
+// own through the company's mail account and deletes it after his turn; the
+// PDFs' day folder is made and stays. The subjects and bodies are the desktop mail
 // clients' ("MS Outlook", "Outlook Express").
 MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
                             const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed = {});

@@ -3,9 +3,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/mail/Mail.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <map>
 
@@ -19,18 +17,17 @@ QString withCode(const QString& text, const QString& code) {
 
 }  // namespace
 
-ClientMailResult mailEachClient(const mail::SmtpAccount& account,
+ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
                                 const report::RowSource& all, const ClientMail& mail) {
     ClientMailResult result;
     result.recipients = int(recipients.size());
-    QTemporaryDir folder;
     const auto sendOne = [&](const QString& code, const QString& email, std::vector<QVariantList> held) {
         if (!files::canBeFileName(code)) {
             result.notReached << QStringLiteral("%1: the client code cannot name a file").arg(code);
             return;
         }
-        const QString path = QDir(folder.path()).filePath(withCode(mail.fileName, code));
+        const QString path = run.attachment(withCode(mail.fileName, code));
         try {
             mail.layout(code, report::RowSource::held(all.fields(), std::move(held), all.kinds()))
                 ->exportText(path, mail.form);
@@ -40,8 +37,7 @@ ClientMailResult mailEachClient(const mail::SmtpAccount& account,
                 << QStringLiteral("%1: his file could not be written (%2)").arg(code, QString::fromUtf8(e.what()));
             return;
         }
-        const mail::SendResult sent =
-            mail::MailViaOutlook(account, email, QString(), path, withCode(mail.subject, code));
+        const mail::SendResult sent = run.send(account, email, QString(), path, withCode(mail.subject, code));
         QFile::remove(path);
         if (sent)
             result.sent << code;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MailRun.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/RowSource.h"
 
@@ -9,10 +10,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace velto::mail {
-struct SmtpAccount;
-}
 
 namespace velto::reports::positions {
 
@@ -38,11 +35,11 @@ struct ClientMail {
 // Mails each recipient (code, address) his own report, laid out from his rows
 // of `all` (one read of every client's rows, ordered by client, the code
 // first): a recipient whose rows the read does not hold gets an empty
-// report. Files live in a private folder, named only where the code can
-// name a file, and go once sent; a file that cannot be written is named and
+// report, by `run`. Files live in the run's own folder, named only where the
+// code can name a file, and go once sent; a file that cannot be written is named and
 // nothing is sent to him. The result's message is `done`, then the clients
 // not reached with why.
-ClientMailResult mailEachClient(const mail::SmtpAccount& account,
+ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
                                 const report::RowSource& all, const ClientMail& mail);
 

@@ -93,6 +93,8 @@ std::shared_ptr<report::Report> commodityNetPositionReport(const Session& s, con
 }
 
 ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetPositionRequest& r) {
+    const MailRun run = MailRun::start(s, {QStringLiteral("Net Position Report"), r.exchange, r.dateFrom,
+                                           r.dates == CommodityDates::AsOn ? QDate() : r.dateTo});
     ClientMailResult result;
     const mail::SmtpAccount account = mail::companyMailAccount(s.db(), s.user);
     if (account.host.isEmpty()) {
@@ -143,7 +145,7 @@ ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetP
         one.clientFrom = one.clientTo = code;
         return layOut(one, lines, {}, std::move(his));
     };
-    return mailEachClient(account, recipients, commodityNetPositionRows(s, everyone), how);
+    return mailEachClient(run, account, recipients, commodityNetPositionRows(s, everyone), how);
 }
 
 }  // namespace velto::reports::positions

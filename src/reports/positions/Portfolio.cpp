@@ -123,6 +123,7 @@ bool hasDoubleClosingRates(const Session& session, const QDate& day) {
 }
 
 ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
+    const MailRun run = MailRun::start(s, {QStringLiteral("Portfolio Report"), r.exchange, r.onDate, {}});
     ClientMailResult result;
     // The recipients: clients with an address holding an open contract on
     // the day, among the trades the list would read.
@@ -171,7 +172,7 @@ ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
         one.clientFrom = one.clientTo = code;
         return portfolioReport(s, one, std::move(his));
     };
-    return mailEachClient(account, recipients, portfolioRows(s, r), how);
+    return mailEachClient(run, account, recipients, portfolioRows(s, r), how);
 }
 
 }  // namespace velto::reports::positions

@@ -1,10 +1,12 @@
 #include "CsvRows.h"
 #include "Modal.h"
+#include "OtherWorkstation.h"
 #include "PrintPipe.h"
 #include "SiblingOwners.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "margin/MarginStatementData.h"
 #include "margin/reports/ClientMarginDocuments.h"
@@ -369,6 +371,25 @@ TEST_F(ClientMarginReportTest, TheMailRunLogsWhatBecameOfEachMail) {
               QStringLiteral("Client Margin Report of Currency Segment 18-12-2026-C1"));
     EXPECT_EQ(inbox[0][QStringLiteral("attachments")].toArray()[0][QStringLiteral("name")].toString(),
               QStringLiteral("MGN_C1_18122026_NSE.pdf"));
+}
+
+// While another workstation mails the day's margin reports of the exchange,
+// a second run is refused before its first mail and writes no log.
+TEST_F(ClientMarginReportTest, OneRunOfADaysMarginReportsMailsAtATime) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
+    QTemporaryDir exports;
+    MarginDocumentOptions o;
+    o.exportFolder = exports.path();
+    o.today = QDate(2026, 12, 20);
+    Session other = test::anotherWorkstation(database, owner());
+    const MailRun running =
+        MailRun::start(other, {QStringLiteral("Client Margin Report"), QStringLiteral("NSE"), kT, {}});
+    EXPECT_EQ(
+        test::refusalOf(
+            [&] { mailClientMargins(session, selection(), o, peer.account(mail::Security::StartTls), {}); }),
+        QStringLiteral("Mail of Client Margin Report of NSE for 18-12-2026 is in progress on another workstation!"));
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_TRUE(QDir(exports.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // The log is read as a spreadsheet program reads it: a name holding a comma

@@ -1,4 +1,5 @@
 #include "Modal.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "common/screens/FrmMG13.h"
@@ -195,6 +196,22 @@ TEST_F(SecurityRegisterTest, TheMailRunLogsWhatBecameOfEachMail) {
     mailSecurityRegisters(session, range(QStringLiteral("A1")), {exports.path(), false},
                           peer.account(mail::Security::StartTls), {});
     EXPECT_EQ(textOf(log).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 2);
+}
+
+// Two periods that end on one day write the same files: while another
+// workstation mails the registers of the day, a second run of them is
+// refused before its first mail.
+TEST_F(SecurityRegisterTest, OneRunOfADaysRegistersMailsAtATime) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
+    QTemporaryDir exports;
+    Session other = test::anotherWorkstation(database, owner());
+    const MailRun running = MailRun::start(other, {QStringLiteral("Security Register"), {}, kTo, {}});
+    EXPECT_EQ(test::refusalOf([&] {
+                  mailSecurityRegisters(session, {kFrom.addDays(1), kTo, {}}, {exports.path(), false},
+                                        peer.account(mail::Security::StartTls), {});
+              }),
+              QStringLiteral("Mail of Security Register for 31-12-2026 is in progress on another workstation!"));
+    EXPECT_TRUE(peer.received().empty());
 }
 
 // The screen opens on the financial year; a client code leaves its name or

@@ -1,5 +1,7 @@
 #include "DeliveryGainFixture.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
+#include "common/MailRun.h"
 #include "reports/fifo/ReportFiles.h"
 #include "reports/fifo/ReportMail.h"
 
@@ -38,6 +40,20 @@ TEST_F(ReportMailTest, EachClientIsMailedHisFileOfTheDayAndTheRestAreListed) {
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox.front()[QStringLiteral("subject")].toString(), "Profit/Loss Report");
     EXPECT_EQ(inbox.front()[QStringLiteral("attachments")].toArray().size(), 1);
+
+    // While another workstation mails the period's reports, a second run is
+    // refused before its first mail.
+    Session other = anotherWorkstation(database, owner());
+    const MailRun running =
+        MailRun::start(other, {QStringLiteral("Profit/Loss Report"), r.exchange, r.billFrom, r.billTo});
+    EXPECT_EQ(refusalOf([&] {
+                  reports::fifo::mailClientReports(session, r, true, folder.path(),
+                                                   peer.account(mail::Security::StartTls));
+              }),
+              QStringLiteral("Mail of Profit/Loss Report of NSE for ") + kDay1.toString(QStringLiteral("dd-MM-yyyy")) +
+                  QStringLiteral(" to ") + kDay3.toString(QStringLiteral("dd-MM-yyyy")) +
+                  QStringLiteral(" is in progress on another workstation!"));
+    EXPECT_EQ(peer.received().size(), 1u);
 }
 
 }  // namespace

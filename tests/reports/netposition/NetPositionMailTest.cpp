@@ -1,5 +1,7 @@
 #include "NetPositionFixture.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
+#include "common/MailRun.h"
 #include "reports/netposition/NetPositionMail.h"
 
 #include <QDir>
@@ -75,6 +77,21 @@ TEST_F(NetPositionMailTest, EachClientGetsHisOwnStatementAndARefusedOneIsListed)
     }
     EXPECT_TRUE(QDir(app.filePath("15032024")).exists());
     EXPECT_TRUE(QDir(app.filePath("15032024")).entryList(QDir::Files).isEmpty());
+}
+
+// While another workstation mails the day's net positions of the exchange, a
+// second run of either kind is refused before its first file and mail.
+TEST_F(NetPositionMailTest, OneRunOfADaysNetPositionsMailsAtATime) {
+    bill("C1", "FUT");
+    Session other = anotherWorkstation(database, owner());
+    const MailRun running = MailRun::start(other, {QStringLiteral("Net Position"), QStringLiteral("NSE"), kDay, {}});
+    for (MailKind kind : {MailKind::Text, MailKind::Pdf}) {
+        EXPECT_EQ(refusalOf([&] { mailNetPositions(session, selection(), kind, app.path()); }),
+                  "Mail of Net Position of NSE for " + kDay.toString(QStringLiteral("dd-MM-yyyy")) +
+                      " is in progress on another workstation!");
+    }
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_TRUE(QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(NetPositionMailTest, NobodyToMailSaysSo) {

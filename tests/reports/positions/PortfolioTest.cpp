@@ -1,8 +1,10 @@
 #include "DataCase.h"
 #include "Modal.h"
+#include "OtherWorkstation.h"
 #include "PositionFixture.h"
 #include "PrintPipe.h"
 #include "SmtpPeer.h"
+#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
@@ -167,6 +169,23 @@ TEST_F(PortfolioMailTest, EachClientGetsHisListAndTheRefusedOneIsNamed) {
     EXPECT_FALSE(sentText.contains("JPYINR"));
     EXPECT_TRUE(w.Text6->text().isEmpty());
     EXPECT_TRUE(QDir(site.path()).entryList({"Portfolio_*"}, QDir::Files).isEmpty());
+}
+
+// While another workstation mails the day's lists, the window's mail is
+// refused in the dispatch's words before its first mail.
+TEST_F(PortfolioMailTest, ASecondRunOfTheDaysListsIsRefusedBeforeItsFirstMail) {
+    Session other = anotherWorkstation(database, owner());
+    const MailRun running =
+        MailRun::start(other, {QStringLiteral("Portfolio Report"), QStringLiteral("NSE"), kDay, {}});
+    frmportfolio w(session);
+    w.Text1->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
+    w.Text3->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
+    w.Command6->click();
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(dialogs.last().text, "Mail of Portfolio Report of NSE for " +
+                                       kDay.toString(QStringLiteral("dd-MM-yyyy")) +
+                                       " is in progress on another workstation!");
+    EXPECT_TRUE(peer.received().empty());
 }
 
 TEST_F(PortfolioTest, NoMailAccountNoClientSaySo) {
