@@ -1,8 +1,10 @@
 #include "CommodityPositionFixture.h"
 #include "DataCase.h"
 #include "Modal.h"
+#include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
+#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
@@ -208,6 +210,20 @@ TEST_F(CommodityNetPositionMail, EachClientGetsHisReportAndTheRefusedOneIsNamed)
     EXPECT_FALSE(sentText.contains("Name C2"));
     EXPECT_TRUE(QDir(site.path()).entryList({"NetPos_*"}, QDir::Files).isEmpty());
     EXPECT_TRUE(QDir::temp().entryList({"NetPos_*"}, QDir::Files).isEmpty());
+}
+
+// While another workstation mails the day's reports of the exchange, the
+// window's mail is refused before its first mail.
+TEST_F(CommodityNetPositionMail, ASecondRunOfTheDaysReportsIsRefused) {
+    Session other = anotherWorkstation(database, owner());
+    const MailBatch day{QStringLiteral("Net Position Report"), QStringLiteral("MCX"), kDay, {}};
+    const MailRun running = MailRun::start(other, day);
+    conetpos w(session);
+    onTheDay(w);
+    w.Command7->click();
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(dialogs.last().text, mailBatchRefusal(day));
+    EXPECT_TRUE(peer.received().empty());
 }
 
 TEST_F(CommodityNetPositionMail, NoMailAccountOrNoClientSendsNothing) {
