@@ -17,6 +17,7 @@
 #include "BenchDay.h"
 #include "PlainPass.h"
 #include "batch/ClientNetPositionExport.h"
+#include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/netposition/NetPositionExport.h"
@@ -35,14 +36,18 @@ namespace {
 
 const QString kNse = QStringLiteral("NSE");
 
-// Each client's net per contract, grouped and read forward: no prices, no layers.
+// Each client's net per contract, grouped and read forward: no prices, no
+// layers. The same trades as the View's: the broker's mirror of each trade
+// is no client's position, and summing it too made the yardstick twice the
+// View's rows.
 double plainGroupedRead(Session& s) {
+    const QString own = GetOwnCmId(s, kNse);
     return bench::seconds([&] {
         auto q = s.db().query(QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, SUM(TRN_QTY), SUM(TRN_QTY * TRADEPRICE) "
-                                             "FROM %1 WHERE TRADE_DATE <= ? AND EXCHANGE = ? GROUP BY CLIENTCODE, "
-                                             "SECURITYNAME ORDER BY CLIENTCODE, SECURITYNAME")
+                                             "FROM %1 WHERE TRADE_DATE <= ? AND EXCHANGE = ? AND CLIENTCODE <> ? "
+                                             "GROUP BY CLIENTCODE, SECURITYNAME ORDER BY CLIENTCODE, SECURITYNAME")
                                   .arg(s.table(tables::CUTRNMAST)),
-                              {bench::kDay, kNse});
+                              {bench::kDay, kNse, own});
         double sum = 0;
         while (q.next())
             sum += q.number(2);
