@@ -187,6 +187,14 @@ private:
         QString purValue = QStringLiteral("SUM(G.PUR)");
         QString saleValue = QStringLiteral("ABS(SUM(G.SALE))");
         QString traded = QStringLiteral("SUM(G.TRADED)");
+        if (period) {
+            // A sale at the market rate is summed as a positive value. A
+            // group none of whose trades has a price and a quantity traded
+            // nothing, as the sum of its trades' values reads.
+            traded = QStringLiteral(
+                         "SUM(CASE WHEN G.PRICED = 0 THEN NULL ELSE G.PUR %1 G.SALE + COALESCE(G.UNTRADED, 0) END)")
+                         .arg(sel_.marketRate ? QLatin1Char('-') : QLatin1Char('+'));
+        }
         if (period && sel_.marketRate)
             saleValue = QStringLiteral("SUM(G.SALE)");
         if (kind == Branch::OptionBf) {
@@ -213,8 +221,8 @@ private:
         b << closeRate() << QStringLiteral(" AS CLOSE_RATE, ") << mtm << QStringLiteral(" AS MTM, ");
         if (period) {
             b << QStringLiteral(
-                     "SUM(G.BROK) AS BROK, SUM(CASE %1 WHEN 'Charge' THEN G.STAXBROK WHEN 'Pay' THEN G.STAXBROK "
-                     "ELSE 0 END * %2 / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
+                     "SUM(COALESCE(G.STAXBROK, 0)) AS BROK, SUM(CASE %1 WHEN 'Charge' THEN G.STAXBROK WHEN 'Pay' "
+                     "THEN G.STAXBROK ELSE 0 END * %2 / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
                      .arg(method, d_.decimalSql(QStringLiteral(
                                       "CASE WHEN G.OLDERRATE = 1 THEN P2.STAXPER_OLD ELSE P2.STAXPER END")));
         } else {
@@ -276,8 +284,7 @@ private:
         if (sel_.withOrgCode)
             g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
         g << bought.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ")
-          << sold.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS SOLD, SUM(T.TRN_QTY) AS QTY, SUM(") << brok
-          << QStringLiteral(") AS BROK");
+          << sold.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS SOLD, SUM(T.TRN_QTY) AS QTY");
         if (period) {
             const QString traded = value(QStringLiteral("T.TRADEPRICE"));
             QString each = traded + QStringLiteral(" + ") + brok;
@@ -287,12 +294,21 @@ private:
                 sale = absoluteValue(QStringLiteral("T.TRADEPRICE"));
             }
             // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
+            // What was traded is what was bought and sold, with the trades of
+            // no quantity apart (branch() adds them up): a day's trade is
+            // valued twice, not three times, and the brokerage summed once.
             g << QStringLiteral(", ") << bought.arg(each) << QStringLiteral(" AS PUR, ") << sold.arg(sale)
-              << QStringLiteral(" AS SALE, SUM(%1) AS TRADED, ").arg(each);
+              << QStringLiteral(
+                     " AS SALE, SUM(CASE WHEN T.TRN_QTY = 0 THEN %1 END) AS UNTRADED, COUNT(CASE WHEN T.TRN_QTY IS "
+                     "NOT NULL AND T.TRADEPRICE IS NOT NULL THEN 1 END) AS PRICED, ")
+                     .arg(each);
             g << QStringLiteral("T.OLDERRATE AS OLDERRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
             g << QStringLiteral("SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN %1 ELSE 0 END) AS TURNOVER")
                      .arg(absoluteValue(QStringLiteral("T.TRADEPRICE")));
-        } else if (kind != Branch::OptionBf) {
+        } else {
+            g << QStringLiteral(", SUM(") << brok << QStringLiteral(") AS BROK");
+        }
+        if (!period && kind != Branch::OptionBf) {
             // The valuation price of the carried trades.
             const QString v = value(kind == Branch::FirstDayBf && sel_.marketRate ? QStringLiteral("T.TRADEPRICE")
                                                                                   : QStringLiteral("T.NETPRICE"));

@@ -212,6 +212,37 @@ TEST_F(NetPositionQueryTest, HeadingColumnsCarryTheOptions) {
     EXPECT_TRUE(q.constantValues[1].isNull());
 }
 
+// What a position traded is every trade's value, at its brokerage unless
+// at the market rate: a trade of no quantity still costs its brokerage, a
+// trade without a price is valued at nothing, and a position none of whose
+// trades has a price has no MTM.
+TEST_F(NetPositionQueryTest, TheMtmCountsEveryTradeOnceWhateverItsQuantityOrPrice) {
+    add({"C1", kFut, 2000, 83.25, 20});
+    add({"C1", kFut, -1000, 83.4, 10});
+    add({"C1", kFut, 0, 83.3, 7});  // a trade of no quantity
+    add({"C2", kFut, 2000, 83.25, 20});
+    add({"C2", kFut, -1000, 83.4, 10});  // its price is taken away below
+    add({"C3", kFut, 1000, 83.25, 5});   // and these two's
+    add({"C3", kFut, -500, 83.3, 5});
+    for (const qint64 serial : {5, 6, 7})
+        db().execute(QStringLiteral("UPDATE %1 SET TRADEPRICE = NULL WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST)),
+                     {serial});
+    // The close is 83.5 on 1,000 units bought net by C1 and C2.
+    const std::vector<std::pair<bool, QStringList>> cases{
+        {false, {"C1 363.00", "C2 -83020.00", "C3 ~"}},
+        {true, {"C1 400.00", "C2 -83000.00", "C3 ~"}},
+    };
+    for (const auto& [marketRate, expected] : cases) {
+        auto s = selection();
+        s.marketRate = marketRate;
+        QStringList got;
+        for (const db::Row& r : run(s))
+            got << QStringLiteral("%1 %2").arg(
+                r.text("CODE"), r.isNull("mtm") ? QStringLiteral("~") : QString::number(r.number("mtm"), 'f', 2));
+        EXPECT_EQ(got, expected) << "at the market rate: " << marketRate;
+    }
+}
+
 TEST_F(NetPositionQueryTest, ExchangeAllAndTheOwnAccount) {
     add({"C1", kFut, 1000, 83.25});
     add({"CM1", kFut, 1000, 83.25});
