@@ -46,15 +46,24 @@ void BillCancellation::cancel(Session& s, LedgerJournal& journal) const {
 
     // A client's lines are his own, those charged on his behalf, and, for
     // the own clearing-member code, the clearing bank's line of his bill.
+    // Each of the three is found through an index of its own column. The
+    // day is given as a range there: against an equality on the day, SQLite,
+    // which keeps no statistics of the ledger, takes the day's index and
+    // reads every line of the day for one client's few.
+    QString ledgerDay = QStringLiteral("TR_DATE = ?");
+    db::Params ledgerParams{tradeDate};
+    if (!client.isEmpty()) {
+        ledgerDay = QStringLiteral("TR_DATE BETWEEN ? AND ?");
+        ledgerParams.add(tradeDate);
+    }
+    ledgerParams.add(exchange).append(billNo.params);
     QString ledgerClient;
-    db::Params ledgerParams;
     if (!client.isEmpty()) {
         ledgerClient = QStringLiteral(" AND (PARTY_CD = ? OR ETAX_CLIENT = ? OR BILLNO = ?)");
-        ledgerParams = {client, client, billNumber(type, client, tradeDate)};
+        ledgerParams.add(client).add(client).add(billNumber(type, client, tradeDate));
     }
     const SqlCondition tradeClient = ofClient(QStringLiteral("CLIENTCODE"), client);
-    const BookRows lines{QStringLiteral("TR_DATE = ? AND EXCHANGE = ? AND ") + billNo.sql + ledgerClient,
-                         db::Params{tradeDate, exchange}.append(billNo.params).append(ledgerParams),
+    const BookRows lines{ledgerDay + QStringLiteral(" AND EXCHANGE = ? AND ") + billNo.sql + ledgerClient, ledgerParams,
                          QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND ") + billNo.sql + tradeClient.sql,
                          db::Params{tradeDate, exchange}.append(billNo.params).append(tradeClient.params)};
     step(50);

@@ -9,15 +9,15 @@ namespace velto::billing::BillMasterChecks {
 
 namespace {
 
-// The client master rows, aliased `m`, of the day's clients; the date and
-// exchange bound in that order. Own codes are compared with NOT EXISTS: a
-// parameter row without one must not hide every client.
-QString daysClients(const Session& s) {
+// Whether the client master row `m` is one of the day's clients; the date
+// and exchange bound in that order. Own codes are compared with NOT EXISTS:
+// a parameter row without one must not hide every client.
+QString isDaysClient(const Session& s) {
     return QStringLiteral(
-               "%1 m WHERE EXISTS (SELECT 1 FROM %2 t WHERE t.CLIENTCODE = m.PAR_CODE "
+               "EXISTS (SELECT 1 FROM %1 t WHERE t.CLIENTCODE = m.PAR_CODE "
                "AND t.TRADE_DATE = ? AND t.EXCHANGE = ?) "
-               "AND NOT EXISTS (SELECT 1 FROM %3 p WHERE p.COMCMID = m.PAR_CODE)")
-        .arg(s.table(tables::CUPARTYMST), s.table(tables::CUTRNMAST), s.table(tables::CUPARA));
+               "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.COMCMID = m.PAR_CODE)")
+        .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARA));
 }
 
 // The distinct client codes of the day's trades on the exchange, as the
@@ -40,7 +40,8 @@ QString dayClientCodes(const Session& s) {
 // The day's clients (or the selective client) whose `column` is empty.
 QStringList clientsWithout(Session& s, const QString& column, const QDate& tradeDate, const QString& exchange,
                            const QString& client) {
-    QString sql = QStringLiteral("SELECT DISTINCT m.PAR_CODE FROM %1 AND m.%2 IS NULL").arg(daysClients(s), column);
+    QString sql = QStringLiteral("SELECT DISTINCT m.PAR_CODE FROM %1 m WHERE m.%2 IS NULL AND %3")
+                      .arg(s.table(tables::CUPARTYMST), column, isDaysClient(s));
     db::Params params{tradeDate, exchange};
     if (!client.isEmpty()) {
         sql += QStringLiteral(" AND m.PAR_CODE = ?");
@@ -98,12 +99,15 @@ MasterCheckFinding check(Session& s, const QDate& tradeDate, const QString& exch
         !codes.isEmpty())
         return {kNoBranch, codes};
     // A client without a branch is listed here too, as an empty code: the
-    // branch check above saw the selective client alone.
+    // branch check above saw the selective client alone. The few branches
+    // come first: SQLite tests the conditions in their order, and a look
+    // into the day's trades for each of the master's clients read them for
+    // one client's bill as for the day's.
     if (QStringList codes =
             codeList(s,
-                     QStringLiteral("SELECT DISTINCT m.BRANCHIND FROM %1 AND NOT EXISTS "
-                                    "(SELECT 1 FROM %2 b WHERE b.CODE = m.BRANCHIND) ORDER BY m.BRANCHIND")
-                         .arg(daysClients(s), s.table(tables::BRANCHMST)),
+                     QStringLiteral("SELECT DISTINCT m.BRANCHIND FROM %1 m WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM %2 b WHERE b.CODE = m.BRANCHIND) AND %3 ORDER BY m.BRANCHIND")
+                         .arg(s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST), isDaysClient(s)),
                      {tradeDate, exchange});
         !codes.isEmpty())
         return {kBranchNotInMaster, codes};

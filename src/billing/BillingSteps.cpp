@@ -31,6 +31,10 @@ QList<schema::Step> declaredSteps() {
         // the run rewrites one day's detail of one exchange out of years of it
         schema::createIndex(0, QStringLiteral("SCRIPSUMCUR_DAY_IDX"), QStringLiteral("SCRIPSUMCUR"),
                             QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE")}),
+        // and one client's of that day, when his bill alone is built again
+        schema::createIndex(
+            0, QStringLiteral("SCRIPSUMCUR_CLIENT_IDX"), QStringLiteral("SCRIPSUMCUR"),
+            QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTID")}),
         // stamp-duty slabs: a fixed amount ("F") or a factor of the value ("P")
         // for a contract side whose value lies between TURNFR and TURNTO
         createTable(0, QStringLiteral("STAMP_MASTER"),
@@ -90,6 +94,10 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUSTOCKTRN"), QStringLiteral("ONESIDED VARCHAR2(1)")),
         schema::createIndex(0, QStringLiteral("CUSTOCKTRN_DAY_IDX"), QStringLiteral("CUSTOCKTRN"),
                             QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
+        // A client's bill posted again removes his own stock lines of the day.
+        schema::createIndex(
+            0, QStringLiteral("CUSTOCKTRN_CLIENT_IDX"), QStringLiteral("CUSTOCKTRN"),
+            QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE")}),
         schema::createIndex(0, QStringLiteral("PARTYTRN_DAY_IDX"), QStringLiteral("PARTYTRN"),
                             QStringList{QStringLiteral("TR_DATE"), QStringLiteral("EXCHANGE")}),
         // A repost removes whole postings: the door finds each one's other
@@ -112,6 +120,11 @@ QList<schema::Step> declaredSteps() {
                             QStringList{QStringLiteral("BILLNO"), QStringLiteral("WDATE")}),
         schema::createIndex(0, QStringLiteral("CUSTOCKTRN_BILL_IDX"), QStringLiteral("CUSTOCKTRN"),
                             QStringList{QStringLiteral("BILLNO"), QStringLiteral("WDATE")}),
+        // A client's bill posted again removes the charge lines posted on his
+        // behalf, found by him rather than among the day's tens of thousands.
+        schema::createIndex(0, QStringLiteral("PARTYTRN_CHARGED_IDX"), QStringLiteral("PARTYTRN"),
+                            QStringList{QStringLiteral("ETAX_CLIENT"), QStringLiteral("TR_DATE")},
+                            QStringLiteral("ETAX_CLIENT IS NOT NULL")),
     };
     // expenses, clearing and pledge charges
     steps += clearing::clearingSteps();

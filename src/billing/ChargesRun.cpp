@@ -189,6 +189,8 @@ ChargesResult ChargesRun::run() {
             runSteps(type, result);
         work.commit();
         result.outcome = Outcome::Done;
+        if (request_.client.isEmpty())
+            refreshDayStatistics(s_, {tables::CUBILL, tables::SCRIPSUMCUR});
         if (!result.tax4Short.isEmpty())
             result.message = {QStringLiteral("Message"), tax4ShortNote(result.tax4Short), ui::Icon::Information,
                               ui::Buttons::Ok};

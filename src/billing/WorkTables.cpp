@@ -23,6 +23,12 @@ void emptyWorkTable(const Session& s, const WorkTable& table) {
     s.db().dialect().emptyWorkTable(s.db(), QLatin1String(table.name));
 }
 
+void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written) {
+    db::Connection& c = s.db();
+    for (const schema::Table& table : written)
+        c.dialect().refreshStatistics(c, s.owner(table), table.text(), db::Dialect::Sample::Brief);
+}
+
 void requireTransaction(const Session& s, const char* step) {
     if (!s.db().inTransaction())
         throw std::logic_error(std::string(step) + " writes bills inside the bill run's transaction only");

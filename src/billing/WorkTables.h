@@ -2,6 +2,8 @@
 
 #include "common/Session.h"
 
+#include <initializer_list>
+
 namespace velto::billing {
 
 // The set-based steps' work tables: temporary tables of the database
@@ -121,5 +123,13 @@ void emptyWorkTable(const Session& s, const WorkTable& table);
 // Refuses (std::logic_error) a step that writes outside a transaction: the
 // run owns the transaction and nothing is half-written.
 void requireTransaction(const Session& s, const char* step);
+
+// After a day's run has committed: a brief sample of each table it wrote
+// the day into (see Dialect::refreshStatistics). A day's tens of thousands
+// of bills and lines are new to a server's planner, which would plan a
+// client's bill built or posted again soon after, as the desk does, as if
+// the day held a row or two, and read the whole day through its index for
+// his few rows.
+void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written);
 
 }  // namespace velto::billing

@@ -8,6 +8,7 @@
 #include "LedgerRows.h"
 #include "LedgerStage.h"
 #include "Rounding.h"
+#include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ void moveStagedLines(const Session& s, const QStringList& more, bool openings) {
                                  "o.WDATE = %1.WDATE AND UPPER(o.NARR) = UPPER(%1.NARR))")
                       .arg(ledger, kStage));
     c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kStage));
+    c.dialect().emptyWorkTable(c, kStage);
 }
 
 // Moves the stock lines statements staged into the stock ledger.
@@ -151,7 +152,7 @@ void moveStagedStock(const Session& s) {
                            .arg(s.table(tables::CUSTOCKTRN), columns, kStockStage, kOneSided)
                      : QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                            .arg(s.table(tables::CUSTOCKTRN), columns, kStockStage));
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kStockStage));
+    c.dialect().emptyWorkTable(c, kStockStage);
 }
 
 }  // namespace

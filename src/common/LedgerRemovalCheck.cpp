@@ -12,11 +12,16 @@ QString same(const QString& column) {
 }  // namespace
 
 void refusePartialRemoval(db::Connection& c, const QString& table, const QString& condition, const db::Params& params) {
+    // The rows are found by the caller's condition alone; whether a row is
+    // numbered only sorts them (`+CONTROLNO` is no term an index can serve).
+    // SQLite, which keeps no statistics of the books, otherwise took the
+    // index of control numbers for CONTROLNO IS NULL and read every
+    // unnumbered line of the day, or of the ledger, for one client's few.
     const QString numbered =
         QStringLiteral(
             "SELECT k.CONTROLNO, MAX(k.BILLNO), MAX(k.WDATE), MAX(k.N), COUNT(*) FROM "
             "(SELECT CONTROLNO, EXCHANGE, MAX(BILLNO) AS BILLNO, MAX(WDATE) AS WDATE, COUNT(*) AS N "
-            "FROM %1 WHERE (%2) AND CONTROLNO IS NOT NULL GROUP BY CONTROLNO, EXCHANGE) k "
+            "FROM %1 WHERE (%2) AND +CONTROLNO IS NOT NULL GROUP BY CONTROLNO, EXCHANGE) k "
             "JOIN %1 o ON o.CONTROLNO = k.CONTROLNO WHERE %3 GROUP BY k.CONTROLNO, k.EXCHANGE "
             "HAVING COUNT(*) <> MAX(k.N)")
             .arg(table, condition, same(QStringLiteral("EXCHANGE")));
@@ -24,7 +29,7 @@ void refusePartialRemoval(db::Connection& c, const QString& table, const QString
         QStringLiteral(
             "SELECT NULL, k.BILLNO, k.WDATE, MAX(k.N), COUNT(*) FROM "
             "(SELECT BILLNO, WDATE, VALUE_DATE, EXCHANGE, COUNT(*) AS N FROM %1 WHERE (%2) AND "
-            "CONTROLNO IS NULL AND BILLNO IS NOT NULL GROUP BY BILLNO, WDATE, VALUE_DATE, EXCHANGE) k "
+            "+CONTROLNO IS NULL AND BILLNO IS NOT NULL GROUP BY BILLNO, WDATE, VALUE_DATE, EXCHANGE) k "
             "JOIN %1 o ON o.BILLNO = k.BILLNO AND o.WDATE = k.WDATE WHERE o.CONTROLNO IS NULL AND %3 AND %4 "
             "GROUP BY k.BILLNO, k.WDATE, k.VALUE_DATE, k.EXCHANGE HAVING COUNT(*) <> MAX(k.N)")
             .arg(table, condition, same(QStringLiteral("EXCHANGE")), same(QStringLiteral("VALUE_DATE")));

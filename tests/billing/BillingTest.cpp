@@ -42,6 +42,18 @@ void BillingTest::inTransaction(const std::function<void()>& step) {
     t.commit();
 }
 
+void BillingTest::expectCountedByThePlanner(std::initializer_list<schema::Table> tables) {
+    if (db().engine() != db::Engine::Postgres)
+        return;
+    for (const schema::Table& t : tables) {
+        EXPECT_GT(count(t), 0) << t.name;
+        EXPECT_EQ(value(QStringLiteral("SELECT reltuples FROM pg_class WHERE oid = CAST(? AS regclass)"), {table(t)})
+                      .toLongLong(),
+                  count(t))
+            << t.name;
+    }
+}
+
 void BillingTest::client(const QString& code, const Values& settings, const QString& state, const QString& branch) {
     insert(tables::CUPARTYMST, {{"PAR_CODE", code},
                                 {"PAR_NAME", code + QStringLiteral(" name")},

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "billing/BillSetup.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace velto::test {
@@ -67,6 +68,9 @@ protected:
     QVariant billValue(const QString& client, billing::BillType type, const QString& column);
     // Runs `step` inside a transaction, committed.
     void inTransaction(const std::function<void()>& step);
+    // Expects a server's planner to count every row each table holds, as a
+    // fresh sample of it leaves them; an embedded engine keeps no counts.
+    void expectCountedByThePlanner(std::initializer_list<schema::Table> tables);
 
 private:
     int nextTradeNo_ = 1;

@@ -54,6 +54,8 @@ TEST_F(ChargesRunTest, BuildsEachTypeAndARerunLeavesTheSameRows) {
         << "settled a working day later: Friday's bills on Monday";
     // GST (seeded from July 2017) found no dealing branch for these clients.
     EXPECT_EQ(first.withoutGst.size(), 3) << first.withoutGst.join(u' ').toStdString();
+    // A client's bill built again soon after is planned by the day's bills.
+    expectCountedByThePlanner({tables::CUBILL, tables::SCRIPSUMCUR});
     const QStringList once = bills();
 
     const ChargesResult second = ChargesRun(session, request()).run();

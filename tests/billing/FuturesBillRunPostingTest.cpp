@@ -102,6 +102,8 @@ TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
     futures(QStringLiteral("C002"), 1000, 83.3, 10);
     closing(83.35);
     ASSERT_EQ(post().end, BillRunEnd::Committed);
+    // His repost below is planned by the day's bills and lines.
+    expectCountedByThePlanner({tables::CUBILL, tables::SCRIPSUMCUR, tables::PARTYTRN, tables::CUSTOCKTRN});
     const QStringList all = ledger();
     const QStringList allStock = stock();
 

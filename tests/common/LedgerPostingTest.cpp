@@ -477,6 +477,16 @@ TEST_F(LedgerPostingTest, StagedStockLinesBalanceWithTheLedgerLinesOfTheirEntry)
         rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, BILLNO FROM %1 ORDER BY DEBIT").arg(table(tables::CUSTOCKTRN))),
         (QStringList{"C001|99|BILL", "C001|449.996|BILL"}));
     EXPECT_EQ(count(tables::PARTYTRN), 1);
+    // Posted, the staging tables are empty to their last page: a server's
+    // DELETE left a day's lines behind, dead, for each later posting of the
+    // session to read again, since no vacuum visits a session's temporaries.
+    if (db().engine() != db::Engine::Postgres)
+        return;
+    for (const char* stage : {"velto_ledger_stage", "velto_stock_stage"})
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT pg_relation_size(CAST(? AS regclass))"), {QLatin1String(stage)}).toLongLong(),
+            0)
+            << stage;
 }
 
 }  // namespace
