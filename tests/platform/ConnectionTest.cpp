@@ -66,6 +66,16 @@ void expectTypedReads(const Read& read, const Column& column, const TypedCase& e
     EXPECT_EQ(text.isNull(), readText(value).isNull());
 }
 
+// A column's bytes read as its text does, whatever the engine holds; NULL
+// gives a null view.
+void expectBytes(const Query& q, int column) {
+    const QByteArrayView bytes = q.bytes(column);
+    const bool null = bytes.isNull();
+    const QString fromBytes = QString::fromUtf8(bytes);
+    EXPECT_EQ(null, q.isNull(column));
+    EXPECT_EQ(fromBytes, q.text(column));
+}
+
 // The expressions the typed reads are tried on; the last take bound values.
 const TypedCase kTypedCases[] = {
     {"42", false, 42, 42, "42"},
@@ -108,6 +118,7 @@ TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesForEveryKindOfValue) {
         const QString name = QStringLiteral("c%1").arg(c);
         expectTypedReads(q, c, kTypedCases[c], q.value(c));
         expectTypedReads(q, name, kTypedCases[c], q.value(c));
+        expectBytes(q, c);
         expectTypedReads(row, c, kTypedCases[c], q.value(c));
         expectTypedReads(row, name, kTypedCases[c], q.value(c));
     }
@@ -129,6 +140,7 @@ TEST_F(ConnectionTest, AResultReadByTypeAloneGivesWhatTheValueGives) {
         SCOPED_TRACE(kTypedCases[c].expression);
         expectTypedReads(q, c, kTypedCases[c], values->value(c));
         expectTypedReads(q, QStringLiteral("c%1").arg(c), kTypedCases[c], values->value(c));
+        expectBytes(q, c);
     }
     if (db().engine() == Engine::Postgres) {
         EXPECT_THROW(q.row(), DbError);

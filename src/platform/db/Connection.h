@@ -4,6 +4,8 @@
 #include "DbError.h"
 #include "Values.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -42,6 +44,13 @@ public:
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
+    // The text of `column` as the engine holds it, without a QString made
+    // for it: within one result the same text gives the same bytes, so a
+    // report that keys hundreds of thousands of rows by their codes makes a
+    // text once for each code. Valid until the next read of this row or the
+    // next row; a null view for NULL.
+    QByteArrayView bytes(int column) const;
+
 private:
     QStringList names_;
     QVariantList values_;
@@ -70,6 +79,13 @@ public:
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
+    // The text of `column` as the engine holds it, without a QString made
+    // for it: within one result the same text gives the same bytes, so a
+    // report that keys hundreds of thousands of rows by their codes makes a
+    // text once for each code. Valid until the next read of this row or the
+    // next row; a null view for NULL.
+    QByteArrayView bytes(int column) const;
+
 private:
     // An embedded database's values are read typed from its statement.
     friend class RowAccessors<Query>;
@@ -95,6 +111,9 @@ private:
     const Dialect* dialect_;
     QString sql_;
     mutable std::unique_ptr<QSqlRecord> columns_;
+    mutable int columnCount_ = -1;  // of columns_, once read
+    // Where bytes() keeps a text the engine does not hold as bytes.
+    mutable QByteArray bytesKept_;
 };
 
 // The session's one database connection. Every statement goes through here,

@@ -100,6 +100,15 @@ std::optional<QString> PostgresRows::text(int column) const {
     return textOf(*cell);
 }
 
+std::optional<QByteArrayView> PostgresRows::bytes(int column) const {
+    const std::optional<Cell> cell = cellOf(column);
+    if (!cell || !isText(cell->type))
+        return std::nullopt;
+    if (cell->null)
+        return QByteArrayView();
+    return QByteArrayView(cell->text, cell->length);
+}
+
 std::optional<double> PostgresRows::number(int column) const {
     const std::optional<Cell> cell = cellOf(column);
     if (!cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,9 @@ public:
     std::optional<QString> text(int column) const;
     std::optional<double> number(int column) const;
     std::optional<qint64> integer(int column) const;
+    // A text's bytes as the server sent them (a null view for NULL);
+    // nullopt off a row and for any other kind of column.
+    std::optional<QByteArrayView> bytes(int column) const;
 
 private:
     struct Cell;

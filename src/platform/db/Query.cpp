@@ -104,7 +104,9 @@ FieldKind Query::fieldKind(int column) const {
 }
 
 int Query::checked(int column) const {
-    if (column < 0 || column >= columns().count())
+    if (columnCount_ < 0)
+        columnCount_ = int(columns().count());
+    if (column < 0 || column >= columnCount_)
         noSuchColumn(QString::number(column + 1));
     return column;
 }
@@ -148,6 +150,20 @@ double Query::numberAt(int column) const {
         if (const std::optional<double> number = postgresRows_->number(checked(column)))
             return *number;
     return RowAccessors::numberAt(column);
+}
+
+QByteArrayView Query::bytes(int column) const {
+    if (sqliteRows_)
+        if (const std::optional<QByteArrayView> stored = sqliteRows_->bytes(checked(column)))
+            return *stored;
+    if (postgresRows_)
+        if (const std::optional<QByteArrayView> sent = postgresRows_->bytes(checked(column)))
+            return *sent;
+    const QString text = textAt(column);
+    if (text.isNull())
+        return {};
+    bytesKept_ = text.toUtf8();
+    return QByteArrayView(bytesKept_.constData(), bytesKept_.size());
 }
 
 qint64 Query::integerAt(int column) const {

@@ -116,6 +116,19 @@ qint64 SqliteRows::integer(int column) const {
     }
 }
 
+std::optional<QByteArrayView> SqliteRows::bytes(int column) const {
+    switch (storageClass(column)) {
+    case SQLITE_NULL:
+        return QByteArrayView();
+    case SQLITE_TEXT: {
+        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return QByteArrayView(stored, sqlite3_column_bytes(statement_, column));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 QString SqliteRows::storedText(int column) const {
     const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     const int bytes = sqlite3_column_bytes(statement_, column);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlError>
 #include <QVariant>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     QString text(int column) const;
     double number(int column) const;
     qint64 integer(int column) const;
+    // A text's stored bytes (a null view for NULL); nullopt for a number or
+    // a blob, which the engine would convert in place.
+    std::optional<QByteArrayView> bytes(int column) const;
 
 private:
     // The engine's storage class of the column on the current row; NULL off a row.
