@@ -12,6 +12,9 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velto::billing::taxes {
@@ -209,6 +212,24 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
     addPartyFilters(r, branch, dealing, sql, params);
 }
 
+// Each exchange's control account of call-and-trade charges, from its
+// parameter row: "(l.EXCHANGE = ? AND l.PARTY_CD = ?) OR ...", or a
+// condition no line meets where no row names one. Bound rather than joined:
+// PostgreSQL, which cannot tell a joined account from any other, took the
+// month's charges for a handful of lines, then sorted them past its memory
+// and looked each client up in the masters one at a time.
+QString controlAccounts(const Session& s, db::Params& params) {
+    QStringList pairs;
+    for (db::Query q = s.db().query(QStringLiteral("SELECT EXCHANGE, CLTR_CONTROLAC FROM %1 WHERE CLTR_CONTROLAC IS "
+                                                   "NOT NULL ORDER BY EXCHANGE")
+                                        .arg(s.table(tables::CUPARA)));
+         q.next();) {
+        pairs << QStringLiteral("(l.EXCHANGE = ? AND l.PARTY_CD = ?)");
+        params.add(q.text(0)).add(q.text(1));
+    }
+    return pairs.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(") + pairs.join(QStringLiteral(" OR ")) + u')';
+}
+
 // The call-and-trade part: GST worked out per line from the dealing
 // branch's and the client's states, each line rounded before it is summed.
 // The states are the client's, so each client's lines are summed first and
@@ -216,8 +237,8 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
 void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     const QString grain = summedDay(r);
-    const QString dealing = QStringLiteral("COALESCE(br.STCODE, c.DEF_STCODE)");
-    const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, c.DEF_STCODE)");
+    const QString dealing = QStringLiteral("COALESCE(br.STCODE, k.DEF_STCODE)");
+    const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, k.DEF_STCODE)");
     const QStringList taxes{"k.NINE", "k.EIGHTEEN", "CASE WHEN st.UT = 'Y' THEN 1 ELSE 0 END", "0"};
     sql +=
         selectLine(QStringList{QString::number(CallTradeLine), "k.EXCHANGE"} + ledgerDays(s, r) +
@@ -225,25 +246,24 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
                                "cs.NAME"} +
                    nullList(3) + QStringList{"k.CREDIT"} + zeroList(4) + taxes) +
         QStringLiteral(
-            // The parameter rows lead, so that SQLite reads the control
-            // accounts' lines by their index rather than the day's ledger.
-            " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, %1SUM(l.CREDIT) AS CREDIT, "
-            "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 c CROSS JOIN %5 l WHERE l.EXCHANGE = c.EXCHANGE AND "
-            "l.PARTY_CD = c.CLTR_CONTROLAC AND l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
+            " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, c.DEF_STCODE AS DEF_STCODE, "
+            "%1SUM(l.CREDIT) AS CREDIT, SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 c CROSS JOIN %5 l "
+            "WHERE l.EXCHANGE = c.EXCHANGE AND ")
             .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
                  d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::CUPARA), s.table(tables::PARTYTRN));
+    sql +=
+        controlAccounts(s, params) + QStringLiteral(" AND l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'");
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
-    // The client leads the keys: PostgreSQL sorts a month's lines to group
-    // them (it takes the control account for a sliver of the ledger), and a
-    // first key that tells the lines apart spares it comparing the exchange,
-    // the same on every line, in the server's collation.
+    // The client leads the keys: where a server sorts the lines to group
+    // them, a first key that tells them apart spares it comparing the
+    // exchange, the same on every line, in the server's collation.
     sql += QStringLiteral(
-               " GROUP BY l.ETAX_CLIENT, l.EXCHANGE%1) k JOIN %2 c ON c.EXCHANGE = k.EXCHANGE "
-               "JOIN %3 p ON p.PAR_CODE = k.CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
-               "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %6 ds ON ds.CODE = %7 "
-               "LEFT JOIN %6 cs ON cs.CODE = %8 WHERE %9")
-               .arg(dayKey(grain), s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST),
-                    s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
+               " GROUP BY l.ETAX_CLIENT, l.EXCHANGE, c.DEF_STCODE%1) k "
+               "JOIN %2 p ON p.PAR_CODE = k.CLIENT JOIN %3 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
+               "LEFT JOIN %4 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %5 ds ON ds.CODE = %6 "
+               "LEFT JOIN %5 cs ON cs.CODE = %7 WHERE %8")
+               .arg(dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST), s.table(tables::STATEMST),
+                    s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
     addPartyFilters(r, QStringLiteral("COALESCE(p.BRANCHIND, 'HO')"), dealing, sql, params);
 }
 
@@ -375,9 +395,9 @@ struct CodeKey {
     }
 };
 
-// A column's codes, with the last value read: a day's bills mostly repeat
-// the bill before them in day, exchange, branch, states and flags, so most
-// values are told by one comparison rather than a look-up.
+// A day column's codes, with the last value read: a day's bills mostly
+// repeat the day of the bill before them, so most are told by one
+// comparison rather than a look-up.
 template <typename Value>
 class ColumnCodes {
 public:
@@ -392,6 +412,51 @@ public:
 private:
     Value lastValue_{};
     int last_ = -1;
+};
+
+// The statement's texts as numbers, told by the bytes the engine holds: a
+// day's bills repeat the bill before them in exchange, branch, states and
+// flags, so most are told by one comparison, and a text is made only for a
+// value not seen before (a register of 200,000 bills made one for each of
+// its texts, most of them a client code it had seen that day).
+class TextCodes {
+public:
+    // The code of `column`'s text on the current row; -1 for NULL.
+    int of(const db::Query& q, int column) {
+        const QByteArrayView bytes = q.bytes(column);
+        if (bytes.isNull())
+            return -1;
+        const std::string_view now(bytes.data(), std::size_t(bytes.size()));
+        Last& last = last_[std::size_t(column)];
+        if (last.code >= 0 && now == last.bytes)
+            return last.code;
+        // Kept before the text is asked for: making it may free the bytes.
+        last.bytes.assign(now);
+        if (const auto it = codes_.find(last.bytes); it != codes_.end()) {
+            last.code = it->second;
+            return last.code;
+        }
+        last.code = int(texts_.size());
+        codes_.emplace(last.bytes, last.code);
+        texts_.push_back(q.text(column));
+        return last.code;
+    }
+    // The text of a code; the null text for -1.
+    const QString& text(int code) const { return code < 0 ? null_ : texts_[std::size_t(code)]; }
+
+private:
+    struct Last {
+        std::string bytes;
+        int code = -1;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    std::array<Last, Amount0> last_{};
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> codes_;
+    std::vector<QString> texts_;
+    const QString null_;
 };
 
 // A register row: what it shows of the party and the period, and its sums.
@@ -446,7 +511,8 @@ public:
         for (RegisterRow& row : rows_)
             if (row.shown) {
                 for (double& sum : row.sums)
-                    sum = roundDecimal(sum, 2);
+                    if (sum != 0)  // most heads of most rows
+                        sum = roundDecimal(sum, 2);
                 shown.push_back(&row);
             }
         std::stable_sort(shown.begin(), shown.end(),
@@ -457,7 +523,6 @@ public:
 private:
     // A line's keys as read, and each as its number.
     struct Line {
-        std::array<QString, Amount0> texts;
         std::array<qint64, 2> days{};  // posted, traded: days from 01-01-1970
         std::array<int, Amount0 - Exchange> codes{};
     };
@@ -480,7 +545,7 @@ private:
         if (added) {
             group.row = rowOf(q, line);
             for (int f = 0; f < 3; ++f)
-                group.flagged[f] = line.texts[Flag1 + f] != QLatin1String("N");
+                group.flagged[f] = texts_.text(line.codes[Flag1 + f - Exchange]) != QLatin1String("N");
         }
         for (int h = 0; h < kBillHeads; ++h)
             group.heads[h] += q.number(Amount0 + h);
@@ -518,7 +583,7 @@ private:
     // as UTT in a union territory; across states all as IGST. The statement
     // keeps only lines whose two states the master names: neither is null.
     static Taxes callTradeTaxes(const db::Query& q, const Line& line) {
-        if (line.texts[State] != line.texts[ClientState])
+        if (line.codes[State - Exchange] != line.codes[ClientState - Exchange])
             return {0, 0, q.number(Amount0 + kEighteen), 0};
         const double nine = q.number(Amount0 + kNine);
         if (q.integer(Amount0 + kUnionTerritory) != 0)
@@ -566,8 +631,7 @@ private:
             line.days[column - Posted] = q.integer(column);
             return dayColumnCodes_[column - Posted].of(line.days[column - Posted], dayCodes_);
         default:
-            line.texts[column] = q.text(column);
-            return line.texts[column].isNull() ? -1 : columnCodes_[column].of(line.texts[column], textCodes_);
+            return texts_.of(q, column);
         }
     }
 
@@ -589,9 +653,9 @@ private:
             return *it;
         const auto at = qsizetype(rows_.size());
         rowAt_.insert(key, at);
-        const auto& t = line.texts;
-        rows_.push_back({t[Exchange], db::dayFromNumber(line.days[dayColumn() - Posted]), t[Branch], t[Client],
-                         q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
+        auto t = [&](int column) { return texts_.text(code(column)); };
+        rows_.push_back({t(Exchange), db::dayFromNumber(line.days[dayColumn() - Posted]), t(Branch), t(Client),
+                         q.text(ClientName), t(State), q.text(StateName), t(ClientState), q.text(ClientStateName)});
         return at;
     }
 
@@ -625,8 +689,7 @@ private:
 
     const GstRegisterRequest& r_;
     const std::vector<QString RegisterRow::*> order_ = orderOf(r_);
-    Codes<QString> textCodes_;
-    std::array<ColumnCodes<QString>, Amount0> columnCodes_;
+    TextCodes texts_;
     Codes<qint64> dayCodes_;
     std::array<ColumnCodes<qint64>, 2> dayColumnCodes_;
     std::deque<RegisterRow> rows_;
