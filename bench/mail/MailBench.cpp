@@ -75,8 +75,9 @@ public:
                  "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert_});
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(VELTO_SMTP_SERVER_SCRIPT), inbox_, QStringLiteral("--starttls"), cert_, key,
-                       QStringLiteral("--auth"), user(), password(), QStringLiteral("--discard")});
+                      {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("smtp_server.py")), inbox_,
+                       QStringLiteral("--starttls"), cert_, key, QStringLiteral("--auth"), user(), password(),
+                       QStringLiteral("--discard")});
         if (!server_.waitForStarted() || !server_.waitForReadyRead(20000))
             qFatal("the mail server did not start");
         port_ = server_.readLine().trimmed().toInt();

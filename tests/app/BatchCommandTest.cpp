@@ -1,5 +1,6 @@
 #include "BatchFakes.h"
 #include "ShellSession.h"
+#include "TestPaths.h"
 #include "batch/BatchProposal.h"
 #include "batch/BatchRun.h"
 #include "batch/BatchSettings.h"
@@ -39,7 +40,7 @@ protected:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         velto.setProcessEnvironment(environment);
-        velto.start(QStringLiteral(VELTO_PROGRAM),
+        velto.start(test::builtProgram(QStringLiteral("velto")),
                     QStringList{QStringLiteral("--batch"), QStringLiteral("--app-dir"), appFolder.path()} + arguments);
         EXPECT_TRUE(velto.waitForFinished(120000));
         return {velto.exitCode(), QString::fromUtf8(velto.readAllStandardOutput()),

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "shell/DbListFile.h"
 
 #include <QProcess>
@@ -23,7 +24,7 @@ Outcome velto(const QStringList& arguments, const QByteArray& input = {}, const 
     if (!home.isEmpty())
         env.insert(QStringLiteral("HOME"), home);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELTO_PROGRAM), arguments);
+    p.start(test::builtProgram(QStringLiteral("velto")), arguments);
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(120000);

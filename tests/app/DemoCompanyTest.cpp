@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestPaths.h"
 #include "accounts/cheques/ChequeLayoutFile.h"
 #include "app/DemoCompany.h"
 #include "app/FirstRunDialog.h"
@@ -153,7 +154,7 @@ TEST(DemoCompany, ItsNextDayRunsThroughTheBatchCommand) {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     velto.setProcessEnvironment(environment);
-    velto.start(QStringLiteral(VELTO_PROGRAM),
+    velto.start(test::builtProgram(QStringLiteral("velto")),
                 {QStringLiteral("--batch"), QStringLiteral("--list-name"), QStringLiteral("Velto Demo Company"),
                  QStringLiteral("--user"), QStringLiteral("ADMIN"), QStringLiteral("--app-dir"), app.path(),
                  QStringLiteral("--date"), QStringLiteral("28-03-2012")});

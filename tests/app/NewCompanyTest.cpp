@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestPaths.h"
 #include "app/NewCompany.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
@@ -201,7 +202,7 @@ struct CreationRun {
 CreationRun createByCommand(const app::NewCompany& c, const QString& appFolder, qint64 killAfter) {
     QProcess velto;
     velto.start(
-        QStringLiteral(VELTO_PROGRAM),
+        test::builtProgram(QStringLiteral("velto")),
         {QStringLiteral("--create-company"), QStringLiteral("--app-dir"), appFolder, QStringLiteral("--data-source"),
          c.dataSource, QStringLiteral("--owner"), c.setup.owner, QStringLiteral("--company"), c.setup.companyName,
          QStringLiteral("--admin"), c.setup.adminUserId, QStringLiteral("--list-name"), c.listName});

@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "TestPaths.h"
 #include "app/AttachScreens.h"
 
 #include <QDirIterator>
@@ -18,7 +19,7 @@ QSet<QString> namesOpenedInTheSources() {
     static const QRegularExpression call(QStringLiteral(
         R"re((?:\.|->)(?:open|show|call)\(\s*QStringLiteral\("([^"]+)"\)|openByName\(QStringLiteral\("([^"]+)"\))re"));
     QSet<QString> names;
-    QDirIterator files(QStringLiteral(VELTO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+    QDirIterator files(test::sourcePath(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "platform/settings/SettingsFile.h"
 #include "utilities/frontoffice/FrontOfficeFiles.h"
 
@@ -16,7 +17,7 @@ int setPassword(const QTemporaryDir& app, const QString& typed) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELTO_SITE_KEY"), app.filePath(QStringLiteral("site.key")));
     velto.setProcessEnvironment(environment);
-    velto.start(QStringLiteral(VELTO_PROGRAM),
+    velto.start(test::builtProgram(QStringLiteral("velto")),
                 {QStringLiteral("--set-frontoffice-password"), QStringLiteral("--app-dir"), app.path()});
     velto.write((typed + QLatin1Char('\n')).toUtf8());
     velto.closeWriteChannel();

@@ -1,4 +1,5 @@
 #include "ShellSession.h"
+#include "TestPaths.h"
 #include "common/PasswordHash.h"
 #include "shell/Credentials.h"
 #include "shell/UserLogIn.h"
@@ -37,7 +38,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELTO_CREDENTIALS"), appFolder.filePath(QStringLiteral("credentials.ini")));
         velto.setProcessEnvironment(environment);
-        velto.start(QStringLiteral(VELTO_PROGRAM),
+        velto.start(test::builtProgram(QStringLiteral("velto")),
                     {QStringLiteral("--set-password"), QStringLiteral("--list-name"), listName,
                      QStringLiteral("--app-dir"), appFolder.path(), QStringLiteral("--user"), user});
         velto.write((typed + QLatin1Char('\n')).toUtf8());

@@ -1,4 +1,5 @@
 #include "SigningKit.h"
+#include "TestPaths.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -14,8 +15,9 @@ struct CommandRun {
 
 CommandRun setPassphrase(const test::SigningKit& kit, const QString& file, const QString& typed) {
     QProcess velto;
-    velto.start(QStringLiteral(VELTO_PROGRAM), {QStringLiteral("--set-signing-passphrase"), QStringLiteral("--app-dir"),
-                                                kit.root(), QStringLiteral("--file"), file});
+    velto.start(test::builtProgram(QStringLiteral("velto")),
+                {QStringLiteral("--set-signing-passphrase"), QStringLiteral("--app-dir"), kit.root(),
+                 QStringLiteral("--file"), file});
     velto.write((typed + QLatin1Char('\n')).toUtf8());
     velto.closeWriteChannel();
     EXPECT_TRUE(velto.waitForFinished(60000));

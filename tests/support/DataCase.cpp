@@ -1,4 +1,5 @@
 #include "DataCase.h"
+#include "TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -42,7 +43,7 @@ QString rewriteCommand() {
 }  // namespace
 
 QString dataFolder(const QString& relative) {
-    const QDir root(QStringLiteral(VELTO_TEST_DATA_DIR));
+    const QDir root(sourcePath(QStringLiteral("tests/data")));
     return relative.isEmpty() ? root.path() : root.filePath(relative);
 }
 

@@ -1,7 +1,8 @@
 #include "FtpPeer.h"
+#include "TestPaths.h"
 
 namespace velto::test {
 
-QString ftpServerScript() { return QStringLiteral(VELTO_TEST_SUPPORT_DIR "/ftp_server.py"); }
+QString ftpServerScript() { return sourcePath(QStringLiteral("tests/support/ftp_server.py")); }
 
 }  // namespace velto::test

@@ -1,7 +1,8 @@
 #include "SmtpPeer.h"
+#include "TestPaths.h"
 
 namespace velto::test {
 
-QString smtpServerScript() { return QStringLiteral(VELTO_TEST_SUPPORT_DIR "/smtp_server.py"); }
+QString smtpServerScript() { return sourcePath(QStringLiteral("tests/support/smtp_server.py")); }
 
 }  // namespace velto::test

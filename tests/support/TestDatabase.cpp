@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestPaths.h"
 
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
@@ -67,7 +68,7 @@ void makeTemplate(db::Engine engine, const QString& place) {
     environment.insert(QStringLiteral("VELTO_TEST_TEMPLATE"), place);
     QProcess setUp;
     setUp.setProcessEnvironment(environment);
-    setUp.start(QStringLiteral(VELTO_TEST_TEMPLATES), {QStringLiteral("make")});
+    setUp.start(builtProgram(QStringLiteral("test_templates")), {QStringLiteral("make")});
     if (!setUp.waitForFinished(-1) || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0)
         throw std::runtime_error(("the template company could not be made: " +
                                   QString::fromLocal8Bit(setUp.readAllStandardError()) + setUp.errorString())

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@ using namespace velto::loader;
 namespace {
 
 QString readControl(const QString& name) {
-    QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/loader/") + name);
+    QFile file(test::sourcePath(QStringLiteral("tests/data/platform/loader/") + name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return QString::fromLatin1(file.readAll());
 }
