@@ -63,6 +63,11 @@ int runOnce(const QString& engine, qint64 trades) {
     bench::priceEveryContract(s);
     for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE"})
         s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
+    // Once untimed: the first reader of the rows the import has just written
+    // (the server marks each one as it first reads it, the pages come into
+    // the cache) was the View alone, timed first, while the plain read came
+    // last to a settled book.
+    plainGroupedRead(s);
 
     NetPositionSelection selection = NetPositionSelection::openingDefaults(s.vars, kNse, bench::kDay);
     qint64 rows = 0;
