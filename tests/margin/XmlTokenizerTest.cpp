@@ -61,6 +61,28 @@ TEST(XmlTokenizer, ReadsTheDeclaredCodePageAsUtf8) {
               std::vector<std::string>{"caf\u00E9"});
 }
 
+// Every line end reads as "\n", whichever system wrote the file; a
+// character reference to a carriage return stays one. The fuzz target found
+// a run of lone carriage returns read as they stood.
+TEST(XmlTokenizer, ReadsEachLineEndAsALineFeed) {
+    const struct {
+        const char* name;
+        QByteArray document;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"Windows", "<a>1\r\n2\r\n</a>", {"1\n2\n"}},
+        {"lone", "<a>\r\r1\r</a>", {"\n\n1\n"}},
+        {"by reference", "<a>1&#13;\r\n&amp;\r</a>", {"1\r\n&\n"}},
+        {"in a CDATA section", "<a><![CDATA[1\r\n2\r]]></a>", {"1\n2\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read read = tokens(c.document);
+        ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        EXPECT_EQ(read.texts, c.texts);
+    }
+}
+
 // Markup a conforming reader refuses is refused here too; the fuzz target
 // that reads documents beside Qt's reader found the first two.
 TEST(XmlTokenizer, RefusesTheMarkupAConformingReaderRefuses) {

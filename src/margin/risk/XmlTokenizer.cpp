@@ -13,6 +13,20 @@ constexpr size_t kBlock = 1 << 20;
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// `raw` with each line end, "\r\n" or a lone "\r", as the "\n" XML reads it
+// as (a file written on Windows, or by an old Mac tool, gives the same texts
+// as one written here). A "&#13;" is no line end: it is decoded after.
+void appendWithLineEnds(std::string& into, std::string_view raw) {
+    for (size_t at = 0; at < raw.size();) {
+        const size_t cr = raw.find('\r', at);
+        into.append(raw.substr(at, cr == std::string_view::npos ? std::string_view::npos : cr - at));
+        if (cr == std::string_view::npos)
+            return;
+        into += '\n';
+        at = cr + 1 < raw.size() && raw[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    }
+}
+
 bool nameStart(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
@@ -306,18 +320,19 @@ XmlTokenizer::Token XmlTokenizer::characters() {
         return Token::Characters;
     }
     // One pass over the text finds what needs a closer look.
-    bool reference = false, bracket = false, unusual = false;
+    bool reference = false, bracket = false, unusual = false, carriageReturn = false;
     for (const char c : raw) {
         const unsigned char u = c;
         reference |= c == '&';
         bracket |= c == ']';
         unusual |= u < 0x20 || u >= 0x80;
+        carriageReturn |= c == '\r';
     }
     if (bracket && raw.find("]]>") != std::string_view::npos)
         return fail("Sequence ']]>' not allowed in content.");
     if (unusual && !plainText(raw))
         return fail("Encountered incorrectly encoded content.");
-    if (!reference) {
+    if (!reference && !carriageReturn) {
         text_ = raw;
     } else {
         scratch_.clear();
@@ -388,6 +403,11 @@ XmlTokenizer::Token XmlTokenizer::markup() {
         text_ = std::string_view(buffer_.data() + begin_ + 9, end - 9);
         if (!plainText(text_))
             return fail("Encountered incorrectly encoded content.");
+        if (text_.find('\r') != std::string_view::npos) {
+            scratch_.clear();
+            appendWithLineEnds(scratch_, text_);
+            text_ = scratch_;
+        }
         consume(end + 3);
         return Token::Characters;
     }
@@ -531,7 +551,7 @@ bool XmlTokenizer::attributes(std::string_view tag) {
 bool XmlTokenizer::decoded(std::string_view raw, std::string& into) {
     for (size_t at = 0; at < raw.size();) {
         const size_t amp = raw.find('&', at);
-        into.append(raw.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
+        appendWithLineEnds(into, raw.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
         if (amp == std::string_view::npos)
             return true;
         const size_t semicolon = raw.find(';', amp);
