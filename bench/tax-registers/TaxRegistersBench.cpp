@@ -139,10 +139,9 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
     });
     GstRegisterRequest gst{.from = from, .to = to};
     gst.clientWise = gst.stateWise = true;
-    measure(QStringLiteral("gst register"), [&] { gstRegister(s, gst).open([&](const QVariantList&) { ++rows; }); });
     // Every amount the register sums, over the same bills and ledger lines:
     // the bills' nine, the call-and-trade lines and the expense postings.
-    measure(QStringLiteral("plain bills"), [&] {
+    const auto plainBills = [&] {
         bench::readAll(c.query(
             QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(NSETAX), SUM(TAX1), SUM(TAX2), SUM(TAX3), SUM(CGST), "
                            "SUM(SGST), SUM(IGST), SUM(UTT) FROM %1 WHERE BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID "
@@ -152,7 +151,14 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
                            "TRN_TYPE = 'G' GROUP BY ETAX_CLIENT")
                 .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
             {from, to, from, to, from, to}));
-    });
+    };
+    // Once untimed: the register, timed first, read the bills and ledger
+    // lines back into the engine's cache after the stamp register's trades
+    // had pushed them out, where its plain read came after it to the rows
+    // the register left cached.
+    plainBills();
+    measure(QStringLiteral("gst register"), [&] { gstRegister(s, gst).open([&](const QVariantList&) { ++rows; }); });
+    measure(QStringLiteral("plain bills"), plainBills);
     std::printf("rows\t%lld\t0\n", static_cast<long long>(rows));
     phases.print("register KiB");
     return 0;

@@ -124,7 +124,7 @@ const QStringList& gstRegisterColumns() {
 report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
     const GstRegisterQuery query = gstRegisterQuery(s, r);
     return report::RowSource(gstRegisterColumns(), [&s, r, query](const report::RowSource::Sink& sink) {
-        RegisterFold fold(r);
+        RegisterFold fold(s, r);
         for (db::Query q = s.db().queryTyped(query.sql, query.params); q.next();)
             fold.add(q);
         const std::vector<const RegisterRow*> rows = fold.rows();

@@ -91,6 +91,17 @@ public:
         texts_.push_back(q.text(column));
         return last.code;
     }
+    // The code of a text the program gives.
+    int of(const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        const std::string key(bytes.constData(), std::size_t(bytes.size()));
+        if (const auto it = codes_.find(key); it != codes_.end())
+            return it->second;
+        const int code = int(texts_.size());
+        codes_.emplace(key, code);
+        texts_.push_back(text);
+        return code;
+    }
     // The text of a code; the null text for -1.
     const QString& text(int code) const { return code < 0 ? null_ : texts_[std::size_t(code)]; }
 

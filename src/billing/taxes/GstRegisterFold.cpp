@@ -16,18 +16,88 @@ bool noTax(double amount) { return std::fabs(amount) < 0.005; }
 
 }  // namespace
 
+RegisterFold::RegisterFold(const Session& s, const GstRegisterRequest& r)
+    : r_(r), headOffice_(texts_.of(QStringLiteral("HO"))) {
+    masters_.read(s, texts_);
+}
+
 void RegisterFold::add(const db::Query& q) {
-    const qint64 kind = q.integer(Kind);
-    const bool bill = kind == BillLine;
+    const auto kind = LineKind(q.integer(Kind));
     Line line;
-    for (int c = Exchange; c < (bill ? Amount0 : Flag1); ++c)
+    for (int c = Exchange; c < (kind == BillLine ? Amount0 : Flag1); ++c)
         line.codes[c - Exchange] = codeOf(q, c, line);
-    if (bill)
-        addBill(q, line);
-    else if (kind == CallTradeLine)
-        addLedgerLine(q, line, kCall, callTradeTaxes(q, line));
-    else
-        addLedgerLine(q, line, kSoft, postedTaxes(q));
+    // The branch and states as the line holds them, if it does.
+    const int ownBranch = line.codes[Branch - Exchange];
+    const int own = line.codes[State - Exchange];
+    for (const RegisterMasters::Client& client : masters_.clients(line.codes[Client - Exchange])) {
+        const int branch = kind != CallTradeLine && ownBranch >= 0 ? ownBranch
+                           : client.branch >= 0                    ? client.branch
+                                                                   : headOffice_;
+        if ((!r_.branch.isEmpty() && texts_.text(branch) != r_.branch) ||
+            (!r_.subBranch.isEmpty() && texts_.text(client.subBranch) != r_.subBranch))
+            continue;
+        line.codes[Branch - Exchange] = branch;
+        line.name = &client.name;
+        // A call-and-trade line is the client's in his own state.
+        const int ownClient = kind == CallTradeLine ? client.gstState : line.codes[ClientState - Exchange];
+        addNamed(q, kind, line, own, ownClient);
+    }
+}
+
+void RegisterFold::addNamed(const db::Query& q, LineKind kind, Line& line, int own, int ownClient) {
+    for (const RegisterMasters::Parameters& exchange : masters_.parameters(line.codes[Exchange - Exchange])) {
+        const int clientState = ownClient >= 0 ? ownClient : exchange.defaultState;
+        switch (kind) {
+        case BillLine:
+            // An exchange without an own clearing-member code leaves out nothing.
+            if (exchange.ownCode >= 0 && line.codes[Client - Exchange] == exchange.ownCode)
+                break;
+            // A state is named by the bill's own code, never by the default.
+            named(line, own >= 0 ? own : exchange.defaultState, clientState, own, ownClient,
+                  [&](const Line& l) { addBill(q, l); });
+            break;
+        case ExpenseLine:
+            named(line, own >= 0 ? own : exchange.defaultState, clientState, -2, -2,
+                  [&](const Line& l) { addLedgerLine(q, l, kSoft, postedTaxes(q)); });
+            break;
+        case CallTradeLine:
+            // The dealing state is the client's branch's; a client whose
+            // branch the master lacks is left out.
+            for (const int branchState : masters_.branchStates(line.codes[Branch - Exchange])) {
+                // A client whose state the state master lacks is not in a
+                // union territory.
+                static const std::vector<bool> none{false};
+                const std::vector<bool>& territories = masters_.unionTerritory(ownClient);
+                for (const bool territory : territories.empty() ? none : territories)
+                    named(line, branchState >= 0 ? branchState : exchange.defaultState, clientState, -2, -2,
+                          [&](const Line& l) { addLedgerLine(q, l, kCall, callTradeTaxes(q, l, territory)); });
+            }
+            break;
+        }
+    }
+}
+
+template <typename Add>
+void RegisterFold::named(Line& line, int dealing, int client, int dealingNamed, int clientNamed, const Add& add) {
+    if (!r_.dealingState.isEmpty() && texts_.text(dealing) != r_.dealingState)
+        return;
+    // -2: the state's own names, and a line whose state the master lacks is
+    // left out; else the names of that code, a line without them kept.
+    static const std::vector<int> unnamed{-1};
+    auto namesOf = [this](int state, int by) -> const std::vector<int>& {
+        if (by == -2)
+            return masters_.names(state);
+        const std::vector<int>& names = masters_.names(by);
+        return names.empty() ? unnamed : names;
+    };
+    line.codes[State - Exchange] = dealing;
+    line.codes[ClientState - Exchange] = client;
+    for (const int dealingName : namesOf(dealing, dealingNamed))
+        for (const int clientName : namesOf(client, clientNamed)) {
+            line.codes[StateName - Exchange] = dealingName;
+            line.codes[ClientStateName - Exchange] = clientName;
+            add(line);
+        }
 }
 
 std::vector<const RegisterRow*> RegisterFold::rows() {
@@ -56,7 +126,7 @@ void RegisterFold::addBill(const db::Query& q, const Line& line) {
     }
     BillGroup& group = bills_[*at];
     if (added) {
-        group.row = rowOf(q, line);
+        group.row = rowOf(line);
         for (int f = 0; f < 3; ++f)
             group.flagged[f] = texts_.text(line.codes[Flag1 + f - Exchange]) != QLatin1String("N");
     }
@@ -72,7 +142,7 @@ void RegisterFold::addBill(const db::Query& q, const Line& line) {
 }
 
 void RegisterFold::addLedgerLine(const db::Query& q, const Line& line, int head, const Taxes& taxes) {
-    RegisterRow& row = rows_[rowOf(q, line)];
+    RegisterRow& row = rows_[rowOf(line)];
     row.sums[head] += q.number(Amount0);
     for (int t = 0; t < 4; ++t) {
         row.sums[head + 1 + t] += taxes[t];
@@ -88,11 +158,11 @@ RegisterFold::Taxes RegisterFold::postedTaxes(const db::Query& q) {
     return taxes;
 }
 
-RegisterFold::Taxes RegisterFold::callTradeTaxes(const db::Query& q, const Line& line) {
+RegisterFold::Taxes RegisterFold::callTradeTaxes(const db::Query& q, const Line& line, bool unionTerritory) {
     if (line.codes[State - Exchange] != line.codes[ClientState - Exchange])
         return {0, 0, q.number(Amount0 + kEighteen), 0};
     const double nine = q.number(Amount0 + kNine);
-    if (q.integer(Amount0 + kUnionTerritory) != 0)
+    if (unionTerritory)
         return {nine, 0, 0, nine};
     return {nine, nine, 0, 0};
 }
@@ -121,9 +191,7 @@ int RegisterFold::codeOf(const db::Query& q, int column, Line& line) {
         return 0;
     case StateName:
     case ClientStateName:
-        // Whether the master names the state keys the line; the name
-        // itself is read for a new register row only.
-        return q.isNull(column) ? 0 : 1;
+        return -1;  // named from the masters
     case Posted:
     case Traded:
         // A ledger line carries only the day the register lists, or none.
@@ -136,7 +204,7 @@ int RegisterFold::codeOf(const db::Query& q, int column, Line& line) {
     }
 }
 
-qsizetype RegisterFold::rowOf(const db::Query& q, const Line& line) {
+qsizetype RegisterFold::rowOf(const Line& line) {
     auto code = [&](int column) { return line.codes[column - Exchange]; };
     RowKey key;
     key.codes.fill(-2);
@@ -155,8 +223,8 @@ qsizetype RegisterFold::rowOf(const db::Query& q, const Line& line) {
     const auto at = qsizetype(rows_.size());
     rowAt_.insert(key, at);
     auto t = [&](int column) { return texts_.text(code(column)); };
-    rows_.push_back({t(Exchange), db::dayFromNumber(line.days[dayColumn() - Posted]), t(Branch), t(Client),
-                     q.text(ClientName), t(State), q.text(StateName), t(ClientState), q.text(ClientStateName)});
+    rows_.push_back({t(Exchange), db::dayFromNumber(line.days[dayColumn() - Posted]), t(Branch), t(Client), *line.name,
+                     t(State), t(StateName), t(ClientState), t(ClientStateName)});
     return at;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GstRegister.h"
 #include "GstRegisterCodes.h"
+#include "GstRegisterMasters.h"
 
 #include <QDate>
 #include <QHash>
@@ -37,7 +38,8 @@ struct BillGroup {
 // The register's rows from the statement's lines, in any order.
 class RegisterFold {
 public:
-    explicit RegisterFold(const GstRegisterRequest& r) : r_(r) {}
+    // Reads the masters the lines are named from.
+    RegisterFold(const Session& s, const GstRegisterRequest& r);
 
     // The names follow from the codes (a state's from whether the master
     // names it): they are read for a new register row only.
@@ -51,6 +53,7 @@ private:
     struct Line {
         std::array<qint64, 2> days{};  // posted, traded: days from 01-01-1970
         std::array<int, Amount0 - Exchange> codes{};
+        const QString* name = nullptr;  // the client's
     };
     // A bill's group: every key the day's bills are grouped on.
     using BillKey = CodeKey<Amount0 - Exchange>;
@@ -60,15 +63,27 @@ private:
     using RowKey = CodeKey<8>;
     using Taxes = std::array<double, 4>;
 
+    // The line of a client in the client master, for each parameter row of
+    // its exchange; `own` and `ownClient` are the states the line holds, if
+    // it does.
+    void addNamed(const db::Query& q, LineKind kind, Line& line, int own, int ownClient);
+    // The line with its two states, each with every name the GST state
+    // master gives it, unless the dealing state is not the one asked for.
+    // `dealingNamed` and `clientNamed`: the code a state is named by, -1
+    // for none (a bill's own code, which may be empty, and the bill is kept
+    // unnamed), -2 for the state itself, without whose name the line is
+    // left out.
+    template <typename Add>
+    void named(Line& line, int dealing, int client, int dealingNamed, int clientNamed, const Add& add);
     void addBill(const db::Query& q, const Line& line);
     // Call-and-trade or expense lines: their charge and its four taxes.
     void addLedgerLine(const db::Query& q, const Line& line, int head, const Taxes& taxes);
     // The expense schedule posted its taxes beside the charge.
     static Taxes postedTaxes(const db::Query& q);
     // Within the dealing branch's state, half as CGST and half as SGST, or
-    // as UTT in a union territory; across states all as IGST. The statement
-    // keeps only lines whose two states the master names: neither is null.
-    static Taxes callTradeTaxes(const db::Query& q, const Line& line);
+    // as UTT in a union territory; across states all as IGST. Only lines
+    // whose two states the master names come here: neither is null.
+    static Taxes callTradeTaxes(const db::Query& q, const Line& line, bool unionTerritory);
     // A group of bills whose stored GST is not 0: its heads, each split at
     // the fixed rate into the taxes the bills bear, and its stored taxes.
     void addGroup(const BillGroup& group);
@@ -76,7 +91,7 @@ private:
     // read as such is converted through the system's zone, which costs a
     // file read on each value.
     int codeOf(const db::Query& q, int column, Line& line);
-    qsizetype rowOf(const db::Query& q, const Line& line);
+    qsizetype rowOf(const Line& line);
     int dayColumn() const { return r_.tradeDate ? Traded : Posted; }
     // Date-wise by day; client-wise by the dealing state where the states
     // are shown, then client, branch, name and both states; by segment last.
@@ -87,6 +102,8 @@ private:
     const GstRegisterRequest& r_;
     const std::vector<QString RegisterRow::*> order_ = orderOf(r_);
     TextCodes texts_;
+    const int headOffice_;  // "HO", the branch of a client without one
+    RegisterMasters masters_;
     Codes<qint64> dayCodes_;
     std::array<ColumnCodes<qint64>, 2> dayColumnCodes_;
     std::deque<RegisterRow> rows_;

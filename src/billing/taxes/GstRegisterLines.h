@@ -55,7 +55,9 @@ enum LineColumn {
     Client,
     ClientName,
     Branch,
-    State,  // the dealing state's code, then its name in the state master
+    // The dealing state's code as the line holds it, if it does, and the
+    // client's; the fold puts each one's default and its name beside it.
+    State,
     StateName,
     ClientState,
     ClientStateName,
@@ -64,12 +66,11 @@ enum LineColumn {
 };
 // A bill: its five heads, then its four stored taxes. Expense lines: their
 // charge, four zeros, then the four taxes on it. Call-and-trade lines: their
-// charge, four zeros, its 9 % and 18 % (each line rounded before the sum),
-// and 1 where the client's state is a union territory, else 0: which taxes
-// those make follows from the line's two states, compared in C++ rather than
-// four times over in each client's row.
+// charge, four zeros, its 9 % and 18 % (each line rounded before the sum):
+// which taxes those make follows from the line's two states and whether the
+// client's is a union territory, told in C++ from the masters.
 constexpr int kLineAmounts = 9;
 constexpr int kLineTaxes = 5;  // where a line's four taxes begin
-constexpr int kNine = kLineTaxes, kEighteen = kLineTaxes + 1, kUnionTerritory = kLineTaxes + 2;
+constexpr int kNine = kLineTaxes, kEighteen = kLineTaxes + 1;
 
 }  // namespace velto::billing::taxes::gst

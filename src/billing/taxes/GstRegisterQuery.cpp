@@ -45,19 +45,6 @@ void addLineFilters(const GstRegisterRequest& r, const QString& exchange, const 
     }
 }
 
-// The filters on what the client master adds: the branch shown, the
-// sub-branch and the dealing state.
-void addPartyFilters(const GstRegisterRequest& r, const QString& branch, const QString& dealing, QString& sql,
-                     db::Params& params) {
-    const std::pair<const QString*, QString> filters[] = {
-        {&r.branch, branch}, {&r.subBranch, QStringLiteral("p.SUBBRANCHIND")}, {&r.dealingState, dealing}};
-    for (const auto& [value, column] : filters)
-        if (!value->isEmpty()) {
-            sql += QStringLiteral(" AND %1 = ?").arg(column);
-            params.add(*value);
-        }
-}
-
 QString ledgerDay(const GstRegisterRequest& r) {
     return r.tradeDate ? QStringLiteral("l.VALUE_DATE") : QStringLiteral("l.WDATE");
 }
@@ -84,34 +71,43 @@ QStringList ledgerDays(const Session& s, const GstRegisterRequest& r) {
     return r.tradeDate ? QStringList{"NULL", day} : QStringList{day, "NULL"};
 }
 
-// The ledger parts keep only lines whose two states the state master
-// names. Written so that the server joins the names last: as inner joins,
-// PostgreSQL paired the branches with the exchanges and the states first
-// and read the client master once for each pair and line.
-QString bothStatesNamed() {
-    return QStringLiteral("CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1");
+// " WHERE a AND b" of " AND a AND b", or nothing.
+QString where(const QString& conditions) {
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE") + conditions.mid(4);
 }
 
 QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
 QStringList nullList(int n) { return QStringList(n, QStringLiteral("NULL")); }
 
-// The bill part: each bill with its charges and the GST stored on it; the
-// heads are split again at the fixed rates once a day's bills are grouped.
+// A ledger part's summed lines as the statement delivers them: no name and
+// no flags, the branch and the states the lines hold (NULL where none), the
+// charge and its four taxes.
+QString ledgerSelect(const Session& s, const GstRegisterRequest& r, LineKind kind, const QString& client,
+                     const QString& branch, const QString& dealing, const QString& clientState, const QString& charge,
+                     const QStringList& taxes) {
+    return selectLine(QStringList{QString::number(kind), QStringLiteral("k.EXCHANGE")} + ledgerDays(s, r) +
+                      QStringList{client, QStringLiteral("NULL"), branch, dealing, QStringLiteral("NULL"), clientState,
+                                  QStringLiteral("NULL")} +
+                      nullList(3) + QStringList{charge} + zeroList(4) + taxes);
+}
+
+// The bill part: each bill with its charges and the GST stored on it, and
+// its own states (the fold takes the exchange's default for an empty one
+// and names them); the heads are split again at the fixed rates once a
+// day's bills are grouped.
 void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
-    const QString branch = QStringLiteral("COALESCE(b.DEALING_BRCODE, p.BRANCHIND, 'HO')");
-    const QString dealing = QStringLiteral("COALESCE(b.DEALING_STATECD, c.DEF_STCODE)");
     const db::Dialect& d = s.db().dialect();
     sql += selectLine({QString::number(BillLine),
                        "b.EXCHANGE",
                        d.dayNumberSql(QStringLiteral("b.BILLDATE")),
                        d.dayNumberSql(QStringLiteral("b.BDATE")),
                        "b.CLIENTID",
-                       "p.PAR_NAME",
-                       branch,
-                       dealing,
-                       "ds.NAME",
-                       "COALESCE(b.CLIENT_STATECD, c.DEF_STCODE)",
-                       "cs.NAME",
+                       "NULL",
+                       "b.DEALING_BRCODE",
+                       "b.DEALING_STATECD",
+                       "NULL",
+                       "b.CLIENT_STATECD",
+                       "NULL",
                        "COALESCE(b.TAX1_GST, 'N')",
                        "COALESCE(b.TAX2_GST, 'N')",
                        "COALESCE(b.TAX3_GST, 'N')",
@@ -124,18 +120,12 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
                        "b.SGST",
                        "b.IGST",
                        "b.UTT"}) +
-           QStringLiteral(
-               " FROM %1 b JOIN %2 p ON p.PAR_CODE = b.CLIENTID JOIN %3 c ON c.EXCHANGE = b.EXCHANGE "
-               // A state is named by the bill's own code, never by the default.
-               "LEFT JOIN %4 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %4 cs ON cs.CODE = b.CLIENT_STATECD "
-               // An exchange without an own clearing-member code leaves out nothing.
-               "WHERE (c.COMCMID IS NULL OR b.CLIENTID <> c.COMCMID)")
-               .arg(s.table(tables::CUBILL), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
-                    s.table(tables::GSTSTATEMST));
+           QStringLiteral(" FROM %1 b").arg(s.table(tables::CUBILL));
+    QString conditions;
     addLineFilters(r, QStringLiteral("b.EXCHANGE"),
                    r.tradeDate ? QStringLiteral("b.BDATE") : QStringLiteral("b.BILLDATE"), QStringLiteral("b.CLIENTID"),
-                   sql, params);
-    addPartyFilters(r, branch, dealing, sql, params);
+                   conditions, params);
+    sql += where(conditions);
 }
 
 // Each exchange's control account of call-and-trade charges, from its
@@ -158,39 +148,26 @@ QString controlAccounts(const Session& s, db::Params& params) {
 
 // The call-and-trade part: GST worked out per line from the dealing
 // branch's and the client's states, each line rounded before it is summed.
-// The states are the client's, so each client's lines are summed first and
-// the taxes chosen after, by the program from the two states it reads.
+// The states are the client's, so each client's lines are summed first; the
+// fold names the states from the masters and chooses the taxes.
 void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     const QString grain = summedDay(r);
-    const QString dealing = QStringLiteral("COALESCE(br.STCODE, k.DEF_STCODE)");
-    const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, k.DEF_STCODE)");
-    const QStringList taxes{"k.NINE", "k.EIGHTEEN", "CASE WHEN st.UT = 'Y' THEN 1 ELSE 0 END", "0"};
-    sql +=
-        selectLine(QStringList{QString::number(CallTradeLine), "k.EXCHANGE"} + ledgerDays(s, r) +
-                   QStringList{"k.CLIENT", "p.PAR_NAME", "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState,
-                               "cs.NAME"} +
-                   nullList(3) + QStringList{"k.CREDIT"} + zeroList(4) + taxes) +
-        QStringLiteral(
-            " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, c.DEF_STCODE AS DEF_STCODE, "
-            "%1SUM(l.CREDIT) AS CREDIT, SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 c CROSS JOIN %5 l "
-            "WHERE l.EXCHANGE = c.EXCHANGE AND ")
-            .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
-                 d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::CUPARA), s.table(tables::PARTYTRN));
+    const QString none = QStringLiteral("NULL");
+    sql += ledgerSelect(s, r, CallTradeLine, QStringLiteral("k.CLIENT"), none, none, none, QStringLiteral("k.CREDIT"),
+                        {"k.NINE", "k.EIGHTEEN", "0", "0"}) +
+           QStringLiteral(
+               " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, %1SUM(l.CREDIT) AS CREDIT, "
+               "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 l WHERE ")
+               .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
+                    d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::PARTYTRN));
     sql +=
         controlAccounts(s, params) + QStringLiteral(" AND l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'");
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
     // The client leads the keys: where a server sorts the lines to group
     // them, a first key that tells them apart spares it comparing the
     // exchange, the same on every line, in the server's collation.
-    sql += QStringLiteral(
-               " GROUP BY l.ETAX_CLIENT, l.EXCHANGE, c.DEF_STCODE%1) k "
-               "JOIN %2 p ON p.PAR_CODE = k.CLIENT JOIN %3 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
-               "LEFT JOIN %4 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %5 ds ON ds.CODE = %6 "
-               "LEFT JOIN %5 cs ON cs.CODE = %7 WHERE %8")
-               .arg(dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST), s.table(tables::STATEMST),
-                    s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
-    addPartyFilters(r, QStringLiteral("COALESCE(p.BRANCHIND, 'HO')"), dealing, sql, params);
+    sql += QStringLiteral(" GROUP BY l.ETAX_CLIENT, l.EXCHANGE%1) k").arg(dayKey(grain));
 }
 
 // The expense part: the schedule's charges posted as "G" lines, and the
@@ -199,9 +176,6 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
 // are read.
 void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const QString grain = summedDay(r);
-    const QString branch = QStringLiteral("COALESCE(k.DEALING_BRCODE, p.BRANCHIND, 'HO')");
-    const QString dealing = QStringLiteral("COALESCE(k.DEALING_STATECD, c.DEF_STCODE)");
-    const QString clientState = QStringLiteral("COALESCE(k.CLIENT_STATECD, c.DEF_STCODE)");
     const QString charge = QStringLiteral("l.PARTY_CD NOT LIKE '%GST%' AND l.PARTY_CD NOT LIKE '%UTT%'");
     QStringList sums{QStringLiteral("SUM(CASE WHEN %1 THEN l.CREDIT ELSE 0 END) AS SOFT").arg(charge)};
     db::Params taxAccounts;
@@ -213,9 +187,9 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
     // The client first, as in the call-and-trade part.
     const QString keys =
         QStringLiteral("l.ETAX_CLIENT, l.EXCHANGE, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
-    sql += selectLine(QStringList{QString::number(ExpenseLine), "k.EXCHANGE"} + ledgerDays(s, r) +
-                      QStringList{"k.ETAX_CLIENT", "p.PAR_NAME", branch, dealing, "ds.NAME", clientState, "cs.NAME"} +
-                      nullList(3) + QStringList{"k.SOFT"} + zeroList(4) + QStringList{"k.T0", "k.T1", "k.T2", "k.T3"}) +
+    sql += ledgerSelect(s, r, ExpenseLine, QStringLiteral("k.ETAX_CLIENT"), QStringLiteral("k.DEALING_BRCODE"),
+                        QStringLiteral("k.DEALING_STATECD"), QStringLiteral("k.CLIENT_STATECD"),
+                        QStringLiteral("k.SOFT"), {"k.T0", "k.T1", "k.T2", "k.T3"}) +
            QStringLiteral(
                " FROM (SELECT %1, %2%3 FROM %4 l WHERE l.TRN_TYPE = 'G' AND (%5 OR "
                "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
@@ -223,12 +197,7 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
                .arg(keys, dayColumn(grain), sums.join(QStringLiteral(", ")), s.table(tables::PARTYTRN), charge);
     params.append(taxAccounts);
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
-    sql += QStringLiteral(
-               " GROUP BY %1%2) k JOIN %3 p ON p.PAR_CODE = k.ETAX_CLIENT JOIN %4 c ON c.EXCHANGE = k.EXCHANGE "
-               "LEFT JOIN %5 ds ON ds.CODE = %6 LEFT JOIN %5 cs ON cs.CODE = %7 WHERE %8")
-               .arg(keys, dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
-                    s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
-    addPartyFilters(r, branch, dealing, sql, params);
+    sql += QStringLiteral(" GROUP BY %1%2) k").arg(keys, dayKey(grain));
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ TEST_F(GstRegisterTest, ReportTypesAndFilters) {
     bill(QStringLiteral("C001"), BillType::DlyMtm, {{"BROK", 10}, {"CGST", 0.9}, {"SGST", 0.9}});  // the day before
     db().execute(QStringLiteral("UPDATE %1 SET BILLDATE = ?, BDATE = ? WHERE BROK = 10").arg(table(tables::CUBILL)),
                  {day.addDays(-1), day.addDays(-1)});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET SUBBRANCHIND = 'S1' WHERE PAR_CODE = 'C005'").arg(table(tables::CUPARTYMST)));
     const QStringList sums{"STN", "WDATE", "CLIENT", "BROK", "CALL", "SOFT", "CGST", "SGST", "IGST", "UTT"};
     const struct {
         const char* name;
@@ -184,7 +186,10 @@ TEST_F(GstRegisterTest, ReportTypesAndFilters) {
         {"a dealing state",
          [](GstRegisterRequest& r) { r.dealingState = QStringLiteral("04"); },
          {"~|05-01-2024|~|0.00|100.00|0.00|9.00|0.00|0.00|9.00"}},
-        {"a sub-branch nobody has", [](GstRegisterRequest& r) { r.subBranch = QStringLiteral("S1"); }, {}},
+        {"a sub-branch",
+         [](GstRegisterRequest& r) { r.subBranch = QStringLiteral("S1"); },
+         {"~|05-01-2024|~|0.00|100.00|0.00|9.00|0.00|0.00|9.00"}},
+        {"a sub-branch nobody has", [](GstRegisterRequest& r) { r.subBranch = QStringLiteral("S2"); }, {}},
         {"the trade date",
          [&](GstRegisterRequest& r) {
              r.tradeDate = true;
@@ -197,6 +202,32 @@ TEST_F(GstRegisterTest, ReportTypesAndFilters) {
         c.choose(r);
         EXPECT_EQ(show(gstRegister(session, r), sums), c.rows) << c.name;
     }
+}
+
+// What the masters do not know stays out of the register: the lines of a
+// client missing from the client master and of an exchange without a
+// parameter row, an expense posting in a state the GST state master lacks.
+// A call-and-trade line of a client without a GST state is in his
+// exchange's default state.
+TEST_F(GstRegisterTest, LinesTheMastersDoNotKnowAreLeftOut) {
+    const QString ct = QStringLiteral("CALLTRADE"), charge = QStringLiteral("SOFTCHG"), g = QStringLiteral("G");
+    bill(QStringLiteral("C404"), BillType::DlyMtm, {{"BROK", 100}, {"CGST", 9}, {"SGST", 9}});
+    ledgerLine(ct, QStringLiteral("C404"), 100, QStringLiteral("CNT0001"));
+    ledgerLine(charge, QStringLiteral("C404"), 500, {}, g);
+    exchange = QStringLiteral("XYZ");
+    bill(QStringLiteral("C001"), BillType::DlyMtm, {{"BROK", 100}, {"CGST", 9}, {"SGST", 9}});
+    ledgerLine(charge, QStringLiteral("C001"), 500, {}, g);
+    exchange = QStringLiteral("NSE");
+    ledgerLine(charge, QStringLiteral("C002"), 500, {}, g);
+    db().execute(
+        QStringLiteral("UPDATE %1 SET DEALING_STATECD = '88' WHERE ETAX_CLIENT = 'C002'").arg(table(tables::PARTYTRN)));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET GSTSTATECODE = NULL WHERE PAR_CODE = 'C003'").arg(table(tables::CUPARTYMST)));
+    ledgerLine(ct, QStringLiteral("C003"), 100, QStringLiteral("CNT0002"));
+    GstRegisterRequest r = request();
+    r.clientWise = r.stateWise = true;
+    EXPECT_EQ(show(gstRegister(session, r), {"CLIENT", "STATE", "CLSTATE", "BROK", "SOFT", "CALL", "CGST_CALL"}),
+              QStringList{"C003|27-Maharashtra|27-Maharashtra|0.00|0.00|100.00|9.00"});
 }
 
 // A state is told by its code and whether the state master names it: a bill
