@@ -18,7 +18,7 @@ bool noTax(double amount) { return std::fabs(amount) < 0.005; }
 
 RegisterFold::RegisterFold(const Session& s, const GstRegisterRequest& r)
     : r_(r), headOffice_(texts_.of(QStringLiteral("HO"))) {
-    masters_.read(s, texts_);
+    masters_.read(s, r.client, texts_);
 }
 
 void RegisterFold::add(const db::Query& q) {

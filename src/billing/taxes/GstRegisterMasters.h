@@ -31,9 +31,10 @@ public:
         int branch, subBranch, gstState;
     };
 
-    // Reads the five masters in one statement; their texts are coded by
-    // `texts`, as the register's statement's are.
-    void read(const Session& s, TextCodes& texts);
+    // Reads the five masters in one statement, of the client master only
+    // `client` where one is given; their texts are coded by `texts`, as the
+    // register's statement's are.
+    void read(const Session& s, const QString& client, TextCodes& texts);
 
     const std::vector<Client>& clients(int client) const { return at(clients_, client); }
     const std::vector<Parameters>& parameters(int exchange) const { return at(parameters_, exchange); }
