@@ -155,6 +155,25 @@ TEST_F(RegistrationExportTest, TheFiltersChooseTheClients) {
         << "the short code, picked by code";
 }
 
+TEST_F(RegistrationExportTest, TheClientsLeftOutAreThoseWithoutSettingsWhoServeNoOther) {
+    // Three accounts complete but without settings of NSE: one serves AB01 as his margin
+    // account in the client master, one CD02 as his MTM account in his
+    // settings; only the third is a client left out.
+    for (const char* code : {"MG05", "MT06", "GH07"})
+        insert(tables::CUPARTYMST, {{"PAR_CODE", code},
+                                    {"PAR_NAME", code},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                    {"ITAXNO", "ABCPE5555F"},
+                                    {"PAR_ADD1", "A"},
+                                    {"PAR_ADD2", "B"},
+                                    {"PINCODE", "1"}});
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET MARGINACCOUNT = 'MG05' WHERE PAR_CODE = 'AB01'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET MTMACCOUNTCODE = 'MT06' WHERE PARTY_CD = 'CD02'");
+    const UccExportResult r = exportFull();
+    EXPECT_EQ(r.clients, 2);
+    EXPECT_EQ(r.withoutSettings, QStringList{"GH07"});
+}
+
 TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
     UccExport ucc(session);
     const UccExportRequest incremental{{}, folder.path(), {}};

@@ -22,14 +22,19 @@ QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").ar
 
 }  // namespace
 
+// The accounts that serve another client (his margin, MTM or daily
+// difference account), read once as one list: a test per client of whether
+// any other names him would search both masters whole for every client, and
+// a registration of 100,000 clients would never end.
 QString servesNoOther(const Session& s) {
-    return QStringLiteral(
-               "NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
-               "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE) AND "
-               "NOT EXISTS (SELECT 1 FROM %2 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
-               "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
-               "X.MARGINACCOUNT = P.PAR_CODE)")
-        .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+    const QString clients = s.table(tables::CUPARTYMST);
+    const QString settings = s.table(tables::CUPARTYMST_FIXES);
+    QStringList served;
+    for (const char* column : {"MARGINACCOUNT", "MARGINACCOUNTCODE", "FODAILYDIFFCODE"})
+        served << QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(QLatin1String(column), clients);
+    for (const char* column : {"CASHMARGINACCOUNTCODE", "DAILYMARGINACCOUNTCODE", "MTMACCOUNTCODE", "MARGINACCOUNT"})
+        served << QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(QLatin1String(column), settings);
+    return QStringLiteral("P.PAR_CODE NOT IN (%1)").arg(served.join(QStringLiteral(" UNION ")));
 }
 
 RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool activeOnly) {
