@@ -55,8 +55,8 @@ BoundSql interestClients(const Session& s, const InterestRequest& r, const QStri
 }
 
 // The three sets (the clients' own lines, their daily-margin accounts,
-// unreleased vouchers) in one statement, then each client's opening row
-// and daily rows with the running balance in a second.
+// unreleased vouchers) gathered, and each client's opening row and daily
+// rows with the running balance worked out from them, in one statement.
 void InterestCalculation::dailyBalances(const InterestRequest& r) {
     db::Connection& c = s_.db();
     const db::Dialect& d = c.dialect();
@@ -105,44 +105,39 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
                 .arg(s_.table(tables::VOUFILE), clients, filter.sql),
             {sundry, QStringLiteral("Cancel"), beginsWith(QStringLiteral("UnP"))}, filter);
     }
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kBalanceFile));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRunningBalances));
     // A single set is netted per client and day already.
     const QString gathered = sets.size() == 1
                                  ? QStringLiteral("SELECT CODE, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
                                  : QStringLiteral(
-                                       "SELECT CODE, BDATE, SUM(DEBIT), SUM(CREDIT) FROM (%1) g "
+                                       "SELECT CODE, BDATE, SUM(DEBIT) AS DEBIT, SUM(CREDIT) AS CREDIT FROM (%1) g "
                                        "GROUP BY CODE, BDATE")
                                        .arg(sets.join(QStringLiteral(" UNION ALL ")));
-    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, DEBIT, CREDIT) %2").arg(kBalanceFile, gathered),
-              params);
-    learnWorkTable(s_, kBalanceFile);
-    // Every movement up to Date From makes the opening row dated Date From.
-    // The gathering left one row a client and day, so only those rows are
-    // summed again; each later one is a daily row as it stands. Each row's
-    // balance holds until the client's next row (UNTIL), worked out in the
-    // same pass as the running balance. The clients are told apart byte by
-    // byte: the same partitions, without sorting a year's codes by the
-    // server's collation. The client master is met in each of the two
-    // sets: the embedded engine then streams them into the running
-    // balance's sort, where a join over their union copied the year's
-    // rows into a table of their own first.
-    const QString code = d.binaryText(QStringLiteral("B.CODE"));
-    const QString net = QStringLiteral("COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)");
+    // One pass over the gathered movements, a row a client and day, in each
+    // client's order of days: the running balance and the next movement's
+    // day (UNTIL) of every row. The movements up to Date From are one
+    // opening row dated Date From: the last of them, bearing the balance
+    // run up to it; each later movement is a daily row as it stands, and
+    // the opening row holds until the first of them. Summed, and so read,
+    // once: the year's movements are neither written aside nor sorted a
+    // second time for an opening sum of their own. The clients are told
+    // apart byte by byte: the same partitions, without sorting a year's
+    // codes by the server's collation.
+    const QString code = d.binaryText(QStringLiteral("G.CODE"));
+    const QString balance = d.roundSql(QStringLiteral("COALESCE(G.CREDIT, 0) - COALESCE(G.DEBIT, 0)"), 2);
+    db::Params bound{r.from, r.from, r.from};
+    bound.append(params).add(r.from).add(r.from);
     c.execute(
         QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
-                       "SELECT B.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
-                       "%5, LEAD(B.BDATE) OVER (PARTITION BY %7 ORDER BY B.BDATE) FROM "
-                       "(SELECT M.BRANCHIND, F.PARTY_CODE AS CODE, F.BDATE, %4 AS BALANCE FROM %2 F "
-                       "JOIN %6 M ON M.PAR_CODE = F.PARTY_CODE WHERE F.BDATE > ? "
-                       "UNION ALL SELECT M.BRANCHIND, O.CODE, ?, O.BALANCE FROM "
-                       "(SELECT PARTY_CODE AS CODE, %3 AS BALANCE FROM %2 WHERE BDATE <= ? GROUP BY PARTY_CODE) O "
-                       "JOIN %6 M ON M.PAR_CODE = O.CODE) B")
-            .arg(kRunningBalances, kBalanceFile, d.roundSql(QStringLiteral("SUM(%1)").arg(net), 2),
-                 d.roundSql(QStringLiteral("COALESCE(F.CREDIT, 0) - COALESCE(F.DEBIT, 0)"), 2),
-                 d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY %1 ORDER BY B.BDATE)").arg(code), 2),
-                 clients, code),
-        {r.from, r.from, r.from});
+                       "SELECT M.BRANCHIND, W.CODE, CASE WHEN W.BDATE <= ? THEN ? ELSE W.BDATE END, "
+                       "CASE WHEN W.BDATE <= ? THEN W.RUNBAL ELSE W.BALANCE END, W.RUNBAL, W.UNTIL FROM "
+                       "(SELECT G.CODE, G.BDATE, %3 AS BALANCE, %4 AS RUNBAL, "
+                       "LEAD(G.BDATE) OVER (PARTITION BY %5 ORDER BY G.BDATE) AS UNTIL FROM (%2) G) W "
+                       "JOIN %6 M ON M.PAR_CODE = W.CODE WHERE W.BDATE > ? OR W.UNTIL IS NULL OR W.UNTIL > ?")
+            .arg(kRunningBalances, gathered, balance,
+                 d.roundSql(QStringLiteral("SUM(%1) OVER (PARTITION BY %2 ORDER BY G.BDATE)").arg(balance, code), 2),
+                 code, clients),
+        bound);
     learnWorkTable(s_, kRunningBalances);
 }
 

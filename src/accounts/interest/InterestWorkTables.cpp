@@ -9,8 +9,6 @@ namespace {
 // BRANCHIND as wide as the client master's: PostgreSQL refuses a longer
 // branch code where Oracle-era tables cut it to six.
 const std::pair<QString, QString> kTables[] = {
-    {kBalanceFile, QStringLiteral("(PARTY_CODE VARCHAR2(10), BDATE DATE, DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), "
-                                  "EXCHANGE VARCHAR2(10))")},
     // UNTIL: the client's next balance row, empty after his last.
     {kRunningBalances,
      QStringLiteral("(BRANCHIND VARCHAR2(10), PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), "

@@ -7,7 +7,6 @@ namespace velto::accounts::interest {
 // The interest run's work tables, temporaries of the session: older versions
 // kept INTDETAIL under SYSTEM and CRUNBAL in the company schema, where every
 // company and user of the server shared and spoiled them.
-inline const QString kBalanceFile = QStringLiteral("BALANCEFILE1");    // each client's movement per day
 inline const QString kRunningBalances = QStringLiteral("CRUNBAL");     // opening row, daily rows, running balance
 inline const QString kDays = QStringLiteral("INTDAYS");                // the cycle's calendar days
 inline const QString kSpans = QStringLiteral("INTSPANS");              // each client's balance between movements
