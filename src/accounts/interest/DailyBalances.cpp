@@ -13,14 +13,16 @@ namespace {
 
 const QString kDebtors = QStringLiteral("Sundry Debtors/Creditors");
 
-// Netted to the paisa: a day whose lines net to nothing has no row.
+// Netted to the paisa: a day whose lines net to nothing has no row. Each
+// set meets the client's master M, and takes his branch from it.
 QString netted(const db::Dialect& d, const QString& code, const QString& day, const QString& from,
                const QString& where) {
     const QString net = d.roundSql(QStringLiteral("SUM(COALESCE(P.CREDIT, 0) - COALESCE(P.DEBIT, 0))"), 2);
     return QStringLiteral(
-               "SELECT CODE, BDATE, CASE WHEN N < 0 THEN -N ELSE 0 END AS DEBIT, "
+               "SELECT CODE, BRANCHIND, BDATE, CASE WHEN N < 0 THEN -N ELSE 0 END AS DEBIT, "
                "CASE WHEN N > 0 THEN N ELSE 0 END AS CREDIT FROM "
-               "(SELECT %1 AS CODE, %2 AS BDATE, %3 AS N FROM %4 WHERE %5 GROUP BY %1, %2) n WHERE N <> 0")
+               "(SELECT %1 AS CODE, MAX(M.BRANCHIND) AS BRANCHIND, %2 AS BDATE, %3 AS N FROM %4 WHERE %5 "
+               "GROUP BY %1, %2) n WHERE N <> 0")
         .arg(code, day, net, from, where);
 }
 
@@ -98,46 +100,46 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
     }
     if (r.unreleasedCheques) {
         const BoundSql filter = interestClients(s_, r, QStringLiteral("V.CLIENTCODE"));
-        add(QStringLiteral("SELECT V.CLIENTCODE AS CODE, V.VOUDATE AS BDATE, COALESCE(V.DEBIT, 0) AS DEBIT, "
-                           "COALESCE(V.CREDIT, 0) AS CREDIT FROM %1 V JOIN %2 M ON M.PAR_CODE = V.CLIENTCODE "
-                           "WHERE M.GROUPCODE LIKE ? ESCAPE '\\' AND V.VOUDATE IS NOT NULL "
-                           "AND (V.STATUS IS NULL OR V.STATUS <> ?) AND V.VOUNO LIKE ? ESCAPE '\\' AND %3")
+        add(QStringLiteral(
+                "SELECT V.CLIENTCODE AS CODE, M.BRANCHIND, V.VOUDATE AS BDATE, COALESCE(V.DEBIT, 0) AS DEBIT, "
+                "COALESCE(V.CREDIT, 0) AS CREDIT FROM %1 V JOIN %2 M ON M.PAR_CODE = V.CLIENTCODE "
+                "WHERE M.GROUPCODE LIKE ? ESCAPE '\\' AND V.VOUDATE IS NOT NULL "
+                "AND (V.STATUS IS NULL OR V.STATUS <> ?) AND V.VOUNO LIKE ? ESCAPE '\\' AND %3")
                 .arg(s_.table(tables::VOUFILE), clients, filter.sql),
             {sundry, QStringLiteral("Cancel"), beginsWith(QStringLiteral("UnP"))}, filter);
     }
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRunningBalances));
     // A single set is netted per client and day already.
-    const QString gathered = sets.size() == 1
-                                 ? QStringLiteral("SELECT CODE, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
-                                 : QStringLiteral(
-                                       "SELECT CODE, BDATE, SUM(DEBIT) AS DEBIT, SUM(CREDIT) AS CREDIT FROM (%1) g "
-                                       "GROUP BY CODE, BDATE")
-                                       .arg(sets.join(QStringLiteral(" UNION ALL ")));
+    const QString gathered =
+        sets.size() == 1 ? QStringLiteral("SELECT CODE, BRANCHIND, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
+                         : QStringLiteral(
+                               "SELECT CODE, MAX(BRANCHIND) AS BRANCHIND, BDATE, SUM(DEBIT) AS DEBIT, "
+                               "SUM(CREDIT) AS CREDIT FROM (%1) g GROUP BY CODE, BDATE")
+                               .arg(sets.join(QStringLiteral(" UNION ALL ")));
     // One pass over the gathered movements, a row a client and day, in each
-    // client's order of days: the running balance and the next movement's
-    // day (UNTIL) of every row. The movements up to Date From are one
-    // opening row dated Date From: the last of them, bearing the balance
-    // run up to it; each later movement is a daily row as it stands, and
-    // the opening row holds until the first of them. Summed, and so read,
-    // once: the year's movements are neither written aside nor sorted a
-    // second time for an opening sum of their own. The clients are told
-    // apart byte by byte: the same partitions, without sorting a year's
-    // codes by the server's collation.
+    // client's order of days: the running balance (row by row, a client's
+    // days being one apiece) and the next movement's day (UNTIL) of every
+    // row. The movements up to Date From are one opening row dated Date
+    // From: the last of them, bearing the balance run up to it; each later
+    // movement is a daily row as it stands, and the opening row holds until
+    // the first of them. The year's movements are thus neither written
+    // aside nor sorted a second time for an opening sum of their own. The
+    // clients are told apart byte by byte: the same partitions, without
+    // sorting a year's codes by the server's collation.
     const QString code = d.binaryText(QStringLiteral("G.CODE"));
     const QString balance = d.roundSql(QStringLiteral("COALESCE(G.CREDIT, 0) - COALESCE(G.DEBIT, 0)"), 2);
     db::Params bound{r.from, r.from, r.from};
     bound.append(params).add(r.from).add(r.from);
-    c.execute(
-        QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
-                       "SELECT M.BRANCHIND, W.CODE, CASE WHEN W.BDATE <= ? THEN ? ELSE W.BDATE END, "
-                       "CASE WHEN W.BDATE <= ? THEN W.RUNBAL ELSE W.BALANCE END, W.RUNBAL, W.UNTIL FROM "
-                       "(SELECT G.CODE, G.BDATE, %3 AS BALANCE, %4 AS RUNBAL, "
-                       "LEAD(G.BDATE) OVER (PARTITION BY %5 ORDER BY G.BDATE) AS UNTIL FROM (%2) G) W "
-                       "JOIN %6 M ON M.PAR_CODE = W.CODE WHERE W.BDATE > ? OR W.UNTIL IS NULL OR W.UNTIL > ?")
-            .arg(kRunningBalances, gathered, balance,
-                 d.roundSql(QStringLiteral("SUM(%1) OVER (PARTITION BY %2 ORDER BY G.BDATE)").arg(balance, code), 2),
-                 code, clients),
-        bound);
+    c.execute(QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
+                             "SELECT W.BRANCHIND, W.CODE, CASE WHEN W.BDATE <= ? THEN ? ELSE W.BDATE END, "
+                             "CASE WHEN W.BDATE <= ? THEN W.RUNBAL ELSE W.BALANCE END, W.RUNBAL, W.UNTIL FROM "
+                             "(SELECT G.CODE, G.BRANCHIND, G.BDATE, %3 AS BALANCE, %4 AS RUNBAL, "
+                             "LEAD(G.BDATE) OVER C AS UNTIL FROM (%2) G "
+                             "WINDOW C AS (PARTITION BY %5 ORDER BY G.BDATE ROWS UNBOUNDED PRECEDING)) W "
+                             "WHERE W.BDATE > ? OR W.UNTIL IS NULL OR W.UNTIL > ?")
+                  .arg(kRunningBalances, gathered, balance,
+                       d.roundSql(QStringLiteral("SUM(%1) OVER C").arg(balance), 2), code),
+              bound);
     learnWorkTable(s_, kRunningBalances);
 }
 
