@@ -13,16 +13,14 @@ namespace {
 
 const QString kDebtors = QStringLiteral("Sundry Debtors/Creditors");
 
-// Netted to the paisa: a day whose lines net to nothing has no row. Each
-// set meets the client's master M, and takes his branch from it.
+// Netted to the paisa: a day whose lines net to nothing has no row.
 QString netted(const db::Dialect& d, const QString& code, const QString& day, const QString& from,
                const QString& where) {
     const QString net = d.roundSql(QStringLiteral("SUM(COALESCE(P.CREDIT, 0) - COALESCE(P.DEBIT, 0))"), 2);
     return QStringLiteral(
-               "SELECT CODE, BRANCHIND, BDATE, CASE WHEN N < 0 THEN -N ELSE 0 END AS DEBIT, "
+               "SELECT CODE, BDATE, CASE WHEN N < 0 THEN -N ELSE 0 END AS DEBIT, "
                "CASE WHEN N > 0 THEN N ELSE 0 END AS CREDIT FROM "
-               "(SELECT %1 AS CODE, MAX(M.BRANCHIND) AS BRANCHIND, %2 AS BDATE, %3 AS N FROM %4 WHERE %5 "
-               "GROUP BY %1, %2) n WHERE N <> 0")
+               "(SELECT %1 AS CODE, %2 AS BDATE, %3 AS N FROM %4 WHERE %5 GROUP BY %1, %2) n WHERE N <> 0")
         .arg(code, day, net, from, where);
 }
 
@@ -70,9 +68,12 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
         sets << sql;
         params.append(own).append(filter.params);
     };
+    // The clients' codes are chosen once from the client master, not met
+    // in it for each of a year's lines.
     QString own = QStringLiteral(
-        "P.WDATE IS NOT NULL AND M.GROUPCODE LIKE ? ESCAPE '\\' AND M.PAR_NAME NOT LIKE ? ESCAPE '\\' "
-        "AND M.PAR_NAME NOT LIKE ? ESCAPE '\\'");
+                      "P.WDATE IS NOT NULL AND P.PARTY_CD IN (SELECT M.PAR_CODE FROM %1 M WHERE M.GROUPCODE LIKE ? "
+                      "ESCAPE '\\' AND M.PAR_NAME NOT LIKE ? ESCAPE '\\' AND M.PAR_NAME NOT LIKE ? ESCAPE '\\')")
+                      .arg(clients);
     db::Params ownParams{sundry, beginsWith(QStringLiteral("SM-")), beginsWith(QStringLiteral("DM-"))};
     // The cycle's own posting on the exchange is what a posting replaces:
     // dated inside the cycle, it would otherwise bear interest itself.
@@ -85,8 +86,7 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
         ownParams.add(QStringLiteral("CDSMAR")).add(QStringLiteral("F&OMT"));
     }
     const BoundSql ownFilter = interestClients(s_, r, QStringLiteral("P.PARTY_CD"));
-    add(netted(d, QStringLiteral("P.PARTY_CD"), QStringLiteral("P.WDATE"),
-               QStringLiteral("%1 P JOIN %2 M ON M.PAR_CODE = P.PARTY_CD").arg(ledger, clients),
+    add(netted(d, QStringLiteral("P.PARTY_CD"), QStringLiteral("P.WDATE"), QStringLiteral("%1 P").arg(ledger),
                own + QStringLiteral(" AND ") + ownFilter.sql),
         ownParams, ownFilter);
     if (!r.excludeMargin) {
@@ -100,22 +100,21 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
     }
     if (r.unreleasedCheques) {
         const BoundSql filter = interestClients(s_, r, QStringLiteral("V.CLIENTCODE"));
-        add(QStringLiteral(
-                "SELECT V.CLIENTCODE AS CODE, M.BRANCHIND, V.VOUDATE AS BDATE, COALESCE(V.DEBIT, 0) AS DEBIT, "
-                "COALESCE(V.CREDIT, 0) AS CREDIT FROM %1 V JOIN %2 M ON M.PAR_CODE = V.CLIENTCODE "
-                "WHERE M.GROUPCODE LIKE ? ESCAPE '\\' AND V.VOUDATE IS NOT NULL "
-                "AND (V.STATUS IS NULL OR V.STATUS <> ?) AND V.VOUNO LIKE ? ESCAPE '\\' AND %3")
+        add(QStringLiteral("SELECT V.CLIENTCODE AS CODE, V.VOUDATE AS BDATE, COALESCE(V.DEBIT, 0) AS DEBIT, "
+                           "COALESCE(V.CREDIT, 0) AS CREDIT FROM %1 V JOIN %2 M ON M.PAR_CODE = V.CLIENTCODE "
+                           "WHERE M.GROUPCODE LIKE ? ESCAPE '\\' AND V.VOUDATE IS NOT NULL "
+                           "AND (V.STATUS IS NULL OR V.STATUS <> ?) AND V.VOUNO LIKE ? ESCAPE '\\' AND %3")
                 .arg(s_.table(tables::VOUFILE), clients, filter.sql),
             {sundry, QStringLiteral("Cancel"), beginsWith(QStringLiteral("UnP"))}, filter);
     }
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRunningBalances));
     // A single set is netted per client and day already.
-    const QString gathered =
-        sets.size() == 1 ? QStringLiteral("SELECT CODE, BRANCHIND, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
-                         : QStringLiteral(
-                               "SELECT CODE, MAX(BRANCHIND) AS BRANCHIND, BDATE, SUM(DEBIT) AS DEBIT, "
-                               "SUM(CREDIT) AS CREDIT FROM (%1) g GROUP BY CODE, BDATE")
-                               .arg(sets.join(QStringLiteral(" UNION ALL ")));
+    const QString gathered = sets.size() == 1
+                                 ? QStringLiteral("SELECT CODE, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
+                                 : QStringLiteral(
+                                       "SELECT CODE, BDATE, SUM(DEBIT) AS DEBIT, SUM(CREDIT) AS CREDIT FROM (%1) g "
+                                       "GROUP BY CODE, BDATE")
+                                       .arg(sets.join(QStringLiteral(" UNION ALL ")));
     // One pass over the gathered movements, a row a client and day, in each
     // client's order of days: the running balance (row by row, a client's
     // days being one apiece) and the next movement's day (UNTIL) of every
@@ -130,10 +129,10 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
     const QString balance = d.roundSql(QStringLiteral("COALESCE(G.CREDIT, 0) - COALESCE(G.DEBIT, 0)"), 2);
     db::Params bound{r.from, r.from, r.from};
     bound.append(params).add(r.from).add(r.from);
-    c.execute(QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
-                             "SELECT W.BRANCHIND, W.CODE, CASE WHEN W.BDATE <= ? THEN ? ELSE W.BDATE END, "
+    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
+                             "SELECT W.CODE, CASE WHEN W.BDATE <= ? THEN ? ELSE W.BDATE END, "
                              "CASE WHEN W.BDATE <= ? THEN W.RUNBAL ELSE W.BALANCE END, W.RUNBAL, W.UNTIL FROM "
-                             "(SELECT G.CODE, G.BRANCHIND, G.BDATE, %3 AS BALANCE, %4 AS RUNBAL, "
+                             "(SELECT G.CODE, G.BDATE, %3 AS BALANCE, %4 AS RUNBAL, "
                              "LEAD(G.BDATE) OVER C AS UNTIL FROM (%2) G "
                              "WINDOW C AS (PARTITION BY %5 ORDER BY G.BDATE ROWS UNBOUNDED PRECEDING)) W "
                              "WHERE W.BDATE > ? OR W.UNTIL IS NULL OR W.UNTIL > ?")

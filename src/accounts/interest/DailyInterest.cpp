@@ -41,16 +41,17 @@ void InterestCalculation::dailyInterest(const InterestRequest& r, ClientDayRows 
     // a code twice cannot double his days).
     const QString clients =
         QStringLiteral(
-            "SELECT X.CODE, X.BRANCHIND, X.FIRSTDAY, MAX(COALESCE(M.GSTSTATECODE, P.DEF_STCODE)) AS CLIENT_STATECD, "
+            "SELECT X.CODE, MAX(M.BRANCHIND) AS BRANCHIND, X.FIRSTDAY, "
+            "MAX(COALESCE(M.GSTSTATECODE, P.DEF_STCODE)) AS CLIENT_STATECD, "
             "MAX(COALESCE(B.STCODE, P.DEF_STCODE)) AS DEALING_STATECD, "
             "MAX(CASE WHEN ST.STATEID IS NOT NULL THEN COALESCE(ST.UT, 'N') END) AS UT_STATE, "
             "MAX(COALESCE(F.INTMIN, ?)) AS IRATE, MAX(COALESCE(F.INTAMT, 0)) AS ISLAB, "
             "MAX(COALESCE(F.INTAMTPER, ?)) AS ISLABRATE, MAX(CASE WHEN F.PARTY_CD IS NOT NULL THEN 'Y' END) AS IFIXES "
-            "FROM (SELECT PARTY_CODE AS CODE, BRANCHIND, MIN(BDATE) AS FIRSTDAY FROM %1 WHERE BDATE BETWEEN ? AND ? "
-            "GROUP BY PARTY_CODE, BRANCHIND) X "
+            "FROM (SELECT PARTY_CODE AS CODE, MIN(BDATE) AS FIRSTDAY FROM %1 WHERE BDATE BETWEEN ? AND ? "
+            "GROUP BY PARTY_CODE) X "
             "JOIN %2 M ON M.PAR_CODE = X.CODE LEFT JOIN %3 P ON P.EXCHANGE = ? "
             "LEFT JOIN %4 B ON B.CODE = M.BRANCHIND LEFT JOIN %5 ST ON ST.STATEID = M.GSTSTATECODE "
-            "LEFT JOIN %6 F ON F.PARTY_CD = X.CODE AND F.EXCHANGE = ? GROUP BY X.CODE, X.BRANCHIND, X.FIRSTDAY")
+            "LEFT JOIN %6 F ON F.PARTY_CD = X.CODE AND F.EXCHANGE = ? GROUP BY X.CODE, X.FIRSTDAY")
             .arg(kRunningBalances, s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA), s_.table(tables::BRANCHMST),
                  s_.table(tables::STATEMST), s_.table(tables::CUPARTYMST_FIXES));
     const db::Params clientParams{r.rate, r.rate, r.from, r.to, r.exchange, r.exchange};

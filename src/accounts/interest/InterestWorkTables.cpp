@@ -11,8 +11,8 @@ namespace {
 const std::pair<QString, QString> kTables[] = {
     // UNTIL: the client's next balance row, empty after his last.
     {kRunningBalances,
-     QStringLiteral("(BRANCHIND VARCHAR2(10), PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), "
-                    "RUNBAL NUMBER(14,2), UNTIL DATE)")},
+     QStringLiteral("(PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), RUNBAL NUMBER(14,2), "
+                    "UNTIL DATE)")},
     {kDays, QStringLiteral("(DT DATE)")},
     // A client's balance holds from one movement to the next (UNTIL, the
     // first day of the cycle or the day after it on which it no longer
