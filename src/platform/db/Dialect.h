@@ -234,6 +234,14 @@ public:
     // by functions of the program registered on the connection.
     // `expr` is SQL text the caller built from checked names and marks.
     virtual QString decimalSql(const QString& expr) const = 0;
+    // A number as a double, for a sum over a day's rows whose total is read
+    // as a double anyway: a server's NUMERIC sum keeps an exact running total
+    // of more than a hundred bytes for each group, so that its planner sorts
+    // a million trades rather than hash their groups, where the sum of
+    // doubles keeps eight. Whole quantities stay exact; an amount keeps the
+    // fifteen significant digits its reading rounds to. An embedded
+    // company's numbers are doubles already and are summed as they stand.
+    virtual QString doubleSql(const QString& expr) const = 0;
     // Rounds to `places` decimals: half away from zero, or toward zero
     // (Oracle's TRUNC). Half to even is the program's rule, never the SQL's.
     // `places` may be an SQL expression (a column of decimals).

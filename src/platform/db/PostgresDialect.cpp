@@ -486,6 +486,10 @@ QString PostgresDialect::decimalSql(const QString& expr) const {
     return QStringLiteral("CAST(%1 AS NUMERIC)").arg(expr);
 }
 
+QString PostgresDialect::doubleSql(const QString& expr) const {
+    return QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(expr);
+}
+
 QString PostgresDialect::roundSql(const QString& expr, const QString& places, RoundingRule rule) const {
     if (rule == RoundingRule::HalfEven)
         throw std::logic_error("SQL rounds half away from zero or toward zero");

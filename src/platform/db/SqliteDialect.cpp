@@ -416,6 +416,8 @@ DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSour
 
 QString SqliteDialect::decimalSql(const QString& expr) const { return QStringLiteral("velto_decimal(%1)").arg(expr); }
 
+QString SqliteDialect::doubleSql(const QString& expr) const { return expr; }
+
 QString SqliteDialect::roundSql(const QString& expr, const QString& places, RoundingRule rule) const {
     if (rule == RoundingRule::HalfEven)
         throw std::logic_error("SQL rounds half away from zero or toward zero");

@@ -102,6 +102,7 @@ public:
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column, const QVariant& current) const override;
     QString decimalSql(const QString& expr) const override;
+    QString doubleSql(const QString& expr) const override;
     QString binaryText(const QString& expr) const override;
     QString dayNumberSql(const QString& expr) const override;
     QString dateTextSql(const QString& expr) const override;

@@ -267,11 +267,21 @@ private:
     // trade brings that its group cannot: its value at its own price, its
     // brokerage, and the service-tax rate of its day (the bills' rate, the
     // older one only before the exchange's switch date), a group per rate.
+    // The sums are of doubles, as the lines are read: a server then hashes
+    // the day's few thousand lines rather than sort every trade on a dozen
+    // keys (see Dialect::doubleSql). The day's reference rate is its
+    // symbol's, a key already, and no key of its own: an unknown one made
+    // the server's planner reckon with five times the lines, and sort.
     Sql tradeSums(Branch kind) const {
         const bool period = kind == Branch::Period;
         const QString brok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
-        const QString bought = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)");
-        const QString sold = QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)");
+        const auto bought = [&](const QString& x) {
+            return QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(d_.doubleSql(x));
+        };
+        const auto sold = [&](const QString& x) {
+            return QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)").arg(d_.doubleSql(x));
+        };
+        const auto sum = [&](const QString& x) { return QStringLiteral("SUM(%1)").arg(d_.doubleSql(x)); };
         Sql g;
         g << QStringLiteral(
                  "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
@@ -279,12 +289,12 @@ private:
                  "T.EXPIRYDATE AS EXPIRYDATE, ")
           << multiplier()
           << QStringLiteral(
-                 " AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID AS USERID, RB.REF_RATE AS "
+                 " AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID AS USERID, MAX(RB.REF_RATE) AS "
                  "REF_RATE, ");
         if (sel_.withOrgCode)
             g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
-        g << bought.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ")
-          << sold.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS SOLD, SUM(T.TRN_QTY) AS QTY");
+        g << bought(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ") << sold(QStringLiteral("T.TRN_QTY"))
+          << QStringLiteral(" AS SOLD, ") << sum(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS QTY");
         if (period) {
             const QString traded = value(QStringLiteral("T.TRADEPRICE"));
             QString each = traded + QStringLiteral(" + ") + brok;
@@ -297,23 +307,24 @@ private:
             // What was traded is what was bought and sold, with the trades of
             // no quantity apart (branch() adds them up): a day's trade is
             // valued twice, not three times, and the brokerage summed once.
-            g << QStringLiteral(", ") << bought.arg(each) << QStringLiteral(" AS PUR, ") << sold.arg(sale)
+            g << QStringLiteral(", ") << bought(each) << QStringLiteral(" AS PUR, ") << sold(sale)
               << QStringLiteral(
                      " AS SALE, SUM(CASE WHEN T.TRN_QTY = 0 THEN %1 END) AS UNTRADED, COUNT(CASE WHEN T.TRN_QTY IS "
                      "NOT NULL AND T.TRADEPRICE IS NOT NULL THEN 1 END) AS PRICED, ")
-                     .arg(each);
-            g << QStringLiteral("T.OLDERRATE AS OLDERRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
+                     .arg(d_.doubleSql(each));
+            g << QStringLiteral("T.OLDERRATE AS OLDERRATE, ") << sum(QStringLiteral("T.TRN_BROK"))
+              << QStringLiteral(" AS STAXBROK, ");
             g << QStringLiteral("SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN %1 ELSE 0 END) AS TURNOVER")
-                     .arg(absoluteValue(QStringLiteral("T.TRADEPRICE")));
+                     .arg(d_.doubleSql(absoluteValue(QStringLiteral("T.TRADEPRICE"))));
         } else {
-            g << QStringLiteral(", SUM(") << brok << QStringLiteral(") AS BROK");
+            g << QStringLiteral(", ") << sum(brok) << QStringLiteral(" AS BROK");
         }
         if (!period && kind != Branch::OptionBf) {
             // The valuation price of the carried trades.
             const QString v = value(kind == Branch::FirstDayBf && sel_.marketRate ? QStringLiteral("T.TRADEPRICE")
                                                                                   : QStringLiteral("T.NETPRICE"));
-            g << QStringLiteral(", ") << bought.arg(v) << QStringLiteral(" AS PUR, ") << sold.arg(v)
-              << QStringLiteral(" AS SALE, SUM(%1) AS TRADED").arg(v);
+            g << QStringLiteral(", ") << bought(v) << QStringLiteral(" AS PUR, ") << sold(v)
+              << QStringLiteral(" AS SALE, ") << sum(v) << QStringLiteral(" AS TRADED");
         }
 
         const QString book = s_.table(tradeTable(sel_.source()));
@@ -381,7 +392,7 @@ private:
 
         g << QStringLiteral(
                  " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
-                 "T.OPTIONTYPE, T.EXPIRYDATE, %1, T.SECURITYNAME, T.USERID, RB.REF_RATE")
+                 "T.OPTIONTYPE, T.EXPIRYDATE, %1, T.SECURITYNAME, T.USERID")
                  .arg(multiplier());
         if (sel_.withOrgCode)
             g << QStringLiteral(", ") << orgCode();
@@ -407,66 +418,74 @@ private:
             .arg(symbol);
     }
 
+    // The positions: the branches' rows summed per position first, then the
+    // client's name and the company's heading met once per position, not
+    // carried through the grouping as keys of their own.
     Sql positionSelect(const Sql& branches) const {
-        const QString net = QStringLiteral("SUM(X.NET_QTY)");
-        const QString netZero = d_.roundSql(net, 6) + QStringLiteral(" = 0");
-        const QString unit = unitSize(QStringLiteral("X.SYMBOL"));
+        const QString netZero = d_.roundSql(QStringLiteral("SUM(X.NET_QTY)"), 6) + QStringLiteral(" = 0");
+        const QString unit = unitSize(QStringLiteral("Y.SYMBOL"));
         Sql p;
         p << QStringLiteral(
-                 "SELECT %1 AS BFCF, %2 AS User_Client, %3 AS ShowBrok, X.ex1 AS ex1, %4 AS RepType, "
-                 "%5 AS clfooter, X.CODE AS CODE, N.PAR_NAME AS NAME, TRIM(X.SYMBOL) AS symbol, "
-                 "X.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, X.STRIKEPRICE AS STRIKEPRICE, X.OPTIONTYPE AS "
-                 "optiontype, X.EXPIRYDATE AS EXPIRYDATE, ")
+                 "SELECT %1 AS BFCF, %2 AS User_Client, %3 AS ShowBrok, Y.ex1 AS ex1, %4 AS RepType, "
+                 "%5 AS clfooter, Y.CODE AS CODE, N.PAR_NAME AS NAME, TRIM(Y.SYMBOL) AS symbol, "
+                 "Y.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, Y.STRIKEPRICE AS STRIKEPRICE, Y.OPTIONTYPE AS "
+                 "optiontype, Y.EXPIRYDATE AS EXPIRYDATE, ")
                  .arg(flag(sel_.includeBfCf()),
                       sel_.userClient ? QStringLiteral("'Y'") : QStringLiteral("CAST(NULL AS VARCHAR(1))"),
                       flag(sel_.showBrokerage), sel_.asOnDate() ? QStringLiteral("'ASON'") : QStringLiteral("'RANGE'"),
                       flag(sel_.clientTotals));
         p.bind(QStringLiteral("?"), sel_.exchange);
         p << QStringLiteral(
-                 " AS EXCHANGE, X.MULTIPLIER AS MULTIPLIER, X.MKTLOT AS MKTLOT, SUM(X.PURQTY) AS purqty, "
-                 "SUM(X.PUR_VALUE) AS pur_value, SUM(X.SALEQTY) AS saleqty, SUM(X.SALE_VALUE) AS sale_value, "
-                 "%1 AS net_qty, CASE WHEN %2 THEN 0 ELSE SUM(X.PUR_VALUE - X.SALE_VALUE) / (%1 * X.MULTIPLIER * "
-                 "%3) END AS avgrate, SUM(X.SALE_VALUE) - SUM(X.PUR_VALUE) AS net_value, X.CLOSE_RATE AS "
-                 "close_rate, SUM(X.MTM) AS mtm, %4 AS brok, %5 AS stax, SUM(X.TURNOVER) AS turnover, 0 AS stamp, "
-                 "0 AS turnper, P2.COMPANY AS COMPANY, COALESCE(P2.ADD1, '') || ' ' || COALESCE(P2.ADD2, '') || ' ' "
-                 "|| COALESCE(P2.ADD3, '') || ' ' || COALESCE(P2.ADD4, '') || ' ' || COALESCE(P2.PHNOS, '') AS "
-                 "CompAddress, ABS(%1) * X.CLOSE_RATE * %3 * X.MULTIPLIER AS expo, 0 AS staxturn, %6 AS userid, 0 AS "
-                 "nsetax, 0 "
-                 "AS tstamp, 0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %7 AS incl, COALESCE(P2.STAMPDUTYNARR, "
-                 "'STAMP DUTY') AS STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, "
-                 "'TAX2') AS TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, 0 AS TAX4, 0 AS SBC_STAX, 0 AS "
-                 "KKC_STAX, COALESCE(P2.TAX4NARR, 'TAX4') AS TAX4NARR, %8 AS Inclavgrate, 0 AS margin, 0 AS finbal, "
-                 "0 AS CGST, 0 AS SGST, 0 AS IGST, 0 AS UTT, %9 AS orgclientid, ")
-                 .arg(net, netZero, unit, sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.BROK)"),
-                      sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.STAX)"),
-                      userIdWise_ ? QStringLiteral("X.USERID") : QStringLiteral("CAST(NULL AS VARCHAR(12))"),
+                 " AS EXCHANGE, Y.MULTIPLIER AS MULTIPLIER, Y.MKTLOT AS MKTLOT, Y.purqty AS purqty, "
+                 "Y.pur_value AS pur_value, Y.saleqty AS saleqty, Y.sale_value AS sale_value, Y.net_qty AS net_qty, "
+                 "CASE WHEN Y.NETZERO = 1 THEN 0 ELSE Y.COST / (Y.net_qty * Y.MULTIPLIER * %1) END AS avgrate, "
+                 "Y.sale_value - Y.pur_value AS net_value, Y.CLOSE_RATE AS close_rate, Y.mtm AS mtm, %2 AS brok, "
+                 "%3 AS stax, Y.turnover AS turnover, 0 AS stamp, 0 AS turnper, P2.COMPANY AS COMPANY, "
+                 "COALESCE(P2.ADD1, '') || ' ' || COALESCE(P2.ADD2, '') || ' ' || COALESCE(P2.ADD3, '') || ' ' || "
+                 "COALESCE(P2.ADD4, '') || ' ' || COALESCE(P2.PHNOS, '') AS CompAddress, ABS(Y.net_qty) * "
+                 "Y.CLOSE_RATE * %1 * Y.MULTIPLIER AS expo, 0 AS staxturn, %4 AS userid, 0 AS nsetax, 0 AS tstamp, "
+                 "0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %5 AS incl, COALESCE(P2.STAMPDUTYNARR, 'STAMP "
+                 "DUTY') AS STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, 'TAX2') AS "
+                 "TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, 0 AS TAX4, 0 AS SBC_STAX, 0 AS KKC_STAX, "
+                 "COALESCE(P2.TAX4NARR, 'TAX4') AS TAX4NARR, %6 AS Inclavgrate, 0 AS margin, 0 AS finbal, 0 AS CGST, "
+                 "0 AS SGST, 0 AS IGST, 0 AS UTT, %7 AS orgclientid, ")
+                 .arg(unit, sel_.marketRate ? QStringLiteral("0") : QStringLiteral("Y.brok"),
+                      sel_.marketRate ? QStringLiteral("0") : QStringLiteral("Y.stax"),
+                      userIdWise_ ? QStringLiteral("Y.USERID") : QStringLiteral("CAST(NULL AS VARCHAR(12))"),
                       flag(sel_.includeTaxes()), flag(sel_.avgRateFormat),
-                      sel_.withOrgCode ? QStringLiteral("X.ORGCLIENTID") : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
+                      sel_.withOrgCode ? QStringLiteral("Y.ORGCLIENTID") : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
         p.bind(QStringLiteral("?"), footer_);
         p << QStringLiteral(" AS ReportMsg");
         if (codes_)
-            p << QStringLiteral(", X.LISTCODE AS LISTCODE");
-        // The client's name and the company's heading are met once per
-        // position, not carried through the grouping of every trade.
-        p << QStringLiteral(" FROM (") << branches
-          << QStringLiteral(") X JOIN %1 N ON N.PAR_CODE = X.CODE JOIN %2 P2 ON P2.EXCHANGE = X.ex1")
-                 .arg(s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA))
-          << QStringLiteral(
-                 " GROUP BY X.ex1, X.CODE, N.PAR_NAME, TRIM(X.SYMBOL), X.SYMBOL, X.EXPIRYDATE, X.EXCHANGE, "
-                 "X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, X.OPTIONTYPE, X.CLOSE_RATE, "
-                 "P2.COMPANY, P2.ADD1, P2.ADD2, P2.ADD3, P2.ADD4, P2.PHNOS, P2.STAMPDUTYNARR, P2.TAX1NARR, "
-                 "P2.TAX2NARR, P2.TAX3NARR, P2.TAX4NARR");
+            p << QStringLiteral(", Y.LISTCODE AS LISTCODE");
+
+        QString keys = QStringLiteral(
+            "X.ex1, X.CODE, X.SYMBOL, X.EXPIRYDATE, X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, "
+            "X.OPTIONTYPE, X.CLOSE_RATE");
         if (userIdWise_)
-            p << QStringLiteral(", X.USERID");
+            keys += QStringLiteral(", X.USERID");
         if (sel_.withOrgCode)
-            p << QStringLiteral(", X.ORGCLIENTID");
+            keys += QStringLiteral(", X.ORGCLIENTID");
         if (codes_)
-            p << QStringLiteral(", X.LISTCODE");
+            keys += QStringLiteral(", X.LISTCODE");
+        QString named;
+        for (const QString& key : keys.split(QStringLiteral(", ")))
+            named += QStringLiteral("%1 AS %2, ").arg(key, key.mid(2));
+        p << QStringLiteral(" FROM (SELECT ") << named
+          << QStringLiteral(
+                 "SUM(X.PURQTY) AS purqty, SUM(X.PUR_VALUE) AS pur_value, SUM(X.SALEQTY) AS saleqty, "
+                 "SUM(X.SALE_VALUE) AS sale_value, SUM(X.NET_QTY) AS net_qty, CASE WHEN %1 THEN 1 ELSE 0 END AS "
+                 "NETZERO, SUM(X.PUR_VALUE - X.SALE_VALUE) AS COST, SUM(X.MTM) AS mtm, SUM(X.BROK) AS brok, "
+                 "SUM(X.STAX) AS stax, SUM(X.TURNOVER) AS turnover FROM (")
+                 .arg(netZero)
+          << branches << QStringLiteral(") X GROUP BY ") << keys;
         // Over the whole position, not within each dealer's or price's share of it.
         if (sel_.openOnly())
             p << QStringLiteral(" HAVING NOT (") << netZero << QStringLiteral(")");
         else if (sel_.zeroOnly())
             p << QStringLiteral(" HAVING ") << netZero;
+        p << QStringLiteral(") Y JOIN %1 N ON N.PAR_CODE = Y.CODE JOIN %2 P2 ON P2.EXCHANGE = Y.ex1")
+                 .arg(s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA));
         return p;
     }
 

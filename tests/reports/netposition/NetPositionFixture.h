@@ -65,12 +65,7 @@ protected:
         for (const char* code : {"C1", "C3", "CM1"})
             insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"STAXMETHOD", "Charge"}});
         for (const Contract& c : kContracts)
-            insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"},
-                                         {"CONTNAME", c.name},
-                                         {"INSTRUMENT_TYPE", c.instrument},
-                                         {"SYMBOL", c.symbol},
-                                         {"EXPIRYDATE", kExpiry},
-                                         {"MKTLOT", c.lot}});
+            addContract(c);
         for (const auto& [key, close] : closes()) {
             const bool option = key.first.startsWith("OPT");
             // Futures prices come without an option type.
@@ -81,6 +76,15 @@ protected:
                                           {"OPTIONTYPE", option ? QVariant("CE") : QVariant()},
                                           {"STRIKEPRICE", option ? QVariant(key.second) : QVariant()}});
         }
+    }
+
+    void addContract(const Contract& c) {
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"},
+                                     {"CONTNAME", c.name},
+                                     {"INSTRUMENT_TYPE", c.instrument},
+                                     {"SYMBOL", c.symbol},
+                                     {"EXPIRYDATE", kExpiry},
+                                     {"MKTLOT", c.lot}});
     }
 
     void add(const Trade& t) {

@@ -275,6 +275,35 @@ TEST_F(NetPositionQueryTest, ServiceTaxFollowsEachTradesDay) {
     }
 }
 
+// A cross-currency contract is priced in dollars: each trade is valued, and
+// the position closed, at the day's RBI reference rate of its symbol, each
+// price rounded to four places in rupees; a symbol without a rate that day
+// stands at its own price.
+TEST_F(NetPositionQueryTest, CrossCurrencyTradesAreValuedAtTheDaysReferenceRate) {
+    const Contract euro{"FUTCUR EURUSD", "FUTCUR", "EURUSD", 0, "FX", 1000, 1};
+    addContract(euro);
+    insert(tables::CUDAILYPRICE,
+           {{"WDATE", kDay}, {"CONTNAME", euro.name}, {"CLOSPRICE", 1.0912}, {"EXCHANGE", "NSE"}});
+    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "EURUSD"}, {"REF_RATE", 90.4567}});
+    insert(tables::RBIREFRATE, {{"TRDATE", kBefore}, {"SYMB", "EURUSD"}, {"REF_RATE", 89}});
+    add({"C1", euro, 2000, 1.08255, 20});
+    add({"C1", euro, -1000, 1.0871, 10});
+    add({"C1", kFut, 1000, 83.25});
+    const auto rows = run(selection());
+    ASSERT_EQ(rows.size(), 2u);
+    const db::Row& eur = rows[0];
+    ASSERT_EQ(eur.text("symbol"), QStringLiteral("EURUSD"));
+    // 1.08255, 1.0871 and the close 1.0912 at 90.4567: 97.92390..., 98.33547... and 98.70635...
+    const double bought = 2000 * 97.9239, sold = 1000 * 98.3355;
+    EXPECT_NEAR(eur.number("close_rate"), 98.7064, 1e-9);
+    EXPECT_NEAR(eur.number("pur_value"), bought + 20, 0.005);
+    EXPECT_NEAR(eur.number("sale_value"), sold - 10, 0.005);
+    EXPECT_NEAR(eur.number("turnover"), bought + sold, 0.005);
+    EXPECT_NEAR(eur.number("mtm"), 1000 * 98.7064 - (bought + 20) + (sold - 10), 0.005);
+    EXPECT_NEAR(rows[1].number("close_rate"), 83.5, 1e-9);
+    EXPECT_NEAR(rows[1].number("pur_value"), 83250, 0.005);
+}
+
 // A trade moved to another exchange counts there and nowhere else; one
 // moved nowhere, or "moved" to its own exchange, stays where it was traded.
 TEST_F(NetPositionQueryTest, TradesMovedToAnotherExchangeCountThere) {
