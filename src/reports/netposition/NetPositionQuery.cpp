@@ -46,6 +46,7 @@ public:
             q.previousCloseDay = previousClose_ = previousCloseDay();
         footer_ = footer();
         olderRate_ = olderRate();
+        taxRate_ = taxRate();
         layers_ = sel_.includeTaxes() || sel_.withMargin || sel_.withFundBalance;
 
         Sql branches = branch(Branch::Period);
@@ -87,7 +88,11 @@ private:
     }
     // A contract stored without a market lot reads as the import reads it.
     static QString lot() { return QStringLiteral("COALESCE(NULLIF(C2.MKTLOT, 0), 1000)"); }
-    QString lots(const QString& quantity) const { return d_.decimalSql(quantity) + QStringLiteral(" / ") + lot(); }
+    // A line's quantity (a double, see tradeSums) in lots, a double too:
+    // times 1.0, which the embedded engine needs not to divide whole numbers
+    // as whole numbers, where a server's decimal quotient of twenty digits
+    // cost a conversion and a division a line and a longer figure to read.
+    static QString lots(const QString& quantity) { return QStringLiteral("%1 * 1.0 / %2").arg(quantity, lot()); }
     QString value(const QString& priceColumn) const {
         return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("T.TRN_QTY"),
                              QStringLiteral("T.MULTIPLIER"));
@@ -130,12 +135,35 @@ private:
             when.bind(QStringLiteral(" WHEN T.EXCHANGE = ?"), rows.text(0));
             when.bind(QStringLiteral(" AND T.TRADE_DATE < ? THEN 1"), db::toDateTime(rows.rawValue(1)));
         }
-        Sql flag;
+        return cases(when, QStringLiteral("0"));
+    }
+    // The bound cases `when`, or `otherwise` where there are none.
+    static Sql cases(const Sql& when, const QString& otherwise) {
+        Sql c;
         if (when.text.isEmpty())
-            flag << QStringLiteral("0");
+            c << otherwise;
         else
-            flag << QStringLiteral("CASE") << when << QStringLiteral(" ELSE 0 END");
-        return flag;
+            c << QStringLiteral("CASE") << when << QStringLiteral(" ELSE %1 END").arg(otherwise);
+        return c;
+    }
+
+    // The service-tax rate of a line of G, as a decimal: its exchange's
+    // older rate where its trades fall before the switch, else the newer.
+    // Read here and bound, as the switch days are: met in the statement, the
+    // exchanges' parameters left the server's planner reckoning with a single
+    // line, and it searched the masters of every line one by one.
+    Sql taxRate() const {
+        Sql when;
+        auto rows = s_.db().query(QStringLiteral("SELECT EXCHANGE, %1, %2 FROM %3")
+                                      .arg(d_.decimalTextSql(QStringLiteral("STAXPER_OLD")),
+                                           d_.decimalTextSql(QStringLiteral("STAXPER")), s_.table(tables::CUPARA)));
+        while (rows.next()) {
+            when.bind(QStringLiteral(" WHEN G.EXCHANGE = ?"), rows.text(0));
+            when.bind(QStringLiteral(" THEN CASE WHEN G.OLDERRATE = 1 THEN %1").arg(d_.decimalSql(QStringLiteral("?"))),
+                      rows.rawValue(1));
+            when.bind(QStringLiteral(" ELSE %1 END").arg(d_.decimalSql(QStringLiteral("?"))), rows.rawValue(2));
+        }
+        return cases(when, QStringLiteral("NULL"));
     }
 
     // The clients whose trades count by their code: the own account and
@@ -222,9 +250,9 @@ private:
         if (period) {
             b << QStringLiteral(
                      "SUM(COALESCE(G.STAXBROK, 0)) AS BROK, SUM(CASE %1 WHEN 'Charge' THEN G.STAXBROK WHEN 'Pay' "
-                     "THEN G.STAXBROK ELSE 0 END * %2 / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
-                     .arg(method, d_.decimalSql(QStringLiteral(
-                                      "CASE WHEN G.OLDERRATE = 1 THEN P2.STAXPER_OLD ELSE P2.STAXPER END")));
+                     "THEN G.STAXBROK ELSE 0 END * ")
+                     .arg(method)
+              << taxRate_ << QStringLiteral(" / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ");
         } else {
             // A client without settings pays as "Charge".
             b << QStringLiteral(
@@ -241,15 +269,14 @@ private:
           << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
           << QStringLiteral(
                  " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
-                 " JOIN %2 P2 ON P2.EXCHANGE = G.EXCHANGE"
-                 " JOIN %3 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
-                 .arg(settings_, s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
+                 " JOIN %2 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
+                 .arg(settings_, s_.table(tables::CUCONTRACTS));
         b << priceJoin(QStringLiteral("R"), sel_.closingDate);
         if (kind == Branch::OptionBf)
             b << priceJoin(QStringLiteral("R1"), previousClose_);
         b << QStringLiteral(" WHERE 1 = 1") << masterFilters();
         b << QStringLiteral(
-            " GROUP BY G.EXCHANGE, G.CODE, G.SYMBOL, G.INSTRUMENT_TYPE, G.STRIKEPRICE, G.OPTIONTYPE, G.EXPIRYDATE, "
+            " GROUP BY G.CODE, G.EXCHANGE, G.SYMBOL, G.INSTRUMENT_TYPE, G.STRIKEPRICE, G.OPTIONTYPE, G.EXPIRYDATE, "
             "G.MULTIPLIER, C2.MKTLOT, R.CLOSPRICE, G.REF_RATE, G.USERID");
         if (sel_.withOrgCode)
             b << QStringLiteral(", G.ORGCLIENTID");
@@ -391,7 +418,7 @@ private:
             g.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
 
         g << QStringLiteral(
-                 " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
+                 " GROUP BY T.CLIENTCODE, T.EXCHANGE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
                  "T.OPTIONTYPE, T.EXPIRYDATE, %1, T.SECURITYNAME, T.USERID")
                  .arg(multiplier());
         if (sel_.withOrgCode)
@@ -460,7 +487,7 @@ private:
             p << QStringLiteral(", Y.LISTCODE AS LISTCODE");
 
         QString keys = QStringLiteral(
-            "X.ex1, X.CODE, X.SYMBOL, X.EXPIRYDATE, X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, "
+            "X.CODE, X.ex1, X.SYMBOL, X.EXPIRYDATE, X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, "
             "X.OPTIONTYPE, X.CLOSE_RATE");
         if (userIdWise_)
             keys += QStringLiteral(", X.USERID");
@@ -602,6 +629,7 @@ private:
     QDate previousClose_;
     QString footer_;
     Sql olderRate_;
+    Sql taxRate_;
 };
 
 }  // namespace
