@@ -12,6 +12,7 @@
 #include "reports/positions/SqlText.h"
 #include "schema/Tables.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,20 @@ public:
         if (sel_.lastCf())
             branches << QStringLiteral(" UNION ALL ") << branch(Branch::LastDayCf);
 
-        const QStringList columns = outerColumns();
-        for (const QString& c : columns)
-            q.columns << (c.contains(QStringLiteral(" AS ")) ? c.section(QStringLiteral(" AS "), -1) : c.mid(2));
+        // The columns the same on every row travel beside the statement, not
+        // through it: a quarter of reading the day's positions was reading them.
+        const std::map<QString, QVariant> same = constantColumns();
+        QStringList columns;
+        for (const QString& c : outerColumns()) {
+            const QString name = c.contains(QStringLiteral(" AS ")) ? c.section(QStringLiteral(" AS "), -1) : c.mid(2);
+            if (const auto constant = same.find(name); constant != same.end()) {
+                q.constantFields << name;
+                q.constantValues << constant->second;
+                continue;
+            }
+            columns << c;
+            q.columns << name;
+        }
         Sql all;
         all << QStringLiteral("SELECT ") << columns.join(QStringLiteral(", ")) << QStringLiteral(" FROM (")
             << positionSelect(branches) << QStringLiteral(") A") << layerJoins() << QStringLiteral(" ORDER BY ");
@@ -71,8 +83,8 @@ public:
             << QStringLiteral(", A.symbol, A.EXPIRYDATE, A.STRIKEPRICE, A.optiontype, A.userid, A.orgclientid");
         q.sql = all.text;
         q.params = all.params;
-        q.constantFields = {QStringLiteral("FDATE"), QStringLiteral("TDATE"), QStringLiteral("ClosDate")};
-        q.constantValues = {dateValue(sel_.dateFrom), dateValue(sel_.dateTo), dateValue(sel_.closingDate)};
+        q.constantFields << QStringLiteral("FDATE") << QStringLiteral("TDATE") << QStringLiteral("ClosDate");
+        q.constantValues << dateValue(sel_.dateFrom) << dateValue(sel_.dateTo) << dateValue(sel_.closingDate);
         return q;
     }
 
@@ -92,6 +104,8 @@ private:
     // times 1.0, which the embedded engine needs not to divide whole numbers
     // as whole numbers, where a server's decimal quotient of twenty digits
     // cost a conversion and a division a line and a longer figure to read.
+    // What a line of G sold, in units: whole quantities are exact as doubles.
+    static QString soldQty() { return QStringLiteral("(COALESCE(G.QTY, 0) - G.BOUGHT)"); }
     static QString lots(const QString& quantity) { return QStringLiteral("%1 * 1.0 / %2").arg(quantity, lot()); }
     QString value(const QString& priceColumn) const {
         return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("T.TRN_QTY"),
@@ -231,7 +245,7 @@ private:
                 QStringLiteral(" * %1 * G.MULTIPLIER")
                     .arg(price(QStringLiteral("COALESCE(R1.CLOSPRICE, 0)"), QStringLiteral("G.REF_RATE")));
             purValue = QStringLiteral("SUM(G.BOUGHT%1)").arg(carried);
-            saleValue = QStringLiteral("ABS(SUM(G.SOLD%1))").arg(carried);
+            saleValue = QStringLiteral("ABS(SUM(%1%2))").arg(soldQty(), carried);
             traded = QStringLiteral("SUM(G.QTY%1)").arg(carried);
         }
         QString mtm = QStringLiteral("%1 - %2").arg(closeValue, traded);
@@ -243,7 +257,7 @@ private:
         else if (kind == Branch::OptionBf && hasVariant(s_.vars, Variant::NoOptionBfMtm))
             mtm = QStringLiteral("0");
         b << purValue << QStringLiteral(" AS PUR_VALUE, ");
-        b << QStringLiteral("SUM(ABS(%1)) AS SALEQTY, ").arg(lots(QStringLiteral("G.SOLD")));
+        b << QStringLiteral("SUM(ABS(%1)) AS SALEQTY, ").arg(lots(soldQty()));
         b << saleValue << QStringLiteral(" AS SALE_VALUE, ");
         b << QStringLiteral("SUM(%1) AS NET_QTY, ").arg(lots(QStringLiteral("G.QTY")));
         b << closeRate() << QStringLiteral(" AS CLOSE_RATE, ") << mtm << QStringLiteral(" AS MTM, ");
@@ -320,8 +334,9 @@ private:
                  "REF_RATE, ");
         if (sel_.withOrgCode)
             g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
-        g << bought(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ") << sold(QStringLiteral("T.TRN_QTY"))
-          << QStringLiteral(" AS SOLD, ") << sum(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS QTY");
+        // What was sold is the rest of the whole quantities (soldQty).
+        g << bought(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ") << sum(QStringLiteral("T.TRN_QTY"))
+          << QStringLiteral(" AS QTY");
         if (period) {
             const QString traded = value(QStringLiteral("T.TRADEPRICE"));
             QString each = traded + QStringLiteral(" + ") + brok;
@@ -336,8 +351,8 @@ private:
             // valued twice, not three times, and the brokerage summed once.
             g << QStringLiteral(", ") << bought(each) << QStringLiteral(" AS PUR, ") << sold(sale)
               << QStringLiteral(
-                     " AS SALE, SUM(CASE WHEN T.TRN_QTY = 0 THEN %1 END) AS UNTRADED, COUNT(CASE WHEN T.TRN_QTY IS "
-                     "NOT NULL AND T.TRADEPRICE IS NOT NULL THEN 1 END) AS PRICED, ")
+                     " AS SALE, SUM(CASE WHEN T.TRN_QTY = 0 THEN %1 END) AS UNTRADED, COUNT(T.TRN_QTY * "
+                     "T.TRADEPRICE) AS PRICED, ")
                      .arg(d_.doubleSql(each));
             g << QStringLiteral("T.OLDERRATE AS OLDERRATE, ") << sum(QStringLiteral("T.TRN_BROK"))
               << QStringLiteral(" AS STAXBROK, ");
@@ -558,6 +573,42 @@ private:
         c << QStringLiteral("A.ReportMsg");
         if (codes_)
             c << QStringLiteral("A.LISTCODE");
+        return c;
+    }
+
+    // The result's columns whose value is the selection's alone, by name, as
+    // the statement would read them.
+    std::map<QString, QVariant> constantColumns() const {
+        const auto noText = QVariant(QMetaType(QMetaType::QString));
+        const auto flagText = [](bool on) { return QVariant(on ? QStringLiteral("Y") : QStringLiteral("N")); };
+        std::map<QString, QVariant> c{
+            {QStringLiteral("BFCF"), flagText(sel_.includeBfCf())},
+            {QStringLiteral("User_Client"), sel_.userClient ? QVariant(QStringLiteral("Y")) : noText},
+            {QStringLiteral("ShowBrok"), flagText(sel_.showBrokerage)},
+            {QStringLiteral("RepType"), sel_.asOnDate() ? QStringLiteral("ASON") : QStringLiteral("RANGE")},
+            {QStringLiteral("clfooter"), flagText(sel_.clientTotals)},
+            {QStringLiteral("EXCHANGE"), db::toStoredValue(sel_.exchange)},
+            {QStringLiteral("incl"), flagText(sel_.includeTaxes())},
+            {QStringLiteral("Inclavgrate"), flagText(sel_.avgRateFormat)},
+            {QStringLiteral("ReportMsg"), db::toStoredValue(footer_)},
+        };
+        QStringList zeros{QStringLiteral("stamp"), QStringLiteral("turnper"), QStringLiteral("staxturn")};
+        if (!sel_.includeTaxes())
+            zeros << QStringLiteral("nsetax") << QStringLiteral("tstamp") << QStringLiteral("tstax1")
+                  << QStringLiteral("tstax2") << QStringLiteral("TSTAX3") << QStringLiteral("tstax")
+                  << QStringLiteral("TAX4") << QStringLiteral("SBC_STAX") << QStringLiteral("KKC_STAX")
+                  << QStringLiteral("CGST") << QStringLiteral("SGST") << QStringLiteral("IGST")
+                  << QStringLiteral("UTT");
+        if (!sel_.withMargin)
+            zeros << QStringLiteral("margin");
+        if (!sel_.withFundBalance)
+            zeros << QStringLiteral("finbal");
+        for (const QString& zero : zeros)
+            c.emplace(zero, QVariant(0));
+        if (!userIdWise_)
+            c.emplace(QStringLiteral("userid"), noText);
+        if (!sel_.withOrgCode)
+            c.emplace(QStringLiteral("orgclientid"), noText);
         return c;
     }
 

@@ -38,7 +38,8 @@ struct NetPositionQuery {
     db::Params params;
     QStringList columns;  // the statement's columns, in its order
     // Columns that are the same on every row and not worth a round trip
-    // through the statement: FDATE, TDATE and ClosDate, as dates.
+    // through the statement: FDATE, TDATE and ClosDate, as dates, and the
+    // selection's flags, headings and zeros.
     QStringList constantFields;
     QVariantList constantValues;
 

@@ -5,6 +5,7 @@
 #include "schema/Tables.h"
 
 #include <map>
+#include <stdexcept>
 
 // A company with one exchange's masters and a day's closing prices, and the
 // trades a test adds.
@@ -49,6 +50,25 @@ struct Trade {
     const char* status = "11";
     const char* user = "D1";
     const char* remark = nullptr;
+};
+
+// A row of the net position by its columns' names, without regard to case.
+class Line : public db::RowAccessors<Line> {
+public:
+    Line(QStringList names, QVariantList values) : names_(std::move(names)), values_(std::move(values)) {}
+    int columnIndex(const QString& column) const {
+        for (int i = 0; i < int(names_.size()); ++i)
+            if (names_[i].compare(column, Qt::CaseInsensitive) == 0)
+                return i;
+        throw std::out_of_range(column.toStdString());
+    }
+    QVariant rawValue(int column) const { return values_.value(column); }
+    QVariant rawValue(const QString& column) const { return values_.value(columnIndex(column)); }
+
+private:
+    friend class db::RowAccessors<Line>;
+    QStringList names_;
+    QVariantList values_;
 };
 
 class NetPositionFixture : public DatabaseTest {
@@ -114,16 +134,22 @@ protected:
         vars.companyName = QStringLiteral("Kaveri Forex");
         return NetPositionSelection::openingDefaults(vars, QStringLiteral("NSE"), kDay);
     }
-    std::vector<db::Row> run(const NetPositionSelection& s) {
+    // The rows as the report reads them: the statement's columns, then those
+    // the same on every row.
+    std::vector<Line> run(const NetPositionSelection& s) {
         const NetPositionQuery q = NetPositionQuery::build(session, s);
-        std::vector<db::Row> out;
+        std::vector<Line> out;
         auto rows = db().query(q.sql, q.params);
-        while (rows.next())
-            out.push_back(rows.row());
+        while (rows.next()) {
+            QVariantList values;
+            for (int i = 0; i < rows.columnCount(); ++i)
+                values << rows.rawValue(i);
+            out.emplace_back(q.columns + q.constantFields, values + q.constantValues);
+        }
         return out;
     }
     // The contract of a row, from its instrument and symbol.
-    static QString contractOf(const db::Row& r) {
+    static QString contractOf(const Line& r) {
         QString name = r.text("INSTRUMENT_TYPE") + QLatin1Char(' ') + r.text("symbol");
         if (r.text("INSTRUMENT_TYPE").startsWith("OPT"))
             name += QLatin1Char(' ') + r.text("optiontype");

@@ -58,10 +58,9 @@ protected:
         return QStringLiteral("%1 %2 %3").arg(client, contract).arg(strike);
     }
 
-    void expectMatches(const std::vector<db::Row>& rows, const std::map<QString, Expected>& expected,
-                       const char* name) {
+    void expectMatches(const std::vector<Line>& rows, const std::map<QString, Expected>& expected, const char* name) {
         std::map<QString, Expected> got;
-        for (const db::Row& r : rows) {
+        for (const Line& r : rows) {
             Expected& e =
                 got[key(r.text("CODE"), r.text("NAME").isEmpty() ? QString() : contractOf(r), r.number("STRIKEPRICE"))];
             e.purqty = r.number("purqty");
@@ -96,7 +95,7 @@ protected:
         }
     }
     // Net lots at the closing rate, in rupees.
-    static double closeValue(const db::Row& r) {
+    static double closeValue(const Line& r) {
         return r.number("net_qty") * r.number("MKTLOT") * r.number("close_rate") * r.number("MULTIPLIER");
     }
 };
@@ -189,7 +188,7 @@ TEST_F(NetPositionQueryTest, HeadingColumnsCarryTheOptions) {
     EXPECT_EQ(q.ownCmId, QStringLiteral("CM1"));
     const auto rows = run(s);
     ASSERT_EQ(rows.size(), 2u);
-    const db::Row& fut = rows[0];
+    const Line& fut = rows[0];
     EXPECT_EQ(fut.text("User_Client"), QStringLiteral("Y"));
     EXPECT_EQ(fut.text("userid"), QStringLiteral("D1"));
     EXPECT_EQ(fut.text("orgclientid"), QStringLiteral("C1"));
@@ -207,9 +206,8 @@ TEST_F(NetPositionQueryTest, HeadingColumnsCarryTheOptions) {
     // A symbol outside the unit sizes has no average rate or exposure.
     EXPECT_TRUE(rows[1].isNull("avgrate"));
     EXPECT_TRUE(rows[1].isNull("expo"));
-    EXPECT_EQ(q.constantFields, (QStringList{"FDATE", "TDATE", "ClosDate"}));
-    EXPECT_EQ(q.constantValues[0].toDate(), kDay);
-    EXPECT_TRUE(q.constantValues[1].isNull());
+    EXPECT_EQ(fut.date("FDATE"), kDay);
+    EXPECT_TRUE(fut.isNull("TDATE"));
 }
 
 // What a position traded is every trade's value, at its brokerage unless
@@ -236,7 +234,7 @@ TEST_F(NetPositionQueryTest, TheMtmCountsEveryTradeOnceWhateverItsQuantityOrPric
         auto s = selection();
         s.marketRate = marketRate;
         QStringList got;
-        for (const db::Row& r : run(s))
+        for (const Line& r : run(s))
             got << QStringLiteral("%1 %2").arg(
                 r.text("CODE"), r.isNull("mtm") ? QStringLiteral("~") : QString::number(r.number("mtm"), 'f', 2));
         EXPECT_EQ(got, expected) << "at the market rate: " << marketRate;
@@ -291,7 +289,7 @@ TEST_F(NetPositionQueryTest, CrossCurrencyTradesAreValuedAtTheDaysReferenceRate)
     add({"C1", kFut, 1000, 83.25});
     const auto rows = run(selection());
     ASSERT_EQ(rows.size(), 2u);
-    const db::Row& eur = rows[0];
+    const Line& eur = rows[0];
     ASSERT_EQ(eur.text("symbol"), QStringLiteral("EURUSD"));
     // 1.08255, 1.0871 and the close 1.0912 at 90.4567: 97.92390..., 98.33547... and 98.70635...
     const double bought = 2000 * 97.9239, sold = 1000 * 98.3355;
@@ -321,7 +319,7 @@ TEST_F(NetPositionQueryTest, TradesMovedToAnotherExchangeCountThere) {
         auto s = selection();
         s.exchange = QString::fromLatin1(exchange);
         QStringList got;
-        for (const db::Row& r : run(s))
+        for (const Line& r : run(s))
             got << r.text("CODE");
         EXPECT_EQ(got, clients) << exchange;
     }
@@ -352,7 +350,7 @@ protected:
     // "CODE contract strike: column=value ..." for each row.
     QStringList figures(const NetPositionSelection& s, const QStringList& columns) {
         QStringList out;
-        for (const db::Row& r : run(s)) {
+        for (const Line& r : run(s)) {
             QStringList line{
                 QStringLiteral("%1 %2 %3:").arg(r.text("CODE"), contractOf(r)).arg(r.number("STRIKEPRICE"))};
             for (const QString& c : columns)
