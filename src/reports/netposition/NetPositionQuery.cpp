@@ -47,6 +47,10 @@ public:
             q.previousCloseDay = previousClose_ = previousCloseDay();
         footer_ = footer();
         olderRate_ = olderRate();
+        // A day without reference rates values every trade at its own price,
+        // without a search of the rates for each.
+        rates_ = s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRDATE = ?").arg(s_.table(tables::RBIREFRATE)),
+                                {dateValue(sel_.closingDate)});
         taxRate_ = taxRate();
         layers_ = sel_.includeTaxes() || sel_.withMargin || sel_.withFundBalance;
 
@@ -95,27 +99,29 @@ private:
     QString price(const QString& column, const QString& rate) const {
         return d_.roundSql(column + QStringLiteral(" * COALESCE(%1, 1)").arg(rate), 4);
     }
+    // A trade's price at the day's reference rate, where the day has any.
+    QString tradePrice(const QString& column) const {
+        return rates_ ? price(column, QStringLiteral("RB.REF_RATE")) : d_.roundSql(column, 4);
+    }
     QString closeRate() const {
         return price(QStringLiteral("COALESCE(R.CLOSPRICE, 0)"), QStringLiteral("G.REF_RATE"));
     }
     // A contract stored without a market lot reads as the import reads it.
     static QString lot() { return QStringLiteral("COALESCE(NULLIF(C2.MKTLOT, 0), 1000)"); }
+    // What a line of G sold, in units: whole quantities are exact as doubles.
+    static QString soldQty() { return QStringLiteral("(COALESCE(G.QTY, 0) - G.BOUGHT)"); }
     // A line's quantity (a double, see tradeSums) in lots, a double too:
     // times 1.0, which the embedded engine needs not to divide whole numbers
     // as whole numbers, where a server's decimal quotient of twenty digits
     // cost a conversion and a division a line and a longer figure to read.
-    // What a line of G sold, in units: whole quantities are exact as doubles.
-    static QString soldQty() { return QStringLiteral("(COALESCE(G.QTY, 0) - G.BOUGHT)"); }
     static QString lots(const QString& quantity) { return QStringLiteral("%1 * 1.0 / %2").arg(quantity, lot()); }
     QString value(const QString& priceColumn) const {
-        return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("T.TRN_QTY"),
-                             QStringLiteral("T.MULTIPLIER"));
+        return tradeValueSql(tradePrice(priceColumn), QStringLiteral("T.TRN_QTY"), QStringLiteral("T.MULTIPLIER"));
     }
     // A trade's multiplier: a contract without one reads as 1.
     static QString multiplier() { return multiplierSql(QStringLiteral("T.MULTIPLIER")); }
     QString absoluteValue(const QString& priceColumn) const {
-        return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("ABS(T.TRN_QTY)"),
-                             QStringLiteral("T.MULTIPLIER"));
+        return tradeValueSql(tradePrice(priceColumn), QStringLiteral("ABS(T.TRN_QTY)"), QStringLiteral("T.MULTIPLIER"));
     }
 
     QDate previousCloseDay() const {
@@ -202,6 +208,11 @@ private:
         return w;
     }
 
+    bool byMaster() const {
+        return !sel_.branch.isEmpty() || !sel_.groupClient.isEmpty() ||
+               (codes_ && codes_->kind != CodeList::Kind::Client);
+    }
+
     QString codeJoin() const {
         if (!codes_)
             return {};
@@ -279,8 +290,12 @@ private:
         if (codes_)
             b << QStringLiteral(", W.CODE AS LISTCODE");
 
-        b << QStringLiteral(" FROM (") << tradeSums(kind)
-          << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
+        b << QStringLiteral(" FROM (") << tradeSums(kind) << QStringLiteral(") G");
+        // The client's master where his branch or group selects: that he has
+        // one at all the position's name says (positionSelect).
+        if (byMaster())
+            b << QStringLiteral(" JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST));
+        b << codeJoin()
           << QStringLiteral(
                  " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
                  " JOIN %2 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
@@ -328,10 +343,9 @@ private:
                  "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
                  "INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, "
                  "T.EXPIRYDATE AS EXPIRYDATE, ")
-          << multiplier()
-          << QStringLiteral(
-                 " AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID AS USERID, MAX(RB.REF_RATE) AS "
-                 "REF_RATE, ");
+          << multiplier() << QStringLiteral(" AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID AS USERID, ")
+          << (rates_ ? QStringLiteral("MAX(RB.REF_RATE)") : d_.decimalSql(QStringLiteral("NULL")))
+          << QStringLiteral(" AS REF_RATE, ");
         if (sel_.withOrgCode)
             g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
         // What was sold is the rest of the whole quantities (soldQty).
@@ -375,9 +389,10 @@ private:
               << QStringLiteral(" AS OLDERRATE FROM %1 T) T").arg(book);
         else
             g << QStringLiteral(" FROM %1 T").arg(book);
-        g.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
-                   .arg(s_.table(tables::RBIREFRATE)),
-               dateValue(sel_.closingDate));
+        if (rates_)
+            g.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
+                       .arg(s_.table(tables::RBIREFRATE)),
+                   dateValue(sel_.closingDate));
 
         g << QStringLiteral(" WHERE (T.REMARK <> 'PS03' OR T.REMARK IS NULL)");
         if (sel_.exchange != kAll) {
@@ -675,6 +690,7 @@ private:
     // The clients' one settings row of each exchange: the table itself once its key holds.
     const QString settings_;
     bool userIdWise_ = false;
+    bool rates_ = false;
     bool layers_ = false;
     QString ownCmId_;
     QDate previousClose_;
