@@ -223,8 +223,9 @@ private:
     }
 
     // A branch's rows: its trades summed per client and contract line first
-    // (tradeSums), then the client's master and settings, the contract and
-    // the closing prices met once per group. A day of trades thus costs one
+    // (tradeSums), then the client's settings (and his master where his
+    // branch or group selects), the contract and the closing prices met once
+    // per group. A day of trades thus costs one
     // pass over the book, not a search of every master per trade.
     Sql branch(Branch kind) const {
         const bool period = kind == Branch::Period;
