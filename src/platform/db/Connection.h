@@ -44,13 +44,6 @@ public:
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
-    // The text of `column` as the engine holds it, without a QString made
-    // for it: within one result the same text gives the same bytes, so a
-    // report that keys hundreds of thousands of rows by their codes makes a
-    // text once for each code. Valid until the next read of this row or the
-    // next row; a null view for NULL.
-    QByteArrayView bytes(int column) const;
-
 private:
     QStringList names_;
     QVariantList values_;
