@@ -8,8 +8,9 @@
 namespace velto::trades {
 
 // Before an import's transaction: the day's table of the exchange and date,
-// an empty copy of the segment's trade book's columns with its two indexes, created
-// when missing and given any column the trade book has gained since; the
+// an empty copy of the segment's trade book's columns with its three indexes,
+// created when missing and given any column the trade book has gained since
+// (another workstation making them at the same time is waited for); the
 // session's work tables of staging. Nothing of this runs inside the import.
 // Answers the day's table's name.
 QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date,

@@ -1,0 +1,75 @@
+#include "TradeFixture.h"
+
+#include "trades/DayTable.h"
+
+#include <QMutex>
+
+namespace velto::test {
+namespace {
+
+// Workstations that import the same files together: the first of a day
+// makes its table, the others wait for it and then find its trades in, or
+// are told that the exchange is being imported elsewhere. None fails, and
+// no trade is booked twice.
+class ImportAtOnceTest : public TradeFixture {
+protected:
+    static inline const QDate kNextDay = kDay.addDays(1);
+    // A day's three trades, each in the book for its client and mirrored on
+    // the member's own account.
+    static constexpr qint64 kStaged = 3;
+    static constexpr qint64 kBooked = 6;
+
+    QString fileOf(const QDate& day) {
+        QList<demo::NseTradeLine> lines;
+        for (qint64 no = 1; no <= kStaged; ++no) {
+            demo::NseTradeLine t =
+                trade(no + day.day() * 100, no % 2 ? QStringLiteral("CL001") : QStringLiteral("CL002"));
+            t.tradeTime.setDate(day);
+            t.orderTime.setDate(day);
+            lines << t;
+        }
+        return writeFile(lines, day.toString(QStringLiteral("'trades'yyyyMMdd'.txt'")));
+    }
+
+    trades::ImportParams paramsOf(const QDate& day) {
+        trades::ImportParams p = params(fileOf(day));
+        p.tradeDate = day;
+        p.batchMode = true;
+        return p;
+    }
+
+    qint64 bookRowsOf(const QDate& day) { return count(tables::CUTRNMAST, QStringLiteral("TRADE_DATE = ?"), {day}); }
+    qint64 stagedRowsOf(const QDate& day) { return count(trades::tradeDayTable(QStringLiteral("NSE"), day)); }
+};
+
+TEST_F(ImportAtOnceTest, EightImportsOfTwoDaysEachEndDoneOrRefusedInPlainWords) {
+    const std::array<trades::ImportParams, 2> days{paramsOf(kDay), paramsOf(kNextDay)};
+    QMutex guard;
+    QStringList told;
+    int done = 0;
+    atOnce(database, owner(), 8, [&](Session& s, int i) {
+        s.vars.loginUserId = QStringLiteral("ADMIN");
+        const trades::TradeImportResult result = trades::TradeImportRun(s).run(days[i % 2]);
+        QMutexLocker locked(&guard);
+        if (result.outcome == Outcome::Done)
+            ++done;
+        else
+            told << result.message.text;
+    });
+    EXPECT_GE(done, 2);
+    for (const QString& text : told)
+        EXPECT_EQ(text, trades::TradeImportRun::busyMessage(QStringLiteral("NSE")));
+    for (const QDate& day : {kDay, kNextDay}) {
+        EXPECT_EQ(bookRowsOf(day), kBooked) << qPrintable(day.toString());
+        EXPECT_EQ(stagedRowsOf(day), kStaged) << qPrintable(day.toString());
+    }
+
+    // One after the other: the day's trades are found in and none is added.
+    const trades::TradeImportResult again = trades::TradeImportRun(session).run(days[0]);
+    EXPECT_EQ(again.outcome, Outcome::Done) << qPrintable(again.message.text);
+    EXPECT_EQ(bookRowsOf(kDay), kBooked);
+    EXPECT_EQ(stagedRowsOf(kDay), kStaged);
+}
+
+}  // namespace
+}  // namespace velto::test
