@@ -2,10 +2,15 @@
 # A private PostgreSQL cluster for the test suite: its own data folder and Unix
 # socket under one temporary folder, run as the postgres user, so that nothing
 # depends on a server that happens to be running on the machine.
-#   pg-private.sh start <dir>   prints the connection settings to source
+#   pg-private.sh start <dir> [name=value...]   prints the connection settings to source;
+#                                              the settings given override the server's
+#   pg-private.sh shutdown <dir>   begins a smart shutdown and returns at once: the server
+#                                  refuses new sessions until its last one has ended
 #   pg-private.sh stop <dir>
 set -euo pipefail
-cmd=${1:?start or stop}; dir=${2:?folder}
+cmd=${1:?start, shutdown or stop}; dir=${2:?folder}
+settings=""
+for setting in "${@:3}"; do settings+=" -c $setting"; done
 bindir=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 # As root the server runs as the postgres user; anyone else runs it as themselves.
 as_pg() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
@@ -24,12 +29,15 @@ local all $server_user peer
 local all all scram-sha-256
 HBA
   as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
-        -o "-k $dir -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
+        -o "-k $dir -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200$settings" >/dev/null
   password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
   as_pg "$bindir/psql" -h "$dir" -U "$server_user" -d postgres -v ON_ERROR_STOP=1 -q \
         -c "CREATE ROLE velto LOGIN CREATEDB PASSWORD '$password'"
   echo "export VELTO_TEST_PG='postgresql://velto@/postgres?host=$dir'"
   echo "export VELTO_TEST_PG_PASSWORD='$password'"
+  ;;
+shutdown)
+  as_pg "$bindir/pg_ctl" -D "$dir/data" -m smart -W stop >/dev/null
   ;;
 stop)
   [ -d "$dir/data" ] && as_pg "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null || true

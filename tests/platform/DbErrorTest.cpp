@@ -10,6 +10,8 @@ TEST(DbError, WhatAUserReadsCarriesWordsAndNoCode) {
     const char* const codes[] = {ora::LogonDenied,
                                  ora::ServiceNotStarted,
                                  ora::UnknownDataSource,
+                                 ora::ServerFull,
+                                 ora::ServerNotOpen,
                                  ora::SubqueryManyRows,
                                  ora::UniqueViolated,
                                  ora::NoSuchTable,

@@ -1,5 +1,10 @@
 #include "TestDatabase.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +18,9 @@ using namespace velto::db;
 
 namespace {
 
-QString codeOfOpening(const DataSource& source, const QString& account, const QString& password) {
+// The code of the refusal; `text`, when given, receives what the user reads.
+QString codeOfOpening(const DataSource& source, const QString& account, const QString& password,
+                      QString* text = nullptr) {
     try {
         Connection::open(source, account, password);
     } catch (const DbError& e) {
@@ -21,6 +28,8 @@ QString codeOfOpening(const DataSource& source, const QString& account, const QS
         // What the user reads says it in words; the code is the program's.
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(codeInWords(e.code()))) << e.what();
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QLatin1String("ORA-"))) << e.what();
+        if (text)
+            *text = e.text();
         return e.code();
     }
     return QStringLiteral("connected");
@@ -46,6 +55,67 @@ TEST(Logon, RefusalsCarryTheCodesTheSelectionTests) {
     DataSource down = database.dataSource();
     down.host = QStringLiteral("/nonexistent-socket-folder");
     EXPECT_EQ(codeOfOpening(down, database.account(), database.password()), QLatin1String(ora::ServiceNotStarted));
+}
+
+// A server of its own for one test, with `settings` of its own: a site's
+// server whose connections the workstations have used up, or one being
+// stopped, without touching the server the rest of the suite shares.
+class PrivateServer {
+public:
+    explicit PrivateServer(const QStringList& settings) : folder_(QStringLiteral("/tmp/velto-pg-XXXXXX")) {
+        const test::Outcome started =
+            test::run(script(), QStringList{QStringLiteral("start"), folder_.path()} + settings);
+        const QString exports = QString::fromUtf8(started.out);
+        const auto exported = [&](const char* name) {
+            const QRegularExpression line(QStringLiteral("export %1='([^']*)'").arg(QLatin1String(name)));
+            return line.match(exports).captured(1);
+        };
+        // The account travels beside the data source, never inside it.
+        const QUrl uri(exported("VELTO_TEST_PG"));
+        source = DataSource::parse(uri.toString(QUrl::RemoveUserInfo), QString());
+        account = uri.userName();
+        password = exported("VELTO_TEST_PG_PASSWORD");
+        started_ = started.code == 0 && !password.isEmpty();
+    }
+    ~PrivateServer() { test::run(script(), {QStringLiteral("stop"), folder_.path()}); }
+
+    bool started() const { return started_; }
+    // The server refuses new sessions from now on and stops once its last one ends.
+    bool beginShutdown() const { return test::run(script(), {QStringLiteral("shutdown"), folder_.path()}).code == 0; }
+
+    DataSource source;
+    QString account, password;
+
+private:
+    static QString script() { return test::sourcePath(QStringLiteral("scripts/pg-private.sh")); }
+    QTemporaryDir folder_;  // short: the server's socket lies in it
+    bool started_ = false;
+};
+
+// Each refusal says what it is and what to do: a full server is not a
+// stopped one, and the clerk is not sent to look for a server that is up.
+TEST(Logon, AFullServerAndOneShuttingDownAreToldApart) {
+    if (test::testEngine() != Engine::Postgres)
+        GTEST_SKIP() << "a server's connections";
+    constexpr int kConnections = 3;
+    const PrivateServer server(
+        {QStringLiteral("max_connections=%1").arg(kConnections), QStringLiteral("superuser_reserved_connections=0")});
+    ASSERT_TRUE(server.started()) << "no private server could be started with scripts/pg-private.sh";
+    std::vector<std::unique_ptr<Connection>> workstations;
+    for (int i = 0; i < kConnections; ++i)
+        workstations.push_back(Connection::open(server.source, server.account, server.password));
+    QString full, stopping;
+    EXPECT_EQ(codeOfOpening(server.source, server.account, server.password, &full), QLatin1String(ora::ServerFull));
+    EXPECT_TRUE(full.startsWith(QStringLiteral("The database server takes no more connections: "))) << qPrintable(full);
+    EXPECT_TRUE(full.contains(QStringLiteral("Close the program on a workstation that does not need it")))
+        << qPrintable(full);
+
+    ASSERT_TRUE(server.beginShutdown());
+    EXPECT_EQ(codeOfOpening(server.source, server.account, server.password, &stopping),
+              QLatin1String(ora::ServerNotOpen));
+    EXPECT_TRUE(stopping.startsWith(QStringLiteral("The database server is starting up or shutting down: ")))
+        << qPrintable(stopping);
+    EXPECT_TRUE(stopping.contains(QStringLiteral("Try again in a minute"))) << qPrintable(stopping);
 }
 
 // A server on loopback that speaks just enough of PostgreSQL's protocol to be

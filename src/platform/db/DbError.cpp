@@ -18,6 +18,8 @@ QString codeInWords(const QString& code) {
         {QLatin1String(ora::LogonDenied), QStringLiteral("The database refused the user name or password")},
         {QLatin1String(ora::ServiceNotStarted), QStringLiteral("The database server cannot be reached")},
         {QLatin1String(ora::UnknownDataSource), QStringLiteral("The database named is not known")},
+        {QLatin1String(ora::ServerFull), QStringLiteral("The database server takes no more connections")},
+        {QLatin1String(ora::ServerNotOpen), QStringLiteral("The database server is starting up or shutting down")},
         {QLatin1String(ora::SubqueryManyRows),
          QStringLiteral("A value was found in more than one row where one was expected")},
         {QLatin1String(ora::UniqueViolated), QStringLiteral("The entry is there already")},

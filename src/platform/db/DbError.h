@@ -12,6 +12,8 @@ namespace ora {
 inline constexpr const char* LogonDenied = "ORA-01017";        // account or password refused
 inline constexpr const char* ServiceNotStarted = "ORA-12500";  // server not reachable
 inline constexpr const char* UnknownDataSource = "ORA-12154";  // data source cannot be resolved
+inline constexpr const char* ServerFull = "ORA-00018";         // the server takes no more sessions
+inline constexpr const char* ServerNotOpen = "ORA-01033";      // the server is starting up or shutting down
 inline constexpr const char* SubqueryManyRows = "ORA-01427";   // single-row sub-query returned several rows
 inline constexpr const char* UniqueViolated = "ORA-00001";
 inline constexpr const char* NoSuchTable = "ORA-00942";

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -467,17 +468,61 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
     return DbError(code, message, statement);
 }
 
+namespace {
+
+// The SQL state of a refused connection. The database client hands over the
+// server's text alone for a connection it could not open, no state (there is
+// no result to read one from): where the driver has none, the state is known
+// by the texts the server gives with it. Empty for a failure of the client's
+// own (no server listening, a socket or host not found).
+QString refusalState(const QSqlError& error, const QString& message) {
+    if (!error.nativeErrorCode().isEmpty())
+        return error.nativeErrorCode();
+    static const std::pair<const char*, QRegularExpression> byText[] = {
+        {"28P01", QRegularExpression(QStringLiteral("password authentication failed|no password supplied|"
+                                                    "authentication failed"),
+                                     QRegularExpression::CaseInsensitiveOption)},
+        {"28000",
+         QRegularExpression(QStringLiteral("role .* does not exist"), QRegularExpression::CaseInsensitiveOption)},
+        {"3D000",
+         QRegularExpression(QStringLiteral("database .* does not exist"), QRegularExpression::CaseInsensitiveOption)},
+        // The server's slots are all taken, or those of the role or the database.
+        {"53300", QRegularExpression(QStringLiteral("too many clients|too many connections for|"
+                                                    "remaining connection slots are reserved"),
+                                     QRegularExpression::CaseInsensitiveOption)},
+        {"57P03", QRegularExpression(QStringLiteral("the database system is (starting up|shutting down|in recovery "
+                                                    "mode|not yet accepting connections|not accepting connections)"),
+                                     QRegularExpression::CaseInsensitiveOption)},
+    };
+    for (const auto& [state, text] : byText)
+        if (text.match(message).hasMatch())
+            return QString::fromLatin1(state);
+    return {};
+}
+
+}  // namespace
+
 DbError PostgresDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
     QString message = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
     if (message.startsWith(QLatin1String("FATAL:")))
         message = message.mid(6).trimmed();
-    auto has = [&](const char* text) { return message.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (has("password authentication failed") || has("no password supplied") ||
-        (has("role") && has("does not exist")) || has("authentication failed"))
+    const QString state = refusalState(error, message);
+    if (state.startsWith(QLatin1String("28")))
         return DbError(ora::LogonDenied, message);
-    if (has("database") && has("does not exist"))
+    if (state == QLatin1String("3D000"))
         return DbError(ora::UnknownDataSource,
                        QStringLiteral("could not resolve the data source %1 (%2)").arg(source.text, message));
+    if (state == QLatin1String("53300"))
+        return DbError(ora::ServerFull,
+                       QStringLiteral("%1 has all the connections it allows (%2). Close the program on a workstation "
+                                      "that does not need it and try again, or ask the administrator to let the "
+                                      "server take more connections.")
+                           .arg(source.text, message));
+    if (state == QLatin1String("57P03"))
+        return DbError(ora::ServerNotOpen,
+                       QStringLiteral("%1 takes no connections now (%2). Try again in a minute; if it goes on, ask "
+                                      "the administrator whether the server is being stopped or restarted.")
+                           .arg(source.text, message));
     return DbError(ora::ServiceNotStarted,
                    QStringLiteral("the database server of %1 is not reachable (%2)").arg(source.text, message));
 }
