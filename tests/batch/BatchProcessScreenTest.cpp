@@ -1,4 +1,5 @@
 #include "BatchFakes.h"
+#include "BatchFilesFolder.h"
 #include "FtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -27,7 +28,6 @@ const QDate kDay(2024, 3, 27);  // an ordinary Wednesday
 class BatchProcessScreenTest : public test::DatabaseTest {
 protected:
     BatchProcessScreenTest() {
-        qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
         session.vars.loginUserId = QStringLiteral("ADMIN");
         session.vars.companyName = QStringLiteral("Kaveri Forex Services");
         session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX")};
@@ -35,6 +35,11 @@ protected:
         session.applicationFolder = appFolder.path();
         db().execute(QStringLiteral("UPDATE %1 SET NSETRDID = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA)),
                      {QStringLiteral("12345"), QStringLiteral("NSE")});
+    }
+    void SetUp() override {
+        ASSERT_TRUE(keys.isValid() && files.isValid() && appFolder.isValid())
+            << "set-up: a temporary folder could not be made";
+        ASSERT_TRUE(qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit()));
     }
     ~BatchProcessScreenTest() override { qunsetenv("VELTO_SITE_KEY"); }
 
@@ -49,19 +54,21 @@ protected:
         row.ftpHost = ftpHost;
         row.ftpUser = test::FtpPeer::user();
         row.htmlPath = files.path();
-        saveBatchSettings(session, row, test::FtpPeer::password());
+        ASSERT_EQ(saveBatchSettings(session, row, test::FtpPeer::password()), QString())
+            << "set-up: the batch settings were refused";
     }
     static void enterDate(Batch_Process& w, const QString& text) {
         w.Text1->setText(text);
         w.Text1_LostFocus();
     }
 
-    QTemporaryDir keys, files, appFolder;
+    QTemporaryDir keys, appFolder;
+    test::BatchFilesFolder files;
     RecordingEngines engines;
 };
 
 TEST_F(BatchProcessScreenTest, OpensOnTheDaysProposalAndKeepsTheUsersOwnSwitches) {
-    settings();
+    ASSERT_NO_FATAL_FAILURE(settings());
     Batch_Process w(session, engines);
     EXPECT_EQ(w.windowTitle(), "Daily Batch Processing");
     EXPECT_EQ(w.Combo1->currentText(), "NSE");
@@ -201,7 +208,7 @@ TEST_F(BatchProcessScreenTest, FetchesTheTickedFilesThenImportsWhatCameDown) {
     for (const Case& c : {Case{"Kaveri Forex Services", 2}, Case{"YKU Securities", 0}}) {
         session.vars.companyName = QString::fromLatin1(c.company);
         test::FtpPeer peer;
-        settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port));
+        ASSERT_NO_FATAL_FAILURE(settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port)));
         const QString m = QStringLiteral("12345");
         peer.serve(QStringLiteral("/cdsftp/x%1/Onlinebackup/FINAL_X_27032024_%1.txt.gz").arg(m), gzipped("trades\n"));
         peer.serve(QStringLiteral("/cdscommon/MarketReports/X_CN01_27032024_1.CSV.gz"), gzipped("prices\n"));
@@ -242,7 +249,7 @@ TEST_F(BatchProcessScreenTest, FetchesTheTickedFilesThenImportsWhatCameDown) {
 
 TEST_F(BatchProcessScreenTest, ExitWhileAFileTravelsCancelsTheRunAndClosesTheWindow) {
     test::FtpPeer peer(test::FtpPeer::Options{QStringLiteral("X_CN01_27032024_1.CSV.gz"), 0});
-    settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port));
+    ASSERT_NO_FATAL_FAILURE(settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port)));
     peer.serve(QStringLiteral("/cdscommon/MarketReports/X_CN01_27032024_1.CSV.gz"), gzipped("prices\n"));
     Batch_Process w(session, engines);
     enterDate(w, QStringLiteral("27-03-2024"));

@@ -1,4 +1,5 @@
 #include "BatchFakes.h"
+#include "BatchFilesFolder.h"
 #include "TestDatabase.h"
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchSettings.h"
@@ -27,7 +28,11 @@ protected:
         db().execute(QStringLiteral("UPDATE %1 SET NSETRDID = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA)),
                      {QStringLiteral("67890"), QStringLiteral("BSE")});
     }
-    QTemporaryDir files, appFolder;
+    void SetUp() override {
+        ASSERT_TRUE(files.isValid() && appFolder.isValid()) << "set-up: a temporary folder could not be made";
+    }
+    test::BatchFilesFolder files;
+    QTemporaryDir appFolder;
     RecordingEngines engines;
 };
 
@@ -35,7 +40,7 @@ TEST_F(BatchQutScreenTest, ProposesTheEightFilesOnDiskAndRunsItsOwnChain) {
     BatchSettingsRow row;
     row.exchange = QStringLiteral("BSE");
     row.path = files.path();
-    saveBatchSettings(session, row, std::nullopt);
+    ASSERT_EQ(saveBatchSettings(session, row, std::nullopt), QString()) << "set-up: the batch settings were refused";
     // The stamp duty has no engine in this version: unticked, not stopped on.
     engines.missing = {StepKind::StampDuty};
     Batch_qut w(session, engines);

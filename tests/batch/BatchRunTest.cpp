@@ -1,4 +1,5 @@
 #include "BatchFakes.h"
+#include "BatchFilesFolder.h"
 #include "FtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -21,9 +22,11 @@ const QDate kDay(2024, 3, 27);
 
 class BatchRunTest : public test::DatabaseTest {
 protected:
-    BatchRunTest() {
-        qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
-        session.vars.loginUserId = QStringLiteral("ADMIN");
+    BatchRunTest() { session.vars.loginUserId = QStringLiteral("ADMIN"); }
+    void SetUp() override {
+        ASSERT_TRUE(keys.isValid() && files.isValid() && appFolder.isValid())
+            << "set-up: a temporary folder could not be made";
+        ASSERT_TRUE(qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit()));
     }
     ~BatchRunTest() override { qunsetenv("VELTO_SITE_KEY"); }
 
@@ -52,7 +55,8 @@ protected:
         row.memberId = QStringLiteral("12345");
         row.ftpHost = ftpHost;
         row.ftpUser = test::FtpPeer::user();
-        saveBatchSettings(session, row, test::FtpPeer::password());
+        ASSERT_EQ(saveBatchSettings(session, row, test::FtpPeer::password()), QString())
+            << "set-up: the batch settings were refused";
     }
     Session secondSession() const {
         Session s;
@@ -71,7 +75,8 @@ protected:
                     {runId});
     }
 
-    QTemporaryDir keys, files, appFolder;
+    QTemporaryDir keys, appFolder;
+    test::BatchFilesFolder files;
     RecordingEngines engines;
     ScriptedPrompts prompts;
     Captions captions;
@@ -219,7 +224,7 @@ TEST_F(BatchRunTest, UnattendedRunsNeedTheirSettingsAndAnswerByTheRule) {
     EXPECT_EQ(finished.status, RunStatus::Refused);
     EXPECT_EQ(finished.message.text, "NSE has no batch settings: a batch started by the timer needs them.");
 
-    settings();
+    ASSERT_NO_FATAL_FAILURE(settings());
     test::write(files.filePath(QStringLiteral("NSE/27032024/X_CN01_27032024_1.CSV")), "prices\n");
     engines.during[StepKind::ClosingPrices] = [](Session&, BatchPrompts& asked) {
         asked.ask(QStringLiteral("Rates Already Imported! Want to Reimport?"));
@@ -249,7 +254,7 @@ TEST_F(BatchRunTest, UnattendedRunsNeedTheirSettingsAndAnswerByTheRule) {
 // the run under its caption before any step, and a cancel ends it cancelled.
 TEST_F(BatchRunTest, DownloadsComeFirstAndTheirFailureOrCancelEndsTheRun) {
     test::FtpPeer peer;
-    settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port));
+    ASSERT_NO_FATAL_FAILURE(settings(QStringLiteral("127.0.0.1:%1").arg(peer.account().port)));
     peer.serve(QStringLiteral("/cdscommon/MarketReports/X_CN01_27032024_1.CSV.gz"), test::gzipped("prices\n"));
     BatchPlan p = plan();
     p.closingPrices = true;

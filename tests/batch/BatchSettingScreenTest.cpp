@@ -76,7 +76,8 @@ TEST_F(BatchSettingScreenTest, AnExchangeWithoutARowShowsAnEmptyScreen) {
     nse.importTrades = nse.htmlNotes = nse.schemeBrokerage = nse.newBillSystem = true;
     nse.path = QStringLiteral("/b");
     nse.htmlPath = QStringLiteral("/n");
-    saveBatchSettings(session, nse, QStringLiteral("pw"));
+    ASSERT_EQ(saveBatchSettings(session, nse, QStringLiteral("pw")), QString())
+        << "set-up: the batch settings were refused";
     Batch_Setting w(session);
     EXPECT_TRUE(w.Check1->isChecked() && w.Check9->isChecked() && w.Check10->isChecked() && w.Check11->isChecked());
     w.Combo1->setCurrentText(QStringLiteral("BSE"));

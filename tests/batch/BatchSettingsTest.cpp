@@ -43,7 +43,8 @@ BatchSettingsRow nse() {
 }
 
 TEST_F(BatchSettingsTest, TwoSavesLeaveOneRowWithTheSecondsValuesAndThePasswordProtected) {
-    saveBatchSettings(session, nse(), QStringLiteral("first"));
+    ASSERT_EQ(saveBatchSettings(session, nse(), QStringLiteral("first")), QString())
+        << "set-up: the batch settings were refused";
     BatchSettingsRow second = nse();
     second.importTrades = false;
     second.schemeBrokerage = true;
@@ -70,7 +71,8 @@ TEST_F(BatchSettingsTest, TwoSavesLeaveOneRowWithTheSecondsValuesAndThePasswordP
 }
 
 TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtected) {
-    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    ASSERT_EQ(saveBatchSettings(session, nse(), QStringLiteral("kept1")), QString())
+        << "set-up: the batch settings were refused";
     auto read = readBatchSettings(session, QStringLiteral("NSE"));
     const QString protectedForm = read->storedPassword;
     read->marginPosting = true;
@@ -98,7 +100,8 @@ TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtecte
 // PostgreSQL refused such a row with its driver's text and SQLite kept it:
 // both refuse it, by the setting, before anything is written.
 TEST_F(BatchSettingsTest, ATextLongerThanItsColumnIsRefusedByItsSetting) {
-    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    ASSERT_EQ(saveBatchSettings(session, nse(), QStringLiteral("kept1")), QString())
+        << "set-up: the batch settings were refused";
     const struct {
         void (*spoil)(BatchSettingsRow&);
         const char* says;
@@ -122,7 +125,8 @@ TEST_F(BatchSettingsTest, ATextLongerThanItsColumnIsRefusedByItsSetting) {
 }
 
 TEST_F(BatchSettingsTest, ASaveThatFailsAfterTheDeleteLeavesTheRowAsItWas) {
-    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    ASSERT_EQ(saveBatchSettings(session, nse(), QStringLiteral("kept1")), QString())
+        << "set-up: the batch settings were refused";
     // The insert after the delete fails: a column is gone.
     db().dialect().dropColumn(db(), owner(), QStringLiteral("CUBATCH_PATH"), QStringLiteral("OPT_MTM"));
     BatchSettingsRow changed = nse();

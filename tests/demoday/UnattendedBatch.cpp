@@ -23,7 +23,10 @@ void settleBatch(Session& s, const QString& root, const QString& ftpHost) {
     row.memberId = demo::DemoDay::kMember;
     row.ftpHost = ftpHost;
     row.ftpUser = ftpHost.isEmpty() ? QString() : FtpPeer::user();
-    batch::saveBatchSettings(s, row, ftpHost.isEmpty() ? std::nullopt : std::optional<QString>(FtpPeer::password()));
+    const QString refusal = batch::saveBatchSettings(
+        s, row, ftpHost.isEmpty() ? std::nullopt : std::optional<QString>(FtpPeer::password()));
+    if (!refusal.isEmpty())
+        throw std::runtime_error("set-up: the batch settings were refused: " + refusal.toStdString());
 }
 
 Ran runUnattended(Session& s, const batch::BatchPlan& p, const QString& work) {

@@ -16,7 +16,7 @@ struct Ran {
 };
 
 // The exchange's batch settings: the root of the day folders, and the FTP
-// server when one is given.
+// server when one is given. Throws, naming the setting, when they are refused.
 void settleBatch(Session& s, const QString& root, const QString& ftpHost = {});
 
 // A whole run as the command line starts it: nobody answers.

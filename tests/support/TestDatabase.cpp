@@ -246,15 +246,26 @@ void atOnce(const TestDatabase& database, const QString& owner, int programs,
     std::vector<std::thread> threads;
     for (int i = 0; i < programs; ++i)
         threads.emplace_back([&, i] {
+            // A program that cannot connect fails its test by name and still
+            // reaches the barrier, so that the others are released and the
+            // rest of the test program runs on.
             Session s;
-            s.con3 = database.connect();
-            s.user = owner;
-            s.vars.accUser = owner;
+            try {
+                s.con3 = database.connect();
+                s.user = owner;
+                s.vars.accUser = owner;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "program " << i << " of " << programs << " could not connect: " << e.what();
+            }
             ready.arrive_and_wait();
+            if (!s.con3)
+                return;
             try {
                 work(s, i);
             } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
+                ADD_FAILURE() << "program " << i << " of " << programs << ": " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "program " << i << " of " << programs << " ended by an exception of no known kind";
             }
         });
     for (auto& t : threads)
