@@ -107,6 +107,8 @@ Balances::Select Balances::lineSource() const {
         lines += QStringLiteral(" AND (p.NARR IS NULL OR p.NARR NOT LIKE ? ESCAPE '\\')");
         params.add(beginsWith(o_.opBalPrefix));
     }
+    if (!o_.unnarratedLines)
+        lines += QStringLiteral(" AND p.NARR IS NOT NULL");
     if (!o_.narrationPrefix.isEmpty()) {
         lines += QStringLiteral(" AND UPPER(p.NARR) LIKE ? ESCAPE '\\'");
         params.add(beginsWith(o_.narrationPrefix.toUpper()));

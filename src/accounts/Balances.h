@@ -31,7 +31,8 @@ struct BalanceOptions {
     bool openingLines = true;     // lines of TRN_TYPE "O" (a null kind stays)
     bool opBalNarrations = true;  // lines whose narration begins `opBalPrefix` (a null narration stays)
     QString opBalPrefix = QStringLiteral("Op.Bal");
-    bool noTrnFlagX = false;  // leave out lines flagged "X"
+    bool unnarratedLines = true;  // lines without a narration
+    bool noTrnFlagX = false;      // leave out lines flagged "X"
     MarginLines margin = MarginLines::Counted;
     QString marginBill = QStringLiteral("CDSMarg");  // a sibling's ledger calls them "F&OMarg"
     bool marginAccounts = true;                      // accounts named "DM-", "CM-", "SM-"

@@ -39,7 +39,10 @@ report::RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
             BalanceOptions o;
             o.to = r.asOn;
             o.exchange = r.exchange;
+            // The master's opening balances stand for the opening lines,
+            // which older versions posted with an "Op.Bal" narration or none.
             o.opBalNarrations = false;
+            o.unnarratedLines = false;
             o.openingFromMaster = true;
             o.masterOnly = true;
             o.subGroup = r.subGroup;
@@ -55,7 +58,7 @@ report::RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
             if (!sibling.isEmpty()) {
                 BalanceOptions c = o;
                 c.exchange.clear();
-                c.opBalNarrations = true;
+                c.opBalNarrations = c.unnarratedLines = true;
                 c.openingFromMaster = false;
                 c.marginBill = QStringLiteral("F&OMarg");
                 c.ledgerTable = sibling;

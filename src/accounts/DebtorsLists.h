@@ -25,8 +25,8 @@ struct DebtorsRequest {
 };
 
 // Rows asondate, party_cd, par_name, branchind, Debit, Credit by code and name:
-// balance = lines up to the date (no "Op.Bal" narrations) + the master's
-// opening balances.
+// balance = lines up to the date (none without a narration or with an
+// "Op.Bal" one) + the master's opening balances.
 report::RowSource debtorsList(const Session& s, const DebtorsRequest& request);
 
 // The leading number of a typed filter, 0 when it has none.

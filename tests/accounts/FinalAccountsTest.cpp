@@ -144,6 +144,25 @@ TEST_F(FinalAccountsTest, DebtorsListFiltersAndAgeBands) {
     EXPECT_EQ(aged, QStringList({"A1 -1000.01 -1000.01 0", "A3 -500 0 -700"}));
 }
 
+// Opening balances come from the master alone: a line without a narration,
+// as the opening lines of older installations stand, counts no more than an
+// "Op.Balance" one; every other line counts.
+TEST_F(FinalAccountsTest, TheDebtorsListLeavesOutLinesWithoutANarration) {
+    account("A1", "CLIENT A1", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank");
+    post({2015, 3, 2}, {line("A1", "NSE", 400, 0), line("A1", "NSE", 300, 0, {}, {}), line("BANK", "NSE", 0, 700)});
+    opening("A1", "NSE", -50);
+    accounts::DebtorsRequest r;
+    r.asOn = QDate(2015, 3, 31);
+    QStringList listed;
+    accounts::debtorsList(session, r).open([&](const QVariantList& row) {
+        listed << QStringLiteral("%1 %2 %3").arg(row[1].toString()).arg(row[4].toDouble()).arg(row[5].toDouble());
+    });
+    EXPECT_EQ(listed, QStringList{"A1 450 0"});
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("PARTY_CD = 'A1' AND NARR IS NULL")), 1)
+        << "the line is in the ledger";
+}
+
 // The NSE cash ledger of the installation as a real second owner, registered
 // in SYSTEM.DBMAST as the start-up reads it.
 TEST_F(FinalAccountsTest, DebtorsWithTheSiblingsCapitalBalancesMergedOrApart) {
