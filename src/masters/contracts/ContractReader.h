@@ -17,8 +17,10 @@ public:
     // A number the column stores: NULL for a blank field, a failure for text
     // that is no number.
     QVariant number(int field);
-    // The number the text begins with, 0 when it begins with none.
-    double value(int field) const { return files::leadingNumber(asIs(field)); }
+    // A figure the line computes with (a multiplier): 0 for a blank field;
+    // text that is no number fails the line, as `number` does, rather than
+    // multiply by its leading digits ("5x" as 5).
+    double value(int field) { return number(field).toDouble(); }
     // A date in `form`; a blank field fails as no date.
     QDate date(int field, files::DateForm form);
     // The same, NULL for a blank field.
