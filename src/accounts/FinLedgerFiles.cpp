@@ -82,15 +82,22 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 }
 
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
-                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account) {
+                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account,
+                                  const MailAgain& again) {
     const QString subject = QStringLiteral("Financial Ledger");
     const MailRun mailing = MailRun::start(s, {subject, selection.exchange, selection.from, selection.to});
     const QHash<QString, QString> addresses = mailAddresses(s);
+    QStringList clients;
+    for (const QString& client : financialLedgerAccounts(s, selection))
+        if (!addresses.value(client).isEmpty())
+            clients << client;
+    const QSet<QString> before = mailing.mailedBefore(clients, again);
     FinLedgerRun run;
-    for (const QString& client : financialLedgerAccounts(s, selection)) {
-        const QString address = addresses.value(client);
-        if (address.isEmpty())
+    for (const QString& client : clients) {
+        if (before.contains(client)) {
+            run.sentBefore << client;
             continue;
+        }
         QString file, attached;
         if (const QString why = writeClientFile(s, selection, options, client, file, &mailing, &attached);
             !why.isEmpty()) {
@@ -98,12 +105,13 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
             continue;
         }
         QString refused;
-        const QStringList to = mail::parseAddresses(address, &refused);
+        const QStringList to = mail::parseAddresses(addresses.value(client), &refused);
         if (to.isEmpty()) {
             run.notDone.append({client, refused});
             continue;
         }
-        const auto sent = mailing.send(account, {to, {}, subject, subject, {attached}});
+        const auto sent =
+            mailing.send(account, {to, {}, subject, subject, {attached}}, {client, QFileInfo(file).fileName()});
         if (sent)
             run.written << file;
         else

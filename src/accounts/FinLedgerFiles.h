@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FinancialLedger.h"
+#include "common/MailRun.h"
 #include "platform/mail/Mail.h"
 
 #include <QList>
@@ -25,6 +26,7 @@ QString financialLedgerFile(const FinLedgerFileOptions& options, const QDate& to
 struct FinLedgerRun {
     QStringList written;                         // files, in client order
     QList<std::pair<QString, QString>> notDone;  // client and why
+    QStringList sentBefore;                      // mailed by an earlier run of the period, not again
 };
 
 // One file per client with a ledger line in the selection's period; PDF
@@ -34,8 +36,10 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 
 // As the export, for the clients with a mail address, each mailed his file
 // ("Financial Ledger") over the company's account; a client whose mail fails
-// is listed and the run goes on.
+// is listed and the run goes on. Clients an earlier run of the exchange and
+// period mailed are mailed again only if `again` answers Yes.
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
-                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account);
+                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account,
+                                  const MailAgain& again = {});
 
 }  // namespace velto::accounts

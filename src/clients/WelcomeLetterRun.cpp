@@ -59,6 +59,10 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         MailRun::start(s, {QStringLiteral("Welcome Letter"), request.profile.exchange,
                            period ? request.profile.dateFrom : QDate(), period ? request.profile.dateTo : QDate()});
     const QList<Addressee> addressees = mailList(s, request);
+    QStringList codes;
+    for (const Addressee& to : addressees)
+        codes << to.code;
+    const QSet<QString> before = run.mailedBefore(codes, request.again);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
     if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
         throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
@@ -70,6 +74,11 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         WelcomeLetter letter;
         letter.client = to.code;
         letter.email = to.email;
+        if (before.contains(to.code)) {
+            letter.result = WelcomeLetter::Result::SentBefore;
+            letters.append(letter);
+            continue;
+        }
         if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code")); !why.isEmpty()) {
             letter.result = WelcomeLetter::Result::Failed;
             letter.reason = why;
@@ -100,7 +109,7 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         message.subject = QStringLiteral("Client Profile");
         message.body = body;
         message.attachments = QStringList{pdf};
-        const mail::SendResult sent = run.send(request.account, message);
+        const mail::SendResult sent = run.send(request.account, message, {to.code, name});
         letter.result = sent ? WelcomeLetter::Result::Sent : WelcomeLetter::Result::Failed;
         letter.reason = sent.error;
         letters.append(letter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientProfileReport.h"
+#include "common/MailRun.h"
 #include "platform/mail/Mail.h"
 
 namespace velto::clients {
@@ -10,11 +11,12 @@ struct WelcomeLetterRequest {
     QString client;                // one client only, when given
     QString applicationFolder;     // the PDFs go to a folder named by "Date From" inside it
     mail::SmtpAccount account;
+    MailAgain again;  // whether clients an earlier run of the batch mailed get theirs again
 };
 
 // What became of one client's welcome letter.
 struct WelcomeLetter {
-    enum class Result { Sent, Skipped, Failed };
+    enum class Result { Sent, Skipped, Failed, SentBefore };
     QString client, email;
     Result result = Result::Skipped;
     QString reason;  // why it was skipped, or the server's answer
@@ -32,7 +34,9 @@ QString welcomeLetterFolder(const QString& applicationFolder, const QDate& dateF
 // given, of the one client when given) his profile as
 // "Client_Profile_<code>.pdf", subject "Client Profile". A client without
 // settings on the exchange is skipped, as his profile would be empty; a
-// refused message is listed with the server's reason. One entry per client.
+// refused message is listed with the server's reason; a client an earlier
+// run of the same exchange and days mailed is mailed again only if the
+// request's question is answered Yes. One entry per client.
 QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
                                         const std::function<void(const QString& client)>& progress = {});
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 
 namespace velto {
 
@@ -26,16 +27,73 @@ QString lockName(const Session& s, const MailBatch& b) {
     return QStringLiteral("mail:%1:%2:%3:%4").arg(s.user, b.exchange, days, b.kind);
 }
 
+// The record's widths; a longer document name is kept by its start.
+constexpr int kKindWidth = 100, kDocumentWidth = 300;
+
+const QString kSending = QStringLiteral("SENDING");
+const QString kSent = QStringLiteral("SEND");
+
+// Empty text and a missing day are NULL in the record, as everywhere.
+QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+QVariant orNull(const QDate& day) { return day.isValid() ? QVariant(day) : QVariant(); }
+
+QDate lastDay(const MailBatch& b) { return b.to.isValid() ? b.to : b.from; }
+
+// "COLUMN = ?", or "COLUMN IS NULL" for a value the record holds as NULL.
+QString matching(const char* column, const QVariant& value, db::Params& params) {
+    if (value.isNull())
+        return QStringLiteral(" AND %1 IS NULL").arg(QLatin1String(column));
+    params.add(value);
+    return QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+}
+
+// The clients named in a question: enough to recognise, never a wall.
+constexpr int kNamedClients = 30;
+
+QString namedClients(QStringList clients) {
+    clients.sort();
+    if (clients.size() <= kNamedClients)
+        return clients.join(QStringLiteral(", "));
+    return clients.mid(0, kNamedClients).join(QStringLiteral(", ")) +
+           QStringLiteral(" and %1 more").arg(clients.size() - kNamedClients);
+}
+
 }  // namespace
 
-QString mailBatchRefusal(const MailBatch& b) {
+QList<schema::Step> mailRunSteps() {
+    return {
+        schema::createTable(
+            0, tables::MAIL_BATCH_LOG.text(),
+            QStringLiteral(
+                "(RUN_ID VARCHAR2(40), KIND VARCHAR2(%1), EXCHANGE VARCHAR2(10), DATE_FROM DATE, DATE_TO DATE, "
+                "CODE VARCHAR2(20), DOCUMENT VARCHAR2(%2), STATUS VARCHAR2(10), SENDDATE DATE, "
+                "SENDID VARCHAR2(30))")
+                .arg(kKindWidth)
+                .arg(kDocumentWidth)),
+        schema::createIndex(0, QStringLiteral("MAIL_BATCH_LOG_BATCH"), tables::MAIL_BATCH_LOG.text(),
+                            QStringList{QStringLiteral("KIND"), QStringLiteral("DATE_FROM"), QStringLiteral("CODE")})};
+}
+
+QString mailBatchText(const MailBatch& b) {
     QString what = b.kind;
     if (!b.exchange.isEmpty())
         what += QStringLiteral(" of ") + b.exchange;
     if (b.from.isValid())
         what +=
             QStringLiteral(" for ") + (onePeriod(b) ? dmy(b.from) + QStringLiteral(" to ") + dmy(b.to) : dmy(b.from));
-    return QStringLiteral("Mail of %1 is in progress on another workstation!").arg(what);
+    return what;
+}
+
+QString mailBatchRefusal(const MailBatch& b) {
+    return QStringLiteral("Mail of %1 is in progress on another workstation!").arg(mailBatchText(b));
+}
+
+MailAgain askedIn(QWidget* parent) {
+    return [parent](const ui::Message& question) { return ui::dialogs().message(question, parent) == ui::Answer::Yes; };
+}
+
+QString sentBeforeLine(int documents) {
+    return documents > 0 ? QStringLiteral("\nNo. Of Files Sent Before: %1").arg(documents) : QString();
 }
 
 MailRunRefused::MailRunRefused(const QString& text) : std::runtime_error(text.toStdString()) {}
@@ -48,10 +106,11 @@ MailRun MailRun::start(const Session& s, const MailBatch& batch) {
     std::unique_ptr<db::SessionLock> held = db::SessionLock::tryTake(s.db(), lockName(s, batch));
     if (!held)
         throw MailRunRefused(mailBatchRefusal(batch));
-    return MailRun(std::move(held));
+    return MailRun(s, batch, std::move(held));
 }
 
-MailRun::MailRun(std::unique_ptr<db::SessionLock> held) : held_(std::move(held)) {}
+MailRun::MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held)
+    : session_(s), batch_(batch), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)), held_(std::move(held)) {}
 MailRun::MailRun(MailRun&&) noexcept = default;
 MailRun::~MailRun() = default;
 
@@ -79,6 +138,63 @@ void MailRun::keep(const QString& attachment, const QString& kept) const {
     if (!mailed.open(QIODevice::ReadOnly) || !files::openPrivate(out) || out.write(mailed.readAll()) < 0 ||
         !out.commit())
         throw std::runtime_error(QStringLiteral("Cannot write the file %1").arg(kept).toStdString());
+}
+
+QSet<QString> MailRun::mailedBefore(const QStringList& clients, const MailAgain& again) const {
+    db::Params params;
+    params.add(batch_.kind.left(kKindWidth));
+    // One condition after the other: the values are bound in their order.
+    QString sql =
+        QStringLiteral("SELECT DISTINCT CODE FROM %1 WHERE KIND = ?").arg(session_.table(tables::MAIL_BATCH_LOG));
+    sql += matching("EXCHANGE", orNull(batch_.exchange), params);
+    sql += matching("DATE_FROM", orNull(batch_.from), params);
+    sql += matching("DATE_TO", orNull(lastDay(batch_)), params);
+    sql += QStringLiteral(" AND STATUS IN (?, ?)");
+    params.add(kSent).add(kSending);
+    QSet<QString> mailed;
+    auto q = session_.db().query(sql, params);
+    while (q.next())
+        mailed.insert(q.text(0));
+    QSet<QString> left;
+    QStringList before;
+    for (const QString& client : clients)
+        if (mailed.contains(client) && !left.contains(client)) {
+            left.insert(client);
+            before << client;
+        }
+    if (before.isEmpty())
+        return {};
+    const ui::Message question{
+        QStringLiteral("Send Mail"),
+        QStringLiteral("%1 was sent before to %2: %3.\nSend it to them again?")
+            .arg(mailBatchText(batch_),
+                 before.size() == 1 ? QStringLiteral("1 client") : QStringLiteral("%1 clients").arg(before.size()),
+                 namedClients(before)),
+        ui::Icon::Question, ui::Buttons::YesNo, true};
+    if (again && again(question))
+        return {};
+    return left;
+}
+
+mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message,
+                               const MailedDocument& mailed) const {
+    db::Connection& c = session_.db();
+    const QString document = mailed.document.left(kDocumentWidth);
+    c.execute(QStringLiteral("INSERT INTO %1 (RUN_ID, KIND, EXCHANGE, DATE_FROM, DATE_TO, CODE, DOCUMENT, STATUS, "
+                             "SENDDATE, SENDID) VALUES (%2)")
+                  .arg(session_.table(tables::MAIL_BATCH_LOG), db::placeholders(10)),
+              {id_, batch_.kind.left(kKindWidth), orNull(batch_.exchange), orNull(batch_.from), orNull(lastDay(batch_)),
+               mailed.client, document, kSending, c.serverNow(), orNull(session_.vars.loginUserId)});
+    const mail::SendResult sent = mail::sendMail(account, message);
+    // A refused mail is no mail: its row goes, and a later run mails it unasked.
+    const QString row = QStringLiteral(" WHERE RUN_ID = ? AND CODE = ? AND DOCUMENT = ? AND STATUS = ?");
+    const QString record = session_.table(tables::MAIL_BATCH_LOG);
+    if (sent)
+        c.execute(QStringLiteral("UPDATE %1 SET STATUS = ?").arg(record) + row,
+                  {kSent, id_, mailed.client, document, kSending});
+    else
+        c.execute(QStringLiteral("DELETE FROM %1").arg(record) + row, {id_, mailed.client, document, kSending});
+    return sent;
 }
 
 mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message) const {

@@ -3,9 +3,12 @@
 #include "Session.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Mail.h"
+#include "schema/Step.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -20,13 +23,22 @@ namespace velto {
 // A batch of mails to the clients, as the clerk knows it: what it mails and
 // the batch's own scope (its exchange, its day or period). Two workstations
 // that start one batch together each read what is left to mail before
-// either has mailed anything, and each client gets every mail twice.
+// either has mailed anything, and each client gets every mail twice; one
+// that starts it after another has ended mails again whatever that one
+// mailed unless the batch keeps a record.
 struct MailBatch {
     QString kind;      // "Trade Confirmation", "PENALTY", a document type...
     QString exchange;  // empty: a batch of no one exchange
     QDate from;        // the day, or the period's first; invalid: a batch of no day
     QDate to;          // the period's last; invalid or `from`: one day
 };
+
+// The batches' record of what they mailed, per client and document: a
+// row is written before each mail and settled after it.
+QList<schema::Step> mailRunSteps();
+
+// "<kind> of <exchange> for <day>", as the clerk knows the batch.
+QString mailBatchText(const MailBatch& batch);
 
 // "Mail of <kind> of <exchange> for <day> is in progress on another
 // workstation!", without the exchange or the day where the batch has none;
@@ -39,6 +51,22 @@ class MailRunRefused : public std::runtime_error {
 public:
     explicit MailRunRefused(const QString& text);
     ui::Message message() const;
+};
+
+// What a run is asked of the clients an earlier run of its batch mailed:
+// true to mail them again. None, or no answer, is No.
+using MailAgain = std::function<bool(const ui::Message&)>;
+// The question asked of the clerk in the window `parent`.
+MailAgain askedIn(QWidget* parent);
+
+// The line a closing message gains for the documents not mailed again;
+// nothing when there are none.
+QString sentBeforeLine(int documents);
+
+// One mail of a batch to one client: what the record keeps of it.
+struct MailedDocument {
+    QString client;
+    QString document;  // the file the client gets, or the mail's subject
 };
 
 // One run of a batch, and the one door its mails go out by. The lock is
@@ -65,6 +93,19 @@ public:
     // replacing an earlier run's. Throws when it cannot be written.
     void keep(const QString& attachment, const QString& kept) const;
 
+    // Of `clients`, those an earlier run of the batch mailed, or stopped
+    // while mailing, that this run leaves out: all of them unless `again`
+    // answers Yes to the one question that names them.
+    QSet<QString> mailedBefore(const QStringList& clients, const MailAgain& again) const;
+
+    // A mail of the batch, recorded: the row is written before the mail and
+    // kept only for a mail the server accepted, so that a run stopped in
+    // between leaves its client among those mailed before.
+    mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
+                          const MailedDocument& mailed) const;
+
+    // Unrecorded: for the dispatch, which logs its mails itself, and the
+    // mailings of bills and reports, which keep no record.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
     // One attachment to the addresses of `recipient`, as the desktop mail
     // client of older installations took them.
@@ -72,7 +113,10 @@ public:
                           const QString& attachment, const QString& subject) const;
 
 private:
-    MailRun(std::unique_ptr<db::SessionLock> held);
+    MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held);
+    const Session& session_;
+    MailBatch batch_;
+    QString id_;  // the run's rows in the record
     std::unique_ptr<db::SessionLock> held_;
     mutable std::unique_ptr<QTemporaryDir> folder_;  // made for the first attachment
 };

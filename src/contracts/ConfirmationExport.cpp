@@ -77,26 +77,50 @@ ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& o
     return out;
 }
 
+QString confirmationMailName(const QString& code, const QDate& from, const QDate& to) {
+    QString period = from.toString(QStringLiteral("ddMMyyyy"));
+    if (to.isValid() && to != from)
+        period += QLatin1Char('_') + to.toString(QStringLiteral("ddMMyyyy"));
+    return QStringLiteral("Confirmation_%1_%2.txt").arg(code, period);
+}
+
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
+    const QString before = sentBeforeLine(int(mailed.sentBefore.size()));
     if (mailed.failed.isEmpty())
-        return {QStringLiteral("Message"), QStringLiteral("Confirmation Report Emailed to Clients Successfully"),
-                ui::Icon::Information};
+        return {QStringLiteral("Message"),
+                QStringLiteral("Confirmation Report Emailed to Clients Successfully") + before, ui::Icon::Information};
     return {QStringLiteral("Validate"),
             QStringLiteral("Trade Confirmation mailed to %1 clients; not sent to %2:\n%3")
-                .arg(mailed.sent)
-                .arg(mailed.failed.size())
-                .arg(mailed.failed.join(QLatin1Char('\n'))),
+                    .arg(mailed.sent)
+                    .arg(mailed.failed.size())
+                    .arg(mailed.failed.join(QLatin1Char('\n'))) +
+                before,
             ui::Icon::Information};
 }
 
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
-                                   MailType type) {
-    const MailRun run = MailRun::start(s, {kSubject, output.request.exchange, output.request.from, output.request.to});
-    const QString attachment = run.attachment(QStringLiteral("Confirmation.txt"));
+                                   MailType type, const MailAgain& again) {
+    const ConfirmationRequest& r = output.request;
+    const MailRun run = MailRun::start(s, {kSubject, r.exchange, r.from, r.to});
+    const std::vector<ConfirmationClient> clients = confirmationClients(s, r, {}, true);
+    QStringList codes;
+    for (const ConfirmationClient& client : clients)
+        codes << client.code;
+    const QSet<QString> before = run.mailedBefore(codes, again);
     ConfirmationMail out;
-    for (const ConfirmationClient& client : confirmationClients(s, output.request, {}, true)) {
-        ConfirmationRequest one = output.request;
+    for (const ConfirmationClient& client : clients) {
+        if (before.contains(client.code)) {
+            out.sentBefore << client.code;
+            continue;
+        }
+        if (const QString why = files::whyNoFileName(client.code, QStringLiteral("the client code")); !why.isEmpty()) {
+            out.failed << client.code + QStringLiteral(": ") + why;
+            continue;
+        }
+        ConfirmationRequest one = r;
         one.fromCode = one.toCode = client.code;
+        const QString name = confirmationMailName(client.code, r.from, r.to);
+        const QString attachment = run.attachment(name);
         showcoconf(s, one, output.layout)->exportText(attachment, kConfirmationText);
         mail::Message message;
         QString error;
@@ -105,7 +129,7 @@ ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& o
         message.body = type == MailType::OutlookExpress ? kSubject : QString();
         message.attachments = {attachment};
         const mail::SendResult sent =
-            message.to.isEmpty() ? mail::SendResult{false, error} : run.send(account, message);
+            message.to.isEmpty() ? mail::SendResult{false, error} : run.send(account, message, {client.code, name});
         if (sent)
             ++out.sent;
         else

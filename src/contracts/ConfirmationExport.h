@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TradeConfirmationReport.h"
+#include "common/MailRun.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Mail.h"
 
@@ -44,17 +45,24 @@ enum class MailType { Outlook, OutlookExpress };
 
 struct ConfirmationMail {
     int sent = 0;
-    QStringList failed;  // "code: reason"
+    QStringList failed;      // "code: reason"
+    QStringList sentBefore;  // mailed by an earlier run of the period, not again
 };
 
 // What the windows say of a mail run: success when every mail went, else
 // how many went and who was not reached, and why.
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed);
 
-// Mails each client with a mail address his confirmation as the attachment
-// "Confirmation.txt", written in the run's own folder for each in turn; one
-// run of an exchange and period at a time (MailRun).
+// "Confirmation_<code>_<ddmmyyyy>.txt", or "..._<ddmmyyyy>_<ddmmyyyy>.txt"
+// for a period: the mail's attachment, which tells the client whose and
+// which days' it is.
+QString confirmationMailName(const QString& code, const QDate& from, const QDate& to);
+
+// Mails each client with a mail address his confirmation as its attachment,
+// written in the run's own folder; one run of an exchange and period at a
+// time, and the clients an earlier run of it mailed only if `again` says Yes
+// (MailRun).
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
-                                   MailType type);
+                                   MailType type, const MailAgain& again = {});
 
 }  // namespace velto::contracts

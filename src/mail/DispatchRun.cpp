@@ -291,8 +291,7 @@ ui::Message dispatchMessage(const DispatchResult& result) {
             if (o.status.startsWith(QLatin1String("NOT SENT")))
                 text += QStringLiteral("\n%1: %2").arg(o.code, o.status.mid(10));
     }
-    if (result.sentBefore > 0)
-        text += QStringLiteral("\nNo. Of Files Sent Before: %1").arg(result.sentBefore);
+    text += sentBeforeLine(result.sentBefore);
     if (!result.uncertain.isEmpty())
         text +=
             QStringLiteral("\nNot mailed again, an earlier run stopped while mailing them (they may have gone):\n") +

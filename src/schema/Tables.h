@@ -144,6 +144,7 @@ inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};              // the installat
 inline constexpr Table LOGO{"LOGO"};                            // the one row of the company's logo picture
 inline constexpr Table MARGINCAL{"MARGINCAL"};                  // the margin calculator's what-if rows, by window key
 inline constexpr Table MARGINTABLE{"MARGINTABLE"};              // margin and transaction-fee rates over validity ranges
+inline constexpr Table MAIL_BATCH_LOG{"MAIL_BATCH_LOG"};        // what each mail batch mailed, per client
 inline constexpr Table MASTER_LOG{"MASTER_LOG"};                // the database's own journal of client rows
 inline constexpr Table MASTER_LOG_DETAIL{"MASTER_LOG_DETAIL"};  // its changed columns
 inline constexpr Table MNUFILE{"MNUFILE"};

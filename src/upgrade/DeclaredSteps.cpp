@@ -6,6 +6,7 @@
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "commodity/CommoditySteps.h"
+#include "common/MailRun.h"
 #include "common/Parameters.h"
 #include "contracts/ContractSteps.h"
 #include "mail/MailSteps.h"
@@ -25,12 +26,12 @@ namespace velto::upgrade {
 using namespace schema;
 
 QList<schema::Step> declaredSteps() {
-    return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
-           accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
-           batch::declaredSteps() + reports::declaredSteps() + frameSteps() + utilities::declaredSteps() +
-           utilities::queryBuilderSteps() + utilities::frontoffice::frontOfficeSteps() +
-           QList<Step>{protectedValuesInTheirPlace()};
+    return parameterSteps() + mailRunSteps() + masters::declaredSteps() + clients::declaredSteps() +
+           trades::declaredSteps() + brokerage::declaredSteps() + billing::declaredSteps() +
+           contracts::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() +
+           commodity::declaredSteps() + mail::declaredSteps() + batch::declaredSteps() + reports::declaredSteps() +
+           frameSteps() + utilities::declaredSteps() + utilities::queryBuilderSteps() +
+           utilities::frontoffice::frontOfficeSteps() + QList<Step>{protectedValuesInTheirPlace()};
 }
 
 }  // namespace velto::upgrade

@@ -104,32 +104,33 @@ TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
     EXPECT_EQ(inbox[0]["attachments"].toArray().first()["name"].toString(), "Fin_C1_30042024.pdf");
 }
 
-// While another workstation mails the period's ledgers, a second run of them
-// is refused before its first mail; once the other ends, each client gets
-// his ledger once.
-TEST_F(FinLedgerFilesTest, OneRunOfAPeriodsLedgersMailsAtATime) {
+// Two workstations that mail the period's ledgers together mail each client
+// his ledger once; a later run names the clients mailed and mails them again
+// only on a Yes, the files kept where the export keeps them.
+TEST_F(FinLedgerFilesTest, ALaterRunAsksBeforeMailingALedgerAgain) {
     const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), true, false, false};
     SmtpPeer server(SmtpPeer::Mode::StartTls);
-    {
-        Session other = anotherWorkstation(database, owner());
-        const MailRun running = MailRun::start(
-            other, {QStringLiteral("Financial Ledger"), selection.exchange, selection.from, selection.to});
-        EXPECT_EQ(refusalOf([&] {
-                      accounts::mailFinancialLedgers(session, selection, options,
-                                                     server.account(mail::Security::StartTls));
-                  }),
-                  QStringLiteral("Mail of Financial Ledger of All for 01-04-2024 to 30-04-2024 "
-                                 "is in progress on another workstation!"));
-        EXPECT_TRUE(server.received().empty());
-    }
-    const auto mailed =
-        accounts::mailFinancialLedgers(session, selection, options, server.account(mail::Security::StartTls));
-    EXPECT_EQ(mailed.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
-                                           folder.filePath("30042024/Fin_C2_30042024.pdf")}))
-        << "the files mailed are kept where the export keeps them";
-    for (const QString& file : mailed.written)
+    accounts::FinLedgerRun last;
+    const test::BatchRunTwice runs =
+        test::runBatchTwice(database, session, server, [&](Session& s, const MailAgain& again) {
+            last =
+                accounts::mailFinancialLedgers(s, selection, options, server.account(mail::Security::StartTls), again);
+        });
+    const std::map<QString, int> once{{"C1@client.test", 1}, {"C2@client.test", 1}};
+    EXPECT_EQ(runs.together, once);
+    for (const QString& refusal : runs.refusals)
+        EXPECT_EQ(refusal, QStringLiteral("Mail of Financial Ledger of All for 01-04-2024 to 30-04-2024 "
+                                          "is in progress on another workstation!"));
+    ASSERT_EQ(runs.asked.size(), 1u);
+    EXPECT_EQ(runs.asked[0].text,
+              "Financial Ledger of All for 01-04-2024 to 30-04-2024 was sent before to 2 "
+              "clients: C1, C2.\nSend it to them again?");
+    EXPECT_EQ(runs.afterNo, once);
+    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"C1@client.test", 2}, {"C2@client.test", 2}}));
+    EXPECT_EQ(last.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
+                                         folder.filePath("30042024/Fin_C2_30042024.pdf")}));
+    for (const QString& file : last.written)
         EXPECT_EQ(test::run("qpdf", {"--check", file}).code, 0) << file.toStdString();
-    EXPECT_EQ(server.received().size(), 2u);
 }
 
 // Every account carries an opening row, a dormant one's at 0: the runs go by

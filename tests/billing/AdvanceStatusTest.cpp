@@ -166,9 +166,9 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
                 [&] { mailAdvanceReminders(other, true, peer.account(mail::Security::StartTls)); });
         });
     EXPECT_EQ(told, (QStringList{"A01", "A07"})) << "A05 has no address";
-    EXPECT_EQ(
-        refusals,
-        QStringList(2, QStringLiteral("Mail of Advance Brokerage Reminders is in progress on another workstation!")));
+    EXPECT_EQ(refusals, QStringList(2, QStringLiteral("Mail of Advance Brokerage Reminders for %1 is in progress on "
+                                                      "another workstation!")
+                                           .arg(db().serverDate().toString(QStringLiteral("dd-MM-yyyy")))));
     EXPECT_EQ(r.mailed, QStringList{"A01"});
     ASSERT_EQ(r.notMailed.size(), 1);
     EXPECT_EQ(r.notMailed[0].client, QStringLiteral("A07"));
@@ -195,8 +195,10 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
                                                          "details.||Warm regards,||Team VyntaKizta"));
 
     // The other session's list, in the brokerage variant: every mail goes,
-    // A06 without a copy (his manager has no address), A02 without a manager.
-    const ReminderResult all = mailAdvanceReminders(other, true, peer.account(mail::Security::StartTls));
+    // A06 without a copy (his manager has no address), A02 without a manager,
+    // and A01, reminded earlier in the day, on a Yes.
+    const ReminderResult all = mailAdvanceReminders(other, true, peer.account(mail::Security::StartTls), {},
+                                                    [](const ui::Message&) { return true; });
     EXPECT_EQ(all.mailed, (QStringList{"A01", "A02", "A06"}));
     EXPECT_EQ(all.message.text, QStringLiteral("Report Emailed to Clients Successfully"));
     const std::vector<QJsonObject> more = peer.received();
@@ -206,6 +208,28 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
         copies << more[i][QStringLiteral("to")].toString() + u'>' + more[i][QStringLiteral("cc")].toString();
     copies.sort();
     EXPECT_EQ(copies, (QStringList{"a01@client.test>rm1@broker.test", "a02@client.test>", "a06@client.test>"}));
+}
+
+// Two workstations that mail the day's reminders together remind each
+// client once; a later run of the day names the clients reminded and
+// reminds them again only on a Yes.
+TEST_F(AdvanceStatusTest, ALaterRunOfTheDayAsksBeforeRemindingAClientAgain) {
+    contact("A01", "a01@client.test", nullptr);
+    contact("A07", "a07@client.test", nullptr);
+    const test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls};
+    const test::BatchRunTwice runs =
+        test::runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+            buildAdvanceStatus(s, request(false, "5", ""));
+            mailAdvanceReminders(s, false, peer.account(mail::Security::StartTls), {}, again);
+        });
+    const std::map<QString, int> once{{"a01@client.test", 1}, {"a07@client.test", 1}};
+    EXPECT_EQ(runs.together, once);
+    ASSERT_EQ(runs.asked.size(), 1u);
+    EXPECT_EQ(runs.asked[0].text, QStringLiteral("Advance Brokerage Reminders for %1 was sent before to 2 clients: "
+                                                 "A01, A07.\nSend it to them again?")
+                                      .arg(db().serverDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    EXPECT_EQ(runs.afterNo, once);
+    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"a01@client.test", 2}, {"a07@client.test", 2}}));
 }
 
 TEST_F(AdvanceStatusTest, TheBrokerageReminderShowsTheUnusedAdvance) {

@@ -48,6 +48,14 @@ protected:
     static QVariant field(const report::ReportData& data, size_t row, const char* name) {
         return data.rows[row][data.fields.indexOf(QLatin1String(name))];
     }
+    // The letters of the clients who opened their accounts in June 2024.
+    WelcomeLetterRequest juneLetters(const test::SmtpPeer& server) const {
+        WelcomeLetterRequest request;
+        request.profile = {"NSE", QDate(2024, 6, 1), QDate(2024, 6, 30), {}, {}};
+        request.applicationFolder = folder.path();
+        request.account = server.account(mail::Security::StartTls);
+        return request;
+    }
     QTemporaryDir folder;
 };
 
@@ -79,10 +87,7 @@ TEST_F(ClientProfileTest, EachClientOnceWithHisFirstTwoSlabsInOrder) {
 
 TEST_F(ClientProfileTest, WelcomeLettersReachTheServerAndTheOthersAreListed) {
     test::SmtpPeer server(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("cd02@client.test"));
-    WelcomeLetterRequest request;
-    request.profile = {"NSE", QDate(2024, 6, 1), QDate(2024, 6, 30), {}, {}};
-    request.applicationFolder = folder.path();
-    request.account = server.account(mail::Security::StartTls);
+    WelcomeLetterRequest request = juneLetters(server);
     insert(tables::REPORTMSG, {{"REPORTTYPE", "Welcome Letter"}, {"REPORTFOOTER", " Welcome aboard. "}});
     const QList<WelcomeLetter> letters = sendWelcomeLetters(session, request);
     ASSERT_EQ(letters.size(), 3);
@@ -112,10 +117,7 @@ TEST_F(ClientProfileTest, WelcomeLettersReachTheServerAndTheOthersAreListed) {
 // refused before his first mail: each client gets his letter once.
 TEST_F(ClientProfileTest, OneRunOfTheWelcomeLettersAtATime) {
     test::SmtpPeer server(test::SmtpPeer::Mode::StartTls);
-    WelcomeLetterRequest request;
-    request.profile = {"NSE", QDate(2024, 6, 1), QDate(2024, 6, 30), {}, {}};
-    request.applicationFolder = folder.path();
-    request.account = server.account(mail::Security::StartTls);
+    WelcomeLetterRequest request = juneLetters(server);
     Session other = test::anotherWorkstation(database, owner());
     QStringList refusals;
     const QList<WelcomeLetter> letters = sendWelcomeLetters(session, request, [&](const QString&) {
@@ -129,6 +131,27 @@ TEST_F(ClientProfileTest, OneRunOfTheWelcomeLettersAtATime) {
         mailed << m[QStringLiteral("to")].toString();
     mailed.sort();
     EXPECT_EQ(mailed, (QStringList{"ab01@client.test", "cd02@client.test"}));
+}
+
+// Two workstations that start the month's letters together mail each client
+// once; a later run names the clients mailed and mails them again only on a Yes.
+TEST_F(ClientProfileTest, ALaterRunAsksBeforeMailingAWelcomeLetterAgain) {
+    test::SmtpPeer server(test::SmtpPeer::Mode::StartTls);
+    WelcomeLetterRequest request = juneLetters(server);
+    const test::BatchRunTwice runs =
+        test::runBatchTwice(database, session, server, [&](Session& s, const MailAgain& again) {
+            WelcomeLetterRequest mine = request;
+            mine.again = again;
+            sendWelcomeLetters(s, mine);
+        });
+    const std::map<QString, int> once{{"ab01@client.test", 1}, {"cd02@client.test", 1}};
+    EXPECT_EQ(runs.together, once);
+    ASSERT_EQ(runs.asked.size(), 1u);
+    EXPECT_EQ(runs.asked[0].text,
+              "Welcome Letter of NSE for 01-06-2024 to 30-06-2024 was sent before to 2 clients: "
+              "AB01, CD02.\nSend it to them again?");
+    EXPECT_EQ(runs.afterNo, once);
+    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"ab01@client.test", 2}, {"cd02@client.test", 2}}));
 }
 
 TEST_F(ClientProfileTest, AWelcomeLetterWhoseCodeCannotNameAFileWritesAndSendsNothing) {

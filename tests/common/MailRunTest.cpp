@@ -1,4 +1,5 @@
 #include "OtherWorkstation.h"
+#include "SmtpPeer.h"
 #include "common/ErrorReporter.h"
 #include "common/MailRun.h"
 
@@ -17,9 +18,11 @@ protected:
     const MailBatch week{QStringLiteral("Trade Confirmation"), QStringLiteral("NSE"), kFrom, kTo};
 };
 
-// While another workstation runs a batch, the same batch is refused in the
-// dispatch's words, and from another window of this workstation too;
+// Which batches one run keeps out, and in what words: while another
+// workstation's run of a batch is held open here, the same batch is refused
+// in the dispatch's words, and from another window of this workstation too;
 // another exchange's, period's or kind's goes; once the run ends it starts.
+// Runs of real batches started together are their own tests' concern.
 TEST_F(MailRunTest, OneRunOfABatchAtATime) {
     Session other = test::anotherWorkstation(database, owner());
     {
@@ -71,6 +74,49 @@ TEST_F(MailRunTest, TheRefusalNamesTheBatchAsItIs) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     EXPECT_EQ(dialogs.last().text, mailBatchRefusal(week));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
+}
+
+// A later run of a batch is asked once about the clients an earlier run
+// mailed, by name; a mail the server refused was no mail. Another
+// exchange's, period's or kind's run has mailed nobody of this batch.
+TEST_F(MailRunTest, ALaterRunIsAskedOnlyAboutWhatTheServerAccepted) {
+    const test::SmtpPeer peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("c2@clients.test"));
+    const mail::SmtpAccount account = peer.account(mail::Security::StartTls);
+    {
+        const MailRun first = MailRun::start(session, week);
+        EXPECT_TRUE(first.mailedBefore({QStringLiteral("C1"), QStringLiteral("C2")}, {}).isEmpty());
+        for (const char* client : {"C1", "C2"}) {
+            const QString code = QString::fromLatin1(client);
+            const mail::Message m{{code.toLower() + QStringLiteral("@clients.test")}, {}, QStringLiteral("s"), {}, {}};
+            EXPECT_EQ(bool(first.send(account, m, {code, QStringLiteral("Confirmation_%1.txt").arg(code)})),
+                      code == QLatin1String("C1"));
+        }
+    }
+    const QStringList clients{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
+    std::vector<ui::Message> asked;
+    const auto answer = [&](bool yes) {
+        return [&asked, yes](const ui::Message& question) {
+            asked.push_back(question);
+            return yes;
+        };
+    };
+    const MailRun later = MailRun::start(session, week);
+    EXPECT_EQ(later.mailedBefore(clients, answer(false)), QSet<QString>{QStringLiteral("C1")});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Send Mail"));
+    EXPECT_EQ(asked[0].text, QStringLiteral("Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before "
+                                            "to 1 client: C1.\nSend it to them again?"));
+    EXPECT_EQ(asked[0].icon, ui::Icon::Question);
+    EXPECT_TRUE(asked[0].defaultNo);
+    EXPECT_TRUE(later.mailedBefore(clients, answer(true)).isEmpty()) << "Yes mails them again";
+    EXPECT_EQ(later.mailedBefore(clients, {}), QSet<QString>{QStringLiteral("C1")}) << "no answer is No";
+    asked.clear();
+    for (const MailBatch& other :
+         {MailBatch{week.kind, QStringLiteral("MCX"), kFrom, kTo}, MailBatch{week.kind, week.exchange, kFrom, kFrom},
+          MailBatch{QStringLiteral("Financial Ledger"), week.exchange, kFrom, kTo}})
+        EXPECT_TRUE(MailRun::start(session, other).mailedBefore(clients, answer(false)).isEmpty())
+            << mailBatchText(other).toStdString();
+    EXPECT_TRUE(asked.empty());
 }
 
 // Two runs at once never share a file they attach: each has a folder of its

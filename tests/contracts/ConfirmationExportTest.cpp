@@ -131,16 +131,21 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     EXPECT_EQ(received[0]["body"].toString().trimmed(), "");
     const QJsonArray attachments = received[0]["attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
-    EXPECT_EQ(attachments[0].toObject()["name"].toString(), "Confirmation.txt");
+    EXPECT_EQ(attachments[0].toObject()["name"].toString(), "Confirmation_C1_20032024_26032024.txt");
     const QString sent =
         QString::fromUtf8(QByteArray::fromBase64(attachments[0].toObject()["bytes"].toString().toLatin1()));
     EXPECT_TRUE(sent.contains(QStringLiteral("CLIENT C1"))) << sent.toStdString();
 
-    // "Outlook Express" writes the subject into the body; every mail sent is said so.
+    // "Outlook Express" writes the subject into the body; every mail sent is
+    // said so. C1 had his week's confirmation: he gets it again on a Yes.
     w->Option3->setChecked(true);
     w->Text1->setText(QStringLiteral("C1"));
     w->Text2->setText(QStringLiteral("C1"));
+    dialogs.answers.push_back(ui::Answer::Yes);
     w->Command2_Click();
+    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text,
+              "Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before to 1 client: C1.\n"
+              "Send it to them again?");
     EXPECT_EQ(dialogs.last().title, "Message");
     EXPECT_EQ(dialogs.last().text, "Confirmation Report Emailed to Clients Successfully");
     received = peer.received();
@@ -153,9 +158,9 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
 // Two clerks mail the week's confirmations at once: while the first run is in
 // the midst of a client's mail, the second of the same exchange and week is
 // refused before it mails anyone, and a run of another batch (every
-// exchange, C2 alone) writes its own "Confirmation.txt" meanwhile. Each
-// client gets the first run's mail once, and every mail holds its
-// addressee's confirmation alone.
+// exchange, C2 alone) writes its own attachment meanwhile. Each client gets
+// the first run's mail once, and every mail holds its addressee's
+// confirmation alone, under his code and the week.
 TEST_F(ConfirmationExportTest, TwoRunsAtOnceMailEachClientOnceWithHisOwnConfirmation) {
     const test::SmtpPeer peer(test::SmtpPeer::Mode::Tls, true, {}, QStringLiteral("c1@clients.test"));
     const mail::SmtpAccount account = peer.account(mail::Security::Tls);
@@ -191,7 +196,8 @@ TEST_F(ConfirmationExportTest, TwoRunsAtOnceMailEachClientOnceWithHisOwnConfirma
         const QString to = m["to"].toString();
         ++mails[to];
         const QJsonObject attached = m["attachments"].toArray()[0].toObject();
-        EXPECT_EQ(attached["name"].toString(), "Confirmation.txt");
+        EXPECT_EQ(attached["name"].toString(),
+                  QStringLiteral("Confirmation_%1_20032024_26032024.txt").arg(to.section('@', 0, 0).toUpper()));
         const QString text = QString::fromUtf8(QByteArray::fromBase64(attached["bytes"].toString().toLatin1()));
         const bool toC1 = to == QLatin1String("c1@clients.test");
         EXPECT_TRUE(text.contains(toC1 ? QStringLiteral("CLIENT C1") : QStringLiteral("CLIENT C2")))
@@ -202,6 +208,32 @@ TEST_F(ConfirmationExportTest, TwoRunsAtOnceMailEachClientOnceWithHisOwnConfirma
             << text.toStdString();
     }
     EXPECT_EQ(mails, (std::map<QString, int>{{"c1@clients.test", 1}, {"c2@clients.test", 2}}));
+}
+
+// Two workstations that start the week's confirmations together mail each
+// client once; a run after them names the clients mailed and mails them
+// again only on a Yes.
+TEST_F(ConfirmationExportTest, ALaterRunAsksBeforeMailingAClientAgain) {
+    const test::SmtpPeer peer(test::SmtpPeer::Mode::Tls);
+    const ConfirmationOutput nse{week(), {}, QStringLiteral("NSE"), {}};
+    ConfirmationMail last;
+    const test::BatchRunTwice runs =
+        test::runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+            last = mailConfirmations(s, nse, peer.account(mail::Security::Tls), MailType::Outlook, again);
+        });
+    const std::map<QString, int> once{{"c1@clients.test", 1}, {"c2@clients.test", 1}};
+    EXPECT_EQ(runs.together, once);
+    ASSERT_EQ(runs.asked.size(), 1u);
+    EXPECT_EQ(runs.asked[0].title, "Send Mail");
+    EXPECT_EQ(runs.asked[0].text,
+              "Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before to 2 "
+              "clients: C1, C2.\nSend it to them again?");
+    EXPECT_EQ(runs.asked[0].buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(runs.asked[0].defaultNo);
+    EXPECT_EQ(runs.afterNo, once);
+    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"c1@clients.test", 2}, {"c2@clients.test", 2}}));
+    EXPECT_EQ(last.sent, 2);
+    EXPECT_TRUE(last.sentBefore.isEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "OtherWorkstation.h"
 #include "PenaltyFixture.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
@@ -96,30 +97,39 @@ TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
     EXPECT_EQ(log[4], QStringLiteral("C04|~|Admin|1|Admin|KEY1|PENALTY|EMAIL ADD. NOT DEFINED|NSE"));
 }
 
-// While another workstation mails the day's letters of an exchange, a second
-// run of them is refused before its first letter; another exchange's go.
-TEST_F(PenaltyLettersTest, OneRunOfADaysLettersMailsAtATime) {
-    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
-    const LetterMailing m{kTrade, "NSE", "C01", QStringLiteral("Currency Margin Shortage-NSE"),
-                          QStringLiteral("Admin|KEY1")};
-    {
-        Session other;
-        other.con3 = database.connect();
-        other.user = other.vars.accUser = owner();
-        const MailRun running = MailRun::start(other, {QStringLiteral("PENALTY"), QStringLiteral("NSE"), kTrade, {}});
-        const LettersMailed refused = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
-        EXPECT_EQ(refused.outcome, Outcome::Refused);
-        EXPECT_EQ(refused.message.text,
+// Two workstations that mail the day's letters together mail each client
+// once; a later run names the clients mailed and mails them again only on a
+// Yes, while the letters that did not go are tried again unasked.
+TEST_F(PenaltyLettersTest, ALaterRunAsksBeforeMailingALetterAgain) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    const LetterMailing m{
+        kTrade, "NSE", {}, QStringLiteral("Currency Margin Shortage-NSE"), QStringLiteral("Admin|KEY1")};
+    std::vector<LettersMailed> answered;  // the runs that were asked, in order
+    const test::BatchRunTwice twice =
+        test::runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+            LetterMailing mine = m;
+            mine.again = again;
+            const LettersMailed r = mailPenaltyLetters(s, mine, peer.account(mail::Security::StartTls));
+            if (r.outcome == Outcome::Refused)
+                throw MailRunRefused(r.message.text);
+            if (again)
+                answered.push_back(r);
+        });
+    EXPECT_EQ(twice.together, (std::map<QString, int>{{"c01@client.test", 1}}));
+    for (const QString& refusal : twice.refusals)
+        EXPECT_EQ(refusal,
                   QStringLiteral("Mail of PENALTY of NSE for 15-01-2025 is in progress on another workstation!"));
-        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
-        EXPECT_TRUE(peer.received().empty());
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table(tables::DIGITAL_LOGFILE))).toInt(), 0);
-        LetterMailing mcx = m;
-        mcx.exchange = QStringLiteral("MCX");
-        EXPECT_EQ(mailPenaltyLetters(session, mcx, peer.account(mail::Security::StartTls)).outcome, Outcome::Done);
-    }
-    EXPECT_EQ(mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls)).rows, 1) << "the other run ended";
-    EXPECT_EQ(peer.received().size(), 1u);
+    ASSERT_EQ(twice.asked.size(), 1u);
+    EXPECT_EQ(
+        twice.asked[0].text,
+        QStringLiteral("PENALTY of NSE for 15-01-2025 was sent before to 1 client: C01.\nSend it to them again?"));
+    EXPECT_EQ(twice.afterNo, twice.together);
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].message.text,
+              QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log\nNo. Of Files Sent Before: 1"));
+    EXPECT_EQ(twice.afterYes, (std::map<QString, int>{{"c01@client.test", 2}}));
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE, QStringLiteral("CODE = 'C01' AND STATUS = 'SEND'")), 2)
+        << "a letter not mailed again is not logged again";
 }
 
 TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {
@@ -141,9 +151,15 @@ TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Alert"));
     EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
-    // A mailing of every client shows the letter written last.
+    // A mailing of every client shows the letter written last; C01 has had
+    // his and is asked for.
     w.Client->clear();
+    dialogs.answers.push_back(ui::Answer::No);
     w.Email->click();
+    EXPECT_EQ(
+        dialogs.messages[dialogs.messages.size() - 2].text,
+        QStringLiteral("PENALTY of NSE for 15-01-2025 was sent before to 1 client: C01.\nSend it to them again?"));
+    EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C04_15012025_NSE.pdf")));
 }
 

@@ -3,6 +3,8 @@
 #include "platform/db/SessionLock.h"
 
 #include <QSet>
+#include <latch>
+#include <optional>
 #include <thread>
 
 using namespace velto;
@@ -255,6 +257,56 @@ TEST_F(ConnectionTest, ASessionLockOutlivesTransactionsUntilItOrItsConnectionGoe
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_TRUE(freed);
+}
+
+// A lock a living program holds is refused at once, whether its program
+// waits between statements or runs one when asked: a holder that lets go a
+// moment later has not let a second run in. Each holder runs a statement of
+// a fifth of a second first where the case says so, works on without one a
+// while, then lets go.
+TEST_F(ConnectionTest, ALockALivingProgramHoldsIsRefusedNotWaitedFor) {
+    const QString name = QStringLiteral("mail:%1:NSE").arg(owner());
+    struct Case {
+        const char* name;
+        bool runLock;  // a session lock, else a transaction's
+        bool busy;     // the holder runs a statement when asked
+    } cases[] = {{"session lock, holder between statements", true, false},
+                 {"session lock, holder in a statement", true, true},
+                 {"transaction's lock, holder between statements", false, false},
+                 {"transaction's lock, holder in a statement", false, true}};
+    const bool server = db().engine() == Engine::Postgres;
+    for (const Case& c : cases) {
+        if (!c.runLock && !server)
+            continue;  // an embedded company's transaction holds its every lock
+        SCOPED_TRACE(c.name);
+        std::latch held(1);
+        std::thread program([&] {
+            auto holder = database.connect();
+            std::unique_ptr<SessionLock> run;
+            std::optional<Transaction> work;
+            if (c.runLock) {
+                run = SessionLock::tryTake(*holder, name);
+            } else {
+                work.emplace(*holder);
+                holder->dialect().tryLock(*holder, name);
+            }
+            held.count_down();
+            if (c.busy && server)
+                holder->scalar(QStringLiteral("SELECT pg_sleep(0.2)"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+        held.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        bool taken = false;
+        if (c.runLock) {
+            taken = SessionLock::tryTake(db(), name) != nullptr;
+        } else {
+            Transaction mine(db());
+            taken = db().dialect().tryLock(db(), name);
+        }
+        program.join();
+        EXPECT_FALSE(taken);
+    }
 }
 
 TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "common/MailRun.h"
 #include "platform/db/Dialect.h"
 
 #include <functional>
+#include <map>
+#include <mutex>
 
 namespace velto::test {
 
@@ -12,7 +15,8 @@ namespace velto::test {
 // test's database, in a transaction that holds the run's lock `name` while
 // this lives. On SQLite that transaction holds the writer's lock as well;
 // `mine`, the connection that meets it, gives up after a fifth of a second
-// instead of the half minute.
+// instead of the half minute. For a refusal's words alone: a held lock
+// hides how two real runs meet, which runBatchTwice and atOnce show.
 class OtherWorkstation {
 public:
     OtherWorkstation(const TestDatabase& database, db::Connection& mine, const QString& name)
@@ -47,6 +51,54 @@ inline QString refusalOf(const std::function<void()>& run) {
     } catch (const MailRunRefused& e) {
         return e.message().text;
     }
+}
+
+// How many mails each address was sent.
+inline std::map<QString, int> mailsPerAddress(const SmtpPeer& peer) {
+    std::map<QString, int> mails;
+    for (const QJsonObject& m : peer.received())
+        ++mails[m[QStringLiteral("to")].toString()];
+    return mails;
+}
+
+// One batch run by real workstations: two started together, then one after
+// them answering No to what it is asked, then one answering Yes; each
+// phase's mails as the server received them.
+struct BatchRunTwice {
+    std::map<QString, int> together, afterNo, afterYes;
+    QStringList refusals;            // of the two started together
+    std::vector<ui::Message> asked;  // by the run that answered No
+};
+
+// `run` runs the batch on a workstation's session, answering its question
+// with `again`; a session atOnce opens is given `model`'s variables and
+// folders first, as a start-up would.
+inline BatchRunTwice runBatchTwice(const TestDatabase& database, const Session& model, const SmtpPeer& peer,
+                                   const std::function<void(Session&, const MailAgain&)>& run) {
+    BatchRunTwice out;
+    std::mutex refused;
+    atOnce(database, model.user, 2, [&](Session& s, int) {
+        s.vars = model.vars;
+        s.applicationFolder = model.applicationFolder;
+        s.exchanges = model.exchanges;
+        s.currentExchange = model.currentExchange;
+        const QString refusal = refusalOf([&] { run(s, {}); });
+        const std::lock_guard guard(refused);
+        if (refusal != QLatin1String("it ran"))
+            out.refusals << refusal;
+    });
+    out.together = mailsPerAddress(peer);
+    Session later = anotherWorkstation(database, model.user);
+    later.vars = model.vars;
+    later.applicationFolder = model.applicationFolder;
+    run(later, [&](const ui::Message& question) {
+        out.asked.push_back(question);
+        return false;
+    });
+    out.afterNo = mailsPerAddress(peer);
+    run(later, [](const ui::Message&) { return true; });
+    out.afterYes = mailsPerAddress(peer);
+    return out;
 }
 
 }  // namespace velto::test

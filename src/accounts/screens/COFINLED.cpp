@@ -212,8 +212,9 @@ bool COFINLED::exportPathChecked() {
 }
 
 void COFINLED::report(const QString& done, const FinLedgerRun& run) {
+    const QString before = sentBeforeLine(int(run.sentBefore.size()));
     if (run.notDone.isEmpty()) {
-        ui::inform(QStringLiteral("Message"), done, this);
+        ui::inform(QStringLiteral("Message"), done + before, this);
         return;
     }
     QStringList lines;
@@ -221,9 +222,10 @@ void COFINLED::report(const QString& done, const FinLedgerRun& run) {
         lines << client + QStringLiteral(": ") + why;
     ui::messageBox(QStringLiteral("Financial Ledger"),
                    QStringLiteral("%1 of %2 clients done. Not done:\n%3")
-                       .arg(run.written.size())
-                       .arg(run.written.size() + run.notDone.size())
-                       .arg(lines.join(QLatin1Char('\n'))),
+                           .arg(run.written.size())
+                           .arg(run.written.size() + run.notDone.size())
+                           .arg(lines.join(QLatin1Char('\n'))) +
+                       before,
                    ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
@@ -243,7 +245,7 @@ void COFINLED::Command3_Click() {
     ui::guard([&] {
         const auto account = mail::companyMailAccount(session_.db(), session_.user);
         report(QStringLiteral("Financial Ledger Emailed to Clients Successfully"),
-               mailFinancialLedgers(session_, request(), fileOptions(), account));
+               mailFinancialLedgers(session_, request(), fileOptions(), account, askedIn(this)));
     });
 }
 

@@ -185,10 +185,11 @@ QString reminderBody(const AdvanceStatusRow& row, bool withBrokerage) {
 }
 
 ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const mail::SmtpAccount& account,
-                                    const std::function<void(const QString& code)>& mailing) {
+                                    const std::function<void(const QString& code)>& mailing, const MailAgain& again) {
     // Two workstations' lists of the day hold the same schemes: one run of
-    // reminders at a time, whatever its list.
-    const MailRun run = MailRun::start(s, {QStringLiteral("Advance Brokerage Reminders"), {}, {}, {}});
+    // reminders of the day at a time, whatever its list; the days left
+    // change by the day, and so does the reminder.
+    const MailRun run = MailRun::start(s, {QStringLiteral("Advance Brokerage Reminders"), {}, s.db().serverDate(), {}});
     // The list is read whole first: each mail takes the server a while and
     // no query stays open on the connection meanwhile.
     struct Reminder {
@@ -215,8 +216,16 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
             reminders << r;
         }
     }
+    QStringList codes;
+    for (const Reminder& r : reminders)
+        codes << r.row.code;
+    const QSet<QString> before = run.mailedBefore(codes, again);
     ReminderResult result;
     for (const Reminder& r : reminders) {
+        if (before.contains(r.row.code)) {
+            result.sentBefore << r.row.code;
+            continue;
+        }
         if (mailing)
             mailing(r.row.code);
         mail::Message m;
@@ -230,7 +239,7 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
         }
         m.subject = QStringLiteral("Your Advance Brokerage Plan ") + r.row.code;
         m.body = reminderBody(r.row, withBrokerage);
-        const mail::SendResult sent = run.send(account, m);
+        const mail::SendResult sent = run.send(account, m, {r.row.code, m.subject});
         if (sent)
             result.mailed << r.row.code;
         else
@@ -238,6 +247,7 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
     }
     result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;
     result.message = mailingMessage(kDone, QStringLiteral("Reminders"), result.mailed, result.notMailed);
+    result.message.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }
 

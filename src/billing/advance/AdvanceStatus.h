@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/BillMail.h"
+#include "common/MailRun.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
 #include "platform/mail/Mail.h"
@@ -52,14 +53,17 @@ QString reminderBody(const AdvanceStatusRow& row, bool withBrokerage);
 struct ReminderResult : RunResult {
     QStringList mailed;
     QList<UnmailedClient> notMailed;
+    QStringList sentBefore;  // reminded by an earlier run of the day, not again
 };
 
 // Mails a reminder to every client of the session's last list who has an
 // address, with a copy to his relationship manager where the manager has
 // one. `mailing` is told each client's code before his mail goes. The
 // message keeps "Report Emailed to Clients Successfully" only when every
-// mail went; else it names each client not mailed and why.
+// mail went; else it names each client not mailed and why. A client
+// reminded earlier in the day is reminded again only if `again` answers Yes.
 ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const mail::SmtpAccount& account,
-                                    const std::function<void(const QString& code)>& mailing = {});
+                                    const std::function<void(const QString& code)>& mailing = {},
+                                    const MailAgain& again = {});
 
 }  // namespace velto::billing

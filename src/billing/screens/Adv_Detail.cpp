@@ -214,12 +214,15 @@ void Adv_Detail::Command8_Click() {
 void Adv_Detail::Command2_Click() {
     ui::guard([this] {
         const mail::SmtpAccount account = mailAccount(session_);
-        mailed_ = mailAdvanceReminders(session_, Check1->isChecked(), account, [this](const QString& code) {
-            Text3->setText(code);
-            Text4->setText(code);
-            Text3->repaint();
-            Text4->repaint();
-        });
+        mailed_ = mailAdvanceReminders(
+            session_, Check1->isChecked(), account,
+            [this](const QString& code) {
+                Text3->setText(code);
+                Text4->setText(code);
+                Text3->repaint();
+                Text4->repaint();
+            },
+            askedIn(this));
         ui::dialogs().message(mailed_.message, this);
     });
 }

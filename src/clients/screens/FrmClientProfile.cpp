@@ -143,6 +143,7 @@ void FrmClientProfile::cmdEmail_Click() {
         run.client = txtClientFrom->text().trimmed();
         run.applicationFolder = session_.applicationFolder;
         run.account = mail::companyMailAccount(session_.db(), session_.user);
+        run.again = askedIn(this);
         letters = sendWelcomeLetters(session_, run, [this](const QString& client) {
             txtClientFrom->setText(client);
             txtClientTo->setText(client);
@@ -154,14 +155,18 @@ void FrmClientProfile::cmdEmail_Click() {
     // Success is said only when every client was mailed; the others are
     // listed with the reason.
     QStringList unsent;
+    int before = 0;
     for (const WelcomeLetter& letter : letters)
-        if (letter.result != WelcomeLetter::Result::Sent)
+        if (letter.result == WelcomeLetter::Result::SentBefore)
+            ++before;
+        else if (letter.result != WelcomeLetter::Result::Sent)
             unsent << letter.client + QStringLiteral(": ") + letter.reason;
+    const QString sentBefore = sentBeforeLine(before);
     if (unsent.isEmpty())
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Client Profile Emailed Successfully"), this);
+        ui::inform(QStringLiteral("Message"), QStringLiteral("Client Profile Emailed Successfully") + sentBefore, this);
     else
         ui::messageBox(QStringLiteral("Message"),
-                       QStringLiteral("Client Profile not Emailed to:\n") + unsent.join(QLatin1Char('\n')),
+                       QStringLiteral("Client Profile not Emailed to:\n") + unsent.join(QLatin1Char('\n')) + sentBefore,
                        ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 

@@ -347,7 +347,7 @@ void COCONF::Command2_Click() {
     const bool done = ui::guard([&] {
         const mail::SmtpAccount account = mail::companyMailAccount(session_.db(), session_.user);
         mailed = mailConfirmations(session_, *out, account,
-                                   Option3->isChecked() ? MailType::OutlookExpress : MailType::Outlook);
+                                   Option3->isChecked() ? MailType::OutlookExpress : MailType::Outlook, askedIn(this));
     });
     if (done)
         ui::dialogs().message(confirmationMailMessage(mailed), this);

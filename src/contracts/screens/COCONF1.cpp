@@ -224,7 +224,7 @@ void COCONF1::Command2_Click() {
         ui::BusyPointer busy;
         // The clients of the view alone: its exchange, own code and filters.
         mailed = mailConfirmations(session_, output(), mail::companyMailAccount(session_.db(), session_.user),
-                                   MailType::Outlook);
+                                   MailType::Outlook, askedIn(this));
     });
     if (done)
         ui::dialogs().message(confirmationMailMessage(mailed), this);

@@ -94,8 +94,8 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         result.message = validate(QStringLiteral("Please Specify The Date"));
         return result;
     }
-    // Held to the last letter: the letters keep no record of what went
-    // before, and another workstation's run of the day would mail each again.
+    // Held to the last letter: another workstation's run of the day would
+    // read the same letters as not yet mailed.
     std::optional<MailRun> running;
     try {
         running.emplace(MailRun::start(s, {QStringLiteral("PENALTY"), m.exchange, m.day, {}}));
@@ -110,10 +110,19 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         while (q.next())
             clients.append({q.text(0), q.text(5).trimmed()});
     }
+    QStringList codes;
+    for (const LetterClient& c : clients)
+        codes << c.code;
+    const QSet<QString> before = running->mailedBefore(codes, m.again);
     const PenaltyLetters letters(s);
     const QString body = QStringLiteral("Regards,\r\n") + s.vars.companyName;
     qint64 failed = 0;
+    int sentBefore = 0;
     for (const LetterClient& c : clients) {
+        if (before.contains(c.code)) {
+            ++sentBefore;
+            continue;
+        }
         QString file, status;
         try {
             file = letters.write(m.day, m.exchange, c.code);
@@ -130,7 +139,8 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
             QString error;
             const QStringList to = mail::parseAddresses(c.email, &error);
             const mail::SendResult sent = to.isEmpty() ? mail::SendResult{false, error}
-                                                       : running->send(account, {to, {}, m.subject, body, {file}});
+                                                       : running->send(account, {to, {}, m.subject, body, {file}},
+                                                                       {c.code, QFileInfo(file).fileName()});
             status = sent ? QStringLiteral("SEND") : notSent(sent.error);
         }
         if (status == QLatin1String("SEND"))
@@ -146,6 +156,7 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
             ? QStringLiteral("Files Send")
             : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(clients.size()),
         ui::Icon::Information};
+    result.message.text += sentBeforeLine(sentBefore);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MailRun.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
 #include "platform/mail/Mail.h"
@@ -43,6 +44,7 @@ struct LetterMailing {
     QString client;        // empty: every client of the day
     QString subject;       // "Subject Line"
     QString signingEntry;  // "Digital Id" as listed: recorded, the letters go unsigned
+    MailAgain again = {};  // whether clients an earlier run of the day mailed get theirs again
 };
 
 // Every client's letter written and mailed in client order, each client's

@@ -127,8 +127,9 @@ void Penality_Log::View_Click() {
 
 void Penality_Log::Email_Click() {
     ui::guard([this] {
-        const penalty::LetterMailing m{readDateText(Date->text()), Exchange->currentText(), Client->text().trimmed(),
-                                       Subject->text(), DigitalId->currentText()};
+        const penalty::LetterMailing m{readDateText(Date->text()), Exchange->currentText(),
+                                       Client->text().trimmed(),   Subject->text(),
+                                       DigitalId->currentText(),   askedIn(this)};
         ui::BusyPointer busy;
         const mail::SmtpAccount account =
             m.signingEntry.isEmpty() || !m.day.isValid() ? mail::SmtpAccount{} : account_();

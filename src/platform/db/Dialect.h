@@ -205,8 +205,8 @@ public:
     virtual void lockAll(Connection& c, const QStringList& names) const;
     // Takes the named lock until releaseRunLock, for work that runs outside
     // a transaction of its own (the schema upgrade); false, taking nothing,
-    // while another program holds it (a server's held lock tried again for a
-    // few seconds, as tryLock's, for a program that has just died). An engine whose locks live in
+    // while another program holds it (told from one that has just died as
+    // tryLock's are). An engine whose locks live in
     // transactions only holds its write lock for that long: a transaction is
     // open until the release, so the caller opens the owners the work needs
     // (ownerExists) before it takes the lock.
@@ -216,9 +216,13 @@ public:
     // embedded database's transaction already holds every lock, and a second
     // program's begin fails with ORA-00054 instead. A server keeps a lock
     // while the statement of a program that has just died runs on (until it
-    // notices the closed connection, within a second): a held lock is tried
-    // again for a few seconds before the answer is false, so that a re-run
-    // straight after a crash is not refused for a run that no longer exists.
+    // notices the closed connection, within a second). The server tells the
+    // two apart: a holder waiting between statements, or back from the one
+    // it ran, is a living program and the answer is false at once; a lock
+    // whose holder runs a statement is tried again until that session ends
+    // (a few seconds at most), so that a re-run straight after a crash is
+    // not refused for a run that no longer exists, and a living run that
+    // ends a moment later has not let a second one in.
     virtual bool tryLock(Connection& c, const QString& name) const = 0;
     // As tryLock, but shared: any number of programs hold it side by side,
     // and it is refused only while one holds it by tryLock (and tryLock

@@ -346,18 +346,62 @@ qint64 advisoryKey(const QString& name) {
     return key;
 }
 
-// A dead program's statement ends within the connection check's second
-// (see connect); a few times that covers a loaded server.
+// A program killed while its statement runs keeps its locks on the server
+// until that statement ends, within the connection check's second (see
+// connect); a few times that covers a loaded server.
 constexpr int kDeadHolderWaitMs = 4000;
 constexpr int kRetryMs = 100;
 
+// A session holding a lock: its program's statement, when it runs one now
+// or this account may not see its state; empty while it waits between
+// statements.
+struct Holder {
+    QString pid, statement;
+};
+
+// The sessions that hold `key`, as the server sees them now, not as the
+// transaction first saw them.
+std::vector<Holder> holders(Connection& c, qint64 key) {
+    c.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+    const quint64 bits = static_cast<quint64>(key);
+    auto q = c.query(QStringLiteral("SELECT l.pid, CASE WHEN a.state IS NULL THEN 'unseen' WHEN a.state IN ('idle', "
+                                    "'idle in transaction') THEN NULL ELSE CAST(a.query_start AS TEXT) END "
+                                    "FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid "
+                                    "WHERE l.locktype = 'advisory' AND l.granted AND l.pid <> pg_backend_pid() AND "
+                                    "CAST(l.classid AS BIGINT) = ? AND CAST(l.objid AS BIGINT) = ? AND "
+                                    "l.objsubid = 1 AND l.database = "
+                                    "(SELECT oid FROM pg_database WHERE datname = current_database())"),
+                     {static_cast<qint64>(bits >> 32), static_cast<qint64>(bits & 0xFFFFFFFFu)});
+    std::vector<Holder> out;
+    while (q.next())
+        out.push_back({q.text(0), q.text(1)});
+    return out;
+}
+
+// Whether `h` is a living program's session: one that waits between
+// statements (a killed program's closed connection ends such a session at
+// once, and the server frees its locks), or one seen running another
+// statement before, that came back to its program since.
+bool living(const Holder& h, const std::vector<Holder>& before) {
+    return h.statement.isEmpty() ||
+           std::ranges::any_of(before, [&](const Holder& b) { return b.pid == h.pid && b.statement != h.statement; });
+}
+
+// A held lock is refused at once while a living program holds it. A holder
+// running a statement may be a program that has just died: the lock is
+// tried again until that session ends, and refused when it comes back to
+// its program or runs past the wait.
 bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) {
     const qint64 key = advisoryKey(name);
     QElapsedTimer waited;
     waited.start();
+    std::vector<Holder> before;
     while (!c.scalar(sql, {key}).toBool()) {
-        if (waited.elapsed() >= kDeadHolderWaitMs)
+        const std::vector<Holder> now = holders(c, key);
+        if (std::ranges::any_of(now, [&](const Holder& h) { return living(h, before); }) ||
+            waited.elapsed() >= kDeadHolderWaitMs)
             return false;
+        before = now;
         QThread::msleep(kRetryMs);
     }
     return true;

@@ -16,8 +16,9 @@ class Connection;
 // connection too. The lock must go before its connection does.
 class SessionLock {
 public:
-    // Nothing while another holder has `name` (a server asks again for a
-    // few seconds while it may still be freeing a dead program's). Throws DbError
+    // Nothing while another holder has `name`, at once while it is a living
+    // program (a server asks again only while a holder's statement runs,
+    // which may be a dead program's it has yet to free). Throws DbError
     // when an embedded company's lock file cannot be opened.
     static std::unique_ptr<SessionLock> tryTake(Connection& connection, const QString& name);
     ~SessionLock();

@@ -17,6 +17,8 @@ struct Message {
     QString text;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // A question whose careless Enter must not do the thing asked.
+    bool defaultNo = false;
 };
 
 // Every message box, question, input box, file or folder choice, the hourglass
