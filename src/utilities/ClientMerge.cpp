@@ -74,19 +74,18 @@ Rewrite ClientMerge::rewriteFor(const MergeRequest& r) const {
     };
     // The books: the ledger whatever the contract, the stock ledger of its
     // symbol and expiry when one is given.
-    RewriteStep::Books ledger{{mergedRows("PARTY_CD", "WDATE"), of}, {QStringLiteral("PARTY_CD = ?"), {r.toCode}}};
+    const RewriteStep::Books ledger{{mergedRows("PARTY_CD", "WDATE"), of},
+                                    {QStringLiteral("PARTY_CD = ?"), {r.toCode}}};
     RewriteStep::Books stock{{{}, {}, mergedRows("CLIENTCODE", "WDATE"), of},
                              {{}, {}, QStringLiteral("CLIENTCODE = ?"), {r.toCode}}};
     if (!r.contract.isEmpty()) {
         stock.rows.stock += QStringLiteral(" AND SYMBOL = ? AND EXPIRYDATE = ?");
         stock.rows.stockParams.add(parts.symbol).add(parts.expiry);
     }
-    rewrite.steps = {
-        relabelled(kTrades),  {QStringLiteral("Merging Financial"), {}, {}, {}, ledger},
-        relabelled(kBills),   {QStringLiteral("Merging Stocks"), {}, {}, {}, stock},
-        relabelled(kMargins), relabelled(kVouchers),
-        relabelled(kNotes),
-    };
+    const RewriteStep financial{QStringLiteral("Merging Financial"), {}, {}, {}, ledger};
+    const RewriteStep stocks{QStringLiteral("Merging Stocks"), {}, {}, {}, stock};
+    rewrite.steps << relabelled(kTrades) << financial << relabelled(kBills) << stocks << relabelled(kMargins)
+                  << relabelled(kVouchers) << relabelled(kNotes);
     return rewrite;
 }
 
