@@ -1,6 +1,7 @@
 // The books handed on to a statement that writes them: as an argument to a
 // writer of another file, through a parameter, as a loop variable, and to
-// the bulk writer, each beside the same form over a work table.
+// the bulk writer, each beside the same form over a work table; and the
+// books' catalogue table taken outside the door.
 void clearTable(Session& s, const schema::Table& t) {
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ?").arg(s.table(t)), {day});
 }
@@ -20,3 +21,4 @@ void relabel(Session& s) {
     loader::TableWriter books(s.db(), {s.owner(tables::CUSTOCKTRN), tables::CUSTOCKTRN.text()}, columns);
     loader::TableWriter work(s.db(), {{}, kWork}, columns);
 }
+void handedAnyway(Session& s) { clearTable(s, tables::PARTYTRN.writable()); }
