@@ -91,7 +91,7 @@ void seedBankReceipts(Session& s, int receipts, int clients) {
         journal.close();
         work.commit();
     }
-    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), QString::fromLatin1(tables::PARTYTRN.name));
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), tables::PARTYTRN.text());
 }
 
 accounts::ClientLedgerRequest ledgerOf(const QString& client) {

@@ -2,6 +2,7 @@
 
 #include "common/Dictionary.h"
 #include "common/LikePattern.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Identifier.h"
 
 namespace velto::accounts {
@@ -145,7 +146,7 @@ Balances::Select Balances::perAccount() const {
                         .arg(excessSql(dp, cp), excessSql(cp, dp), source.sql);
 
     if (o_.openingFromMaster) {
-        const QString fixes = s_.table(tables::CUPARTYMST_FIXES);
+        const QString fixes = settingsSourceSql(s_);
         const QString op = paiseSql(QStringLiteral("f.OPBAL"));
         lines += QStringLiteral(
                      " UNION ALL SELECT f.PARTY_CD, %1 AS DR_P, %2 AS CR_P FROM %3 f JOIN %4 m "

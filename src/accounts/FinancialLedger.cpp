@@ -1,6 +1,7 @@
 #include "FinancialLedger.h"
 
 #include "EntryKinds.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::accounts {
@@ -71,11 +72,10 @@ Balances::Select unionOf(const Session& s, const FinLedgerRequest& r) {
 // The balance of each account's daily-margin accounts over the period.
 Balances::Select marginBalances(const Session& s, const FinLedgerRequest& r) {
     db::Params params{r.from, r.to.addDays(1)};
-    QString sql =
-        QStringLiteral(
-            "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
-            "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
-            .arg(balancePaiseSql(QStringLiteral("p")), s.table(tables::CUPARTYMST_FIXES), s.table(tables::PARTYTRN));
+    QString sql = QStringLiteral(
+                      "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
+                      "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
+                      .arg(balancePaiseSql(QStringLiteral("p")), settingsSourceSql(s), s.table(tables::PARTYTRN));
     if (!isAllExchanges(r.exchange)) {
         sql += QStringLiteral(" AND f.EXCHANGE = ?");
         params.add(r.exchange);

@@ -73,7 +73,7 @@ void BillRun::complete() {
     result_.end = BillRunEnd::Committed;
     result_.outcome = Outcome::Done;
     if (request_.client.isEmpty())
-        refreshDayStatistics(s_, {tables::CUBILL, tables::SCRIPSUMCUR, tables::PARTYTRN, tables::CUSTOCKTRN});
+        refreshDayStatistics(s_, {tables::CUBILL, tables::SCRIPSUMCUR}, {tables::PARTYTRN, tables::CUSTOCKTRN});
     if (!result_.tax4Short.isEmpty())
         result_.message = {QStringLiteral("Message"), tax4ShortNote(result_.tax4Short), ui::Icon::Information,
                            ui::Buttons::Ok};

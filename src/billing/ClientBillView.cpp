@@ -104,8 +104,8 @@ QList<ClientBillTrade> clientBillTrades(const Session& s, const ClientBill& bill
                        "f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE JOIN %5 b ON b.CLIENTID = f.CLIENTCODE AND b.BDATE "
                        "= f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND "
                        "f.EXCHANGE = ? AND b.BILLNO = ?%6 ORDER BY f.SECURITYNAME")
-            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                 s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUBILL), ofClass),
+            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsSourceSql(s),
+                 s.table(tables::CUBILL), ofClass),
         params);
     while (q.next()) {
         const Valued v = value(q, 2, 2);
@@ -161,7 +161,7 @@ ClientBillAmounts clientBillAmounts(const Session& s, const ClientBill& bill) {
     db::Query q = s.db().query(
         QStringLiteral("SELECT %1 FROM %2 f JOIN %3 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
                        "WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND f.EXCHANGE = ?%4")
-            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST_FIXES), ofClass),
+            .arg(kTradeColumns, s.table(tables::CUTRNMAST), settingsSourceSql(s), ofClass),
         params);
     while (q.next()) {
         const Valued v = value(q, 4, std::nullopt);

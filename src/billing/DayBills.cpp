@@ -10,6 +10,7 @@
 #include "TradeGroups.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -90,7 +91,7 @@ db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString
             "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE, A.KIND")
             .arg(groups.sql, s.table(tables::CUBILL),
                  client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"), s.table(tables::CUPARTYMST),
-                 s.table(tables::CUPARTYMST_FIXES), stampCounted.sql);
+                 settingsSourceSql(s), stampCounted.sql);
     params.add(day.tradeDate).add(day.exchange);
     if (!client.isEmpty())
         params.add(client);

@@ -23,10 +23,13 @@ void emptyWorkTable(const Session& s, const WorkTable& table) {
     s.db().dialect().emptyWorkTable(s.db(), QLatin1String(table.name));
 }
 
-void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written) {
+void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written,
+                          std::initializer_list<schema::BooksTable> books) {
     db::Connection& c = s.db();
     for (const schema::Table& table : written)
         c.dialect().refreshStatistics(c, s.owner(table), table.text(), db::Dialect::Sample::Brief);
+    for (const schema::BooksTable& book : books)
+        c.dialect().refreshStatistics(c, s.owner(book), book.text(), db::Dialect::Sample::Brief);
 }
 
 void requireTransaction(const Session& s, const char* step) {

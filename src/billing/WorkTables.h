@@ -130,6 +130,7 @@ void requireTransaction(const Session& s, const char* step);
 // client's bill built or posted again soon after, as the desk does, as if
 // the day held a row or two, and read the whole day through its index for
 // his few rows.
-void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written);
+void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table> written,
+                          std::initializer_list<schema::BooksTable> books = {});
 
 }  // namespace velto::billing

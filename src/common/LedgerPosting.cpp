@@ -117,8 +117,8 @@ void writeHandedLines(const Session& s, QList<LedgerEntry>& entries) {
             stockRows << posting::stockRow(e, l);
         }
     }
-    writeRows(s, tables::PARTYTRN, posting::ledgerColumns(named), ledgerRows);
-    writeRows(s, tables::CUSTOCKTRN, posting::kStockColumns, stockRows);
+    writeRows(s, tables::PARTYTRN.writable(), posting::ledgerColumns(named), ledgerRows);
+    writeRows(s, tables::CUSTOCKTRN.writable(), posting::kStockColumns, stockRows);
     writeRows(s, tables::VOUFILE, posting::voucherColumns(named), voucherRows);
 }
 

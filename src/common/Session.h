@@ -76,8 +76,10 @@ struct Session {
     // OWNER.TABLE of a table of the catalogue, under the owner it belongs to:
     // the session's schema owner, the ledger's owner, or the installation's.
     QString table(const schema::Table& t) const;
+    QString table(const schema::BooksTable& t) const { return table(t.writable()); }
     // The name of the owner a table of the catalogue belongs to.
     QString owner(const schema::Table& t) const;
+    QString owner(const schema::BooksTable& t) const { return owner(t.writable()); }
 };
 
 }  // namespace velto

@@ -31,6 +31,21 @@ QList<db::ColumnDef> settingsColumns(const Session& s) {
     return s.db().dialect().columnTypes(s.db(), s.owner(tables::CUPARTYMST_FIXES), tables::CUPARTYMST_FIXES.text());
 }
 
+// Every column of the table, the twins' values folded, in the table's order.
+QStringList everyColumnFolded(const Session& s) {
+    QStringList folds;
+    for (const db::ColumnDef& column : settingsColumns(s))
+        folds << (isKey(column.name) ? column.name : folded(s.db().dialect(), column.name, isText(column)));
+    return folds;
+}
+
+// One row per account and exchange of `folds`, beside PARTY_CD and EXCHANGE.
+QString foldedRowsSql(const Session& s, const QStringList& folds, const QString& where = {}) {
+    return QStringLiteral("SELECT PARTY_CD, EXCHANGE%1 FROM %2%3 GROUP BY PARTY_CD, EXCHANGE")
+        .arg(folds.isEmpty() ? QString() : QStringLiteral(", ") + folds.join(QStringLiteral(", ")),
+             s.table(tables::CUPARTYMST_FIXES), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+}
+
 }  // namespace
 
 QString settingsRowsSql(const Session& s, const QStringList& columns, const QString& where) {
@@ -38,9 +53,7 @@ QString settingsRowsSql(const Session& s, const QStringList& columns, const QStr
     QStringList folds;
     for (const QString& column : columns)
         folds << folded(d, column, !kNotText.contains(column));
-    return QStringLiteral("SELECT PARTY_CD, EXCHANGE%1 FROM %2%3 GROUP BY PARTY_CD, EXCHANGE")
-        .arg(folds.isEmpty() ? QString() : QStringLiteral(", ") + folds.join(QStringLiteral(", ")),
-             s.table(tables::CUPARTYMST_FIXES), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return foldedRowsSql(s, folds, where);
 }
 
 bool settingsKeyHolds(const Session& s) {
@@ -50,7 +63,12 @@ bool settingsKeyHolds(const Session& s) {
 QString settingsSourceSql(const Session& s, const QStringList& columns) {
     if (settingsKeyHolds(s))
         return s.table(tables::CUPARTYMST_FIXES);
-    return QStringLiteral("(%1)").arg(settingsRowsSql(s, columns));
+    if (!columns.isEmpty())
+        return QStringLiteral("(%1)").arg(settingsRowsSql(s, columns));
+    QStringList folds = everyColumnFolded(s);
+    folds.removeAll(QStringLiteral("PARTY_CD"));
+    folds.removeAll(QStringLiteral("EXCHANGE"));
+    return QStringLiteral("(%1)").arg(foldedRowsSql(s, folds));
 }
 
 QString TwinSettings::text() const {
@@ -111,11 +129,10 @@ int mergeTwinSettings(const Session& s, const QString& party, const QString& exc
             .toLongLong();
     if (held < 2)
         return 0;
-    QStringList names, folds;
-    for (const db::ColumnDef& column : settingsColumns(s)) {
+    QStringList names;
+    for (const db::ColumnDef& column : settingsColumns(s))
         names << column.name;
-        folds << (isKey(column.name) ? column.name : folded(c.dialect(), column.name, isText(column)));
-    }
+    const QStringList folds = everyColumnFolded(s);
     const auto row = c.queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND EXCHANGE = ? GROUP BY "
                                                "PARTY_CD, EXCHANGE")
                                     .arg(folds.join(QStringLiteral(", ")), table),

@@ -31,10 +31,12 @@ inline constexpr const char* kSettingsKey = "CUPARTYMST_FIXES_KEY";
 bool settingsKeyHolds(const Session& s);
 
 // What a FROM or a JOIN reads for one settings row per account and
-// exchange, with PARTY_CD, EXCHANGE and `columns`: the table itself where
-// the key holds (its plain join reads each account once), else the folded
-// rows of settingsRowsSql, in parentheses.
-QString settingsSourceSql(const Session& s, const QStringList& columns);
+// exchange, with PARTY_CD, EXCHANGE and `columns` (every column of the table
+// when none are named): the table itself where the key holds (its plain
+// join reads each account once), else the folded rows of settingsRowsSql,
+// in parentheses. Every join of the settings goes through it; the layering
+// check refuses one of the table itself.
+QString settingsSourceSql(const Session& s, const QStringList& columns = {});
 
 // An account with twin settings rows on an exchange: how many rows, and the
 // columns in which they differ (an empty value beside a set one counts).

@@ -3,6 +3,7 @@
 #include "MarginPostingChecks.h"
 #include "common/DataLock.h"
 #include "common/LedgerPosting.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -159,7 +160,8 @@ void Run::postDay(LedgerJournal& journal) const {
                              "FROM %1 M JOIN %2 P ON P.PAR_CODE = M.CLIENTCD LEFT JOIN %3 F ON "
                              "F.PARTY_CD = M.CLIENTCD AND F.EXCHANGE = M.EXCHANGE "
                              "WHERE M.WDATE = ? AND M.EXCHANGE = ?")
-                             .arg(source_, s_.table(tables::CUPARTYMST), s_.table(tables::CUPARTYMST_FIXES));
+                             .arg(source_, s_.table(tables::CUPARTYMST),
+                                  settingsSourceSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}));
     const db::Params day{r_.marginDate, r_.exchange};
     const qint64 count = c_.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, day).toLongLong();
     if (count == 0)

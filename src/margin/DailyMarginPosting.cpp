@@ -5,6 +5,7 @@
 #include "common/Counters.h"
 #include "common/LedgerPosting.h"
 #include "common/ParameterRow.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -132,7 +133,10 @@ BookRows Run::earlierPosting() const {
 
 qint64 Run::fillClients(const QString& kind, const QString& source, const QString& amount, const QString& nonZero,
                         int numbers) {
-    const QString fixes = s_.table(tables::CUPARTYMST_FIXES), parties = s_.table(tables::CUPARTYMST);
+    // A client's margin posts once however many settings rows older data holds for him.
+    const QString fixes = settingsSourceSql(
+                      s_, {QStringLiteral("DAILYMARGINACCOUNTCODE"), QStringLiteral("MTMPOSTINGAPPLIED_MG13")}),
+                  parties = s_.table(tables::CUPARTYMST);
     const QString clients =
         QStringLiteral(
             "SELECT M.CLIENTCD CLIENT, COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD) PARTY, "

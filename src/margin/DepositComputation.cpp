@@ -5,6 +5,7 @@
 #include "DepositWrite.h"
 #include "MarginDay.h"
 #include "common/Parameters.h"
+#include "common/SettingsRows.h"
 #include "common/WorkingDays.h"
 #include "platform/db/Dialect.h"
 
@@ -57,7 +58,7 @@ private:
 
 qint64 Run::fillClients() {
     db::Connection& c = s_.db();
-    const QString fixes = s_.table(tables::CUPARTYMST_FIXES);
+    const QString fixes = settingsSourceSql(s_);
     c.execute(QStringLiteral("DELETE FROM %1").arg(kClients));
     const qint64 rows =
         c.execute(QStringLiteral(

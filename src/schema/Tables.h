@@ -22,6 +22,24 @@ struct Table {
     QString text() const { return QString::fromLatin1(name); }
 };
 
+// A table of the books (the ledger, the stock ledger). Readers name it as
+// any table, through a session's table(); it is no Table, so that it cannot
+// be handed to a function, a member or a loop that writes the tables it is
+// given. Only the door into the books (src/common/LedgerPosting.cpp) takes
+// the table it stands for (`writable`): the layering check refuses the word
+// elsewhere.
+class BooksTable {
+public:
+    constexpr explicit BooksTable(Table table) : table_(table) {}
+
+    QString text() const { return table_.text(); }
+    constexpr Owner owner() const { return table_.owner; }
+    constexpr const Table& writable() const { return table_; }
+
+private:
+    Table table_;
+};
+
 // The owner of the catalogued table `name` (any letter case); `otherwise`
 // for a table the catalogue does not hold.
 Owner ownerOf(const QString& name, Owner otherwise = Owner::Schema);
@@ -31,15 +49,16 @@ Owner ownerOf(const QString& name, Owner otherwise = Owner::Schema);
 // The tables the program reads and writes, by owner.
 namespace velto::tables {
 
+using schema::BooksTable;
 using schema::Owner;
 using schema::Table;
 
 // Of the ledger's owner: the books, the voucher copies and the bill numbers.
-inline constexpr Table PARTYTRN{"PARTYTRN", Owner::Ledger};
+inline constexpr BooksTable PARTYTRN{Table{"PARTYTRN", Owner::Ledger}};
 inline constexpr Table VOUFILE{"VOUFILE", Owner::Ledger};
 inline constexpr Table VOUFILE_LOG{"VOUFILE_LOG", Owner::Ledger};
 inline constexpr Table BILLNOFILE{"BILLNOFILE", Owner::Ledger};
-inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNOFILE};
+inline constexpr Table kLedgerTables[] = {PARTYTRN.writable(), VOUFILE, VOUFILE_LOG, BILLNOFILE};
 
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
@@ -117,7 +136,7 @@ inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
 inline constexpr Table CUSEC_PLEDGE{"CUSEC_PLEDGE"};  // the clearing corporation's collateral pledge file
 inline constexpr Table CUSTAMPFILE{"CUSTAMPFILE"};
-inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
+inline constexpr BooksTable CUSTOCKTRN{Table{"CUSTOCKTRN"}};
 inline constexpr Table CUST_CUCHARGES{"CUST_CUCHARGES"};
 inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table CUTRNMAST{"CUTRNMAST"};

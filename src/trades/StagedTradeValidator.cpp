@@ -3,6 +3,7 @@
 #include "MappingRules.h"
 #include "TradeTransfer.h"
 #include "common/ContractMultiplier.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/SortWorkers.h"
@@ -202,8 +203,8 @@ void clientSupply(const Session& s, const MappingRule& rule, const QString& bran
                  .arg(branches);
     r.takenParams.add(exchange);
     if (rule.supplier == Supplier::ShortCode) {
-        r.join = QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID")
-                     .arg(s.table(tables::CUPARTYMST_FIXES));
+        r.join =
+            QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID").arg(settingsSourceSql(s));
         r.joinParams.add(exchange);
         r.code = QStringLiteral("F.PARTY_CD");
     } else {

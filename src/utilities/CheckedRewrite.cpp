@@ -7,6 +7,20 @@
 
 namespace velto::utilities {
 
+namespace {
+
+// The books a step changes, as the activity log names them.
+QString booksChanged(const RewriteStep::Books& books) {
+    QStringList named;
+    if (!books.change.ledger.isEmpty())
+        named << tables::PARTYTRN.text();
+    if (!books.change.stock.isEmpty())
+        named << tables::CUSTOCKTRN.text();
+    return named.join(QLatin1Char('/'));
+}
+
+}  // namespace
+
 RewriteResult refusedWith(const ui::Message& message) {
     RewriteResult result;
     result.outcome = Outcome::Refused;
@@ -43,13 +57,21 @@ RewriteResult runRewrite(Session& s, const Rewrite& rewrite, const ui::Message& 
 
     RewriteResult result;
     QStringList counted;
+    std::optional<LedgerJournal> books;
     for (const RewriteStep& step : rewrite.steps) {
         if (caption)
             caption(step.caption);
-        const int rows = c.execute(step.sql, step.params);
+        if (step.books && !books)
+            books.emplace(s, *work);
+        int rows = 0;
+        try {
+            rows = step.books ? books->change(step.books->rows, step.books->change) : c.execute(step.sql, step.params);
+        } catch (const DateLocked& locked) {
+            return refusedWith(locked.message());
+        }
         result.stepRows << rows;
         result.rows += rows;
-        counted << QStringLiteral("%1 %2").arg(step.table).arg(rows);
+        counted << QStringLiteral("%1 %2").arg(step.books ? booksChanged(*step.books) : step.table).arg(rows);
     }
     WriteActivityLog(s, rewrite.utility,
                      rewrite.inputs + QStringLiteral("; rows: ") + counted.join(QStringLiteral(", ")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LedgerPosting.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
 
@@ -10,11 +11,19 @@ namespace velto::utilities {
 
 // One statement of a repair: the caption the screen shows while it runs, the
 // table whose rows the activity log counts, and the statement with its values.
+// A step over the books (`books`, its table left empty) changes them through
+// their door instead, which holds each row it changes to the data lock on
+// the row's own date.
 struct RewriteStep {
     QString caption;
     QString table;
     QString sql;
     db::Params params;
+    struct Books {
+        BookRows rows;
+        BookChange change;
+    };
+    std::optional<Books> books = {};
 };
 
 // A repair of an exchange's data that other workstations must not see half
@@ -37,8 +46,9 @@ struct RewriteResult : RunResult {
 // "bills:<exchange>" (refused while another workstation holds either), the
 // held checks, every step in order, one USER_ACTIVITY_LOG row naming the rows
 // each step changed, then the commit. `caption` hears of each step before it
-// runs. On success the outcome is Done with `done` as its message; an error
-// rolls everything back and reaches the caller.
+// runs. On success the outcome is Done with `done` as its message; a step of
+// the books on a locked date refuses the run with the data lock's message
+// and any other error reaches the caller, each rolling everything back.
 RewriteResult runRewrite(Session& s, const Rewrite& rewrite, const ui::Message& done,
                          const std::function<void(const QString&)>& caption = {});
 

@@ -8,27 +8,28 @@ namespace velto::utilities {
 
 namespace {
 
-// How a given contract narrows a table's rows.
-enum class ByContract { No, Name, SymbolAndExpiry };
-
-// Each table the merge re-labels, in the order the merge runs.
+// A table the merge re-labels in place, beside the books, which it re-labels
+// through their door.
 struct MergedTable {
     const char* caption;
     schema::Table table;
     const char* clientColumn;
     const char* dateColumn;
-    ByContract byContract = ByContract::No;
+    bool byContractName = false;  // a given contract narrows the rows to its name
 };
 
-const MergedTable kMerged[] = {
-    {"Merging Transaction Master", tables::CUTRNMAST, "CLIENTCODE", "TRADE_DATE", ByContract::Name},
-    {"Merging Financial", tables::PARTYTRN, "PARTY_CD", "WDATE"},
-    {"Merging Bills", tables::CUBILL, "CLIENTID", "BDATE"},
-    {"Merging Stocks", tables::CUSTOCKTRN, "CLIENTCODE", "WDATE", ByContract::SymbolAndExpiry},
-    {"Merging Margins", tables::CUMARGIN, "CLIENTCD", "WDATE"},
-    {"Merging Vouchers", tables::VOUFILE, "CLIENTCODE", "VOUDATE"},
-    {"Merging Contract Notes", tables::CUPARTYCONT, "PARTY_CD", "PDATE"},
-};
+const MergedTable kTrades{"Merging Transaction Master", tables::CUTRNMAST, "CLIENTCODE", "TRADE_DATE", true};
+const MergedTable kBills{"Merging Bills", tables::CUBILL, "CLIENTID", "BDATE"};
+const MergedTable kMargins{"Merging Margins", tables::CUMARGIN, "CLIENTCD", "WDATE"};
+const MergedTable kVouchers{"Merging Vouchers", tables::VOUFILE, "CLIENTCODE", "VOUDATE"};
+const MergedTable kNotes{"Merging Contract Notes", tables::CUPARTYCONT, "PARTY_CD", "PDATE"};
+
+// The client's rows of the exchange and days, as `clientColumn` and
+// `dateColumn` name them.
+QString mergedRows(const char* clientColumn, const char* dateColumn) {
+    return QStringLiteral("%1 = ? AND EXCHANGE = ? AND %2 BETWEEN ? AND ?")
+        .arg(QLatin1String(clientColumn), QLatin1String(dateColumn));
+}
 
 }  // namespace
 
@@ -58,21 +59,33 @@ Rewrite ClientMerge::rewriteFor(const MergeRequest& r) const {
             .arg(r.exchange, r.from.toString(QStringLiteral("dd-MM-yyyy")), r.to.toString(QStringLiteral("dd-MM-yyyy")),
                  r.fromCode, r.toCode, r.contract.isEmpty() ? QString() : QStringLiteral(", contract ") + r.contract);
     const masters::ContractNameParts parts = masters::splitContractName(r.contract);
-    for (const MergedTable& t : kMerged) {
-        RewriteStep step{QString::fromLatin1(t.caption), t.table.text(), {}, {}};
-        step.sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ? AND EXCHANGE = ? AND %3 BETWEEN ? AND ?")
-                       .arg(s_.table(t.table), QLatin1String(t.clientColumn), QLatin1String(t.dateColumn));
-        step.params = {r.toCode, r.fromCode, r.exchange, r.from, r.to};
-        const ByContract narrowing = r.contract.isEmpty() ? ByContract::No : t.byContract;
-        if (narrowing == ByContract::Name) {
+    const db::Params of{r.fromCode, r.exchange, r.from, r.to};
+    const auto relabelled = [&](const MergedTable& t) {
+        RewriteStep step{
+            QString::fromLatin1(t.caption), t.table.text(),
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                .arg(s_.table(t.table), QLatin1String(t.clientColumn), mergedRows(t.clientColumn, t.dateColumn)),
+            db::Params{r.toCode}.append(of)};
+        if (!r.contract.isEmpty() && t.byContractName) {
             step.sql += QStringLiteral(" AND SECURITYNAME = ?");
             step.params.add(r.contract);
-        } else if (narrowing == ByContract::SymbolAndExpiry) {
-            step.sql += QStringLiteral(" AND SYMBOL = ? AND EXPIRYDATE = ?");
-            step.params.add(parts.symbol).add(parts.expiry);
         }
-        rewrite.steps << step;
+        return step;
+    };
+    // The books: the ledger whatever the contract, the stock ledger of its
+    // symbol and expiry when one is given.
+    const RewriteStep::Books ledger{{mergedRows("PARTY_CD", "WDATE"), of},
+                                    {QStringLiteral("PARTY_CD = ?"), {r.toCode}}};
+    RewriteStep::Books stock{{{}, {}, mergedRows("CLIENTCODE", "WDATE"), of},
+                             {{}, {}, QStringLiteral("CLIENTCODE = ?"), {r.toCode}}};
+    if (!r.contract.isEmpty()) {
+        stock.rows.stock += QStringLiteral(" AND SYMBOL = ? AND EXPIRYDATE = ?");
+        stock.rows.stockParams.add(parts.symbol).add(parts.expiry);
     }
+    const RewriteStep financial{QStringLiteral("Merging Financial"), {}, {}, {}, ledger};
+    const RewriteStep stocks{QStringLiteral("Merging Stocks"), {}, {}, {}, stock};
+    rewrite.steps << relabelled(kTrades) << financial << relabelled(kBills) << stocks << relabelled(kMargins)
+                  << relabelled(kVouchers) << relabelled(kNotes);
     return rewrite;
 }
 

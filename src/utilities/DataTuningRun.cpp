@@ -48,9 +48,11 @@ QList<TuningTable> makeTuningTables() {
     return {
         step("Check2", "Indexing on Cubill", CUBILL,
              {index("Creating Index in CUBILL(BDATE)", 1, {"BDATE", "CLIENTID"})}),
-        step("Check3", "Indexing on Custocktrn", CUSTOCKTRN,
+        // The books' indexes and statistics are kept here too; their rows
+        // only the door into the books writes.
+        step("Check3", "Indexing on Custocktrn", CUSTOCKTRN.writable(),
              {index("Creating Index in CUSTOCKTRN(VALUE_DATE)", 1, {"VALUE_DATE"})}),
-        step("Check1", "Indexing on Partytrn", PARTYTRN,
+        step("Check1", "Indexing on Partytrn", PARTYTRN.writable(),
              {index("Creating Index in PARTYTRN(TR_DATE,PARTY_CD)", 1, {"TR_DATE", "PARTY_CD"})}),
         step("Check4", "Indexing on Cutrnmast", CUTRNMAST, tradeBookIndexes("CUTRNMAST")),
         step("Check7", "Indexing on Cutrnmast Summ", CUTRNMAST_SUMM, tradeBookIndexes("CUTRNMAST_SUMM")),
@@ -95,9 +97,9 @@ const QList<StatisticsTable>& statisticsTables() {
         {QStringLiteral("Analyze Table CUBILL"), CUBILL},
         {QStringLiteral("Analyze Table PARTYMST"), CUPARTYMST},
         {QStringLiteral("Analyze Table PARTYMST"), CUPARTYMST_FIXES},
-        {QStringLiteral("Analyze Table PARTYTRN"), PARTYTRN},
+        {QStringLiteral("Analyze Table PARTYTRN"), PARTYTRN.writable()},
         {QStringLiteral("Analyze Table CUTRNMAST_SUMM"), CUTRNMAST_SUMM},
-        {QStringLiteral("Analyze Table CUSTOCKTRN"), CUSTOCKTRN},
+        {QStringLiteral("Analyze Table CUSTOCKTRN"), CUSTOCKTRN.writable()},
         {QStringLiteral("Analyze Table CUMARGIN"), CUMARGIN},
         {QStringLiteral("Analyze Table VOUFILE"), VOUFILE},
         {QStringLiteral("Analyze Table CUBROKSLAB"), CUBROKSLAB},
@@ -110,9 +112,11 @@ const QList<StatisticsTable>& statisticsTables() {
 const QList<schema::Table>& indexedMainTables() {
     using namespace tables;
     static const QList<schema::Table> list{
-        CUMARGIN,         CUTRNMAST,  CUTRNMAST_SUMM,    CUBILL,      CUDAILYPRICE,    PARTYTRN,
-        CUSTOCKTRN,       VOUFILE,    CUBROKSLAB,        CUCONTRACTS, CUPARTYCONT,     CUPARTYMST,
-        CUPARTYMST_FIXES, CUPOSITION, CUSYMBOLCLOSPRICE, RATEFILE,    SECURITYDEPOSIT, SECURITYVALUEPRICE,
+        CUMARGIN,         CUTRNMAST,           CUTRNMAST_SUMM,        CUBILL,
+        CUDAILYPRICE,     PARTYTRN.writable(), CUSTOCKTRN.writable(), VOUFILE,
+        CUBROKSLAB,       CUCONTRACTS,         CUPARTYCONT,           CUPARTYMST,
+        CUPARTYMST_FIXES, CUPOSITION,          CUSYMBOLCLOSPRICE,     RATEFILE,
+        SECURITYDEPOSIT,  SECURITYVALUEPRICE,
     };
     return list;
 }

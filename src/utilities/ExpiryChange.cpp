@@ -94,11 +94,17 @@ RewriteResult ExpiryChange::run(const ExpiryChangeRequest& r, const std::functio
                         "WHERE EXPIRYDATE = ? AND EXCHANGE = ? AND SUBSTR(CONTNAME, 1, 6) = ?")
              .arg(s_.table(tables::CUDAILYPRICE)),
          byType},
+        // The stock ledger through the door into the books, which holds each
+        // line to the data lock on its own date.
         {QStringLiteral("Updating Stock"),
-         tables::CUSTOCKTRN.text(),
-         QStringLiteral("UPDATE %1 SET EXPIRYDATE = ? WHERE EXPIRYDATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE = ?")
-             .arg(s_.table(tables::CUSTOCKTRN)),
-         {r.newExpiry, r.oldExpiry, r.exchange, r.instrumentType}},
+         {},
+         {},
+         {},
+         RewriteStep::Books{{{},
+                             {},
+                             QStringLiteral("EXPIRYDATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE = ?"),
+                             {r.oldExpiry, r.exchange, r.instrumentType}},
+                            {{}, {}, QStringLiteral("EXPIRYDATE = ?"), {r.newExpiry}}}},
         {QStringLiteral(" Updating Position"), tables::CUPOSITION.text(),
          QStringLiteral("UPDATE %1 SET EXPIRY_DATE = ?, CONTNAME = %2 WHERE EXPIRY_DATE = ? AND EXCHANGE = ? AND "
                         "INSTRUMENT_TYPE = ?")

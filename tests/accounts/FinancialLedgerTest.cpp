@@ -97,6 +97,15 @@ TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
     });
 }
 
+// Older data holds C1's NSE settings twice: his opening counts once.
+TEST_F(FinancialLedgerTest, TwinSettingsRowsCountTheOpeningOnce) {
+    twinSettingsRow(QStringLiteral("C1"), QStringLiteral("NSE"));
+    expectRows({{"all exchanges",
+                 [](FinLedgerRequest&) {},
+                 {"***Opening Balance 0 500 500", "Margin scrip 10 0 -10", "Margin 20 0 -20", " 0 5 5",
+                  "MCX margin from MCX 0 7.5 7.5"}}});
+}
+
 // A later period, the daily margin bills before the period with argument 9
 // either way, a narration typed in lower case, and no footer.
 TEST_F(FinancialLedgerTest, TheOpeningFollowsTheLineConditionsInEveryPeriod) {

@@ -81,6 +81,17 @@ TEST_F(InterestBalancesTest, EachClientsDailyAndRunningBalanceFollowsTheMovement
     }
 }
 
+// Older data holds A001's settings twice: his daily-margin account counts once.
+TEST_F(InterestBalancesTest, TwinSettingsRowsCountTheMarginAccountOnce) {
+    seedBook();
+    twinSettingsRow(QStringLiteral("A001"), QStringLiteral("NSE"));
+    accounts::InterestRequest r = july();
+    r.excludeMargin = false;
+    calculate(r);
+    EXPECT_EQ(runningBalances(), (QStringList{"A001|2024-07-01|-600|-600", "A001|2024-07-05|-60|-660",
+                                              "A001|2024-07-10|-30|-690", "A003|2024-07-12|70|70"}));
+}
+
 TEST_F(InterestBalancesTest, ExcludingCapitalCodesLeavesOutTheCodesTheCapitalMarketHas) {
     seedBook();
     accounts::InterestRequest r = july();

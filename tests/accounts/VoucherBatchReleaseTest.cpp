@@ -55,7 +55,8 @@ protected:
     }
 
     void forget() {
-        for (const tables::Table& t : {tables::PARTYTRN, tables::VOUFILE, tables::VOUFILE_LOG, tables::BILLNOFILE})
+        for (const tables::Table& t :
+             {tables::PARTYTRN.writable(), tables::VOUFILE, tables::VOUFILE_LOG, tables::BILLNOFILE})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
     }
 };

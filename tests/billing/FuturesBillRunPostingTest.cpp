@@ -103,7 +103,8 @@ TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
     closing(83.35);
     ASSERT_EQ(post().end, BillRunEnd::Committed);
     // His repost below is planned by the day's bills and lines.
-    expectCountedByThePlanner({tables::CUBILL, tables::SCRIPSUMCUR, tables::PARTYTRN, tables::CUSTOCKTRN});
+    expectCountedByThePlanner(
+        {tables::CUBILL, tables::SCRIPSUMCUR, tables::PARTYTRN.writable(), tables::CUSTOCKTRN.writable()});
     const QStringList all = ledger();
     const QStringList allStock = stock();
 

@@ -95,8 +95,8 @@ QStringList FuturesBillRunTest::stock() {
 QString FuturesBillRunTest::footprint() {
     QStringList out;
     for (const schema::Table* t :
-         {&tables::CUBILL, &tables::CUBILL_LOG, &tables::PARTYTRN, &tables::CUSTOCKTRN, &tables::CUTRNMAST,
-          &tables::CUTRNMAST_SUMM, &tables::DAYTASK, &tables::CURRENT_STATUS})
+         {&tables::CUBILL, &tables::CUBILL_LOG, &tables::PARTYTRN.writable(), &tables::CUSTOCKTRN.writable(),
+          &tables::CUTRNMAST, &tables::CUTRNMAST_SUMM, &tables::DAYTASK, &tables::CURRENT_STATUS})
         out << QString::number(count(*t));
     out << rows(QStringLiteral("SELECT COALESCE(POSTINGFLAG, '-') FROM %1 ORDER BY TRN_SLNO")
                     .arg(table(tables::CUTRNMAST)))

@@ -11,9 +11,9 @@ protected:
     // The rows a save writes, counted over every table it writes.
     qint64 written() {
         qint64 rows = 0;
-        for (const schema::Table& t :
-             {tables::CUPARTYMST, tables::CUPARTYMST_FIXES, tables::CLIENT_LIST, tables::BANKDETAILS, tables::PARTYTRN,
-              tables::VOUFILE, tables::CUPARTYMST_LOG, tables::CUPARTYMST_FIXES_LOG, tables::CUPARTYMST_STATUS})
+        for (const schema::Table& t : {tables::CUPARTYMST, tables::CUPARTYMST_FIXES, tables::CLIENT_LIST,
+                                       tables::BANKDETAILS, tables::PARTYTRN.writable(), tables::VOUFILE,
+                                       tables::CUPARTYMST_LOG, tables::CUPARTYMST_FIXES_LOG, tables::CUPARTYMST_STATUS})
             rows += count(t);
         return rows;
     }

@@ -114,7 +114,8 @@ TEST_F(McxDeliveryTest, EachLineSavedAndPostedUnderItsOwnPairOnlyATagOfCStanding
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const schema::Table* t : {&tables::COTRNMAST, &tables::PARTYTRN, &tables::CUSTOCKTRN})
+        for (const schema::Table* t :
+             {&tables::COTRNMAST, &tables::PARTYTRN.writable(), &tables::CUSTOCKTRN.writable()})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(*t)));
         const RunResult saved = McxDelivery(session).save(request({line("C1", c.quantity, c.tag)}, true));
         ASSERT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();

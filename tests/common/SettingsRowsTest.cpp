@@ -64,6 +64,18 @@ TEST_F(SettingsRowsTest, AMergeKeepsTheRowTheFiguresRead) {
     EXPECT_TRUE(twinSettings(session).isEmpty());
 }
 
+// Named no columns, the folded rows stand for the table itself: every
+// column under its own name, one row per client and exchange.
+TEST_F(SettingsRowsTest, EveryColumnFoldedStandsForTheTable) {
+    settings("C2", "NSE", {{"BROKERAGEMETHOD", "Pay"}, {"CPCODE", "CP1"}});
+    settings("C2", "NSE", {{"SHORTCODE", "S2"}, {"OPBAL", 10}});
+    settings("C3", "NSE", {{"OPBAL", 7}});
+    EXPECT_EQ(rows(QStringLiteral("SELECT F.PARTY_CD, F.EXCHANGE, F.OPBAL, F.BROKERAGEMETHOD, F.SHORTCODE, F.CPCODE "
+                                  "FROM %1 F ORDER BY F.PARTY_CD")
+                       .arg(settingsSourceSql(session))),
+              (QStringList{"C2|NSE|10|Pay|S2|CP1", "C3|NSE|7|~|~|~"}));
+}
+
 // Where the key holds, readers join the table itself; else the folded rows.
 TEST_F(SettingsRowsTest, ReadersJoinTheTableWhereTheKeyHolds) {
     const QStringList columns{QStringLiteral("SHORTCODE")};

@@ -197,7 +197,7 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     EXPECT_EQ(totals("SELECT PARTY_CODE, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CODE ORDER BY PARTY_CODE",
                      tables::BALANCEFILE),
               totals("SELECT PARTY_CD, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CD ORDER BY PARTY_CD",
-                     tables::PARTYTRN));
+                     tables::PARTYTRN.writable()));
 }
 
 TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {

@@ -173,6 +173,14 @@ TEST_F(CommodityMarginPostingTest, TheDayIsPostedOverTheReversedPreviousDay) {
     EXPECT_EQ(dayMark(k12), QStringLiteral("OK"));
 }
 
+// Older data holds C2's settings twice: each of his margin rows posts once
+// to the account they name.
+TEST_F(CommodityMarginPostingTest, TwinSettingsRowsPostAClientsMarginOnce) {
+    twinSettingsRow(QStringLiteral("C2"), QStringLiteral("MCX"));
+    ASSERT_EQ(post(request(k12, k11)).end, MarginPostingResult::End::Committed);
+    EXPECT_EQ(nets(), (QStringList{"C1|-1150.00", "MA2|-160.00", "MC1|1310.00"}));
+}
+
 TEST_F(CommodityMarginPostingTest, AmountsOfEachExchangeAndADayReversedOnItself) {
     daily(k13, "C1", {{"INITMARGIN", 400}, {"MTMVALUE", -50}, {"MARGIN", 999}}, "NCDEX");
     CommodityMarginRequest ncdex = request(k13, k13);

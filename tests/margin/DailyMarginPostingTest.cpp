@@ -133,6 +133,17 @@ TEST_F(DailyMarginPostingTest, DayTwoReversesDayOneInBothContraModes) {
               QStringList{"CDS Reverse Expo. Margin -(15-12-2026)|1500|0"});
 }
 
+// Older data holds some clients' settings twice: each client's margin posts
+// once, to his own account or the one his settings name, and C3 stays out.
+TEST_F(DailyMarginPostingTest, TwinSettingsRowsPostAClientsMarginOnce) {
+    for (const char* client : {"C1", "C2", "C3"})
+        twinSettingsRow(QString::fromLatin1(client), QStringLiteral("NSE"));
+    MarginPostingRequest r = request(kDay1, kDay0);
+    r.batchMode = true;
+    ASSERT_EQ(post(r).end, MarginPostingResult::End::Committed);
+    EXPECT_EQ(nets(), (QStringList{"C1|1000", "EMARG|-1500", "MA2|500"}));
+}
+
 TEST_F(DailyMarginPostingTest, TheLinesCarryTheirColumnsAndNarrations) {
     MarginPostingRequest r = request(kDay2, kDay1);
     r.batchMode = true;

@@ -49,6 +49,21 @@ TEST_F(PenaltyPostingTest, TaxesByStateOnOneRecordEach) {
               QStringList{});
 }
 
+// Older data holds C01's settings twice: his penalty and its GST post once,
+// found by his code and by his short code alike.
+TEST_F(PenaltyPostingTest, TwinSettingsRowsPostAPenaltyOnce) {
+    twinSettingsRow(QStringLiteral("C01"), QStringLiteral("NSE"));
+    for (const bool shortBasis : {false, true}) {
+        PenaltyPostingRequest r = request(penaltyFile({nse(shortBasis ? "S01" : "C01", "100000", "1000")}));
+        r.shortBasis = shortBasis;
+        const PenaltyPostingResult result = post(r);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(penaltyLines(),
+                  (QStringList{"C01|180|0", "C01|1000|0", "CGST-27|0|90", "PENCTRL|0|1000", "SGST-27|0|90"}))
+            << shortBasis;
+    }
+}
+
 TEST_F(PenaltyPostingTest, HalvesOfAPaisaGoToTheEvenNeighbour) {
     rates("NSE", 12.5, 12.5, 25, 12.5);
     post(request(penaltyFile({nse("C01", "0", "1"), nse("C01", "0", "3")})));

@@ -88,6 +88,7 @@ protected:
     // the catalogue by its constant or its name ("PARTYTRN" is the ledger's),
     // any other name under the session's owner.
     QString table(const schema::Table& t) const { return session.table(t); }
+    QString table(const schema::BooksTable& t) const { return session.table(t); }
     QString table(const QString& name) const;
 
     // These read and write on the session's connection or, once the test has
@@ -100,11 +101,16 @@ protected:
     // row when it is empty.
     qint64 count(const QString& name, const QString& where = {}, const db::Params& params = {});
     qint64 count(const schema::Table& t, const QString& where = {}, const db::Params& params = {});
+    qint64 count(const schema::BooksTable& t, const QString& where = {}, const db::Params& params = {}) {
+        return countIn(table(t), where, params);
+    }
     // One row into a table (as table() names it): each column with its value,
     // bound (an invalid QVariant is NULL): insert("CUPARTYMST", {{"PAR_CODE", "C1"}}).
     using Values = std::vector<std::pair<QString, QVariant>>;
     void insert(const QString& name, const Values& values);
     void insert(const schema::Table& t, const Values& values);
+    // A fixture's lines of the books, written as older data left them.
+    void insert(const schema::BooksTable& t, const Values& values) { insertInto(table(t), values); }
     // The rows of a case's "seed.json", each through insert.
     void seed(const DataCase& c);
     // The company as older versions left it, without the key of one

@@ -166,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
             "INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE) VALUES ('NSE', 'FUTCUR', 'EURINR', ?)",
             "CUCONTRACTS", kNew, "Contracts already Exist for the New Expiry Date!", ui::Icon::Information},
         RefusalCase{"Locked", futures(), "UPDATE %1 SET WDATE = ?", "CUDAILYPRICE", QDate(2024, 6, 1),
+                    "Data is Locked for this date! Contact ADMIN to Release Lock ", ui::Icon::Critical},
+        // The stock ledger's own lines of a locked day, beside trades and
+        // prices of an open one: the door into the books refuses them.
+        RefusalCase{"StockLocked", futures(), "UPDATE %1 SET WDATE = ?", "CUSTOCKTRN", QDate(2024, 6, 1),
                     "Data is Locked for this date! Contact ADMIN to Release Lock ", ui::Icon::Critical}),
     [](const auto& test) { return std::string(test.param.name); });
 

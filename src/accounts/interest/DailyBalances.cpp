@@ -2,6 +2,7 @@
 #include "InterestDeletion.h"
 #include "InterestWorkTables.h"
 #include "common/LikePattern.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -94,7 +95,7 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
         add(netted(d, QStringLiteral("F.PARTY_CD"), QStringLiteral("P.WDATE"),
                    QStringLiteral("%1 F JOIN %2 M ON M.PAR_CODE = F.PARTY_CD JOIN %3 P "
                                   "ON P.PARTY_CD = F.DAILYMARGINACCOUNTCODE AND P.EXCHANGE = F.EXCHANGE")
-                       .arg(s_.table(tables::CUPARTYMST_FIXES), clients, ledger),
+                       .arg(settingsSourceSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}), clients, ledger),
                    QStringLiteral("M.GROUPCODE LIKE ? ESCAPE '\\' AND ") + filter.sql),
             {sundry}, filter);
     }

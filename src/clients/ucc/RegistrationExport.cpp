@@ -1,6 +1,7 @@
 #include "RegistrationExport.h"
 
 #include "common/AuditLog.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/WorkTableMemory.h"
 #include "platform/files/FileModes.h"
@@ -275,7 +276,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         QStringLiteral("INSERT INTO %1 (PARTY_CD, %2) SELECT P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = "
                        "P.PAR_CODE AND F.EXCHANGE = ? WHERE %6 ORDER BY P.PAR_CODE")
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
-                 clients, s_.table(tables::CUPARTYMST_FIXES), selection.where),
+                 clients, settingsSourceSql(s_), selection.where),
         db::Params{exchange.code}.append(selection.params));
     // Whom the join above left out, so that the window can name them: the
     // same conditions, the settings' columns NULL as they stand for him; not
@@ -284,7 +285,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         db::Query q =
             c.query(QStringLiteral("SELECT P.PAR_CODE FROM %1 P LEFT JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
                                    "F.EXCHANGE = ? WHERE F.PARTY_CD IS NULL AND %3 AND %4 ORDER BY P.PAR_CODE")
-                        .arg(clients, s_.table(tables::CUPARTYMST_FIXES), selection.where, servesNoOther(s_)),
+                        .arg(clients, settingsSourceSql(s_), selection.where, servesNoOther(s_)),
                     db::Params{exchange.code}.append(selection.params));
         while (q.next())
             result.withoutSettings << q.text(0);

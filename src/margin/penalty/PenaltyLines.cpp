@@ -4,6 +4,7 @@
 #include "billing/WorkRowNumbers.h"
 #include "common/Counters.h"
 #include "common/Rounding.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -102,8 +103,8 @@ QList<Match> mapClients(const Session& s, const PenaltyRun& run) {
                        "FROM (SELECT f.LINENO, %2 AS CODE FROM %3 f) m "
                        "JOIN %4 x ON x.EXCHANGE = ? JOIN %5 c ON c.PAR_CODE = x.PARTY_CD AND %6 = m.CODE %7 "
                        "WHERE 1 = 1 %8ORDER BY m.LINENO, c.PAR_CODE")
-            .arg(states.columns, client, kFileWork, s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST), key,
-                 states.joins, own),
+            .arg(states.columns, client, kFileWork, settingsSourceSql(s, {QStringLiteral("SHORTCODE")}),
+                 s.table(tables::CUPARTYMST), key, states.joins, own),
         params);
     QList<Match> found;
     while (q.next())

@@ -1,5 +1,6 @@
 #include "ClientMarginReport.h"
 
+#include "common/SettingsRows.h"
 #include "margin/MarginStatementSecurities.h"
 #include "platform/db/Dialect.h"
 
@@ -89,12 +90,13 @@ struct Parts {
     }
     void cashMargin(int dayNo, const QDate& day) {
         params.add(day);
-        const QString from = QStringLiteral(
-                                 " FROM %1 f JOIN %2 p ON p.PAR_CODE = f.PARTY_CD JOIN %3 l "
-                                 "ON l.PARTY_CD = f.CASHMARGINACCOUNTCODE AND l.EXCHANGE = f.EXCHANGE "
-                                 "WHERE l.WDATE <= ? AND %4")
-                                 .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST),
-                                      s.table(tables::PARTYTRN), sundry(QStringLiteral("p")));
+        const QString from =
+            QStringLiteral(
+                " FROM %1 f JOIN %2 p ON p.PAR_CODE = f.PARTY_CD JOIN %3 l "
+                "ON l.PARTY_CD = f.CASHMARGINACCOUNTCODE AND l.EXCHANGE = f.EXCHANGE "
+                "WHERE l.WDATE <= ? AND %4")
+                .arg(settingsSourceSql(s, {QStringLiteral("CASHMARGINACCOUNTCODE")}), s.table(tables::CUPARTYMST),
+                     s.table(tables::PARTYTRN), sundry(QStringLiteral("p")));
         const QString exchange = onExchange(QStringLiteral("l.EXCHANGE"));
         const QString client = oneClient(QStringLiteral("p.PAR_CODE"));
         add(columns(dayNo, 2, balance()), from, {exchange, client}, grouped());

@@ -116,15 +116,19 @@ Deletion BranchRepository::remove(const QString& code) const {
         {"RMs", tables::RMMASTER, "BRANCH"},
         {"Trades", tables::CUTRNMAST, "BRCODE"},
         {"Custodial Trades", tables::CUCTRNMAST, "BRCODE"},
-        {"Ledger Entries", tables::PARTYTRN, "BRCODE"},
     };
     Deletion deletion{Deletion::InUse, {}};
-    for (const auto& u : users)
+    const auto check = [&](const char* user, const auto& table, const char* column) {
         for (const QString& stored : codes)
-            if (usedIn(s_, u.table, {QString::fromLatin1(u.column)}, {stored})) {
-                deletion.users << QString::fromLatin1(u.user);
-                break;
+            if (usedIn(s_, table, {QString::fromLatin1(column)}, {stored})) {
+                deletion.users << QString::fromLatin1(user);
+                return;
             }
+    };
+    for (const auto& u : users)
+        check(u.user, u.table, u.column);
+    // The books are no table of the list, which could hand them to a writer.
+    check("Ledger Entries", tables::PARTYTRN, "BRCODE");
     if (!deletion.users.isEmpty())
         return deletion;
     s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE TRIM(CODE) = ?").arg(s_.table(tables::BRANCHMST)),

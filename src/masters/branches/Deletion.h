@@ -23,5 +23,6 @@ struct Deletion {
 // Whether a row of `table` holds `values` in `columns`; false where the
 // table or one of the columns is not there (an older company).
 bool usedIn(const Session& s, const schema::Table& table, const QStringList& columns, const db::Params& values);
+bool usedIn(const Session& s, const schema::BooksTable& table, const QStringList& columns, const db::Params& values);
 
 }  // namespace velto::masters

@@ -1,5 +1,6 @@
 #include "TradeDetails.h"
 
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
 #include "platform/format/Csv.h"
@@ -63,8 +64,8 @@ QList<TradeDetail> tradeDetails(const Session& s, const TradeDetailRequest& r) {
             "WHERE T.TRADESTATUS = ? AND %5 = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?%8 "
             "AND NOT EXISTS (SELECT 1 FROM %9 A WHERE A.COMCMID = T.CLIENTCODE) AND T.CLIENTCODE NOT IN (?, ?, ?) "
             "ORDER BY CODE, T.SECURITYNAME, T.TRADE_TIME")
-            .arg(lots, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
-                 exchange, s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYCONT), client, s.table(tables::CUPARA)),
+            .arg(lots, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsSourceSql(s), exchange,
+                 s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYCONT), client, s.table(tables::CUPARA)),
         params);
     QList<TradeDetail> trades;
     while (q.next()) {

@@ -2,6 +2,7 @@
 
 #include "TradeSelection.h"
 #include "common/Session.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/reports/ReportSite.h"
 #include "schema/Tables.h"
@@ -19,7 +20,7 @@ PositionQuery clientDetail(const Session& s, const ClientDetailRequest& r) {
                  "MOBILENOS, pf.CL_ENABLED AS CL_ENABLED FROM %1 pm JOIN %2 pf ON pf.PARTY_CD = pm.PAR_CODE WHERE "
                  "(pm.PAR_NAME IS NULL OR (pm.PAR_NAME NOT LIKE 'SM-%' AND pm.PAR_NAME NOT LIKE 'DM-%' AND "
                  "pm.PAR_NAME NOT LIKE 'MTM-%'))")
-                 .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+                 .arg(s.table(tables::CUPARTYMST), settingsSourceSql(s));
     TradeSelection clients(s);
     // The debtors' group by the first letters of its name, as older
     // installations coded their groups.

@@ -247,6 +247,17 @@ TEST_F(ClientMarginReportTest, EachDaysMarginBesideItsFunds) {
     }
 }
 
+// Older data holds C1's settings twice: his cash-margin account counts once.
+TEST_F(ClientMarginReportTest, TwinSettingsRowsCountTheCashMarginOnce) {
+    twinSettingsRow(QStringLiteral("C1"), QStringLiteral("NSE"));
+    ClientMarginSelection r = selection();
+    r.cashMargin = true;
+    r.client = QStringLiteral("C1");
+    EXPECT_EQ(rowsOf(clientMarginRows(session, r)),
+              (QStringList{"17-12-2026|C1|Client One|500.00|5000.00|5500.00|500.00|0.00|True",
+                           "18-12-2026|C1|Client One|1300.00|5000.00|5810.00|560.00|250.00|True"}));
+}
+
 // Joined on the scrip alone, a second price would count the deposit twice.
 TEST_F(ClientMarginReportTest, AScripPricedTwiceRefusesTheReport) {
     insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S1"}, {"CLOSPRICE", 101}});

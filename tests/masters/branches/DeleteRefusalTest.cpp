@@ -58,7 +58,7 @@ TEST_F(DeleteRefusalTest, EachKindOfReferenceKeepsTheCode) {
     brmaint branches(session);
     for (const auto& u : branchUsers) {
         for (const schema::Table& t : {tables::CUPARTYMST, tables::BRANCHMST_SUB, tables::RMMASTER, tables::CUTRNMAST,
-                                       tables::CUCTRNMAST, tables::PARTYTRN})
+                                       tables::CUCTRNMAST, tables::PARTYTRN.writable()})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
         u.use();
         branches.Text1->setText(QStringLiteral("B1"));

@@ -89,8 +89,9 @@ protected:
     // Each case on the same masters, with nothing else.
     void check(const std::vector<Case>& cases, PaymentControlKind kind = PaymentControlKind::Standard) {
         for (const Case& c : cases) {
-            for (const schema::Table& t : {tables::PARTYTRN, tables::CUTRNMAST, tables::CUDAILYPRICE, tables::CUMARGIN,
-                                           tables::CUPARTYMST_FIXES, tables::VOUFILE, tables::ADDMARGIN})
+            for (const schema::Table& t :
+                 {tables::PARTYTRN.writable(), tables::CUTRNMAST, tables::CUDAILYPRICE, tables::CUMARGIN,
+                  tables::CUPARTYMST_FIXES, tables::VOUFILE, tables::ADDMARGIN})
                 db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
             parameters(QStringLiteral("CM1"));
             c.seed();
