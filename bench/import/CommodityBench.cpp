@@ -3,8 +3,8 @@
 #include "../BenchDay.h"
 #include "../EngineLoad.h"
 #include "commodity/trades/CommodityTradeImport.h"
-#include "demo/CommodityTradeFile.h"
-#include "demo/LineSink.h"
+#include "demo/files/CommodityTradeFile.h"
+#include "demo/files/LineSink.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 

@@ -2,7 +2,7 @@
 
 #include "brokerage/Recalculation.h"
 #include "common/TradeDayLock.h"
-#include "demo/NseTradeFile.h"
+#include "demo/files/NseTradeFile.h"
 #include "trades/TradeImportRun.h"
 
 #include <QFile>

@@ -75,6 +75,12 @@ protected:
         r.params.workFolder = folder.filePath(QStringLiteral("work"));
         return r;
     }
+    // The same file through the bulk loader, the speedy import.
+    commodity::CommodityImportRequest bulk(const QString& path) const {
+        auto r = request(path);
+        r.params.speedy = true;
+        return r;
+    }
     commodity::CommodityImportResult import(const commodity::CommodityImportRequest& r) {
         return commodity::CommodityTradeImport(session).run(r);
     }

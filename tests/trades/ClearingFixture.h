@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TradeFixture.h"
-#include "demo/ClearingTradeFile.h"
+#include "demo/files/ClearingTradeFile.h"
 #include "trades/DayTable.h"
 
 namespace velto::test {
