@@ -81,8 +81,10 @@ protected:
         r.params.speedy = true;
         return r;
     }
+    // What prices the imports' trades: nothing unless a test says so.
+    trades::ImportPricing pricing = trades::ImportPricing::none();
     commodity::CommodityImportResult import(const commodity::CommodityImportRequest& r) {
-        return commodity::CommodityTradeImport(session).run(r);
+        return commodity::CommodityTradeImport(session, pricing).run(r);
     }
     static QStringList texts(const commodity::CommodityImportResult& result) {
         QStringList out;

@@ -53,7 +53,7 @@ protected:
     }
 
     trades::TradeImportResult import(const trades::ImportParams& p, bool ok = true) {
-        return trades::TradeImportRun(session).run(p, answering(ok));
+        return trades::TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(ok));
     }
 
     QString day(const QString& exchange = QStringLiteral("NSE")) {
