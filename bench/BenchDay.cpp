@@ -146,7 +146,8 @@ qint64 throughImport(Company& company, const QString& file, const ImportOf& how)
     p.exchange = how.exchange;
     p.fileType = how.type;
     p.speedy = how.speedy;
-    const trades::TradeImportResult result = trades::TradeImportRun(company.session()).run(p);
+    const trades::TradeImportResult result =
+        trades::TradeImportRun(company.session(), trades::ImportPricing::none()).run(p);
     if (!result.committed || !result.reader ||
         result.reader->validation->outcome != trades::TransferOutcome::Transferred)
         qFatal("the import did not transfer: %s", qPrintable(result.message.text));

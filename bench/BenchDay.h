@@ -7,7 +7,7 @@
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
-#include "demo/NseTradeFile.h"
+#include "demo/files/NseTradeFile.h"
 #include "trades/ImportParams.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "../BenchDay.h"
 #include "../EngineLoad.h"
 #include "commodity/trades/CommodityTradeImport.h"
-#include "demo/CommodityTradeFile.h"
-#include "demo/LineSink.h"
+#include "demo/files/CommodityTradeFile.h"
+#include "demo/files/LineSink.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -106,7 +106,8 @@ double imported(Company& company, const QString& file, qint64 lines, bool bulk) 
     r.params.speedy = bulk;
     r.params.workFolder = company.work();
     commodity::CommodityImportResult result;
-    const double taken = seconds([&] { result = commodity::CommodityTradeImport(company.session()).run(r); });
+    const double taken = seconds(
+        [&] { result = commodity::CommodityTradeImport(company.session(), trades::ImportPricing::none()).run(r); });
     Session& s = company.session();
     const qint64 booked =
         s.db()

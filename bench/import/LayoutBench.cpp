@@ -1,9 +1,9 @@
 #include "LayoutBench.h"
 
 #include "../BenchDay.h"
-#include "demo/ClearingTradeFile.h"
-#include "demo/CurrencyTradeFiles.h"
-#include "demo/LineSink.h"
+#include "demo/files/ClearingTradeFile.h"
+#include "demo/files/CurrencyTradeFiles.h"
+#include "demo/files/LineSink.h"
 
 namespace velto::bench {
 

@@ -3,7 +3,7 @@
 // A margin day of every exchange: its files as the exchanges write them and
 // their import as the daily batch runs it.
 
-#include "demo/MarginFiles.h"
+#include "demo/margins/MarginFiles.h"
 
 #include "common/Session.h"
 

@@ -22,7 +22,7 @@
 #include "billing/custodial/CustodialPostingRun.h"
 #include "contracts/custodian/CustodianNoteRun.h"
 #include "contracts/custodian/CustodianNumbering.h"
-#include "demo/CustodialDay.h"
+#include "demo/files/CustodialDay.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 

@@ -14,8 +14,8 @@
 
 #include "BenchDay.h"
 #include "../EngineLoad.h"
-#include "demo/LineSink.h"
-#include "demo/OrderLogFile.h"
+#include "demo/files/LineSink.h"
+#include "demo/files/OrderLogFile.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Values.h"
 #include "trades/positions/OrderFileImport.h"

@@ -3,7 +3,7 @@
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "billing/custodial/CustodialPostingRun.h"
-#include "demo/CustodialDay.h"
+#include "demo/files/CustodialDay.h"
 #include "platform/db/Dialect.h"
 
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include "../BenchDay.h"
 #include "../EmptyCompany.h"
 #include "../PlainPass.h"
-#include "demo/SpanFiles.h"
+#include "demo/files/SpanFiles.h"
 #include "margin/risk/RiskParameterImport.h"
 #include "margin/risk/RiskParameterTable.h"
 #include "schema/Tables.h"

@@ -18,8 +18,8 @@
 
 #include "../BenchDay.h"
 #include "../EmptyCompany.h"
-#include "demo/SpanFiles.h"
 #include "demo/SpanTradeBook.h"
+#include "demo/files/SpanFiles.h"
 #include "margin/risk/RiskParameterImport.h"
 #include "margin/span/SpanRun.h"
 #include "platform/db/Dialect.h"

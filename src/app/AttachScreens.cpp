@@ -5,6 +5,7 @@
 #include "accounts/screens/VoucherScreens.h"
 #include "batch/screens/AttachScreens.h"
 #include "billing/screens/AttachScreens.h"
+#include "brokerage/ImportBrokerage.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
 #include "commodity/screens/AttachScreens.h"
@@ -39,14 +40,15 @@ void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
-    trades::attachScreens(registry);
+    const trades::ImportPricing pricing = brokerage::importPricing();
+    trades::attachScreens(registry, pricing);
     billing::attachScreens(registry);
     contracts::attachScreens(registry);
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
     accounts::attachBooksScreens(registry);
     margin::attachScreens(registry);
-    commodity::attachScreens(registry);
+    commodity::attachScreens(registry, pricing);
     mail::attachScreens(registry);
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);

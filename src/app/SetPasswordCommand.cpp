@@ -1,8 +1,8 @@
 #include "SetPasswordCommand.h"
 
 #include "CommandLine.h"
+#include "common/FrameRepairs.h"
 #include "shell/ListedCompany.h"
-#include "upgrade/FrameRepairs.h"
 #include "utilities/security/UserAccounts.h"
 
 #include <QCommandLineParser>
@@ -25,8 +25,8 @@ int runSetPassword(const QStringList& arguments, const QString& applicationFolde
         Session session;
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
         // The log-in's repairs first: the hash column, and passwords of older versions carried over.
-        upgrade::repairForStartUp(session);
-        upgrade::repairForLogIn(session);
+        repairForStartUp(session);
+        repairForLogIn(session);
         const QString password = readPassword(QStringLiteral("New password of %1: ").arg(userId));
         if (::isatty(STDIN_FILENO) && readPassword(QStringLiteral("The same again: ")) != password) {
             err << "The two passwords differ: nothing is changed.\n";

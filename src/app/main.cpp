@@ -12,8 +12,6 @@
 #include "SetPasswordCommand.h"
 #include "SetSigningPassphraseCommand.h"
 #include "batch/LogicEngines.h"
-#include "brokerage/ImportBrokerage.h"
-#include "brokerage/ImportRecalculation.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
 #include "common/screens/ScreenKit.h"
@@ -75,13 +73,6 @@ bool runsWithoutWindow(const QStringList& arguments) {
            arguments.contains(QStringLiteral("--batch"));
 }
 
-// The trade import lies below the brokerage: it reaches the import's pricing
-// and the recalculation after it through these hooks.
-void attachBrokerage() {
-    velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
-    velto::trades::setImportBrokerage(velto::brokerage::importBrokerageHook());
-}
-
 int runWithoutWindow(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velto"));
@@ -107,7 +98,6 @@ int runWithoutWindow(int argc, char* argv[]) {
     if (arguments.contains(QStringLiteral("--set-frontoffice-password")))
         return velto::app::runSetFrontOfficePassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--batch"))) {
-        attachBrokerage();
         velto::batch::LogicEngines engines;
         return velto::app::runBatchCommand(arguments, folder, engines);
     }
@@ -162,7 +152,6 @@ int main(int argc, char* argv[]) {
             return 0;
     }
 
-    attachBrokerage();
     velto::shell::Main main(folder, velto::app::attachedScreens(), velto::upgrade::declaredSteps());
     velto::batch::LogicEngines engines;
     velto::app::installDailyBatch(main, engines);

@@ -1,6 +1,7 @@
 #include "ImportBrokerage.h"
 
 #include "BrokerageSettings.h"
+#include "ImportRecalculation.h"
 #include "NetPrice.h"
 #include "PricedRows.h"
 #include "SlabLookup.h"
@@ -125,6 +126,6 @@ void CalcImportBrokerage(Session& s, const trades::TradeScope& scope) {
     }
 }
 
-trades::ImportBrokerage importBrokerageHook() { return {prepareWorkTables, CalcImportBrokerage}; }
+trades::ImportPricing importPricing() { return {{prepareWorkTables, CalcImportBrokerage}, recalculateAfterImport}; }
 
 }  // namespace velto::brokerage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trades/ImportHooks.h"
+#include "trades/ImportPricing.h"
 
 namespace velto::brokerage {
 
@@ -22,7 +22,9 @@ namespace velto::brokerage {
 // trades and one update, inside the import's transaction.
 void CalcImportBrokerage(Session& s, const trades::TradeScope& scope);
 
-// The hook the program attaches to the trade import.
-trades::ImportBrokerage importBrokerageHook();
+// What prices a trade import's trades, for every caller that imports with
+// brokerage: this pricing inside its transaction and the recalculation after
+// an Admin NOTIS import (recalculateAfterImport).
+trades::ImportPricing importPricing();
 
 }  // namespace velto::brokerage

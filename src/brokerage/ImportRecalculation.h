@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CheckList.h"
-#include "trades/ImportHooks.h"
+#include "trades/ImportPricing.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace velto::brokerage {
 // The recalculation the trade import asks for after its transaction: the
 // range path over the import's day, not all types, with the completion
 // message (none in batch mode); an error or a lock is shown, not thrown, for
-// the import itself is done. The program attaches it to the import's hook.
+// the import itself is done. Part of importPricing.
 void recalculateAfterImport(Session& s, const trades::BrokerageRecalculationRequest& request);
 
 struct RecalcResult;

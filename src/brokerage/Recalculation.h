@@ -42,7 +42,7 @@ struct RecalcResult : RunResult {
     QList<RecalcNotice> notices;
 };
 
-// The recalculation without a window: the trade import's hook and the daily
+// The recalculation without a window: the trade import's pricing and the daily
 // batch run a request and show or log what comes back.
 RecalcResult BrokerageRecalculation(Session& s, const RecalcRequest& request);
 

@@ -3,6 +3,7 @@
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
 #include "billing/PostingDates.h"
+#include "brokerage/ImportBrokerage.h"
 #include "common/Parameters.h"
 #include "common/WorkingDays.h"
 #include "contracts/ContractNumbering.h"
@@ -85,8 +86,9 @@ trades::ImportParams DayRoad::tradeImport(const QDate& day, const QString& trade
 }
 
 trades::TradeImportResult DayRoad::importTrades() {
-    return trades::TradeImportRun(s_).run(tradeImport(day_.day(), files_.trades, workFolder_),
-                                          {[] { return true; }, [](const auto&) { return true; }});
+    return trades::TradeImportRun(s_, brokerage::importPricing())
+        .run(tradeImport(day_.day(), files_.trades, workFolder_),
+             {[] { return true; }, [](const auto&) { return true; }});
 }
 
 brokerage::RecalcResult DayRoad::recalculateBrokerage() {

@@ -1,9 +1,9 @@
 #include "DemoDay.h"
 
-#include "CommodityTradeFile.h"
-#include "DemoSpanFile.h"
-#include "LineSink.h"
 #include "batch/BatchDayFiles.h"
+#include "demo/files/CommodityTradeFile.h"
+#include "demo/files/DemoSpanFile.h"
+#include "demo/files/LineSink.h"
 
 #include <QDir>
 #include <QFileInfo>

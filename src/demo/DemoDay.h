@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Calendar.h"
-#include "ExchangeFiles.h"
-#include "MarginFiles.h"
-#include "NseTradeFile.h"
-#include "PositionFiles.h"
+#include "demo/files/ExchangeFiles.h"
+#include "demo/files/NseTradeFile.h"
+#include "demo/files/PositionFiles.h"
+#include "demo/margins/MarginFiles.h"
 
 #include <QList>
 #include <functional>

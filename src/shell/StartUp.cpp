@@ -6,12 +6,12 @@
 #include "common/AuditLog.h"
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
+#include "common/FrameRepairs.h"
+#include "common/ProtectedValues.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "shell/menu/MenuTree.h"
-#include "upgrade/FrameRepairs.h"
-#include "upgrade/ProtectedValues.h"
 
 namespace velto::shell {
 
@@ -27,7 +27,7 @@ QString newBillSystem(const Session& s) {
 
 // The menu rights follow a caption that was corrected.
 void renameMenuRights(const Session& s) {
-    upgrade::ensureMenuRightsTable(s);
+    ensureMenuRightsTable(s);
     s.db().execute(
         QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'").arg(s.table(tables::CUMNUFILE)),
         {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
@@ -59,7 +59,7 @@ QString joinAddress(const ProgramVars& v) {
 }  // namespace
 
 CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
-    upgrade::repairForStartUp(s);
+    repairForStartUp(s);
     auto& v = s.vars;
     s.siblings = SiblingDatabases::read(s);
     v.newBillSys = newBillSystem(s);
@@ -90,7 +90,7 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         if (!matchesCompany(v, {QStringLiteral("Q V JUB*")}))
             CreateContextPackage(s);
         ctx.status = latestBillDeletion(s);
-        upgrade::ensureCompanyTables(s);
+        ensureCompanyTables(s);
         ctx.background = colourOf(storedColourCode(s));
         ctx.supportBlockVisible =
             !matchesCompany(v, {QStringLiteral("WOZAL*"), QStringLiteral("KQ640*"), QStringLiteral("JEQ*")});
@@ -110,7 +110,7 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     copyParameterTable(s);
     // The site's own files hold protected values too; each start-up rewrites
     // those of the earlier form, as the declared steps do the company's.
-    upgrade::protectSiteValuesInTheirPlace(s.applicationFolder);
+    protectSiteValuesInTheirPlace(s.applicationFolder);
     return ctx;
 }
 

@@ -2,10 +2,10 @@
 
 #include "Main.h"
 #include "Version.h"
+#include "common/FrameRepairs.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
-#include "upgrade/FrameRepairs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +34,7 @@ QLineEdit* secretBox(int maxLength, QWidget* parent) {
 
 login::login(Main& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("login"));
-    upgrade::repairForLogIn(main_.session());
+    repairForLogIn(main_.session());
     setWindowTitle(QStringLiteral("CurrencY VeltO Ver ") + programVersion());
 
     auto* heading = new QLabel(QStringLiteral("User Login"), this);

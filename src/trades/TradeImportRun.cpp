@@ -3,7 +3,6 @@
 #include "DayTable.h"
 #include "FirmVariants.h"
 #include "ImportFrame.h"
-#include "ImportHooks.h"
 #include "ReaderDispatch.h"
 #include "common/Lookups.h"
 #include "common/TradeDayLock.h"
@@ -43,15 +42,19 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
     std::unique_ptr<TradeImportProcedure> procedure = makeProcedure(result.procedure);
     if (procedure && !hasDayTable(params.exchange))
         return refuse(validate("This exchange has no trade staging table."));
-    ImportContext context{s_, params, FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix), caption,
-                          std::move(counts)};
+    ImportContext context{s_,
+                          params,
+                          FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix),
+                          caption,
+                          std::move(counts),
+                          pricing_.brokerage};
 
     ImportFrame frame{QStringLiteral("trades:") + params.exchange, params.exchange, params.tradeDate, {}, {}, {}};
     frame.prepare = [&] {
         if (procedure)
             procedure->prepare(context);
-        if (const ImportBrokerage& pricing = importBrokerage(); procedure && pricing && pricing.prepare)
-            pricing.prepare(s_);
+        if (procedure && pricing_.brokerage && pricing_.brokerage.prepare)
+            pricing_.brokerage.prepare(s_);
     };
     // The day's lock after the run's: see TradeDayLock.h for the order.
     frame.hold = [&]() -> std::optional<ui::Message> {
@@ -109,10 +112,10 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
     // After an Admin NOTIS import of NSE the day's brokerage is recalculated,
     // committed or not, outside the import's transaction.
     if (params.fileType == FileType::AdminNotis && params.exchange == QLatin1String("NSE")) {
-        if (const BrokerageRecalculation& recalculate = brokerageRecalculation()) {
+        if (pricing_.recalculation) {
             if (caption)
                 caption(QStringLiteral("Brokerage Calculating"));
-            recalculate(s_, {params.exchange, params.tradeDate, params.tradeDate});
+            pricing_.recalculation(s_, {params.exchange, params.tradeDate, params.tradeDate});
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportParams.h"
+#include "ImportPricing.h"
 #include "common/RunResult.h"
 #include "readers/TradeImportProcedure.h"
 
@@ -38,7 +39,8 @@ struct TradeImportResult {
 // not finish.
 class TradeImportRun {
 public:
-    explicit TradeImportRun(Session& s) : s_(s) {}
+    // `pricing`: what prices the run's trades (ImportPricing::none() for nothing).
+    TradeImportRun(Session& s, ImportPricing pricing) : s_(s), pricing_(std::move(pricing)) {}
 
     TradeImportResult run(const ImportParams& params, const ImportQuestions& questions = {},
                           const std::function<void(const QString&)>& caption = {},
@@ -49,6 +51,7 @@ public:
 
 private:
     Session& s_;
+    ImportPricing pricing_;
 };
 
 }  // namespace velto::trades

@@ -1,8 +1,8 @@
 #include "Routines.h"
 
 #include "Catalogue.h"
-#include "ProtectedValues.h"
 #include "clients/SettingsKey.h"
+#include "common/ProtectedValues.h"
 #include "trades/TradeMultipliers.h"
 #include "utilities/security/UserIdKey.h"
 

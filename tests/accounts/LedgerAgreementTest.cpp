@@ -2,12 +2,16 @@
 // balance sheet and its drill-down, the statements, the client and
 // financial ledgers and the debtors lists agree to the paisa.
 #include "LedgerBook.h"
+#include "accounts/AccountsSteps.h"
 #include "accounts/ClientLedger.h"
 #include "accounts/DebtorsLists.h"
 #include "accounts/FinalAccounts.h"
 #include "accounts/FinancialLedger.h"
 #include "accounts/TrialRows.h"
-#include "upgrade/Routines.h"
+#include "common/FrameRepairs.h"
+#include "platform/db/Dialect.h"
+#include "schema/CoreTables.h"
+#include "schema/StepEngine.h"
 
 namespace velto::test {
 namespace {
@@ -20,12 +24,23 @@ class LedgerAgreementTest : public LedgerBook, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         if (GetParam()) {
-            upgrade::createCoreSchema(db(), QStringLiteral("SYSADM"));
-            ASSERT_TRUE(upgrade::upgradeCompany(db(), owner(), QStringLiteral("SYSADM")).succeeded());
+            makeLedgerOwner(QStringLiteral("SYSADM"));
             session.vars.accUser = QStringLiteral("SYSADM");
         }
         seedChart();
         postYear();
+    }
+
+    // The common owner with the ledger's core tables and the columns the frame
+    // and accounts declare of them.
+    void makeLedgerOwner(const QString& ledgerOwner) {
+        const db::Dialect& dialect = db().dialect();
+        dialect.createOwner(db(), ledgerOwner);
+        for (const schema::TableDeclaration& core : schema::coreTables())
+            dialect.createTable(db(), ledgerOwner, QString::fromLatin1(core.name),
+                                db::parseColumnList(QString::fromLatin1(core.columns)), core.rowIdentity);
+        schema::Context ctx(db(), owner(), ledgerOwner);
+        schema::ensure(ctx, frameSteps() + accounts::declaredSteps());
     }
 
     Paise clientClosing(const QString& client, const QString& exchange, const QDate& from, const QDate& to) {

@@ -2,7 +2,7 @@
 
 #include "brokerage/Recalculation.h"
 #include "common/TradeDayLock.h"
-#include "demo/NseTradeFile.h"
+#include "demo/files/NseTradeFile.h"
 #include "trades/TradeImportRun.h"
 
 #include <QFile>
@@ -86,7 +86,7 @@ protected:
         p.memberId = QStringLiteral("12345");
         p.workFolder = folder.filePath(QStringLiteral("work"));
         p.batchMode = true;
-        return trades::TradeImportRun(s).run(p);
+        return trades::TradeImportRun(s, trades::ImportPricing::none()).run(p);
     }
 
     // Runs the day's posting on a workstation of its own and, while it waits

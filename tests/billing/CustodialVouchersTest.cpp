@@ -1,5 +1,5 @@
 #include "CustodialTest.h"
-#include "demo/CustodialDay.h"
+#include "demo/files/CustodialDay.h"
 #include "platform/db/Dialect.h"
 
 using namespace velto;

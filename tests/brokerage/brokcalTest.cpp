@@ -1,6 +1,6 @@
 #include "BrokerageFixture.h"
 #include "Modal.h"
-#include "brokerage/ImportRecalculation.h"
+#include "brokerage/ImportBrokerage.h"
 #include "brokerage/screens/Lotbrokcal.h"
 #include "brokerage/screens/brokcal.h"
 #include "brokerage/screens/brokcheck.h"
@@ -110,13 +110,12 @@ TEST_F(brokcalTest, FutirtConversionSaysSoEvenWithNothingToConvert) {
         98.125);
 }
 
-// The trade import's hook prices the imported day on the range path.
-TEST_F(brokcalTest, TheImportHookPricesTheDay) {
+// The recalculation the trade import asks for prices the imported day on the
+// range path.
+TEST_F(brokcalTest, TheImportsRecalculationPricesTheDay) {
     slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
     const qint64 serial = trade({.price = 100});
-    trades::setBrokerageRecalculation(recalculateAfterImport);
-    trades::brokerageRecalculation()(session, {QStringLiteral("NSE"), kDay, kDay});
-    trades::setBrokerageRecalculation({});
+    importPricing().recalculation(session, {QStringLiteral("NSE"), kDay, kDay});
     EXPECT_DOUBLE_EQ(priced(serial).brok, 10);
     EXPECT_EQ(dialogs.texts(), QStringList{"Brokerage Calculated Successfully"});
 }

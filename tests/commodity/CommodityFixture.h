@@ -75,8 +75,16 @@ protected:
         r.params.workFolder = folder.filePath(QStringLiteral("work"));
         return r;
     }
+    // The same file through the bulk loader, the speedy import.
+    commodity::CommodityImportRequest bulk(const QString& path) const {
+        auto r = request(path);
+        r.params.speedy = true;
+        return r;
+    }
+    // What prices the imports' trades: nothing unless a test says so.
+    trades::ImportPricing pricing = trades::ImportPricing::none();
     commodity::CommodityImportResult import(const commodity::CommodityImportRequest& r) {
-        return commodity::CommodityTradeImport(session).run(r);
+        return commodity::CommodityTradeImport(session, pricing).run(r);
     }
     static QStringList texts(const commodity::CommodityImportResult& result) {
         QStringList out;

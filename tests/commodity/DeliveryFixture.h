@@ -93,7 +93,7 @@ protected:
         session.exchanges = {QStringLiteral("NCDEX"), QStringLiteral("MCX")};
         session.currentExchange = QStringLiteral("NCDEX");
         registry.bind(session, nullptr, nullptr);
-        commodity::attachScreens(registry);
+        commodity::attachScreens(registry, trades::ImportPricing::none());
     }
     template <typename Window>
     Window* open(const char* name) {

@@ -18,7 +18,7 @@ class DelventryScreenTest : public test::ManualDeliveryTest {
 protected:
     DelventryScreenTest() {
         registry.bind(session, nullptr, nullptr);
-        attachScreens(registry);
+        attachScreens(registry, trades::ImportPricing::none());
     }
     delventry* open() {
         return qobject_cast<delventry*>(registry.show(QStringLiteral("delventry"), {}, Modality::Modeless));

@@ -1,6 +1,5 @@
 #include "CommodityFixture.h"
 #include "brokerage/ImportBrokerage.h"
-#include "trades/ImportHooks.h"
 
 #include <functional>
 
@@ -16,7 +15,7 @@ using commodity::CommodityImportRequest;
 class OwnTradeBrokerageTest : public CommodityFixture {
 protected:
     OwnTradeBrokerageTest() {
-        trades::setImportBrokerage(brokerage::importBrokerageHook());
+        pricing = brokerage::importPricing();
         insert(tables::COCONTRACTS, {{"EXCHANGE", QStringLiteral("NCDEX")},
                                      {"CONTNAME", QStringLiteral("FUTCOMSOYBEAN20APR2012")},
                                      {"COMULTIPLIER", 10},
@@ -42,7 +41,6 @@ protected:
                                         {"BROKTYPE", QStringLiteral("Value")},
                                         {"FIXEDBROK", 0.02}});
     }
-    ~OwnTradeBrokerageTest() override { trades::setImportBrokerage({}); }
 
     CommodityImportRequest of(const char* exchange, CommodityFileType type, const QString& path) const {
         CommodityImportRequest r = request(path);

@@ -36,7 +36,7 @@ TEST_F(TradeImpScreenTest, ProceedImportsTheProposedFileAndTellsWhatItDid) {
     db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)),
                  {folder.path()});
     const QString path = write({{}, {.tradeNo = "1002", .side = "2"}});
-    tradeimp w(session);
+    tradeimp w(session, trades::ImportPricing::none());
     EXPECT_EQ(w.Text5->text(), QStringLiteral("OWNCM"));
     EXPECT_EQ(w.Text4->text(), QStringLiteral("PRO01"));
     EXPECT_TRUE(w.Option3->isChecked());
@@ -52,7 +52,7 @@ TEST_F(TradeImpScreenTest, ProceedImportsTheProposedFileAndTellsWhatItDid) {
 }
 
 TEST_F(TradeImpScreenTest, ProceedChecksTheCodesAgain) {
-    tradeimp w(session);
+    tradeimp w(session, trades::ImportPricing::none());
     fill(w, write({{}}));
     w.Text5->clear();
     w.Command2_Click();
@@ -134,7 +134,7 @@ TEST_F(TradeImpScreenTest, ProceedImportsEachLayout) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
         dialogs.messages.clear();
-        tradeimp w(session);
+        tradeimp w(session, trades::ImportPricing::none());
         w.Combo1->setCurrentText(QString::fromLatin1(c.exchange));
         QRadioButton* type = c.type == Type::Csv ? w.Option3 : c.type == Type::Text ? w.Option4 : w.Option5;
         type->setChecked(true);

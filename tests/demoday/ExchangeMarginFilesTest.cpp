@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "demo/MarginFiles.h"
+#include "demo/margins/MarginFiles.h"
 #include "margin/MarginFileImport.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "DemoBillsTest.h"
 #include "brokerage/ImportBrokerage.h"
-#include "trades/ImportHooks.h"
 
 // The generated day imported with "Calculate Brokerage" ticked: the trade
 // book takes each client's brokerage from the import, the one the
@@ -10,9 +9,6 @@ namespace {
 
 class ImportBrokerageDayTest : public DemoBillsTest {
 protected:
-    ImportBrokerageDayTest() { trades::setImportBrokerage(brokerage::importBrokerageHook()); }
-    ~ImportBrokerageDayTest() override { trades::setImportBrokerage({}); }
-
     // Each client trade's brokerage in paise, by trade number, client and quantity.
     QMap<QString, qint64> brokerageByTrade(const QDate& day) {
         QMap<QString, qint64> out;
@@ -42,8 +38,8 @@ TEST_F(ImportBrokerageDayTest, TheImportedDayCarriesTheBrokerageTheRecalculation
     p.batchMode = true;
     p.workFolder = folder.filePath(QStringLiteral("work"));
     p.calculateBrokerage = true;
-    const trades::TradeImportResult imported =
-        trades::TradeImportRun(session).run(p, {[] { return true; }, [](const auto&) { return true; }});
+    const trades::TradeImportResult imported = trades::TradeImportRun(session, brokerage::importPricing())
+                                                   .run(p, {[] { return true; }, [](const auto&) { return true; }});
     ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message.text.toStdString();
     ASSERT_TRUE(imported.reader && imported.reader->validation);
     ASSERT_EQ(imported.reader->validation->transferred, day.size());

@@ -19,10 +19,11 @@ const ChildBody importing("trade-import", [] {
     s.vars.batchMode = true;
     countSqliteWrites();
     const QDate day = QDate::fromString(childArgument("day"), Qt::ISODate);
-    trades::TradeImportRun(s).run(
-        demo::DayRoad::tradeImport(day, childArgument("file"), childArgument("work")),
-        {[] { return true; }, [](const auto&) { return true; }}, [](const QString&) { killPoint(); },
-        [](qint64, qint64) { killPoint(); });
+    trades::TradeImportRun(s, trades::ImportPricing::none())
+        .run(
+            demo::DayRoad::tradeImport(day, childArgument("file"), childArgument("work")),
+            {[] { return true; }, [](const auto&) { return true; }}, [](const QString&) { killPoint(); },
+            [](qint64, qint64) { killPoint(); });
 });
 
 class KilledImportDayTest : public DemoBillsTest {

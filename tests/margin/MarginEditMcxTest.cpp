@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
-#include "demo/MarginFiles.h"
+#include "demo/margins/MarginFiles.h"
 #include "margin/MarginFileImport.h"
 #include "margin/screens/MarginEditMCX.h"
 #include "platform/grids/Grid.h"

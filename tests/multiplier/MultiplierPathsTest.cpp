@@ -14,7 +14,6 @@
 #include "platform/reports/ReportSite.h"
 #include "reports/positions/ActualPosition.h"
 #include "reports/positions/ClientNetPosition.h"
-#include "trades/ImportHooks.h"
 #include "trades/TradeBook.h"
 #include "trades/editing/CfTradeFile.h"
 #include "trades/editing/TradeEditSave.h"
@@ -592,9 +591,8 @@ public:
         r.params.speedy = false;
         r.params.calculateBrokerage = true;
         r.params.workFolder = files.filePath(QStringLiteral("work"));
-        trades::setImportBrokerage(brokerage::importBrokerageHook());
-        const commodity::CommodityImportResult result = commodity::CommodityTradeImport(session).run(r);
-        trades::setImportBrokerage({});
+        const commodity::CommodityImportResult result =
+            commodity::CommodityTradeImport(session, brokerage::importPricing()).run(r);
         EXPECT_EQ(result.run.outcome, Outcome::Done);
         return amounts(
             QStringLiteral("SELECT SECURITYNAME, COALESCE(UNIT, 0), TRN_BROK FROM %1 WHERE CLIENTCODE = 'C1'")

@@ -2,10 +2,10 @@
 
 #include "Modal.h"
 #include "TestDatabase.h"
+#include "common/FrameRepairs.h"
 #include "common/PasswordHash.h"
 #include "shell/Credentials.h"
 #include "shell/StartUp.h"
-#include "upgrade/FrameRepairs.h"
 
 #include <QFile>
 
@@ -38,7 +38,7 @@ class ShellSession : public DatabaseTest {
 protected:
     void SetUp() override {
         shell::runStartUp(session);
-        upgrade::repairForLogIn(session);
+        repairForLogIn(session);
     }
 
     // A user of USERFILE with a salted hash of `password`; NULL columns where

@@ -2,13 +2,13 @@
 #include "TestDatabase.h"
 #include "common/Dictionary.h"
 #include "common/Parameters.h"
+#include "common/ProtectedValues.h"
 #include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
 #include "shell/StartUp.h"
-#include "upgrade/DeclaredSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +216,7 @@ TEST_F(StartUpTest, EveryPasswordOfTheEarlierFormIsRewrittenInItsPlace) {
     insert(tables::CUBATCH_PATH, {{"EXCH", "NSE"}, {"CUFTP_PWD", test::kEarlierForm}});
     EXPECT_THROW(GetSmtpPassword(session), secrets::SecretError);
 
-    runStartUp(session, upgrade::declaredSteps());
+    runStartUp(session, {protectedValuesInTheirPlace()});
     for (const places::Column& c : places::kColumns) {
         const QStringList stored =
             rows(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.column), table(QLatin1String(c.table))));

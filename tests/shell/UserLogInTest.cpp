@@ -189,7 +189,7 @@ TEST_F(LogInTest, OldClearTextPasswordsBecomeHashes) {
     db().dialect().dropColumn(db(), owner(), QStringLiteral("USERFILE"), QStringLiteral("PASSWRD1"));
     db().execute(QStringLiteral("UPDATE %1 SET PASSWRD = 'secret9'").arg(table("USERFILE")));
     insert("USERFILE", {{"USERID", "OLD"}, {"PASSWRD", QVariant()}, {"RECORDID", "01"}});
-    upgrade::repairForLogIn(session);
+    repairForLogIn(session);
     EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
     const QString stored =
         value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString();
@@ -246,8 +246,8 @@ TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHo
                             {"PASSWRD", r.clear ? QVariant(QString::fromLatin1(r.clear)) : QVariant()},
                             {"PASSWRD1", r.password.isNull() ? QVariant() : QVariant(r.password)},
                             {"RECORDID", QString::fromLatin1(r.level)}});
-    upgrade::repairForLogIn(session);
-    upgrade::repairForLogIn(session);  // a second run finds nothing to do
+    repairForLogIn(session);
+    repairForLogIn(session);  // a second run finds nothing to do
     EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
     for (const auto& r : rows) {
         const QString user = QString::fromLatin1(r.user);
@@ -282,7 +282,7 @@ TEST_F(LogInTest, AMachineWithALongHostNameLogsInAndOut) {
     db().dialect().addColumn(db(), owner(), QStringLiteral("USERFILE"),
                              db::parseColumnDef(QStringLiteral("MACHINEIP VARCHAR2(100)")));
     runStartUp(session);
-    upgrade::repairForLogIn(session);
+    repairForLogIn(session);
     const Machine cloud{
         QStringLiteral("10.20.30.40"),
         QStringLiteral("ip-10-20-30-40.ap-south-1.compute.internal.backoffice.broker-name.example.co.in."

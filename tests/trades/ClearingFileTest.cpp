@@ -1,6 +1,6 @@
 #include "ClearingFixture.h"
 #include "DataCase.h"
-#include "demo/OrderLogFile.h"
+#include "demo/files/OrderLogFile.h"
 #include "trades/readers/ClearingLayout.h"
 
 #include <QFile>

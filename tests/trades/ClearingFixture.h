@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TradeFixture.h"
-#include "demo/ClearingTradeFile.h"
+#include "demo/files/ClearingTradeFile.h"
 #include "trades/DayTable.h"
 
 namespace velto::test {
@@ -53,7 +53,7 @@ protected:
     }
 
     trades::TradeImportResult import(const trades::ImportParams& p, bool ok = true) {
-        return trades::TradeImportRun(session).run(p, answering(ok));
+        return trades::TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(ok));
     }
 
     QString day(const QString& exchange = QStringLiteral("NSE")) {

@@ -90,8 +90,8 @@ TEST_F(ClearingTr01LinesTest, ABlankClientAsksAboutTheStagedTradesAndRefusalsSta
         asked = v.message == QLatin1String("Blank Client Code Exist! Transfer is Cancelled");
         return true;
     };
-    const auto blank =
-        trades::TradeImportRun(session).run(lines(write({nobody}, QStringLiteral("NSE_TR01.csv"))), questions);
+    const auto blank = trades::TradeImportRun(session, trades::ImportPricing::none())
+                           .run(lines(write({nobody}, QStringLiteral("NSE_TR01.csv"))), questions);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(blank.committed);
     EXPECT_EQ(bookRows(), 0);

@@ -14,7 +14,7 @@ protected:
         trades::ImportParams p = params(path);
         p.fileType = type;
         p.userIdWiseTransfer = layoutB;
-        return TradeImportRun(session).run(p, answering(true));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     }
     qint64 staged(const QString& where) { return count(trades::tradeDayTable(QStringLiteral("NSE"), kDay), where); }
 };

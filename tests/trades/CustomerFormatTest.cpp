@@ -46,10 +46,12 @@ TEST_F(CustomerFormatTest, EachFormatStagesMapsAndWaitsAndTheSameFileAgainStages
             // Two identical lines are two trades.
             const QString path =
                 fileOf(f, {f.line("CL001", true, 3), f.line("CL001", true, 3), f.line("CL002", false, 2)}, end);
-            const auto first = TradeImportRun(session).run(paramsOf(f, path), answering(true));
+            const auto first =
+                TradeImportRun(session, trades::ImportPricing::none()).run(paramsOf(f, path), answering(true));
             ASSERT_TRUE(first.committed) << first.message.text.toStdString();
             EXPECT_EQ(first.procedure, QString::fromLatin1(f.procedure));
-            const auto again = TradeImportRun(session).run(paramsOf(f, path), answering(true));
+            const auto again =
+                TradeImportRun(session, trades::ImportPricing::none()).run(paramsOf(f, path), answering(true));
             ASSERT_TRUE(again.committed) << again.message.text.toStdString();
             EXPECT_EQ(again.reader->imported, 0);
             EXPECT_EQ(again.reader->rejected, 3);
@@ -79,8 +81,10 @@ TEST_F(CustomerFormatTest, FillsAreNumberedFromTheGeneralSequenceAsTheyAreStaged
         const bool fills = f.type == FileType::Gej;
         const qint64 before = nextSerial();
         for (const int lots : {3, 4}) {
-            const auto result = TradeImportRun(session).run(
-                paramsOf(f, fileOf(f, {f.line("CL001", true, lots), f.line("CL002", false, lots)})), answering(true));
+            const auto result =
+                TradeImportRun(session, trades::ImportPricing::none())
+                    .run(paramsOf(f, fileOf(f, {f.line("CL001", true, lots), f.line("CL002", false, lots)})),
+                         answering(true));
             ASSERT_TRUE(result.committed) << result.message.text.toStdString();
         }
         const qint64 after = nextSerial();
@@ -109,9 +113,10 @@ TEST_F(CustomerFormatTest, LotsComeFromTheContractAndAnUnknownContractIsAThousan
                                      {"EXPIRYDATE", kExpiry},
                                      {"COMULTIPLIER", 0.01},
                                      {"MKTLOT", 100000}});
-        const auto result = TradeImportRun(session).run(
-            paramsOf(f, fileOf(f, {f.line("CL001", true, 2, "JPYINR"), f.line("CL001", false, 2, "GBPINR")})),
-            answering(true));
+        const auto result =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsOf(f, fileOf(f, {f.line("CL001", true, 2, "JPYINR"), f.line("CL001", false, 2, "GBPINR")})),
+                     answering(true));
         ASSERT_TRUE(result.committed) << result.message.text.toStdString();
         EXPECT_EQ(staged(f, QStringLiteral("SYMBOL = 'JPYINR' AND TRN_QTY = 200000")), 1);
         EXPECT_EQ(staged(f, QStringLiteral("SYMBOL = 'GBPINR' AND TRN_QTY = -2000 AND MULTIPLIER = 1")), 1);
@@ -136,8 +141,8 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        const auto result =
-            TradeImportRun(session).run(paramsOf(us, fileOf(us, {us.line("CL001", true, 1), c.line})), answering(true));
+        const auto result = TradeImportRun(session, trades::ImportPricing::none())
+                                .run(paramsOf(us, fileOf(us, {us.line("CL001", true, 1), c.line})), answering(true));
         EXPECT_FALSE(result.committed);
         ASSERT_TRUE(result.reader);
         ASSERT_EQ(result.reader->badLines.count(), 1) << result.message.text.toStdString();
@@ -149,8 +154,8 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
         SCOPED_TRACE(f.procedure);
         QString other = f.line("CL001", true, 1);
         other.replace(QStringLiteral("26/03/"), QStringLiteral("27/03/"));
-        const auto result =
-            TradeImportRun(session).run(paramsOf(f, fileOf(f, {f.line("CL001", true, 2), other})), answering(true));
+        const auto result = TradeImportRun(session, trades::ImportPricing::none())
+                                .run(paramsOf(f, fileOf(f, {f.line("CL001", true, 2), other})), answering(true));
         EXPECT_EQ(result.message.text, QStringLiteral("File Doesn't belong to given date"));
         EXPECT_FALSE(result.committed);
     }
@@ -174,8 +179,9 @@ TEST_F(CustomerFormatTest, FillsTakeTheTerminalsClientThenTheAccountAndKeepToThe
                   {"RECORDTYPE", "V"},
                   {"BRANCHCODE", "CL001"},
                   {"CLIENTID", "PRO01"}});
-        const auto result = TradeImportRun(session).run(
-            paramsOf(*f, fileOf(*f, {f->line("777", true, 3), f->line("CL001", true, 3)})), answering(true));
+        const auto result =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsOf(*f, fileOf(*f, {f->line("777", true, 3), f->line("CL001", true, 3)})), answering(true));
         ASSERT_TRUE(result.committed) << result.message.text.toStdString();
         EXPECT_EQ(result.message.text, QStringLiteral("File Successfully Imported"));
         EXPECT_EQ(result.reader->imported, 2);

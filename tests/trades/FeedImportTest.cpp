@@ -96,7 +96,7 @@ protected:
         trades::ImportParams p = params(path);
         p.fileType = type;
         p.batchMode = batch;
-        return TradeImportRun(session).run(p, answering(true));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     }
     QString day() const { return trades::tradeDayTable(QStringLiteral("NSE"), kDay); }
 };

@@ -2,7 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "trades/DayTable.h"
-#include "trades/ImportHooks.h"
+#include "trades/ImportPricing.h"
 #include "trades/TradeImportRun.h"
 
 #include <QRegularExpression>
@@ -113,7 +113,8 @@ TEST_P(RunProtocolTest, FlagsAndTransaction) {
     int asked = 0;
     const trades::ImportQuestions questions{[&] { return ++asked, s.answer; },
                                             [&](const trades::ValidationResult&) { return ++asked, s.answer; }};
-    const trades::TradeImportResult result = trades::TradeImportRun(session).run(p, questions);
+    const trades::TradeImportResult result =
+        trades::TradeImportRun(session, trades::ImportPricing::none()).run(p, questions);
     EXPECT_EQ(result.outcome, s.outcome);
     EXPECT_EQ(result.committed, s.committed);
     EXPECT_EQ(result.impFlag, s.impFlag);
@@ -149,18 +150,18 @@ TEST_F(ImportRunTest, TheBrokerageRecalculationFollowsTheTransaction) {
         bool inTransaction;
     };
     std::vector<Call> calls;
-    trades::setBrokerageRecalculation([&](Session& s, const trades::BrokerageRecalculationRequest& request) {
+    trades::ImportPricing recalculating;
+    recalculating.recalculation = [&](Session& s, const trades::BrokerageRecalculationRequest& request) {
         calls.push_back({request, s.db().inTransaction()});
-    });
+    };
     ImportParams p = params(writeFile({trade(1, QStringLiteral("CL001"))}));
     p.fileType = FileType::AdminNotis;
-    trades::TradeImportRun(session).run(p);
+    trades::TradeImportRun(session, recalculating).run(p);
     ImportParams refused = p;
     refused.proCode.clear();
-    trades::TradeImportRun(session).run(refused);
+    trades::TradeImportRun(session, recalculating).run(refused);
     p.exchange = QStringLiteral("BSE");
-    trades::TradeImportRun(session).run(p);
-    trades::setBrokerageRecalculation({});
+    trades::TradeImportRun(session, recalculating).run(p);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FALSE(calls[0].inTransaction);
     EXPECT_EQ(calls[0].request.exchange, QStringLiteral("NSE"));
@@ -179,8 +180,8 @@ TEST_F(ImportRunTest, ASecondImportOfTheExchangeIsRefused) {
     if (testEngine() == db::Engine::Sqlite)  // its writer's lock: no need to wait the half minute
         db().execute(QStringLiteral("PRAGMA busy_timeout = 200"));
     ASSERT_TRUE(other->dialect().tryLock(*other, QStringLiteral("trades:NSE")));
-    const trades::TradeImportResult result =
-        trades::TradeImportRun(session).run(params(writeFile({trade(1, QStringLiteral("CL001"))})));
+    const trades::TradeImportResult result = trades::TradeImportRun(session, trades::ImportPricing::none())
+                                                 .run(params(writeFile({trade(1, QStringLiteral("CL001"))})));
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_TRUE(result.impFlag);
     EXPECT_EQ(result.message.text, QStringLiteral("Trade Import of NSE is in progress on another workstation!"));
@@ -205,21 +206,20 @@ TEST_F(ImportRunTest, TheImportBrokeragePricesTheRowsTheBookTakes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool preparedOutside = false, pricedInside = false;
-        trades::setImportBrokerage(
-            {[&](Session& s) { preparedOutside = !s.db().inTransaction(); },
-             [&](Session& s, const trades::TradeScope& scope) {
-                 pricedInside = s.db().inTransaction();
-                 s.db().execute(
-                     QStringLiteral("UPDATE %1 SET TRN_BROK = 7.5 WHERE %2").arg(scope.sql(s), scope.where()),
-                     scope.params());
-             }});
+        trades::ImportPricing pricing;
+        pricing.brokerage = {
+            [&](Session& s) { preparedOutside = !s.db().inTransaction(); },
+            [&](Session& s, const trades::TradeScope& scope) {
+                pricedInside = s.db().inTransaction();
+                s.db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = 7.5 WHERE %2").arg(scope.sql(s), scope.where()),
+                               scope.params());
+            }};
         db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
                      {QString::fromLatin1(c.transferToMain)});
         ImportParams p = params(writeFile({trade(1, QStringLiteral("CL001"))}));
         p.calculateBrokerage = c.ticked;
         p.batchMode = true;
-        const trades::TradeImportResult result = trades::TradeImportRun(session).run(p);
-        trades::setImportBrokerage({});
+        const trades::TradeImportResult result = trades::TradeImportRun(session, pricing).run(p);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_TRUE(preparedOutside);
         EXPECT_EQ(pricedInside, c.ticked);

@@ -26,7 +26,8 @@ TEST_F(LineTradeImportTest, EveryLayoutImportsThroughTheRunAndBooksNothingTwice)
         const QStringList lines{s.trade(1, QStringLiteral("CL001")), s.trade(2, QStringLiteral("CL002"), false, 3),
                                 s.trade(1, QStringLiteral("CL001")), QString()};
         const QString path = writeLines(lines, QString::fromLatin1(s.procedure) + QStringLiteral(".txt"));
-        const auto first = TradeImportRun(session).run(paramsFor(s, path), answering(true));
+        const auto first =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, path), answering(true));
         ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
         EXPECT_EQ(first.procedure, QString::fromLatin1(s.procedure));
         ASSERT_TRUE(first.reader && first.reader->validation);
@@ -40,7 +41,8 @@ TEST_F(LineTradeImportTest, EveryLayoutImportsThroughTheRunAndBooksNothingTwice)
         EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -3000")) +
                       count(tables::CUCTRNMAST, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -3000")),
                   1);
-        const auto again = TradeImportRun(session).run(paramsFor(s, path), answering(true));
+        const auto again =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, path), answering(true));
         ASSERT_EQ(again.outcome, Outcome::Done) << again.message.text.toStdString();
         EXPECT_EQ(again.reader->imported, 0);
         EXPECT_EQ(again.reader->rejected, 3);
@@ -60,7 +62,8 @@ TEST_F(LineTradeImportTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
             s.trade(4, QStringLiteral("CL001"), true, 2, {{s.userId, QStringLiteral("ABCDEFGHIJKLM")}}),
         };
         const QString path = writeLines(lines, QString::fromLatin1(s.procedure) + QStringLiteral("-bad.txt"));
-        const auto result = TradeImportRun(session).run(paramsFor(s, path), answering(true));
+        const auto result =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, path), answering(true));
         EXPECT_FALSE(result.committed);
         EXPECT_TRUE(result.impFlag);
         EXPECT_TRUE(result.message.text.startsWith(QLatin1String("Nothing is imported: 4 line(s)")))
@@ -89,16 +92,19 @@ TEST_F(LineTradeImportTest, AFileOfAnotherDayOrNoneIsRefused) {
         const QString path = writeLines(
             {s.trade(1, QStringLiteral("CL001"), true, 2, {{s.date, QStringLiteral("27 MAR 2012 10:00:00")}}),
              s.trade(2, QStringLiteral("CL001"))});
-        const auto other = TradeImportRun(session).run(paramsFor(s, path), answering(true));
+        const auto other =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, path), answering(true));
         EXPECT_EQ(other.message.text, QStringLiteral("File Doesn't belong to given date"));
         EXPECT_EQ(other.message.title, QStringLiteral("Message"));
-        const auto none = TradeImportRun(session).run(paramsFor(s, QString()), answering(true));
+        const auto none =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, QString()), answering(true));
         EXPECT_EQ(none.message.text, QStringLiteral("Specify the file to import."));
         // A file of another layout, one line or more, is named so: not empty,
         // not of another day.
         for (const QStringList& lines : {QStringList{"5,11,USDINR"}, QStringList{"", "5,11,USDINR", "6,11,EURINR"}}) {
             const QString foreign = writeLines(lines, QStringLiteral("foreign.txt"));
-            const auto refused = TradeImportRun(session).run(paramsFor(s, foreign), answering(true));
+            const auto refused =
+                TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, foreign), answering(true));
             EXPECT_EQ(refused.message.text,
                       QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has 3 field(s), the layout %4.")
                           .arg(foreign, trades::fileTypeCaption(s.type).trimmed())
@@ -123,8 +129,8 @@ TEST_F(LineTradeImportTest, TerminalFiltersCompareStrippedOrStoredCodesOfTheirEx
         const LayoutSample& s =
             *std::find_if(layoutSamples().begin(), layoutSamples().end(),
                           [&](const LayoutSample& l) { return qstrcmp(l.procedure, c.procedure) == 0; });
-        const auto result = TradeImportRun(session).run(paramsFor(s, writeLines({s.trade(1, QStringLiteral("CL001"))})),
-                                                        answering(false));
+        const auto result = TradeImportRun(session, trades::ImportPricing::none())
+                                .run(paramsFor(s, writeLines({s.trade(1, QStringLiteral("CL001"))})), answering(false));
         ASSERT_TRUE(result.reader) << result.message.text.toStdString();
         EXPECT_EQ(result.reader->imported, c.imported);
         EXPECT_EQ(result.reader->rejected, 0);
@@ -141,11 +147,11 @@ TEST_F(LineTradeImportTest, NotisForBseWithJovStagesInBseTableAndKnowsItsTradesA
     auto p = paramsFor(notis, path);
     p.exchange = QStringLiteral("BSE");
     p.jov = true;
-    const auto first = TradeImportRun(session).run(p, answering(true));
+    const auto first = TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
     EXPECT_EQ(first.reader->imported, 2);  // the same trade number at another time is another trade
     EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("BSE"), kDay), QStringLiteral("EXCHANGE = 'BSE'")), 2);
-    const auto again = TradeImportRun(session).run(p, answering(true));
+    const auto again = TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     EXPECT_EQ(again.reader->imported, 0);
     EXPECT_EQ(again.reader->rejected, 2);
 }
@@ -157,11 +163,12 @@ TEST_F(LineTradeImportTest, BackOfficeFileStagesPerExchange) {
         writeLines({corvex.trade(1, QStringLiteral("CL001")), corvex.trade(2, QStringLiteral("CL002"))});
     auto p = paramsFor(corvex, path);
     p.exchange = QStringLiteral("USE");
-    const auto use = TradeImportRun(session).run(p, answering(true));
+    const auto use = TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     ASSERT_EQ(use.outcome, Outcome::Done) << use.message.text.toStdString();
     EXPECT_EQ(use.reader->imported, 2);
     EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("USE"), kDay), QStringLiteral("EXCHANGE = 'USE'")), 2);
-    const auto nse = TradeImportRun(session).run(paramsFor(corvex, path), answering(true));
+    const auto nse =
+        TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(corvex, path), answering(true));
     EXPECT_EQ(nse.reader->imported, 2);
     EXPECT_EQ(nse.reader->rejected, 0);
 }
@@ -171,7 +178,8 @@ TEST_F(LineTradeImportTest, NotisReverseCodesOfTheFirmComeFromItsOwnTable) {
     const LayoutSample& notis = layoutSamples()[3];
     ASSERT_STREQ(notis.procedure, "FOimportTXT_Notis");
     const QString path = writeLines({notis.trade(1, QStringLiteral("CL001")), notis.trade(2, QStringLiteral("CL002"))});
-    const auto missing = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
+    const auto missing =
+        TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(notis, path), answering(true));
     EXPECT_EQ(missing.outcome, Outcome::Failed);
     EXPECT_TRUE(missing.message.text.contains(QLatin1String("A table is missing from the company database")))
         << missing.message.text.toStdString();
@@ -180,7 +188,8 @@ TEST_F(LineTradeImportTest, NotisReverseCodesOfTheFirmComeFromItsOwnTable) {
                      .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));
     db().execute(QStringLiteral("INSERT INTO %1 VALUES ('CL001', 'NSE', 'RV9')")
                      .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));
-    const auto found = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
+    const auto found =
+        TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(notis, path), answering(true));
     ASSERT_EQ(found.outcome, Outcome::Done) << found.message.text.toStdString();
     const QString day = trades::tradeDayTable(QStringLiteral("NSE"), kDay);
     EXPECT_EQ(count(day, QStringLiteral("ORGCLIENTID = 'CL001' AND REVERSECODE = 'RV9'")), 1);
@@ -197,8 +206,8 @@ TEST_F(LineTradeImportTest, SingleTerminalReverseCodesOfTheFirmAndTheClientCount
     auto p = paramsFor(txt, path);
     p.calculateBrokerage = true;
     qint64 shown = -1;
-    const auto result =
-        TradeImportRun(session).run(p, answering(true), {}, [&](qint64 imported, qint64) { shown = imported; });
+    const auto result = TradeImportRun(session, trades::ImportPricing::none())
+                            .run(p, answering(true), {}, [&](qint64 imported, qint64) { shown = imported; });
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.reader->validation->message, QStringLiteral("Blank Client Code Exist! Transfer is Cancelled"));
     EXPECT_EQ(shown, 2);  // the waiting rows' two known clients
@@ -208,9 +217,10 @@ TEST_F(LineTradeImportTest, SingleTerminalReverseCodesOfTheFirmAndTheClientCount
 
     // A client code with two reverse codes stops the run; nothing of it stays.
     terminal({{"BRANCHCODE", "CL001"}, {"BROKERCODE", "RV2"}});
-    const auto twice = TradeImportRun(session).run(
-        paramsFor(txt, writeLines({txt.trade(4, QStringLiteral("CL001"))}, QStringLiteral("more.txt"))),
-        answering(true));
+    const auto twice =
+        TradeImportRun(session, trades::ImportPricing::none())
+            .run(paramsFor(txt, writeLines({txt.trade(4, QStringLiteral("CL001"))}, QStringLiteral("more.txt"))),
+                 answering(true));
     EXPECT_EQ(twice.outcome, Outcome::Failed);
     EXPECT_FALSE(twice.committed);
     EXPECT_EQ(count(day), 3);

@@ -13,7 +13,7 @@ const QString kTrailer = QStringLiteral("TOTAL TRADES,3");
 class McxGreekFileTest : public McxFixture {
 protected:
     trades::TradeImportResult import(const QString& path, bool ok = true) {
-        return TradeImportRun(session).run(mcxParams(greek(), path), answering(ok));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(mcxParams(greek(), path), answering(ok));
     }
 };
 
@@ -118,7 +118,7 @@ TEST_F(McxGreekFileTest, TheLoaderPassesOverTheTrailerAloneWhateverItsForm) {
         clearDay();
         trades::ImportParams p = mcxParams(s, writeLines(c.lines));
         p.speedy = true;
-        const auto result = TradeImportRun(session).run(p, answering(true));
+        const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
         EXPECT_EQ(result.committed, c.imports) << result.message.text.toStdString();
         EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG = 'Y'")), c.imports ? 2 : 0);
         if (!c.imports) {
@@ -139,7 +139,7 @@ TEST_F(McxGreekFileTest, TheLoaderPathStagesMapsAndTransfersOnceAndAbortsOnAReje
     const auto run = [&](const QString& path, bool ok = true) {
         trades::ImportParams p = mcxParams(s, path);
         p.speedy = true;
-        return TradeImportRun(session).run(p, answering(ok));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(ok));
     };
     const QString path =
         writeLines({s.trade(1, QStringLiteral("CL001")),

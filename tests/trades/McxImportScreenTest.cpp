@@ -1,5 +1,5 @@
 #include "McxFixture.h"
-#include "trades/ImportHooks.h"
+#include "trades/ImportPricing.h"
 #include "trades/screens/FrmFAndOTradeImport.h"
 
 #include <QCheckBox>
@@ -72,7 +72,7 @@ TEST_F(McxImportScreenTest, EveryMcxOptionOfTheScreenImportsItsFile) {
         clearDay();
         if (c.noCtcl)
             terminalWithoutCtcl(true);
-        FrmFAndOTradeImport w(session);
+        FrmFAndOTradeImport w(session, trades::ImportPricing::none());
         fill(w, c.sample, c.option, c.speedy);
         dialogs.messages.clear();
         dialogs.answers.push_back(ui::Answer::Cancel);
@@ -102,13 +102,13 @@ TEST_F(McxImportScreenTest, EveryMcxOptionOfTheScreenImportsItsFile) {
 // readers have no such pass.
 TEST_F(McxImportScreenTest, TheCountBoxesAndTheClientTheRejectedBoxNames) {
     const QString book = session.table(tables::CUTRNMAST);
-    trades::setImportBrokerage(
-        {[](Session&) {},
-         [](Session& s, const trades::TradeScope& scope) {
-             s.db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = 7.5 WHERE %2").arg(scope.sql(s), scope.where()),
-                            scope.params());
-         }});
-    const auto detach = qScopeGuard([] { trades::setImportBrokerage({}); });
+    trades::ImportPricing pricing;
+    pricing.brokerage = {
+        [](Session&) {},
+        [](Session& s, const trades::TradeScope& scope) {
+            s.db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = 7.5 WHERE %2").arg(scope.sql(s), scope.where()),
+                           scope.params());
+        }};
     const struct {
         const char* what;
         const LayoutSample& sample;
@@ -140,7 +140,7 @@ TEST_F(McxImportScreenTest, TheCountBoxesAndTheClientTheRejectedBoxNames) {
                                        {"TRN_SLNO", serial},
                                        {"CLIENTCODE", QString::fromLatin1(code)},
                                        {"TRN_BROK", 0}});
-        FrmFAndOTradeImport w(session);
+        FrmFAndOTradeImport w(session, pricing);
         fill(w, c.sample, c.option, c.speedy);
         w.Check1->setChecked(c.brokerage);
         w.Text4->setText(QStringLiteral("7"));

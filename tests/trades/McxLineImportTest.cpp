@@ -17,7 +17,7 @@ protected:
     }
     qint64 books() { return bookRows() + count(tables::CUCTRNMAST); }
     trades::TradeImportResult import(const LayoutSample& s, const QString& path, bool ok = true) {
-        return TradeImportRun(session).run(mcxParams(s, path), answering(ok));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(mcxParams(s, path), answering(ok));
     }
 };
 
@@ -291,7 +291,7 @@ TEST_F(McxLineImportTest, ABlankClientCodeStagesOrRollsBackAsTheReaderDoes) {
             asked = v.message == QLatin1String("Blank Client Code Exist! Transfer is Cancelled");
             return true;
         };
-        const auto result = TradeImportRun(session).run(mcxParams(s, path), questions);
+        const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(mcxParams(s, path), questions);
         EXPECT_EQ(bookRows(), 0);
         if (keeps) {
             EXPECT_TRUE(asked);
@@ -300,7 +300,7 @@ TEST_F(McxLineImportTest, ABlankClientCodeStagesOrRollsBackAsTheReaderDoes) {
             EXPECT_EQ(mcxRows(QStringLiteral("CLIENTCODE = 'CL001'")), 1);
             trades::ImportParams batch = mcxParams(s, path);
             batch.batchMode = true;
-            const auto unattended = TradeImportRun(session).run(batch);
+            const auto unattended = TradeImportRun(session, trades::ImportPricing::none()).run(batch);
             EXPECT_TRUE(unattended.impFlag);
             EXPECT_TRUE(unattended.failed());
         } else {
@@ -378,7 +378,7 @@ TEST_F(McxLineImportTest, TheDailyBatchImportsTheExchangesFileUnattendedAndGoesO
     p.fileType = trades::FileType::FtpFile;
     p.speedy = false;
     p.batchMode = true;
-    const auto result = TradeImportRun(session).run(p);
+    const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(p);
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_FALSE(result.failed());
     EXPECT_EQ(result.procedure, QStringLiteral("mcximportCSV"));

@@ -35,7 +35,7 @@ protected:
         return p;
     }
     trades::TradeImportResult import(const QString& path, bool ok = true) {
-        return TradeImportRun(session).run(speedy(path), answering(ok));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(speedy(path), answering(ok));
     }
     // A line as the exchange may write it, every field in quotes.
     QString quoted(const QString& line) const {
@@ -87,7 +87,7 @@ TEST_F(McxSpeedyImportTest, TradesKeptAtTheBlankClientQuestionWaitForTheNextRun)
         asked = v.message == QLatin1String("Blank Client Code Exist! Transfer is Cancelled");
         return true;
     };
-    const auto kept = TradeImportRun(session).run(speedy(path), questions);
+    const auto kept = TradeImportRun(session, trades::ImportPricing::none()).run(speedy(path), questions);
     EXPECT_TRUE(asked);
     ASSERT_TRUE(kept.committed) << kept.message.text.toStdString();
     EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG IS NULL")), 2);
@@ -204,7 +204,7 @@ TEST_F(McxSpeedyImportTest, TheMemberMastersClientComesFirst) {
         clearDay();
         trades::ImportParams p = speedy(path);
         p.basis = basis;
-        ASSERT_TRUE(TradeImportRun(session).run(p, answering(true)).committed);
+        ASSERT_TRUE(TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true)).committed);
         // User 777's terminal row does not replace the member's client; the
         // file's code does where no terminal row names one, by actual code.
         EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE FROM %1 ORDER BY TRADENO").arg(table(mcxDay()))),

@@ -1,4 +1,4 @@
-#include "demo/NseTradeFile.h"
+#include "demo/files/NseTradeFile.h"
 
 #include <gtest/gtest.h>
 

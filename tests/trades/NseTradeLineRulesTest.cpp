@@ -139,7 +139,8 @@ TEST_F(NseTradeLineRulesTest, EverySpoiledLineRefusesTheFileByLineAndFieldWhiche
             SCOPED_TRACE(std::string(c.what) + (speedy ? " (speedy)" : " (line by line)"));
             ++tried;
             const QString path = writeLines(c.lines(*this), QStringLiteral("spoiled.txt"), c.end);
-            const auto result = TradeImportRun(session).run(paramsBy(speedy, path), answering(true));
+            const auto result =
+                TradeImportRun(session, trades::ImportPricing::none()).run(paramsBy(speedy, path), answering(true));
             EXPECT_FALSE(result.committed);
             EXPECT_TRUE(result.impFlag);
             ASSERT_TRUE(result.reader) << result.message.text.toStdString();
@@ -168,22 +169,27 @@ TEST_F(NseTradeLineRulesTest, ATradeNumberTheDayAlreadyGivesAnotherClientRefuses
     for (const bool speedy : {false, true}) {
         SCOPED_TRACE(speedy ? "speedy" : "line by line");
         emptyTheDay();
-        const auto first = TradeImportRun(session).run(
-            paramsBy(speedy, writeLines({line(1, QStringLiteral("CL001"))}, QStringLiteral("a.txt"))), answering(true));
+        const auto first =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsBy(speedy, writeLines({line(1, QStringLiteral("CL001"))}, QStringLiteral("a.txt"))),
+                     answering(true));
         ASSERT_TRUE(first.committed) << first.message.text.toStdString();
         // The other side of the same trade is the member's other client: both are booked.
-        const auto otherSide = TradeImportRun(session).run(
-            paramsBy(speedy, writeLines({line(1, QStringLiteral("CL001")),
-                                         line(1, QStringLiteral("CL002"), {{12, "2"}, {21, "1100000000000555"}})},
-                                        QStringLiteral("b.txt"))),
-            answering(true));
+        const auto otherSide =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsBy(speedy,
+                              writeLines({line(1, QStringLiteral("CL001")),
+                                          line(1, QStringLiteral("CL002"), {{12, "2"}, {21, "1100000000000555"}})},
+                                         QStringLiteral("b.txt"))),
+                     answering(true));
         ASSERT_TRUE(otherSide.committed) << otherSide.message.text.toStdString();
         EXPECT_EQ(otherSide.reader->imported, 1);
         EXPECT_EQ(otherSide.reader->rejected, 1);
-        const auto clash = TradeImportRun(session).run(
-            paramsBy(speedy, writeLines({line(1, QStringLiteral("CL002"), {{21, "1100000000000999"}})},
-                                        QStringLiteral("c.txt"))),
-            answering(true));
+        const auto clash =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsBy(speedy, writeLines({line(1, QStringLiteral("CL002"), {{21, "1100000000000999"}})},
+                                                 QStringLiteral("c.txt"))),
+                     answering(true));
         EXPECT_FALSE(clash.committed);
         ASSERT_TRUE(clash.reader);
         ASSERT_EQ(clash.reader->badLines.count(), 1);
@@ -214,8 +220,8 @@ TEST_F(NseTradeLineRulesTest, BothReadersStageTheSameRowsOfOneFile) {
     for (const bool speedy : {false, true}) {
         SCOPED_TRACE(speedy ? "speedy" : "line by line");
         emptyTheDay();
-        const auto result = TradeImportRun(session).run(
-            paramsBy(speedy, writeLines(lines, QStringLiteral("sound.txt"))), answering(true));
+        const auto result = TradeImportRun(session, trades::ImportPricing::none())
+                                .run(paramsBy(speedy, writeLines(lines, QStringLiteral("sound.txt"))), answering(true));
         ASSERT_TRUE(result.committed) << result.message.text.toStdString();
         EXPECT_EQ(result.reader->imported, 5);
         (speedy ? bySpeedy : byLine) = staged();
@@ -234,7 +240,8 @@ TEST_F(NseTradeLineRulesTest, AnEmptyOrHeadingOnlyFileSaysItIsEmpty) {
             SCOPED_TRACE(std::string(speedy ? "speedy " : "line by line ") +
                          lines.join(QLatin1Char('/')).toStdString());
             const QString path = writeLines(lines, QStringLiteral("empty.txt"));
-            const auto result = TradeImportRun(session).run(paramsBy(speedy, path), answering(true));
+            const auto result =
+                TradeImportRun(session, trades::ImportPricing::none()).run(paramsBy(speedy, path), answering(true));
             EXPECT_FALSE(result.committed);
             EXPECT_TRUE(result.impFlag);
             EXPECT_EQ(result.message.text, files::emptyFileText(path));

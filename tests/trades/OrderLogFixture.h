@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TradeFixture.h"
-#include "demo/OrderLogFile.h"
+#include "demo/files/OrderLogFile.h"
 #include "platform/db/Identifier.h"
 #include "trades/positions/OrderFileImport.h"
 

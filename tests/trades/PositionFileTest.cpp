@@ -35,7 +35,7 @@ protected:
         const QString path = writeLines(lines, QStringLiteral("position%1.csv").arg(++files_), "\n");
         trades::ImportParams p = params(path);
         p.fileType = FileType::PositionFile;
-        return TradeImportRun(session).run(p, answering(true));
+        return TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
     }
     int files_ = 0;
 };

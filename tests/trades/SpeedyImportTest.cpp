@@ -19,7 +19,7 @@ TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) 
                                     yen};
     insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 102.5}});
     const QString path = writeFile(lines);
-    const auto result = TradeImportRun(session).run(params(path), answering(true));
+    const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(params(path), answering(true));
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_TRUE(result.committed);
     EXPECT_FALSE(result.impFlag);
@@ -34,14 +34,14 @@ TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) 
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("SYMBOL = 'USDJPY' AND REF_PRICE = 102.5")), 2);
 
     // The same file again books nothing, USDJPY included; grown by three trades, it books three.
-    const auto again = TradeImportRun(session).run(params(path), answering(true));
+    const auto again = TradeImportRun(session, trades::ImportPricing::none()).run(params(path), answering(true));
     EXPECT_EQ(again.reader->imported, 0);
     EXPECT_EQ(again.reader->rejected, 3);
     EXPECT_EQ(bookRows(), 6);
     lines << trade(4, QStringLiteral("CL001")) << trade(5, QStringLiteral("CL002"))
           << trade(6, QStringLiteral("CL002"));
-    const auto more =
-        TradeImportRun(session).run(params(writeFile(lines, QStringLiteral("grown.txt"))), answering(true));
+    const auto more = TradeImportRun(session, trades::ImportPricing::none())
+                          .run(params(writeFile(lines, QStringLiteral("grown.txt"))), answering(true));
     EXPECT_EQ(more.reader->imported, 3);
     EXPECT_EQ(more.reader->rejected, 3);
     EXPECT_EQ(bookRows(), 12);
@@ -49,7 +49,7 @@ TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) 
 
 TEST_F(SpeedyImportTest, CancelLeavesNothingOfTheRun) {
     const QString path = writeFile({trade(1, QStringLiteral("CL001"))});
-    const auto result = TradeImportRun(session).run(params(path), answering(false));
+    const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(params(path), answering(false));
     EXPECT_FALSE(result.committed);
     EXPECT_EQ(result.message.text, QStringLiteral("Trade Import is Cancelled!"));
     EXPECT_EQ(bookRows(), 0);
@@ -61,7 +61,7 @@ TEST_F(SpeedyImportTest, BlankClientCodeStagesWithoutTransferAndBatchFlagsIt) {
     const QString path = writeFile({trade(1, QStringLiteral("NOBODY"))});
     auto p = params(path);
     p.batchMode = true;
-    const auto result = TradeImportRun(session).run(p);
+    const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(p);
     EXPECT_TRUE(result.committed);
     EXPECT_TRUE(result.impFlag);
     ASSERT_TRUE(result.reader && result.reader->validation);
@@ -75,13 +75,13 @@ TEST_F(SpeedyImportTest, BlankClientCodeStagesWithoutTransferAndBatchFlagsIt) {
 TEST_F(SpeedyImportTest, ATradeLeftWaitingIsMappedAndBookedByTheNextRun) {
     auto p = params(writeFile({trade(1, QStringLiteral("NOBODY"))}));
     p.batchMode = true;
-    ASSERT_TRUE(TradeImportRun(session).run(p).committed);
+    ASSERT_TRUE(TradeImportRun(session, trades::ImportPricing::none()).run(p).committed);
     ASSERT_EQ(bookRows(), 0);
     insert(tables::CUPARTYMST, {{"PAR_CODE", "NOBODY"}, {"PAR_NAME", "Party NOBODY"}});
-    const auto next = TradeImportRun(session).run(
-        params(writeFile({trade(1, QStringLiteral("NOBODY")), trade(2, QStringLiteral("CL001"))},
-                         QStringLiteral("next.txt"))),
-        answering(true));
+    const auto next = TradeImportRun(session, trades::ImportPricing::none())
+                          .run(params(writeFile({trade(1, QStringLiteral("NOBODY")), trade(2, QStringLiteral("CL001"))},
+                                                QStringLiteral("next.txt"))),
+                               answering(true));
     ASSERT_TRUE(next.reader && next.reader->validation);
     EXPECT_EQ(next.reader->validation->outcome, trades::TransferOutcome::Transferred)
         << next.reader->validation->message.toStdString();
@@ -105,10 +105,11 @@ TEST_F(SpeedyImportTest, ReverseCodesByClientReachTheMirrorsOfItsFirms) {
         SCOPED_TRACE(c.company);
         session.vars.companyName = QString::fromLatin1(c.company);
         ++no;
-        const auto result = TradeImportRun(session).run(
-            params(writeFile({trade(no, QStringLiteral("CL001")), trade(no + 100, QStringLiteral("CL002"))},
-                             QStringLiteral("rev%1.txt").arg(no))),
-            answering(true));
+        const auto result =
+            TradeImportRun(session, trades::ImportPricing::none())
+                .run(params(writeFile({trade(no, QStringLiteral("CL001")), trade(no + 100, QStringLiteral("CL002"))},
+                                      QStringLiteral("rev%1.txt").arg(no))),
+                     answering(true));
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = ? AND CLIENTCODE = ? AND TRN_QTY = -2000"),
                         {no, QString::fromLatin1(c.mirror)}),
@@ -126,7 +127,7 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
     auto bad = trade(2, QStringLiteral("CL001"));
     bad.userId = QStringLiteral("USERID-FAR-TOO-LONG");
     const QString path = writeFile({trade(1, QStringLiteral("CL001")), bad});
-    const auto result = TradeImportRun(session).run(params(path), answering(true));
+    const auto result = TradeImportRun(session, trades::ImportPricing::none()).run(params(path), answering(true));
     EXPECT_TRUE(result.impFlag);
     EXPECT_FALSE(result.committed);
     // The loader's rejection reaches the message: its line and column.
@@ -154,10 +155,12 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
 TEST_F(SpeedyImportTest, RefusesAFileOfAnotherDayAndAMissingFile) {
     auto other = trade(1, QStringLiteral("CL001"));
     other.orderTime = QDateTime(kDay.addDays(1), QTime(9, 0));
-    const auto wrongDay = TradeImportRun(session).run(params(writeFile({other})), answering(true));
+    const auto wrongDay =
+        TradeImportRun(session, trades::ImportPricing::none()).run(params(writeFile({other})), answering(true));
     EXPECT_EQ(wrongDay.message.text, QStringLiteral("File Doesn't belong to given date"));
     EXPECT_FALSE(wrongDay.committed);
-    const auto missing = TradeImportRun(session).run(params(folder.filePath(QStringLiteral("none.txt"))));
+    const auto missing =
+        TradeImportRun(session, trades::ImportPricing::none()).run(params(folder.filePath(QStringLiteral("none.txt"))));
     EXPECT_EQ(missing.message.text, QStringLiteral("Trade File is Missing or Invalid"));
     EXPECT_TRUE(missing.impFlag);
 }

@@ -150,10 +150,10 @@ TEST_F(TmCloseOutTest, RefusalsWriteNothing) {
 // import screen's two items no longer stay greyed.
 TEST_F(TmCloseOutTest, TheEditingWindowsAreAttached) {
     ScreenRegistry registry;
-    trades::attachScreens(registry);
+    trades::attachScreens(registry, trades::ImportPricing::none());
     for (const char* name : {"cruser", "TradeEditBFNew", "TradeEditNew", "TrfToMain", "FrmTmOpenAndClosed", "expcf"})
         EXPECT_TRUE(registry.hasWindow(QLatin1String(name))) << name;
-    trades::FrmFAndOTradeImport import(session, &registry);
+    trades::FrmFAndOTradeImport import(session, trades::ImportPricing::none(), &registry);
     EXPECT_TRUE(import.mnuUserId->isEnabled());
     EXPECT_TRUE(import.mnuTmOpenClose->isEnabled());
 

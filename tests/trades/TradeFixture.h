@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "demo/NseTradeFile.h"
+#include "demo/files/NseTradeFile.h"
 #include "platform/db/Identifier.h"
 #include "trades/ImportParams.h"
 #include "trades/ImportSchema.h"

@@ -52,7 +52,7 @@ TEST_F(TradeImportScreenTest, OpensWithTheExchangesDefaults) {
     db().execute(
         QStringLiteral("UPDATE %1 SET DEFTRADEIMPORTBASIS = 'S' WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
     session.vars.batchMode = true;  // left on by whatever ran before
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Trade Import"));
     EXPECT_FALSE(session.vars.batchMode) << "a run the user starts asks";
     EXPECT_FALSE(w.ImportFlag);
@@ -115,7 +115,7 @@ TEST_F(TradeImportScreenTest, OpensWithTheExchangesDefaults) {
 
     ScreenRegistry registry;
     registry.attach(QStringLiteral("cruser"), [](Session&) { return new QWidget; });
-    FrmFAndOTradeImport attached(session, &registry);
+    FrmFAndOTradeImport attached(session, trades::ImportPricing::none(), &registry);
     EXPECT_TRUE(attached.mnuUserId->isEnabled()) << "once the program has it";
     EXPECT_FALSE(attached.mnuTmOpenClose->isEnabled());
 }
@@ -162,7 +162,7 @@ TEST(TradeImportDefaults, TheProposedTradeFile) {
 }
 
 TEST_F(TradeImportScreenTest, TheRequestIsWhatTheFieldsSay) {
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     w.Combo1->setCurrentText(QStringLiteral("BSE"));
     w.Text1->setText(QStringLiteral("26-03-2012"));
     w.Combo2->setCurrentText(QStringLiteral("Actual Code"));
@@ -198,7 +198,7 @@ TEST_F(TradeImportScreenTest, TheRequestIsWhatTheFieldsSay) {
 }
 
 TEST_F(TradeImportScreenTest, RefusesMissingAndUnknownCodesAndALockedDate) {
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     const QString file = writeFile({trade(1, QStringLiteral("CL001"))});
     const struct {
         const char* name;
@@ -250,7 +250,7 @@ TEST_F(TradeImportScreenTest, RefusesMissingAndUnknownCodesAndALockedDate) {
 }
 
 TEST_F(TradeImportScreenTest, ImportsTheNseFileOnOkAndLeavesNothingOnCancel) {
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     onTheDay(w, writeFile({trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3)}));
     dialogs.answers.push_back(ui::Answer::Cancel);
     w.Command3->click();
@@ -286,7 +286,7 @@ TEST_F(TradeImportScreenTest, ImportsTheNseFileOnOkAndLeavesNothingOnCancel) {
 }
 
 TEST_F(TradeImportScreenTest, StagedTradesWaitOnlyWhenTheUserSaysSo) {
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     onTheDay(w, writeFile({trade(1, QStringLiteral("NOBODY")), trade(2, QStringLiteral("CL001"))}));
     for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
         dialogs.messages.clear();
@@ -317,7 +317,7 @@ TEST_F(TradeImportScreenTest, StagedTradesWaitOnlyWhenTheUserSaysSo) {
 
 // The timer driven by hand, one call a second.
 TEST_F(TradeImportScreenTest, TheTimerReimportsUnattendedEveryMinutesSet) {
-    FrmFAndOTradeImport w(session);
+    FrmFAndOTradeImport w(session, trades::ImportPricing::none());
     w.Option18->setChecked(true);
     w.Text8->setText(QStringLiteral("0"));
     w.Command7->click();

@@ -277,12 +277,12 @@ protected:
     Ran import(const UseBseLayout& l, const QString& path) {
         const trades::ImportParams p = paramsOf(l, path);
         if (l.type) {
-            const auto result = trades::TradeImportRun(session).run(p, answering(true));
+            const auto result = trades::TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
             EXPECT_EQ(result.procedure, QString::fromLatin1(l.procedure));
             return {result.committed, result.reader.value_or(trades::ReaderResult{}), result.message.text};
         }
         auto procedure = trades::makeProcedure(QString::fromLatin1(l.procedure));
-        trades::ImportContext context{session, p, trades::FirmVariants::of({}, {}), {}, {}};
+        trades::ImportContext context{session, p, trades::FirmVariants::of({}, {}), {}, {}, {}};
         procedure->prepare(context);
         db::Transaction work(db());
         Ran ran{false, procedure->run(context), {}};

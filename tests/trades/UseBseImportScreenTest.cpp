@@ -35,7 +35,7 @@ protected:
     // The questions asked by one press of "Import(F9)", each answered so.
     QStringList import(const QString& exchange, trades::FileType type, bool speedy, const QString& path,
                        ui::Answer answer) {
-        FrmFAndOTradeImport w(session);
+        FrmFAndOTradeImport w(session, trades::ImportPricing::none());
         w.Combo1->setCurrentText(exchange);
         w.Text1->setText(QStringLiteral("26-03-2012"));
         w.Text1_LostFocus();

@@ -232,8 +232,10 @@ TEST_F(UseBseLineFileTest, BseSpeedyImportTakesReverseCodesByClientForItsFirms) 
         db().execute(
             QStringLiteral("UPDATE %1 SET TRFMAIN = 'N' WHERE EXCHANGE = 'BSE'").arg(session.table(tables::CUPARA)));
         ++no;
-        const auto result = trades::TradeImportRun(session).run(
-            paramsOf(bse, writeLines({bse.trade(no, "CL001")}, QStringLiteral("rev%1.txt").arg(no))), answering(true));
+        const auto result =
+            trades::TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsOf(bse, writeLines({bse.trade(no, "CL001")}, QStringLiteral("rev%1.txt").arg(no))),
+                     answering(true));
         ASSERT_TRUE(result.reader && result.reader->completed) << result.message.text.toStdString();
         EXPECT_EQ(count(day(bse), QStringLiteral("TRADENO = ? AND REVERSECODE = 'RV1'"), {no}), c.reversed);
     }
@@ -390,8 +392,10 @@ TEST_F(UseBseLineFileTest, CancelLeavesNothingOfTheRun) {
     for (const char* procedure : {"USEimportCSV", "USEimportOld", "USE_NOW"}) {
         const UseBseLayout& l = layoutOf(procedure);
         SCOPED_TRACE(procedure);
-        const auto result = trades::TradeImportRun(session).run(
-            paramsOf(l, writeLines({l.trade(1, "CL001")}, QString::fromLatin1(procedure) + ".txt")), answering(false));
+        const auto result =
+            trades::TradeImportRun(session, trades::ImportPricing::none())
+                .run(paramsOf(l, writeLines({l.trade(1, "CL001")}, QString::fromLatin1(procedure) + ".txt")),
+                     answering(false));
         EXPECT_FALSE(result.committed);
         EXPECT_EQ(result.message.text, QStringLiteral("Trade Import is Cancelled!"));
         EXPECT_EQ(count(day(l)), 0);
@@ -405,7 +409,7 @@ TEST_F(UseBseLineFileTest, IgnoreSpreadLeavesOutSymbolsOfOtherThanThreeLetters) 
     for (const bool ignore : {true, false}) {
         trades::ImportParams p = paramsOf(l, path);
         p.ignoreSpread = ignore;
-        const auto result = trades::TradeImportRun(session).run(p, answering(true));
+        const auto result = trades::TradeImportRun(session, trades::ImportPricing::none()).run(p, answering(true));
         ASSERT_TRUE(result.reader) << result.message.text.toStdString();
         // The second run finds the first's trade staged.
         EXPECT_EQ(result.reader->imported, 1);

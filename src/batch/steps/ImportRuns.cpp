@@ -1,5 +1,6 @@
 #include "ImportRuns.h"
 
+#include "brokerage/ImportBrokerage.h"
 #include "common/Session.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
@@ -48,7 +49,7 @@ StepOutcome importTrades(StepRun& run, const QString& exchange, const QString& f
     p.speedy = customer || exchange != QLatin1String("MCX");
     p.batchMode = true;
     p.workFolder = run.workFolder;
-    const trades::TradeImportResult result = trades::TradeImportRun(run.s).run(p);
+    const trades::TradeImportResult result = trades::TradeImportRun(run.s, brokerage::importPricing()).run(p);
 
     StepOutcome step;
     step.file = file;

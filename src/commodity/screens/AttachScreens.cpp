@@ -21,7 +21,7 @@
 
 namespace velto::commodity {
 
-void attachScreens(ScreenRegistry& registry) {
+void attachScreens(ScreenRegistry& registry, const trades::ImportPricing& pricing) {
     // NCDEX and MCX physical delivery
     registry.attach(QStringLiteral("delvedit"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new delvedit(s); }));
@@ -50,8 +50,9 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("delventry"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new delventry(s, &r); }));
     // The commodity trade import and its checks.
-    registry.attach(QStringLiteral("tradeimp"),
-                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new tradeimp(s, &r); }));
+    registry.attach(QStringLiteral("tradeimp"), ScreenRegistry::MakeOpener([pricing](Session& s, ScreenRegistry& r) {
+                        return new tradeimp(s, pricing, &r);
+                    }));
     registry.attach(QStringLiteral("trfmain"), [](Session& s) { return new trfmain(s); });
     registry.attach(QStringLiteral("WithoutBrok"), [](Session& s) { return new WithoutBrok(s); });
     registry.attach(QStringLiteral("TrdRecon"), [](Session& s) { return new TrdRecon(s); });

@@ -34,8 +34,8 @@ ui::Message invalidCode() {
 }
 }  // namespace
 
-tradeimp::tradeimp(Session& session, ScreenRegistry* registry, QWidget* parent)
-    : QDialog(parent), session_(session), registry_(registry) {
+tradeimp::tradeimp(Session& session, trades::ImportPricing pricing, ScreenRegistry* registry, QWidget* parent)
+    : QDialog(parent), session_(session), pricing_(std::move(pricing)), registry_(registry) {
     setObjectName(QStringLiteral("tradeimp"));
     setWindowTitle(QStringLiteral("Daily Trade Import"));
     Combo1 = new QComboBox(this);
@@ -301,7 +301,7 @@ void tradeimp::Command2_Click() {
             Text6->setText(QString::number(rejected));
         };
         ui::BusyPointer busy;
-        const CommodityImportResult result = CommodityTradeImport(session_).run(request(), caption, counts);
+        const CommodityImportResult result = CommodityTradeImport(session_, pricing_).run(request(), caption, counts);
         busy.release();
         ImportOk = result.run.committed;
         if (result.run.reader)

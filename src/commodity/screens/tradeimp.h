@@ -27,7 +27,9 @@ namespace velto::commodity {
 class tradeimp : public QDialog {
     Q_OBJECT
 public:
-    explicit tradeimp(Session& session, ScreenRegistry* registry = nullptr, QWidget* parent = nullptr);
+    // `pricing`: what prices the imported trades (ImportPricing::none() for nothing).
+    tradeimp(Session& session, trades::ImportPricing pricing, ScreenRegistry* registry = nullptr,
+             QWidget* parent = nullptr);
 
     // The last run completed its import.
     bool ImportOk = false;
@@ -82,6 +84,7 @@ private:
     void openByName(const QString& name, bool modal);
 
     Session& session_;
+    trades::ImportPricing pricing_;
     ScreenRegistry* registry_;
     QString lastChosen_;
 };

@@ -8,7 +8,6 @@
 #include "common/Lookups.h"
 #include "trades/FirmVariants.h"
 #include "trades/ImportFrame.h"
-#include "trades/ImportHooks.h"
 
 namespace velto::commodity {
 
@@ -82,8 +81,12 @@ CommodityImportResult CommodityTradeImport::run(const CommodityImportRequest& re
 
     result.procedure = commodityProcedure(params.exchange, request.fileType, params.speedy);
     std::unique_ptr<trades::TradeImportProcedure> procedure = makeCommodityProcedure(result.procedure, request);
-    trades::ImportContext context{s_, params, trades::FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix),
-                                  caption, std::move(counts)};
+    trades::ImportContext context{s_,
+                                  params,
+                                  trades::FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix),
+                                  caption,
+                                  std::move(counts),
+                                  pricing_.brokerage};
 
     trades::ImportFrame frame{
         QStringLiteral("cotrades:") + params.exchange, params.exchange, params.tradeDate, {}, {}, {}};
@@ -91,8 +94,8 @@ CommodityImportResult CommodityTradeImport::run(const CommodityImportRequest& re
         if (!procedure)
             return;
         procedure->prepare(context);
-        if (const trades::ImportBrokerage& pricing = trades::importBrokerage(); pricing && pricing.prepare)
-            pricing.prepare(s_);
+        if (pricing_.brokerage && pricing_.brokerage.prepare)
+            pricing_.brokerage.prepare(s_);
     };
     bool stagedOnly = false;
     frame.body = [&](db::Transaction& work, trades::TradeImportResult& r) {

@@ -39,7 +39,8 @@ struct CommodityImportResult {
 // inside the transaction: what the run tells follows it.
 class CommodityTradeImport {
 public:
-    explicit CommodityTradeImport(Session& s) : s_(s) {}
+    // `pricing`: what prices the run's trades (ImportPricing::none() for nothing).
+    CommodityTradeImport(Session& s, trades::ImportPricing pricing) : s_(s), pricing_(std::move(pricing)) {}
     CommodityImportResult run(const CommodityImportRequest& request,
                               const std::function<void(const QString&)>& caption = {},
                               std::function<void(qint64, qint64)> counts = {});
@@ -47,6 +48,7 @@ public:
 private:
     void markDay(const QString& exchange, const QDate& date);
     Session& s_;
+    trades::ImportPricing pricing_;
 };
 
 }  // namespace velto::commodity

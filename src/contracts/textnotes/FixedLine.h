@@ -18,7 +18,7 @@ public:
     FixedLine& right(const QString& value, int width);
 
     const QString& str() const { return line_; }
-    // NOLINTNEXTLINE(google-explicit-constructor): a line is its text, taken wherever a text is
+    // Not explicit: a line is its text, taken wherever a text is.
     operator QString() const { return line_; }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "trades/FirmVariants.h"
 #include "trades/ImportParams.h"
+#include "trades/ImportPricing.h"
 #include "trades/ValidationResult.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ struct ImportContext {
     FirmVariants variants;
     std::function<void(const QString&)> caption;                   // the progress caption
     std::function<void(qint64 imported, qint64 rejected)> counts;  // "Imported" and "Rejected"
+    ImportBrokerage brokerage;                                     // the run's pricing of its waiting trades
 };
 
 // How a procedure ended.

@@ -1,7 +1,5 @@
 #include "WaitingClients.h"
 
-#include "trades/ImportHooks.h"
-
 namespace velto::trades {
 
 qint64 countWaitingClients(const Session& s, const TradeScope& scope) {
@@ -16,9 +14,8 @@ qint64 countWaitingClients(const Session& s, const TradeScope& scope) {
 }
 
 void priceWaitingClients(ImportContext& context, const TradeScope& scope) {
-    const ImportBrokerage& hook = importBrokerage();
-    if (hook)
-        hook.price(context.session, scope);
+    if (context.brokerage)
+        context.brokerage.price(context.session, scope);
 }
 
 void priceBeforeTransfer(ImportContext& context, ClientStep step, StagedTradeValidator& validator) {

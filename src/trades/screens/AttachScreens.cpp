@@ -24,10 +24,10 @@
 
 namespace velto::trades {
 
-void attachScreens(ScreenRegistry& registry) {
-    registry.attach(
-        QStringLiteral("FrmFAndOTradeImport"),
-        ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmFAndOTradeImport(s, &r); }));
+void attachScreens(ScreenRegistry& registry, const ImportPricing& pricing) {
+    registry.attach(QStringLiteral("FrmFAndOTradeImport"),
+                    ScreenRegistry::MakeOpener(
+                        [pricing](Session& s, ScreenRegistry& r) { return new FrmFAndOTradeImport(s, pricing, &r); }));
     // The commodity trade import opens it too; the trade edit after transfer opens the deal update.
     registry.attach(QStringLiteral("Active_Passive_Imp"), [](Session& s) { return new Active_Passive_Imp(s); });
     registry.attach(QStringLiteral("Dealupd"), [](Session& s) { return new Dealupd(s); });

@@ -46,8 +46,13 @@ ui::Message validate(const QString& text) {
 
 }  // namespace
 
-FrmFAndOTradeImport::FrmFAndOTradeImport(Session& session, ScreenRegistry* registry, QWidget* parent)
-    : QDialog(parent), session_(session), registry_(registry), timer_(session.vars.batchMode, [this] {
+FrmFAndOTradeImport::FrmFAndOTradeImport(Session& session, ImportPricing pricing, ScreenRegistry* registry,
+                                         QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      pricing_(std::move(pricing)),
+      registry_(registry),
+      timer_(session.vars.batchMode, [this] {
           Option18->setChecked(true);
           Command3_Click();
       }) {
@@ -417,7 +422,7 @@ void FrmFAndOTradeImport::runImport() {
     };
     ImportFlag = false;
     ui::BusyPointer busy;
-    const TradeImportResult result = TradeImportRun(session_).run(params, questions, caption, counts);
+    const TradeImportResult result = TradeImportRun(session_, pricing_).run(params, questions, caption, counts);
     busy.release();
     ImportFlag = result.reader && result.reader->completed;
     IMPFLAG = result.impFlag;

@@ -40,7 +40,9 @@ class FrmFAndOTradeImport : public QDialog {
 public:
     // `registry` opens the windows of other parts of the program that its
     // menu offers (greyed while none is attached under their names).
-    explicit FrmFAndOTradeImport(Session& session, ScreenRegistry* registry = nullptr, QWidget* parent = nullptr);
+    // `pricing`: what prices the imported trades (ImportPricing::none() for nothing).
+    FrmFAndOTradeImport(Session& session, ImportPricing pricing, ScreenRegistry* registry = nullptr,
+                        QWidget* parent = nullptr);
     ~FrmFAndOTradeImport() override;
 
     // The success flag: the run's procedure ran to its end.
@@ -135,6 +137,7 @@ private:
     void openByName(const QString& name);
 
     Session& session_;
+    ImportPricing pricing_;
     ScreenRegistry* registry_;
     ImportTimer timer_;
     QPointer<trd_ignore> tradeIgnore_;

@@ -1,7 +1,8 @@
 #include "PaymentControlTest.h"
 #include "platform/db/Dialect.h"
+#include "reports/ReportSteps.h"
 #include "reports/paycontrol/PaymentWorkTables.h"
-#include "upgrade/Routines.h"
+#include "schema/StepEngine.h"
 
 using namespace velto;
 using namespace velto::reports::paycontrol;
@@ -302,8 +303,8 @@ TEST_F(PaymentControlTest, DebitDaysCountFromTheFirstDayOfTheCurrentDebit) {
 
 // Older installations kept the report's work tables in the company's schema,
 // shared by every workstation, and logged in as the company's owner, so that
-// a bare name reaches its tables. An upgraded company of that kind keeps
-// those tables and their rows whatever the report makes of its own.
+// a bare name reaches its tables. A company of that kind, its reports' steps
+// run, keeps those tables and their rows whatever the report makes of its own.
 TEST_F(PaymentControlTest, TheWorkTablesOfAnOlderInstallationKeepTheirRows) {
     if (db().engine() == db::Engine::Postgres)
         db().execute(QStringLiteral("SET search_path TO %1").arg(owner()));
@@ -312,7 +313,8 @@ TEST_F(PaymentControlTest, TheWorkTablesOfAnOlderInstallationKeepTheirRows) {
                                    db::parseColumnList(QStringLiteral("(PARTY_CODE VARCHAR2(10))")));
         insert(name, {{"PARTY_CODE", "OLDROW"}});
     }
-    upgrade::upgradeCompany(db(), owner(), owner());
+    schema::Context ctx(db(), owner(), owner());
+    schema::ensure(ctx, reports::declaredSteps());
     line("C001", kDay.addDays(-10), 100, {{"NARR", "Op.Balance"}});
     line("C001", kDay.addDays(-8), -300);
     for (int run = 0; run < 2; ++run)

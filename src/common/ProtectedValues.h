@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace velto::upgrade {
+namespace velto {
 
 // Passwords older versions protected in the earlier form, which bound no
 // place and so opened in any column or setting they were copied to, are
@@ -22,4 +22,4 @@ schema::Step protectedValuesInTheirPlace();
 // value that could not be, named.
 QStringList protectSiteValuesInTheirPlace(const QString& applicationFolder);
 
-}  // namespace velto::upgrade
+}  // namespace velto

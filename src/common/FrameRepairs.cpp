@@ -1,4 +1,4 @@
-#include "upgrade/FrameRepairs.h"
+#include "common/FrameRepairs.h"
 
 #include "common/ParameterColumns.h"
 #include "common/PasswordHash.h"
@@ -6,7 +6,7 @@
 #include "common/UserId.h"
 #include "schema/CoreTables.h"
 
-namespace velto::upgrade {
+namespace velto {
 
 // The steps are written in the step engine's own words.
 using namespace schema;
@@ -193,4 +193,4 @@ void ensureMenuRightsTable(const Session& s) { ensure(s, menuRightsTableSteps())
 void repairForLogIn(const Session& s) { ensure(s, logInSteps()); }
 void ensureCompanyTables(const Session& s) { ensure(s, companyTableSteps()); }
 
-}  // namespace velto::upgrade
+}  // namespace velto

@@ -3,10 +3,10 @@
 #include "batch/DailyBatch.h"
 #include "batch/LogicEngines.h"
 #include "billing/advance/AdvancePostingRun.h"
-#include "demo/ClearingTradeFile.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
+#include "demo/files/ClearingTradeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "common/Session.h"
 #include "schema/Step.h"
 
-namespace velto::upgrade {
+namespace velto {
 
 // The columns and tables that the shell needs, added to a company database
 // that lacks them. Each step runs only when the dictionary finds its object
@@ -30,4 +30,4 @@ void ensureMenuRightsTable(const Session& s);
 void repairForLogIn(const Session& s);
 void ensureCompanyTables(const Session& s);
 
-}  // namespace velto::upgrade
+}  // namespace velto

@@ -1,4 +1,4 @@
-#include "upgrade/ProtectedValues.h"
+#include "common/ProtectedValues.h"
 
 #include "common/CertificatesFolder.h"
 #include "platform/files/FileModes.h"
@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace velto::upgrade {
+namespace velto {
 
 namespace {
 
@@ -154,4 +154,4 @@ QStringList protectSiteValuesInTheirPlace(const QString& applicationFolder) {
     return notes;
 }
 
-}  // namespace velto::upgrade
+}  // namespace velto

@@ -1,7 +1,7 @@
 #include "MarginFiles.h"
 
-#include "LineSink.h"
 #include "common/Rounding.h"
+#include "demo/files/LineSink.h"
 #include "margin/MarginSite.h"
 
 #include <QDir>

@@ -31,12 +31,15 @@ struct ImportBrokerage {
     explicit operator bool() const { return bool(price); }
 };
 
-// The brokerage subsystem lies above this one: the program attaches its
-// routines here. While nothing is attached, the recalculation does not run
-// and imported trades stay unpriced, to be priced by the recalculation.
-void setBrokerageRecalculation(BrokerageRecalculation hook);
-void setImportBrokerage(ImportBrokerage hook);
-const BrokerageRecalculation& brokerageRecalculation();
-const ImportBrokerage& importBrokerage();
+// What prices an import's trades: handed to each run by whoever starts it
+// (the program's windows through their registration, the batch, a test),
+// for the brokerage subsystem lies above this one and builds it
+// (brokerage::importPricing). A run handed none leaves its trades unpriced
+// and recalculates nothing; the caller says so by writing `none()`.
+struct ImportPricing {
+    ImportBrokerage brokerage;             // inside the import's transaction
+    BrokerageRecalculation recalculation;  // after an Admin NOTIS import of NSE
+    static ImportPricing none() { return {}; }
+};
 
 }  // namespace velto::trades

@@ -1,0 +1,2 @@
+// An exchange's file that reads the trade book: the demo's files stand on masters alone.
+#include "trades/TradeBook.h"
