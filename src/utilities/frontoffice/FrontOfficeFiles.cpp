@@ -76,7 +76,7 @@ QString amount(qint64 paise) {
 template <typename Each>
 qint64 readBalances(const Session& s, const QString& select, const QString& from, const QString& group,
                     const db::Params& params, Each each) {
-    const QString balance = balancePaiseSql(QStringLiteral("T"));
+    const QString balance = balancePaiseSql(s.db().dialect(), QStringLiteral("T"));
     db::Query q = s.db().query(QStringLiteral("SELECT %1, %2 FROM %3 T %4 GROUP BY %5 HAVING %2 <> 0")
                                    .arg(select, balance, s.table(tables::PARTYTRN), from, group),
                                params);
