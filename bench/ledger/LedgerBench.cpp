@@ -189,7 +189,7 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
     out.push_back({"raw sum of every account", seconds([&] {
                        auto q = s.db().query(QStringLiteral("SELECT PARTY_CD, %1 FROM %2 GROUP BY PARTY_CD")
-                                                 .arg(balancePaiseSql(), s.table(tables::PARTYTRN)));
+                                                 .arg(balancePaiseSql(s.db().dialect()), s.table(tables::PARTYTRN)));
                        while (q.next())
                            q.value(1);
                    })});

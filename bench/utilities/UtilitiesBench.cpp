@@ -133,7 +133,7 @@ int runOnce(const QString& engine, qint64 trades) {
                   QStringLiteral("SELECT T.PARTY_CD, %1, T.EXCHANGE FROM %2 T JOIN %3 F ON F.EXCHANGE = T.EXCHANGE AND "
                                  "F.PARTY_CD = T.PARTY_CD JOIN %4 P ON P.PAR_CODE = T.PARTY_CD WHERE T.WDATE <= ? AND "
                                  "P.GROUPCODE LIKE ? GROUP BY T.EXCHANGE, T.PARTY_CD")
-                      .arg(balancePaiseSql(QStringLiteral("T")), s.table(tables::PARTYTRN),
+                      .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("T")), s.table(tables::PARTYTRN),
                            s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST)),
                   {bench::kDay, QStringLiteral("Sundry%")});
 

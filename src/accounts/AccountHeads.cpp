@@ -143,7 +143,8 @@ DeleteCheck checkAccountHeadDelete(const Session& s, const QString& rawCode) {
     }
     check.openingHeld = s.db().exists(
         QStringLiteral("SELECT 1 FROM %1 WHERE PARTY_CD = ? AND NARR LIKE ? ESCAPE '\\' AND (%2 + %3) <> 0")
-            .arg(ledger, paiseSql(QStringLiteral("CREDIT")), paiseSql(QStringLiteral("DEBIT"))),
+            .arg(ledger, paiseSql(s.db().dialect(), QStringLiteral("CREDIT")),
+                 paiseSql(s.db().dialect(), QStringLiteral("DEBIT"))),
         {code, opBal});
     return check;
 }

@@ -13,8 +13,8 @@ QString dayMovements(const Session& s) {
     return QStringLiteral(
                "SELECT PARTY_CD, WDATE, EXCHANGE, %2 / 100.0, %3 / 100.0 FROM %1 "
                "WHERE PARTY_CD IS NOT NULL AND WDATE >= ? AND WDATE < ? GROUP BY PARTY_CD, WDATE, EXCHANGE")
-        .arg(s.table(tables::PARTYTRN), sumPaiseSql(paiseSql(QStringLiteral("DEBIT"))),
-             sumPaiseSql(paiseSql(QStringLiteral("CREDIT"))));
+        .arg(s.table(tables::PARTYTRN), sumPaiseSql(paiseSql(s.db().dialect(), QStringLiteral("DEBIT"))),
+             sumPaiseSql(paiseSql(s.db().dialect(), QStringLiteral("CREDIT"))));
 }
 
 }  // namespace

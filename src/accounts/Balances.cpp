@@ -139,7 +139,8 @@ Balances::Select Balances::lineSource() const {
 
 Balances::Select Balances::perAccount() const {
     const QString master = s_.table(tables::CUPARTYMST);
-    const QString dp = paiseSql(QStringLiteral("p.DEBIT")), cp = paiseSql(QStringLiteral("p.CREDIT"));
+    const QString dp = paiseSql(s_.db().dialect(), QStringLiteral("p.DEBIT")),
+                  cp = paiseSql(s_.db().dialect(), QStringLiteral("p.CREDIT"));
     Select source = lineSource();
     db::Params params = source.params;
     QString lines = QStringLiteral("SELECT p.PARTY_CD, %1 AS DR_P, %2 AS CR_P %3 GROUP BY p.PARTY_CD")
@@ -147,7 +148,7 @@ Balances::Select Balances::perAccount() const {
 
     if (o_.openingFromMaster) {
         const QString fixes = settingsSourceSql(s_);
-        const QString op = paiseSql(QStringLiteral("f.OPBAL"));
+        const QString op = paiseSql(s_.db().dialect(), QStringLiteral("f.OPBAL"));
         lines += QStringLiteral(
                      " UNION ALL SELECT f.PARTY_CD, %1 AS DR_P, %2 AS CR_P FROM %3 f JOIN %4 m "
                      "ON m.PAR_CODE = f.PARTY_CD WHERE %5")

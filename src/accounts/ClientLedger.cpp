@@ -55,7 +55,8 @@ QString selectLines(const Session& s, const ClientLedgerRequest& r, const QStrin
                       "SELECT p.WDATE AS SHOWN, p.NARR, p.BILLNO, p.CHQNO, p.VALUE_DATE, %1 AS DR_P, "
                       "%2 AS CR_P, p.ROW_ID, p.TRN_TYPE, p.WDATE, p.TR_DATE, p.EXCHANGE, p.USERID, "
                       "%3 AS SOURCE %4")
-                      .arg(paiseSql(QStringLiteral("p.DEBIT")), paiseSql(QStringLiteral("p.CREDIT")))
+                      .arg(paiseSql(s.db().dialect(), QStringLiteral("p.DEBIT")),
+                           paiseSql(s.db().dialect(), QStringLiteral("p.CREDIT")))
                       .arg(int(sibling.isEmpty() ? LineSource::Local : LineSource::Sibling))
                       .arg(source.sql);
     params.append(source.params);
@@ -131,7 +132,9 @@ ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest
         const QString from = unreleasedCondition(s, params);
         sum.unreleased = {
             s.db()
-                .scalar(QStringLiteral("SELECT %1 %2").arg(balancePaiseSql(QStringLiteral("v")), from), params)
+                .scalar(
+                    QStringLiteral("SELECT %1 %2").arg(balancePaiseSql(s.db().dialect(), QStringLiteral("v")), from),
+                    params)
                 .toLongLong()};
     }
 
@@ -145,7 +148,8 @@ ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest
                           "SELECT v.VOUDATE AS SHOWN, v.NARR, v.VOUTYPE AS BILLNO, NULL AS CHQNO, "
                           "v.ENTRYDATE AS VALUE_DATE, %1 AS DR_P, %2 AS CR_P, v.ROW_ID, 'A' AS TRN_TYPE, "
                           "v.ENTRYDATE AS WDATE, v.ENTRYDATE AS TR_DATE, v.EXCHANGE, v.USERID, %3 AS SOURCE ")
-                          .arg(paiseSql(QStringLiteral("v.DEBIT")), paiseSql(QStringLiteral("v.CREDIT")))
+                          .arg(paiseSql(s.db().dialect(), QStringLiteral("v.DEBIT")),
+                               paiseSql(s.db().dialect(), QStringLiteral("v.CREDIT")))
                           .arg(int(LineSource::Unreleased)) +
                       unreleasedCondition(s, params) + QStringLiteral(" AND v.VOUDATE >= ? AND v.VOUDATE < ?");
         params.add(r.from).add(r.to.addDays(1));

@@ -101,8 +101,8 @@ report::RowSource ageWiseList(const Session& s, const AgeWiseRequest& r) {
     return report::RowSource(fields, [&s, r](const report::RowSource::Sink& sink) {
         const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
         const auto bands = ageBands(r.asOn);
-        const QString net =
-            paiseSql(QStringLiteral("p.CREDIT")) + QStringLiteral(" - ") + paiseSql(QStringLiteral("p.DEBIT"));
+        const QString net = paiseSql(s.db().dialect(), QStringLiteral("p.CREDIT")) + QStringLiteral(" - ") +
+                            paiseSql(s.db().dialect(), QStringLiteral("p.DEBIT"));
         QStringList sums;
         db::Params params;
         for (const AgeBand& band : bands) {

@@ -60,7 +60,8 @@ Balances::Select unionOf(const Session& s, const FinLedgerRequest& r) {
     QString movement = QStringLiteral(
                            "SELECT p.PARTY_CD, 1 AS KIND, p.WDATE, p.NARR, p.BILLNO, p.CHQNO, p.TRN_FLAG, "
                            "%1 AS DR_P, %2 AS CR_P, p.TR_DATE, p.ROW_ID %3")
-                           .arg(paiseSql(QStringLiteral("p.DEBIT")), paiseSql(QStringLiteral("p.CREDIT")), lines.sql);
+                           .arg(paiseSql(s.db().dialect(), QStringLiteral("p.DEBIT")),
+                                paiseSql(s.db().dialect(), QStringLiteral("p.CREDIT")), lines.sql);
     params.append(lines.params);
     const QString kind = reportCodeCondition(r.reportCode, params);
     if (!kind.isEmpty())
@@ -75,7 +76,8 @@ Balances::Select marginBalances(const Session& s, const FinLedgerRequest& r) {
     QString sql = QStringLiteral(
                       "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
                       "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
-                      .arg(balancePaiseSql(QStringLiteral("p")), settingsSourceSql(s), s.table(tables::PARTYTRN));
+                      .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("p")), settingsSourceSql(s),
+                           s.table(tables::PARTYTRN));
     if (!isAllExchanges(r.exchange)) {
         sql += QStringLiteral(" AND f.EXCHANGE = ?");
         params.add(r.exchange);

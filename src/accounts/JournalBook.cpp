@@ -27,8 +27,9 @@ report::RowSource oldFormat(const Session& s, const JournalBookRequest& r) {
                               "AND p.WDATE >= ? AND p.WDATE < ? AND p.BILLNO LIKE ? ESCAPE '\\' AND p.EXCHANGE = ? "
                               "AND EXISTS (SELECT 1 FROM %5 v WHERE v.CLIENTCODE = p.PARTY_CD AND v.VOUNO = p.BILLNO "
                               "AND v.CONTROLNO = p.CONTROLNO AND v.VOUDATE = p.WDATE)")
-                              .arg(paiseSql(QStringLiteral("p.DEBIT")), paiseSql(QStringLiteral("p.CREDIT")),
-                                   s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::VOUFILE));
+                              .arg(paiseSql(s.db().dialect(), QStringLiteral("p.DEBIT")),
+                                   paiseSql(s.db().dialect(), QStringLiteral("p.CREDIT")), s.table(tables::PARTYTRN),
+                                   s.table(tables::CUPARTYMST), s.table(tables::VOUFILE));
             if (!r.voucherNo.isEmpty()) {
                 sql += QStringLiteral(" AND p.BILLNO = ?");
                 params.add(r.voucherNo);
@@ -56,8 +57,9 @@ report::RowSource newFormat(const Session& s, const JournalBookRequest& r) {
                     "SELECT v.VOUDATE, v.CLIENTCODE, m.PAR_NAME, v.NARR, %1 AS DR_P, %2 AS CR_P, v.VOUNO, "
                     "v.CHQNO FROM %3 v JOIN %4 m ON m.PAR_CODE = v.CLIENTCODE WHERE v.VOUDATE >= ? "
                     "AND v.VOUDATE < ? AND v.VOUNO LIKE ? ESCAPE '\\' AND (v.STATUS IS NULL OR v.STATUS <> ?)")
-                    .arg(paiseSql(QStringLiteral("v.DEBIT")), paiseSql(QStringLiteral("v.CREDIT")),
-                         s.table(tables::VOUFILE), s.table(tables::CUPARTYMST));
+                    .arg(paiseSql(s.db().dialect(), QStringLiteral("v.DEBIT")),
+                         paiseSql(s.db().dialect(), QStringLiteral("v.CREDIT")), s.table(tables::VOUFILE),
+                         s.table(tables::CUPARTYMST));
             if (r.exchange != QLatin1String("ALL")) {
                 sql += QStringLiteral(" AND v.EXCHANGE = ?");
                 params.add(r.exchange);

@@ -11,11 +11,11 @@ namespace {
 constexpr auto kPairs = "TRIALCHK_PAIRS";
 
 // Each day's, bill's and client's net of a ledger's daily MTM bills.
-QString billNets(const QString& table, const QString& client) {
+QString billNets(const db::Dialect& d, const QString& table, const QString& client) {
     return QStringLiteral(
                "SELECT WDATE, BILLNO, %2 AS CLIENT, %3 AS NET FROM %1 WHERE SUBSTR(BILLNO, 1, 6) IN (?, ?) "
                "GROUP BY WDATE, BILLNO, %2")
-        .arg(table, client, balancePaiseSql());
+        .arg(table, client, balancePaiseSql(d));
 }
 
 // The bills whose stock-ledger net for a day and client equals the client's
@@ -24,8 +24,8 @@ QString billsOnTheClientsSide(const Session& s) {
     return QStringLiteral(
                "SELECT a.WDATE, a.BILLNO, a.CLIENT FROM (%1) a JOIN (%2) b ON b.WDATE = a.WDATE AND "
                "b.BILLNO = a.BILLNO AND b.CLIENT = a.CLIENT AND b.NET = a.NET WHERE a.NET <> 0")
-        .arg(billNets(s.table(tables::PARTYTRN), QStringLiteral("PARTY_CD")),
-             billNets(s.table(tables::CUSTOCKTRN), QStringLiteral("CLIENTCODE")));
+        .arg(billNets(s.db().dialect(), s.table(tables::PARTYTRN), QStringLiteral("PARTY_CD")),
+             billNets(s.db().dialect(), s.table(tables::CUSTOCKTRN), QStringLiteral("CLIENTCODE")));
 }
 
 }  // namespace

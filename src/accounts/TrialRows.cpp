@@ -30,8 +30,8 @@ BalanceOptions lineOptions(const TrialRequest& r) {
 
 Part ledgerPart(const Session& s, BalanceOptions o, bool asOpening) {
     const Balances::Select lines = Balances(s, std::move(o)).lineSource();
-    const QString dr = sumPaiseSql(paiseSql(QStringLiteral("p.DEBIT")));
-    const QString cr = sumPaiseSql(paiseSql(QStringLiteral("p.CREDIT")));
+    const QString dr = sumPaiseSql(paiseSql(s.db().dialect(), QStringLiteral("p.DEBIT")));
+    const QString cr = sumPaiseSql(paiseSql(s.db().dialect(), QStringLiteral("p.CREDIT")));
     const QString columns = asOpening ? QStringLiteral("%2 - %1 AS OP_P, 0 AS DR_P, 0 AS CR_P").arg(dr, cr)
                                       : QStringLiteral("0 AS OP_P, %1 AS DR_P, %2 AS CR_P").arg(dr, cr);
     return {QStringLiteral("SELECT p.PARTY_CD AS CODE, %1 %2 GROUP BY p.PARTY_CD").arg(columns, lines.sql),
@@ -40,8 +40,10 @@ Part ledgerPart(const Session& s, BalanceOptions o, bool asOpening) {
 
 // Lines of `dateColumn` split at the first day of a period: earlier ones
 // into the opening, the period's into debit and credit.
-QString splitColumns(const QString& alias, const QString& dateColumn, const TrialRequest& r, db::Params& params) {
-    const QString dr = paiseSql(alias + QStringLiteral(".DEBIT")), cr = paiseSql(alias + QStringLiteral(".CREDIT"));
+QString splitColumns(const db::Dialect& d, const QString& alias, const QString& dateColumn, const TrialRequest& r,
+                     db::Params& params) {
+    const QString dr = paiseSql(d, alias + QStringLiteral(".DEBIT")),
+                  cr = paiseSql(d, alias + QStringLiteral(".CREDIT"));
     if (!r.period)
         return QStringLiteral("0 AS OP_P, %1 AS DR_P, %2 AS CR_P").arg(sumPaiseSql(dr), sumPaiseSql(cr));
     params.add(r.from).add(r.from).add(r.from);
@@ -67,7 +69,8 @@ QString accountFilter(const QString& m, const TrialRequest& r, db::Params& param
 
 Part stockPart(const Session& s, const TrialRequest& r) {
     Part part;
-    const QString columns = splitColumns(QStringLiteral("t"), QStringLiteral("t.WDATE"), r, part.params);
+    const QString columns =
+        splitColumns(s.db().dialect(), QStringLiteral("t"), QStringLiteral("t.WDATE"), r, part.params);
     QString sql = QStringLiteral("SELECT c.SHDIFFACCOUNT AS CODE, %1 FROM %2 t JOIN %3 c ON c.EXCHANGE = t.EXCHANGE")
                       .arg(columns, s.table(tables::CUSTOCKTRN), s.table(tables::CUPARA));
     const bool filtered = !r.branch.isEmpty() || !r.group.isEmpty();
@@ -122,7 +125,8 @@ QList<Part> sisterParts(const Session& s, const Sister& sister, const TrialReque
     const bool filtered = !r.branch.isEmpty() || !r.group.isEmpty();
     if (!r.openingOnly) {
         Part moves;
-        const QString columns = splitColumns(QStringLiteral("p"), QStringLiteral("p.WDATE"), r, moves.params);
+        const QString columns =
+            splitColumns(s.db().dialect(), QStringLiteral("p"), QStringLiteral("p.WDATE"), r, moves.params);
         moves.sql = QStringLiteral(
                         "SELECT p.PARTY_CD AS CODE, %1 FROM %2 p JOIN %3 m ON m.PAR_CODE = p.PARTY_CD "
                         "WHERE p.WDATE < ? AND (p.NARR IS NULL OR p.NARR NOT LIKE ? ESCAPE '\\')")
@@ -135,13 +139,14 @@ QList<Part> sisterParts(const Session& s, const Sister& sister, const TrialReque
     openings.sql = QStringLiteral(
                        "SELECT m.PAR_CODE AS CODE, %1 AS OP_P, 0 AS DR_P, 0 AS CR_P FROM %2 m "
                        "WHERE m.OP_BAL <> 0")
-                       .arg(sumPaiseSql(paiseSql(QStringLiteral("m.OP_BAL"))), sister.master);
+                       .arg(sumPaiseSql(paiseSql(s.db().dialect(), QStringLiteral("m.OP_BAL"))), sister.master);
     openings.sql += accountFilter(QStringLiteral("m"), r, openings.params) + QStringLiteral(" GROUP BY m.PAR_CODE");
     parts << openings;
     if (!r.openingOnly && !sister.stockAccount.isEmpty() &&
         TableExistsForOwner(s, QStringLiteral("STOCKTRN"), sister.owner)) {
         Part stock;
-        const QString columns = splitColumns(QStringLiteral("t"), QStringLiteral("t.SDATE"), r, stock.params);
+        const QString columns =
+            splitColumns(s.db().dialect(), QStringLiteral("t"), QStringLiteral("t.SDATE"), r, stock.params);
         stock.sql = QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS CODE, %1 FROM %2 t").arg(columns, sister.stock);
         db::Params params{sister.stockAccount};
         params.append(stock.params);

@@ -1,6 +1,7 @@
 #include "BillReport.h"
 
 #include "BillType.h"
+#include "common/ContractMultiplier.h"
 #include "common/ParameterRow.h"
 #include "common/Rounding.h"
 #include "common/SettingsRows.h"
@@ -112,18 +113,19 @@ report::RowSource billReportRows(const Session& s, const BillReportRequest& r, b
                  QStringLiteral("TAX4CONTROL")});
             if (!pa)
                 return;
-            QString sql = QStringLiteral(
-                              "SELECT f.EXCHANGE, b.BDATE, b.BILLDATE, p.PAR_CODE, p.PAR_NAME, p.PAR_ADD1, "
-                              "p.PAR_ADD2, p.PAR_ADD3, p.PAR_ADD4, b.BILLNO, f.INSTRUMENT_TYPE, f.SYMBOL, "
-                              "f.EXPIRYDATE, f.TRADE_DATE, f.OPTIONTYPE, f.MULTIPLIER, f.TRN_QTY, f.TRADEPRICE, "
-                              "f.STRIKEPRICE, f.NETPRICE, f.TRADESTATUS, f.TRN_BROK, f.REF_PRICE, "
-                              "%7, b.NETAMT, b.%1 FROM %2 f JOIN %3 p ON p.PAR_CODE = f.CLIENTCODE JOIN %4 b "
-                              "ON b.CLIENTID = f.CLIENTCODE AND b.BDATE = f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE "
-                              "JOIN %5 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
-                              "WHERE f.EXCHANGE = ? AND f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND %6")
-                              .arg(kCharges.join(QStringLiteral(", b.")), s.table(tables::CUTRNMAST),
-                                   s.table(tables::CUPARTYMST), s.table(tables::CUBILL), settingsSourceSql(s),
-                                   kindCondition(r.kind), brokerageMethodSql(QStringLiteral("p1")));
+            QString sql =
+                QStringLiteral(
+                    "SELECT f.EXCHANGE, b.BDATE, b.BILLDATE, p.PAR_CODE, p.PAR_NAME, p.PAR_ADD1, "
+                    "p.PAR_ADD2, p.PAR_ADD3, p.PAR_ADD4, b.BILLNO, f.INSTRUMENT_TYPE, f.SYMBOL, "
+                    "f.EXPIRYDATE, f.TRADE_DATE, f.OPTIONTYPE, %8, f.TRN_QTY, f.TRADEPRICE, "
+                    "f.STRIKEPRICE, f.NETPRICE, f.TRADESTATUS, f.TRN_BROK, f.REF_PRICE, "
+                    "%7, b.NETAMT, b.%1 FROM %2 f JOIN %3 p ON p.PAR_CODE = f.CLIENTCODE JOIN %4 b "
+                    "ON b.CLIENTID = f.CLIENTCODE AND b.BDATE = f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE "
+                    "JOIN %5 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
+                    "WHERE f.EXCHANGE = ? AND f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND %6")
+                    .arg(kCharges.join(QStringLiteral(", b.")), s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
+                         s.table(tables::CUBILL), settingsSourceSql(s), kindCondition(r.kind),
+                         brokerageMethodSql(QStringLiteral("p1")), multiplierSql(QStringLiteral("f.MULTIPLIER")));
             db::Params params{r.exchange, r.from, r.to};
             if (!r.branch.isEmpty()) {
                 sql += QStringLiteral(" AND p.BRANCHIND = ?");

@@ -6,6 +6,7 @@
 #include "clearing/ClearingSteps.h"
 #include "custodial/CustodialSteps.h"
 #include "expenses/ExpenseSteps.h"
+#include "trades/TradeMultipliers.h"
 
 namespace velto::billing {
 
@@ -58,6 +59,7 @@ QList<schema::Step> declaredSteps() {
         // pricing of the member's own trades and the trade editor find the
         // book's rows by it, as they find the currency book's.
         schema::rowIdentity(0, QStringLiteral("COTRNMAST")),
+        trades::multiplierCheck("COTRNMAST"),
         // the transaction tax on a day's commodity sales: records "30" per
         // client and contract, "20" per client, "10" for the day
         createTable(0, QStringLiteral("STTFILECO"),

@@ -1,5 +1,6 @@
 #include "NetPrice.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -43,6 +44,22 @@ QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString&
 
 QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const QString& multiplier) {
     return d.decimalSql(QStringLiteral("(%1) / %2").arg(rupeesPerUnit, d.decimalSql(multiplier)));
+}
+
+QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QString& alias) {
+    const QString t = alias + QLatin1Char('.');
+    const auto dec = [&d](const QString& expr) { return d.decimalSql(QLatin1Char('(') + expr + QLatin1Char(')')); };
+    const QString perUnit =
+        priceRateSql(d, QStringLiteral("ABS(%1) / %2").arg(dec(amount), dec(QStringLiteral("ABS(%1TRN_QTY)").arg(t))),
+                     multiplierSql(t + QStringLiteral("MULTIPLIER")));
+    const QString moved = d.roundSql(
+        QStringLiteral("%1 + CASE WHEN %2TRN_QTY < 0 THEN 0 - %3 ELSE %3 END")
+            .arg(dec(t + QStringLiteral("TRADEPRICE")), t, pairRateSql(d, perUnit, t + QStringLiteral("REF_PRICE"))),
+        4);
+    return QStringLiteral(
+               "(CASE WHEN %1TRADEPRICE = 0 THEN %1NETPRICE WHEN %1TRN_QTY = 0 OR COALESCE(%2, 0) = 0 "
+               "THEN %1TRADEPRICE ELSE %3 END)")
+        .arg(t, amount, moved);
 }
 
 }  // namespace velto::brokerage

@@ -54,4 +54,14 @@ QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString&
 // its rule (multiplierSql, never 0).
 QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const QString& multiplier);
 
+// The net price of the trade `alias` (a row of the trade book) in a
+// statement that sets its brokerage to `amount` rupees, a whole amount by
+// the lot, the order or the trade, charged whatever the client's method: the
+// amount spread over the trade's units, taken to the price through its
+// multiplier and its pair's reference rate, on top of a buy's price and off
+// a sale's, to 4 decimals. A trade of no quantity or brokerage keeps its
+// price; one without a price keeps the net price it has, as every pass
+// leaves it.
+QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QString& alias);
+
 }  // namespace velto::brokerage

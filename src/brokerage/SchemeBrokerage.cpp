@@ -3,6 +3,7 @@
 #include "AdhocRates.h"
 #include "ChargeMark.h"
 #include "IgnoredBrokerage.h"
+#include "NetPrice.h"
 #include "OrderBrokerage.h"
 #include "SchemeCalendar.h"
 #include "SqlMath.h"
@@ -138,9 +139,12 @@ int SchemeBrokerage::lotPass(const SchemeRequest& r) {
                                           m.dec(QStringLiteral("COALESCE(NULLIF(%1, 0), 1)").arg(lotOf(s_))) +
                                           QStringLiteral(" * ") + m.dec(amount),
                                       kBrokerageScale);
-    return s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y', %3 WHERE %4 AND %5")
-                               .arg(s_.table(tables::CUTRNMAST), brokerage, kChargeCleared, onLot, listed(s_)),
-                           db::Params(amountParams).append(params));
+    const QString priced = QStringLiteral("%1 AND %2").arg(onLot, listed(s_));
+    const int trades = s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y', %3 WHERE %4")
+                                           .arg(s_.table(tables::CUTRNMAST), brokerage, kChargeCleared, priced),
+                                       db::Params(amountParams).append(params));
+    moveNetPrices(priced, params);
+    return trades;
 }
 
 int SchemeBrokerage::orderPass(const SchemeRequest& r) {
@@ -202,9 +206,11 @@ int SchemeBrokerage::orderPass(const SchemeRequest& r) {
         }
         writer.finish();
     }
+    const QString priced = QStringLiteral("T.ROW_ID IN (SELECT W.TRADE_ROW FROM %1 W)").arg(kOrderBrokerage);
     c.execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = (SELECT W.BROK FROM %2 W WHERE W.TRADE_ROW = T.ROW_ID), "
-                             "BROKRECAL = 'Y', %3 WHERE T.ROW_ID IN (SELECT W.TRADE_ROW FROM %2 W)")
-                  .arg(s_.table(tables::CUTRNMAST), kOrderBrokerage, kChargeCleared));
+                             "BROKRECAL = 'Y', %3 WHERE %4")
+                  .arg(s_.table(tables::CUTRNMAST), kOrderBrokerage, kChargeCleared, priced));
+    moveNetPrices(priced, {});
     return orders;
 }
 
@@ -235,7 +241,19 @@ int SchemeBrokerage::callTradePass(const SchemeRequest& r) {
             "AND (%6 < %7 OR (%6 = %7 AND O.ROW_ID < T.ROW_ID)))")
             .arg(trades, m.round(charge, kBrokerageScale), scope.where(QStringLiteral("T")), terminal, sameOrder,
                  serial(QStringLiteral("O")), serial(QStringLiteral("T")));
-    return s_.db().execute(sql, scope.params());
+    const int orders = s_.db().execute(sql, scope.params());
+    // Every charged trade of the range, this run's and an earlier one's
+    // alike: its net price carries the charge with its brokerage.
+    moveNetPrices(scope.where(QStringLiteral("T")) + QStringLiteral(" AND T.REMARK = 'C'"), scope.params());
+    return orders;
+}
+
+void SchemeBrokerage::moveNetPrices(const QString& priced, const db::Params& params) {
+    s_.db().execute(
+        QStringLiteral("UPDATE %1 AS T SET NETPRICE = %2 WHERE %3")
+            .arg(s_.table(tables::CUTRNMAST),
+                 amountNetPriceSql(s_.db().dialect(), QStringLiteral("T.TRN_BROK"), QStringLiteral("T")), priced),
+        params);
 }
 
 CheckList SchemeBrokerage::checkList(const SchemeRequest& r) const {

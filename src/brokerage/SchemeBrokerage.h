@@ -51,6 +51,9 @@ private:
     int lotPass(const SchemeRequest& r);
     int orderPass(const SchemeRequest& r);
     int callTradePass(const SchemeRequest& r);
+    // The net price of the trades that `priced` picks (alias T) moved by the
+    // brokerage a pass has just written them.
+    void moveNetPrices(const QString& priced, const db::Params& params);
     CheckList checkList(const SchemeRequest& r) const;
 
     Session& s_;

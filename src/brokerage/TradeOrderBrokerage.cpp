@@ -85,18 +85,10 @@ bool TradeOrderBrokerage::fillSlabRows() {
 
 void TradeOrderBrokerage::priceTrades() {
     const SqlMath m(s_.db().dialect());
-    const db::Dialect& d = s_.db().dialect();
     // The amount replaces whatever the slab pricing charged, so the net
     // price is the trade's amount spread over its units rather than the
-    // earlier pricing's rate; positive, like the amount, whatever the method.
-    // A trade without a price keeps its net price, as every pass leaves it.
-    const QString perUnit = priceRateSql(d, m.dec("W.FIXMIN") + QStringLiteral(" / ") + m.dec("ABS(T.TRN_QTY)"),
-                                         multiplierSql(QStringLiteral("T.MULTIPLIER")));
-    const QString net =
-        QStringLiteral("CASE WHEN T.TRADEPRICE = 0 THEN T.NETPRICE WHEN T.TRN_QTY = 0 THEN T.TRADEPRICE ELSE %1 END")
-            .arg(m.round(QStringLiteral("%1 + CASE WHEN T.TRN_QTY < 0 THEN 0 - %2 ELSE %2 END")
-                             .arg(m.dec("T.TRADEPRICE"), pairRateSql(d, perUnit, QStringLiteral("T.REF_PRICE"))),
-                         4));
+    // earlier pricing's rate.
+    const QString net = amountNetPriceSql(s_.db().dialect(), QStringLiteral("W.FIXMIN"), QStringLiteral("T"));
     s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKROUND = 0, NETPRICE = %5, BROKRECAL = 'Y' "
                                    "FROM %3 W WHERE W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND "
                                    "W.INSTRU = T.INSTRUMENT_TYPE AND W.BROKTYPE = 'Trade' AND %4")

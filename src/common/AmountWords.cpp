@@ -67,18 +67,14 @@ QString twoDigitWords(int n) {
     return n % 10 ? tens + QLatin1Char(' ') + kUnits[n % 10] : tens;
 }
 
-QString amountInWords(const QString& amount) {
-    const qsizetype point = amount.indexOf(QLatin1Char('.'));
-    QString rupees = point < 0 ? amount : amount.left(point);
-    while (rupees.startsWith(QLatin1Char('0')))
-        rupees.remove(0, 1);
-    QString words = rupees.isEmpty() ? QString() : rupeeWords(rupees);
-    if (point >= 0) {
-        const QString fraction = amount.mid(point + 1, 2);
-        const int paisa = fraction.size() == 1 ? fraction.toInt() * 10 : fraction.toInt();
-        if (paisa)
-            words += QStringLiteral(" AND ") + twoDigitWords(paisa) + QStringLiteral(" PAISA ");
-    }
+QString amountInWords(qint64 paise) {
+    // The size, as unsigned: the most negative count has no positive twin.
+    const quint64 size = paise < 0 ? 0 - quint64(paise) : quint64(paise);
+    const quint64 rupees = size / 100;
+    const int paisa = int(size % 100);
+    QString words = rupees == 0 ? QString() : rupeeWords(QString::number(rupees));
+    if (paisa)
+        words += QStringLiteral(" AND ") + twoDigitWords(paisa) + QStringLiteral(" PAISA ");
     return (words + QStringLiteral(" ONLY ")).toUpper();
 }
 

@@ -50,7 +50,7 @@ double GetLedgerBalance(const Session& s, const QString& accountCode, const QStr
     if (!allExchanges)
         params.add(exchange);
     const QVariant sum = s.db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND WDATE < ?%3")
-                                           .arg(balancePaiseSql(), s.table(tables::PARTYTRN),
+                                           .arg(balancePaiseSql(s.db().dialect()), s.table(tables::PARTYTRN),
                                                 allExchanges ? QString() : QStringLiteral(" AND EXCHANGE = ?")),
                                        params);
     return Paise{sum.toLongLong()}.amount();

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace velto::db {
+class Dialect;
+}
+
 // How the ledger is added up, once for every report and balance: stored
 // amounts carry two decimals, so each is taken as whole paise before it is
 // summed. A sum of doubles drifts on SQLite where Oracle-era databases summed
@@ -35,11 +39,14 @@ struct Paise {
     Paise abs() const { return {value < 0 ? -value : value}; }
 };
 
-// SQL: an amount column (or expression) as whole paise, null as 0.
-QString paiseSql(const QString& column);
+// SQL: an amount column (or expression) as whole paise, null as 0, rounded
+// by the rule paise() rounds by in C++ (half away from zero on the decimal
+// value), so that an amount SQLite stores a hair under its half paisa (a
+// stored 1.005) counts as the program counts it, on both engines.
+QString paiseSql(const db::Dialect& d, const QString& column);
 // SQL: the sum of a paise expression, 0 over no rows.
 QString sumPaiseSql(const QString& paiseExpression);
 // SQL: CREDIT - DEBIT of the lines in paise, summed; `alias` prefixes the columns ("p").
-QString balancePaiseSql(const QString& alias = {});
+QString balancePaiseSql(const db::Dialect& d, const QString& alias = {});
 
 }  // namespace velto

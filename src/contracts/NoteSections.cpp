@@ -303,7 +303,7 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
     out << q("<tr><td width=40%><B>Net Amount Due to ") + due +
                q(" </B></td><TD><b>Rs.</b></TD><td align=right width=15%><B>") +
                (amount.isNull() ? QString() : money(std::fabs(amount.toDouble()))) + q("<B></td></tr>")
-        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(plainForm(std::fabs(amount.toDouble()))) +
+        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(amount.toDouble())) +
                q("<B></td></tr>")
         << q("</Table>");
 }

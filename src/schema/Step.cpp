@@ -272,6 +272,24 @@ Step heldKey(int line, const QString& index, const QString& table, const QString
         [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns, true); });
 }
 
+Step rowCheck(int line, const QString& check, const QString& table, const QString& condition,
+              std::function<void(Context&)> repair) {
+    const Owner owner = ownerOf(table);
+    Step s = onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3)")
+                .arg(ctx.table(owner, table), check, condition.arg(QString()));
+        },
+        [=](Context& ctx) { return !ctx.db().dialect().checkExists(ctx.db(), ctx.owner(owner), table, check); },
+        [=, repair = std::move(repair)](Context& ctx) {
+            repair(ctx);
+            ctx.db().dialect().addCheck(ctx.db(), ctx.owner(owner), table, check, condition);
+        });
+    s.atomic = true;
+    return s;
+}
+
 Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values) {
     const Owner owner = ownerOf(table);
     QStringList columns, placeholders, conditions, shown;

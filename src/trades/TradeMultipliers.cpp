@@ -16,6 +16,10 @@ QString storedMultiplierSql(const QString& given, const QString& contract) {
     return QStringLiteral("COALESCE(NULLIF(%1, 0), %2)").arg(given, multiplierSql(contract));
 }
 
+QString relabelledMultiplierSql() {
+    return QStringLiteral("MULTIPLIER = ") + storedMultiplierSql(QStringLiteral("MULTIPLIER"));
+}
+
 QString masterMultiplierSql(const Session& s, const schema::Table& contracts, const QString& name,
                             const QString& exchange) {
     // MIN: older masters hold some contracts twice; the import refuses
@@ -62,6 +66,13 @@ std::function<QString(schema::Context&)> missingBook(const char* book) {
 }
 
 }  // namespace
+
+schema::Step multiplierCheck(const char* book) {
+    return schema::rowCheck(0, QStringLiteral("%1_MULTIPLIER_CK").arg(QLatin1String(book)), QLatin1String(book),
+                            QStringLiteral("%1MULTIPLIER > 0"), [book](schema::Context& ctx) { repair(ctx, book); });
+}
+
+QList<schema::Step> multiplierChecks() { return {multiplierCheck("CUTRNMAST"), multiplierCheck("COTRNMAST")}; }
 
 QList<schema::Step> multiplierRepairs() {
     QList<schema::Step> steps;

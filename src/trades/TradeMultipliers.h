@@ -26,6 +26,11 @@ double storedMultiplier(const QVariant& given, const QVariant& contract);
 // master's value whatever it was written with.
 QString storedMultiplierSql(const QString& given, const QString& contract = {});
 
+// The SET item of a statement that re-labels stored trades in place (a
+// carried-forward row closed): the rows leave it with their multiplier by
+// the rule, whatever an older version stored in them.
+QString relabelledMultiplierSql();
+
 // The master's multiplier of the contract named `name` on `exchange`
 // (expressions of the writing statement) in `contracts` (CUCONTRACTS or
 // COCONTRACTS), as stored: a sub-query, NULL for a name the master lacks.
@@ -47,5 +52,13 @@ void fillMultipliers(const Session& s, const TradeScope& scope, const schema::Ta
 // log-in scans the books again.
 QList<schema::Step> multiplierRepairs();
 QList<schema::Step> multiplierRepairsOnce();
+
+// The books that trade figures are read from (CUTRNMAST, COTRNMAST) hold
+// the rule themselves: a multiplier stored is positive, so that no writer
+// brought in later can store a 0 again. Made once, after the repair of the
+// rows stored before, whose count the run's report gives: the start-up
+// makes each where its book is declared, "Start Updation" both.
+schema::Step multiplierCheck(const char* book);
+QList<schema::Step> multiplierChecks();
 
 }  // namespace velto::trades

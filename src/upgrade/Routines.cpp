@@ -84,6 +84,7 @@ Routine StartUpdation() {
         // Stored values no reader can misread: every trade's multiplier, and
         // one settings row per client and exchange once the twins are merged.
         trades::multiplierRepairs(),
+        trades::multiplierChecks(),
         {clients::settingsKey(true)},
     });
     r.numbersSteps = true;

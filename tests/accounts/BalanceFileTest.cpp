@@ -11,7 +11,7 @@ protected:
     // An account's balance records up to a day, as their readers add them up.
     Paise recorded(const QString& code, const QString& exchange, const QDate& day) {
         return {value(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CODE = ? AND EXCHANGE = ? AND BDATE <= ?")
-                          .arg(balancePaiseSql(), table(tables::BALANCEFILE)),
+                          .arg(balancePaiseSql(db().dialect()), table(tables::BALANCEFILE)),
                       {code, exchange, day})
                     .toLongLong()};
     }

@@ -44,13 +44,15 @@ TEST(BankTransferFile, EachKindItsPaymentsIn28FieldsThatTheCsvReaderReadsBack) {
     awkward.bankName.clear();
     awkward.bankAddress.clear();
     awkward.email.clear();
-    const QList<TransferPayment> ticked{payment("C001", "200000.00"), payment("C002", "199999.99"), awkward,
-                                        payment("C004", "1,50,000.00")};
+    // A name a spreadsheet would run as a formula is shown as text.
+    TransferPayment formula = payment("C004", "1,50,000.00");
+    formula.clientName = QStringLiteral("=1+2");
+    const QList<TransferPayment> ticked{payment("C001", "200000.00"), payment("C002", "199999.99"), awkward, formula};
     const QDate day(2014, 4, 5);
     const QStringList rtgs = transferLines(TransferKind::Rtgs, day, ticked);
     ASSERT_EQ(rtgs.size(), 1);
     EXPECT_EQ(rtgs[0], QStringLiteral("R,,001122,200000.00,Client C001,,,,,,,,,C001,,,,,,,,,05/04/2014,,HDFC0000123,"
-                                      "HDFC Bank,Fort  Mumbai,c@example.com"));
+                                      "HDFC Bank,\"Fort, Mumbai\",c@example.com"));
     const QStringList neft = transferLines(TransferKind::Neft, day, ticked);
     ASSERT_EQ(neft.size(), 3);
 
@@ -67,8 +69,8 @@ print('|'.join(r[3] + ';' + r[4] + ';' + r[24] for r in rows))
 )"),
                                          {path});
     EXPECT_EQ(QString::fromLatin1(read).trimmed(),
-              QStringLiteral("28 28 28\n199999.99;Client C002;HDFC0000123|0.50;Shah  Mehta  & Co;|150000.00;Client "
-                             "C004;HDFC0000123"));
+              QStringLiteral("28 28 28\n199999.99;Client C002;HDFC0000123|0.50;Shah, Mehta  & Co;|150000.00;'=1+2;"
+                             "HDFC0000123"));
     writeTransferFile(path, {});
     EXPECT_TRUE(test::read(path).isEmpty()) << "an export of nothing replaces the file with an empty one";
 }

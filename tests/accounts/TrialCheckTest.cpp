@@ -33,11 +33,10 @@ protected:
     }
     // The stock ledger's net of a bill, credit positive.
     Paise stockNet(const char* bill) {
-        return {
-            value(
-                QStringLiteral("SELECT %1 FROM %2 WHERE BILLNO = ?").arg(balancePaiseSql(), table(tables::CUSTOCKTRN)),
-                {QString::fromLatin1(bill)})
-                .toLongLong()};
+        return {value(QStringLiteral("SELECT %1 FROM %2 WHERE BILLNO = ?")
+                          .arg(balancePaiseSql(db().dialect()), table(tables::CUSTOCKTRN)),
+                      {QString::fromLatin1(bill)})
+                    .toLongLong()};
     }
     static inline const QDate kDay{2024, 4, 2};
 };

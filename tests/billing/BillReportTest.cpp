@@ -115,7 +115,8 @@ TEST_F(BillReportTest, TheFiltersOfTheWindow) {
 TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
     struct Case {
         const char* method;
-        double qty, price, multiplier;
+        double qty, price;
+        std::optional<double> multiplier;  // none: stored without one, as older versions did
         std::optional<double> ref;
         double brok;
         double purchase, sale, brokerage;
@@ -124,6 +125,7 @@ TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
         {"Charge", -1, 1.123455, 1000, 83.0, 5, 0, 93241.8, 5},  // at 93.2468 rupees, not 93.246765
         {"Ignore", -1, 1.123455, 1000, 83.0, -5, 0, 93246.8, 5},
         {"Pay", 2, 0, 1000, {}, 0, 0, 0, 0},
+        {"Pay", 1, 83.12345, {}, {}, 5, 88.12, 0, 5},  // counted as 1
     };
     for (BillReportKind kind : {BillReportKind::FutureMtm, BillReportKind::FutureExpiry}) {
         for (const Case& c : cases) {
@@ -134,11 +136,13 @@ TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
             t.client = kind == BillReportKind::FutureMtm ? QStringLiteral("C001") : QStringLiteral("C002");
             t.qty = c.qty;
             t.price = c.price;
-            t.multiplier = c.multiplier;
+            t.multiplier = c.multiplier.value_or(1);
             t.refPrice = c.ref;
             t.brok = c.brok;
             t.expiry = kind == BillReportKind::FutureMtm ? QDate(2024, 1, 29) : day;
             trade(t);
+            if (!c.multiplier)
+                db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = NULL").arg(table(tables::CUTRNMAST)));
             const report::ReportData data = billReportRows(session, request(kind)).collect();
             ASSERT_EQ(data.rows.size(), 1u) << c.method;
             const QVariantList& row = data.rows.front();

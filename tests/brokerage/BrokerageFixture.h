@@ -34,6 +34,35 @@ protected:
                                      {"MKTLOT", lot}});
     }
 
+    // `clients` on `scheme` from long before the day, every client's charge
+    // on it `amount`, on contracts the lot scheme finds current.
+    void onScheme(const QStringList& clients, const char* scheme, double amount) {
+        db().execute(QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ?").arg(table(tables::CUPARTYMST)),
+                     {QDate(2020, 1, 1)});
+        db().execute(QStringLiteral("UPDATE %1 SET EXPIRYDATE = ?").arg(table(tables::CUCONTRACTS)),
+                     {QDate(2024, 4, 26)});
+        for (const QString& client : clients)
+            insert(tables::SCHEMEMST, {{"CLIENTCD", client},
+                                       {"SCHEME", scheme},
+                                       {"DATEFR", QDate(2000, 1, 1)},
+                                       {"DATETO", QDate(2050, 12, 31)}});
+        insert(tables::FIXBROKMAST, {{"CLIENTCD", "ZZZZZZ"},
+                                     {"BROKTYPE", scheme},
+                                     {"FIXAMT", amount},
+                                     {"CALC_TYPE", "Value"},
+                                     {"CATG", "Lower"},
+                                     {"DATEFR", QDate(2000, 1, 1)},
+                                     {"DATETO", QDate(2050, 12, 31)}});
+    }
+    // The call-and-trade terminal T1, charging `amount` an order.
+    void callTradeTerminal(double amount) {
+        insert(tables::CALL_TRADE_MST, {{"EXCHANGE", "NSE"},
+                                        {"CTCLID", "T1"},
+                                        {"SLBFROM", QDate(2024, 1, 1)},
+                                        {"SLBTO", QDate(2024, 12, 31)},
+                                        {"AMT", amount}});
+    }
+
     void settings(const QString& client, const QString& method, QVariant decimals = {}) {
         insert(tables::CUPARTYMST_FIXES,
                {{"PARTY_CD", client}, {"EXCHANGE", "NSE"}, {"BROKERAGEMETHOD", method}, {"BROKUPTODECIMAL", decimals}});

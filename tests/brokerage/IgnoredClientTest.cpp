@@ -11,6 +11,8 @@ namespace {
 
 class IgnoredClientTest : public BrokerageFixture {
 public:
+    using BrokerageFixture::callTradeTerminal;
+    using BrokerageFixture::onScheme;
     using BrokerageFixture::priceAsImported;
 
     IgnoredClientTest() {
@@ -50,32 +52,6 @@ public:
         session.vars.companyName = QStringLiteral("PAVRU TRADING");
         db().execute(QStringLiteral("UPDATE %1 SET BROK_10_DISC = 'Y'").arg(table(tables::CUPARTYMST)));
     }
-    void callTradeTerminal() {
-        insert(tables::CALL_TRADE_MST, {{"EXCHANGE", "NSE"},
-                                        {"CTCLID", "T1"},
-                                        {"SLBFROM", QDate(2024, 1, 1)},
-                                        {"SLBTO", QDate(2024, 12, 31)},
-                                        {"AMT", 20}});
-    }
-    void onScheme(const char* scheme, double amount) {
-        db().execute(QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ?").arg(table(tables::CUPARTYMST)),
-                     {QDate(2020, 1, 1)});
-        db().execute(QStringLiteral("UPDATE %1 SET EXPIRYDATE = ?").arg(table(tables::CUCONTRACTS)),
-                     {QDate(2024, 4, 26)});
-        for (const char* client : {"C1", "C2"})
-            insert(tables::SCHEMEMST, {{"CLIENTCD", client},
-                                       {"SCHEME", scheme},
-                                       {"DATEFR", QDate(2000, 1, 1)},
-                                       {"DATETO", QDate(2050, 12, 31)}});
-        insert(tables::FIXBROKMAST, {{"CLIENTCD", "ZZZZZZ"},
-                                     {"BROKTYPE", scheme},
-                                     {"FIXAMT", amount},
-                                     {"CALC_TYPE", "Value"},
-                                     {"CATG", "Lower"},
-                                     {"DATEFR", QDate(2000, 1, 1)},
-                                     {"DATETO", QDate(2050, 12, 31)}});
-    }
-
     QList<qint64> serials;
 };
 
@@ -136,17 +112,21 @@ TEST_F(IgnoredClientTest, NoPathLeavesBrokerageOnTheTradesOfAnIgnoreClient) {
         {"the lot scheme",
          {},
          {bought},
-         [](IgnoredClientTest& t) { t.onScheme("LOT", 40); },
+         [](IgnoredClientTest& t) {
+             t.onScheme({"C1", "C2"}, "LOT", 40);
+         },
          [](IgnoredClientTest& t) { t.schemeBrokerage(); }},
         {"the order scheme",
          {},
          {ordered},
-         [](IgnoredClientTest& t) { t.onScheme("OB", 20); },
+         [](IgnoredClientTest& t) {
+             t.onScheme({"C1", "C2"}, "OB", 20);
+         },
          [](IgnoredClientTest& t) { t.schemeBrokerage(); }},
         {"the call-and-trade charge",
          {},
          {{.qty = 1000, .price = 80, .orderNo = 8, .ctclId = "T1"}},
-         [](IgnoredClientTest& t) { t.callTradeTerminal(); },
+         [](IgnoredClientTest& t) { t.callTradeTerminal(20); },
          [](IgnoredClientTest& t) { t.schemeBrokerage(); }},
         {"the import",
          {perLot},

@@ -1,5 +1,6 @@
 #include "BrokerageFixture.h"
 #include "brokerage/CloseOutBrokerage.h"
+#include "brokerage/SchemeBrokerage.h"
 
 using namespace velto;
 
@@ -110,6 +111,38 @@ TEST_F(NetPriceTest, EveryEngineMovesThePriceByTheBrokerageAUnitOfPrice) {
     priceAsImported(serials);
     for (const auto& [c, serial] : placed)
         EXPECT_EQ(figures(serial), QLatin1String(c->imported ? c->imported : c->priced)) << "import, " << c->name;
+}
+
+// The schemes' brokerage moves the net price by the one rule too: C2 on
+// "LOT" at 17 a lot is charged as his slab would charge him, C5 on "OB" pays
+// 30 an order, and on a call-and-trade terminal its charge of 25 on top,
+// 55 / 700,000 / 0.01 = 0.00786 on the price.
+TEST_F(NetPriceTest, TheSchemesMoveTheNetPriceByTheBrokerageTheyCharge) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C6"}});
+    settings(QStringLiteral("C6"), "Charge", 2);
+    onScheme({"C2"}, "LOT", 17);
+    onScheme({"C5", "C6"}, "OB", 30);
+    callTradeTerminal(25);
+    const std::pair<Case, const char*> cases[] = {
+        {{"", "C2", false, 3000, 83.25, nullptr, nullptr}, "51|83.267"},
+        {{"", "C2", true, -700000, 62.5825, nullptr, nullptr}, "119|62.5655"},
+        {{"", "C5", true, 700000, 62.5825, nullptr, nullptr}, "30|62.5868"},
+        {{"", "C6", true, -700000, 62.5825, nullptr, nullptr}, "55|62.5746"},
+    };
+    QList<std::pair<qint64, const char*>> placed;
+    for (const auto& [c, expected] : cases)
+        placed.append({place(c), expected});
+    // The order basis prices an order whose turnover it knows: a future's strike is 0.
+    db().execute(QStringLiteral("UPDATE %1 SET STRIKEPRICE = 0, CTCLID = CASE WHEN CLIENTCODE = 'C6' THEN 'T1' END")
+                     .arg(table(tables::CUTRNMAST)));
+    brokerage::SchemeBrokerage engine(session);
+    engine.prepare();
+    for (int run = 0; run < 2; ++run) {
+        const brokerage::SchemeResult result = engine.run({QStringLiteral("NSE"), kDay, kDay, {}});
+        ASSERT_TRUE(result.lotCalculated()) << result.lotRefusal.toStdString();
+        for (const auto& [serial, expected] : placed)
+            EXPECT_EQ(figures(serial), QLatin1String(expected)) << "run " << run + 1 << ", serial " << serial;
+    }
 }
 
 // Squared off within the day: the same-day rate, per cent or per lot, moves

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
     dialogs.answers.push_back(ui::Answer::Yes);
     const QString day = db().serverDate().toString(QStringLiteral("yyyyMMdd"));
     const QString typed = folder.filePath(QStringLiteral("ucc_full.txt"));
+    const QString kept = folder.filePath(QStringLiteral("ucc_earlier.txt"));
     // A client without NSE settings, whose fields the file cannot carry: left
     // out, and named.
     insert(tables::CUPARTYMST,
@@ -54,12 +56,20 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
             EXPECT_TRUE(w.txtOpenFrom->isEnabled());
             w.txtFile->setText(typed);  // kept as typed
             w.cmdExport->click();
+
+            // A typed file already there is replaced only on the user's word.
+            test::write(kept, "kept");
+            w.txtFile->setText(kept);
+            dialogs.answers.push_back(ui::Answer::No);
+            w.cmdExport->click();
         });
         master->M_UCCEXPORT->trigger();
     }
     const QString leftOut = QStringLiteral("\n\nLeft out, having no settings of NSE in the client master: C9.");
     EXPECT_EQ(dialogs.texts(),
-              (QStringList{"Database successufully exported." + leftOut, "Data Exported to " + typed + leftOut}));
+              (QStringList{"Database successufully exported." + leftOut, "Data Exported to " + typed + leftOut,
+                           QDir::toNativeSeparators(kept) + " already exists.\nDo you want to replace it?"}));
+    EXPECT_EQ(test::read(kept), "kept");
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Export"));
     EXPECT_TRUE(QFile::exists(folder.filePath("UCI_" + day + ".T01")));

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "common/Ledger.h"
+#include "common/LedgerAmounts.h"
+#include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
 #include <QSet>
@@ -24,6 +26,26 @@ protected:
                                 QString::fromLatin1(to));
     }
 };
+
+// An amount counts in paise in SQL as the program counts it, whatever
+// binary value the engine stored: SQLite keeps 1.005 as 1.00499999...
+TEST_F(LedgerTest, AStoredAmountCountsInPaiseAsTheProgramCountsIt) {
+    const double amounts[] = {1.005, 0.285, -1.005, -0.285, 2.675, 1234567.845, 801.359999999999, 0.0049999, 0.1 + 0.2};
+    for (const double amount : amounts) {
+        db().execute(QStringLiteral("DELETE FROM %1").arg(ledger()));
+        post("C1", "NSE", QDate(2024, 5, 2), amount, 0);
+        post("C1", "NSE", QDate(2024, 5, 2), 0, 0);  // no amount at all counts 0
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM %2")
+                            .arg(sumPaiseSql(paiseSql(db().dialect(), QStringLiteral("DEBIT"))), ledger()))
+                      .toLongLong(),
+                  velto::paise(amount))
+            << amount;
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT %1 FROM %2").arg(balancePaiseSql(db().dialect()), ledger())).toLongLong(),
+            -velto::paise(amount))
+            << amount;
+    }
+}
 
 TEST_F(LedgerTest, OpeningBalanceRightsByUserAndGroup) {
     insert(tables::OPBALUSERFILE, {{"USERID", "clerk"}, {"GROUPDES", "SUNDRY DEBTORS"}});

@@ -149,7 +149,7 @@ QStringList billLineFaults(const Session& s) {
                                          "b.EXCHANGE AND p.WDATE = b.BILLDATE AND p.VALUE_DATE = b.BDATE WHERE b.%4 "
                                          "GROUP BY b.BILLNO, b.EXCHANGE, b.BILLDATE, b.BDATE, p.PARTY_CD, "
                                          "p.ETAX_CLIENT, b.CLIENTID")
-                              .arg(balancePaiseSql(QStringLiteral("p")), s.table(tables::CUBILL),
+                              .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("p")), s.table(tables::CUBILL),
                                    s.table(tables::PARTYTRN), QLatin1String(kRunBills)));
          q.next();) {
         const QString key = billKey(q.text(0), q.text(1), q.date(2), q.date(3));
@@ -207,7 +207,7 @@ QStringList billLineFaults(const Session& s) {
         ByAccount moved;
         for (auto q = c.query(QStringLiteral("SELECT PARTY_CD, %1 FROM %2 WHERE BILLNO = 'Brok.Trf' AND EXCHANGE = ? "
                                              "AND VALUE_DATE = ? GROUP BY PARTY_CD")
-                                  .arg(balancePaiseSql(), s.table(tables::PARTYTRN)),
+                                  .arg(balancePaiseSql(s.db().dialect()), s.table(tables::PARTYTRN)),
                               {exchange, day});
              q.next();)
             moved[q.text(0)] += Paise{q.integer(1)};

@@ -202,7 +202,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
             ASSERT_FALSE(ledger.isNull()) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
-            const QString words = amountInWords(net.isEmpty() ? QStringLiteral("0") : QString(net).remove(u'-'));
+            const QString words = amountInWords(paise(net.toDouble()));
             EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("<B>")))
                 << code.toStdString();
 

@@ -24,10 +24,11 @@ TEST_F(FinalAccountsDayTest, AfterTheDayTheSheetBalancesAndTheProfitIsTheDaysBro
     EXPECT_EQ(sheet.liabilities, sheet.assets);
     EXPECT_GT(sheet.liabilities, Paise{}) << "a sheet of nothing balances too";
 
-    const Paise brokerage{db().scalar(QStringLiteral("SELECT %1 FROM %2 p WHERE p.PARTY_CD = ?")
-                                          .arg(balancePaiseSql(QStringLiteral("p")), table(tables::PARTYTRN)),
-                                      {QStringLiteral("BROKERAGE")})
-                              .toLongLong()};
+    const Paise brokerage{
+        db().scalar(QStringLiteral("SELECT %1 FROM %2 p WHERE p.PARTY_CD = ?")
+                        .arg(balancePaiseSql(db().dialect(), QStringLiteral("p")), table(tables::PARTYTRN)),
+                    {QStringLiteral("BROKERAGE")})
+            .toLongLong()};
     EXPECT_GT(brokerage, Paise{});
     QStringList revenue;
     accounts::profitLossRows(session, QStringLiteral("All"), day.day()).open([&](const QVariantList& row) {

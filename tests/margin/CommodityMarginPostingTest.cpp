@@ -77,7 +77,7 @@ protected:
         QStringList out;
         auto q = db().query(QStringLiteral("SELECT PARTY_CD, %1 FROM %2 WHERE BILLNO = ? GROUP BY PARTY_CD "
                                            "ORDER BY PARTY_CD")
-                                .arg(balancePaiseSql(), table(tables::PARTYTRN)),
+                                .arg(balancePaiseSql(db().dialect()), table(tables::PARTYTRN)),
                             {bill});
         while (q.next())
             out << q.text(0) + '|' + Paise{q.integer(1)}.text();
@@ -267,7 +267,8 @@ TEST_F(CommodityMarginPostingTest, AKilledPostingLeavesNothingHalfPosted) {
     const QStringList earlier = nets();
     const QStringList posted{"C1|-1150.00", "MA2|-160.00", "MC1|1310.00"};
     const auto balance = [&] {
-        return value(QStringLiteral("SELECT %1 FROM %2").arg(balancePaiseSql(), table(tables::PARTYTRN))).toLongLong();
+        return value(QStringLiteral("SELECT %1 FROM %2").arg(balancePaiseSql(db().dialect()), table(tables::PARTYTRN)))
+            .toLongLong();
     };
     for (int point = 1;; ++point) {
         ASSERT_LT(point, 500) << "the posting never ran to its end";

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/ScreenRegistry.h"
 #include "margin/MarginEditRules.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -477,10 +479,19 @@ TEST_F(MarginEditTest, TheButtonsHandTheDayToTheDepositsTheUploadFileAndTheState
                          {QStringLiteral("12345"), QStringLiteral("NSE")});
     w.Command10->click();
     EXPECT_TRUE(QFileInfo::exists(w.Text5->text())) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // The file there now is replaced only on the user's word.
+    test::write(w.Text5->text(), "kept");
+    dialogs.answers.clear();
+    dialogs.answers.push_back(ui::Answer::No);
+    w.Command10->click();
+    EXPECT_EQ(dialogs.last().text, QDir::toNativeSeparators(w.Text5->text()) +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(test::read(w.Text5->text()), "kept");
 
     // The new layout for an exchange that has none is refused by name.
     w.Combo2->setCurrentText(QStringLiteral("USE"));
     w.Check30->setChecked(true);
+    dialogs.answers.push_back(ui::Answer::Yes);
     w.Command10->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("New Format is not defined for USE"));
     w.Combo2->setCurrentText(QStringLiteral("NSE"));

@@ -7,6 +7,7 @@
 #include "commodity/delivery/ManualDelivery.h"
 #include "commodity/delivery/McxDelivery.h"
 #include "commodity/trades/CommodityTradeImport.h"
+#include "commodity/trades/TradeChecks.h"
 #include "common/Counters.h"
 #include "contracts/CommodityContractNote.h"
 #include "contracts/textnotes/TextNoteSource.h"
@@ -16,9 +17,11 @@
 #include "reports/positions/ClientNetPosition.h"
 #include "trades/TradeBook.h"
 #include "trades/editing/CfTradeFile.h"
+#include "trades/editing/TmCloseOut.h"
 #include "trades/editing/TradeEditSave.h"
 #include "trades/editing/TradeSelection.h"
 #include "trades/positions/OpenPositionImport.h"
+#include "trades/positions/PositionMerge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +115,9 @@ protected:
                 {"SYMBOL", c.symbol},   {"EXPIRYDATE", c.expiry}, {"COMULTIPLIER", c.multiplier},
                 {"MKTLOT", c.lot}};
     }
+    // The multiplier an older row of a trade book holds for the contract:
+    // the master's, but empty for a 0, which the books no longer take.
+    static QVariant stored(const Contract& c) { return c.multiplier == QVariant(0) ? QVariant() : c.multiplier; }
     // A purchase of two lots of each contract in a trade book, by the client
     // or, without one, by each contract's own client.
     void trades(const schema::Table& book, const char* client, const char* exchange) {
@@ -130,7 +136,7 @@ protected:
                           {"TRN_QTY", c.units()},
                           {"TRADEPRICE", c.price},
                           {"NETPRICE", c.price},
-                          {"MULTIPLIER", c.multiplier},
+                          {"MULTIPLIER", stored(c)},
                           {"CLIENTCODE", client ? QString::fromLatin1(client) : ownClient(c)},
                           {"EXCHANGE", exchange},
                           {"TRADESTATUS", "11"},
@@ -452,7 +458,7 @@ public:
                                        {"TRN_QTY", c.units()},
                                        {"TRADEPRICE", c.price},
                                        {"NETPRICE", c.price},
-                                       {"MULTIPLIER", c.multiplier},
+                                       {"MULTIPLIER", stored(c)},
                                        {"CLIENTCODE", ownClient(c)},
                                        {"EXCHANGE", "MCX"},
                                        {"TRADESTATUS", "11"}});
@@ -557,6 +563,67 @@ public:
         return out;
     }
 
+    // The day's MCX trades mirrored on the member's own code afterwards
+    // ("Reverse Sauda"), from rows an older version stored without a
+    // multiplier.
+    Figures reverseSauda() {
+        trades(tables::COTRNMAST, "C1", "MCX");
+        const commodity::ReverseSaudaResult result =
+            commodity::generateReverseSauda(session, {QStringLiteral("MCX"), kDay});
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return storedValues(tables::COTRNMAST, QStringLiteral("CLIENTCODE = 'OWNCM'"));
+    }
+    // A carried-forward row of the day for each contract, as the daily MTM
+    // bill of an older version wrote it: the master's multiplier, none
+    // where the master has none.
+    void carriedForward(const char* client, const char* exchange) {
+        int serial = 100;
+        for (const Contract& c : kContracts)
+            insert(tables::CUTRNMAST, {{"TRN_SLNO", ++serial},
+                                       {"TRADE_DATE", kDay},
+                                       {"INSTRUMENT_TYPE", c.instrument},
+                                       {"SYMBOL", c.symbol},
+                                       {"EXPIRYDATE", c.expiry},
+                                       {"SECURITYNAME", c.name},
+                                       {"OPTIONTYPE", "FF"},
+                                       {"STRIKEPRICE", 0},
+                                       {"TRN_QTY", -c.units()},
+                                       {"TRADEPRICE", c.price},
+                                       {"MULTIPLIER", stored(c)},
+                                       {"CLIENTCODE", client},
+                                       {"EXCHANGE", exchange},
+                                       {"TRADESTATUS", "CF"}});
+    }
+    // A trading member's NSE positions closed at the day's prices and opened
+    // on the reversal code: his carried-forward rows are closed in place.
+    Figures tmCloseOut() {
+        trades(tables::CUTRNMAST, "C1", "NSE");
+        carriedForward("C1", "NSE");
+        for (const Contract& c : kContracts)
+            insert(tables::CUDAILYPRICE, {{"WDATE", kDay},
+                                          {"EXCHANGE", "NSE"},
+                                          {"CONTNAME", c.name},
+                                          {"EXPIRYDATE", c.expiry},
+                                          {"OPTIONTYPE", "FF"},
+                                          {"STRIKEPRICE", 0},
+                                          {"CLOSPRICE", c.closing()}});
+        const RunResult result =
+            trades::TmCloseOut(session).run({kDay, kDay, QStringLiteral("C1"), QStringLiteral("K1")});
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return storedValues(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'C1' AND FILETYPE = 'TMCL'"));
+    }
+    // The day's NSE positions merged into BSE: NSE's carried-forward rows
+    // are closed in place.
+    Figures positionMerge() {
+        carriedForward("C1", "NSE");
+        const RunResult result =
+            trades::PositionMerge(session).run({QStringLiteral("NSE"), QStringLiteral("BSE"), kDay,
+                                                QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("ADMIN")},
+                                               [](const QString&) { return true; });
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return storedValues(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'NSE' AND TRADESTATUS = 'CL'"));
+    }
+
     // NCDEX's trade file priced by a per-contract slab of 20: the contracts
     // counted and charged.
     Figures ncdexImport() {
@@ -640,6 +707,9 @@ const Path kPaths[] = {
     {"TradeEditorStoresAMultiplier", &MultiplierPathsTest::tradeEditor, "111000.00"},
     {"OpenPositionsStoreAMultiplier", &MultiplierPathsTest::openPositions, "111000.00"},
     {"CfImportStoresAMultiplier", &MultiplierPathsTest::cfImport, "111000.00"},
+    {"TmCloseOutStoresAMultiplier", &MultiplierPathsTest::tmCloseOut, "111000.00"},
+    {"PositionMergeStoresAMultiplier", &MultiplierPathsTest::positionMerge, "111000.00"},
+    {"ReverseSaudaStoresAMultiplier", &MultiplierPathsTest::reverseSauda, "111000.00"},
 };
 
 void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }

@@ -1,5 +1,6 @@
 #include "DataCase.h"
 #include "RegistersFixture.h"
+#include "TestFiles.h"
 #include "common/Rounding.h"
 #include "trades/readers/LineLayouts.h"
 #include "trades/readers/McxLineReaders.h"
@@ -281,6 +282,18 @@ TEST_F(TradeFileExportTest, TheWindowExportsWhatItsFieldsAsk) {
     const QStringList written = lines(screen.Text4->text());
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written[0].section(QLatin1Char(','), 18, 18), QStringLiteral("CL001"));
+
+    // The file is there now: it is replaced only when the user says so.
+    test::write(screen.Text4->text(), "kept\r\n");
+    dialogs.answers.push_back(ui::Answer::No);
+    screen.Command2->click();
+    EXPECT_EQ(dialogs.last().text, QDir::toNativeSeparators(screen.Text4->text()) +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(lines(screen.Text4->text()), QStringList{QStringLiteral("kept")});
+    dialogs.answers.push_back(ui::Answer::Yes);
+    screen.Command2->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Trades Exported Successfully"));
+    EXPECT_EQ(lines(screen.Text4->text()), written);
 }
 
 }  // namespace

@@ -661,6 +661,19 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
         EXPECT_TRUE(report.contains(QLatin1String(line))) << line << "\n" << report.toStdString();
     EXPECT_FALSE(keyHolds());
     EXPECT_EQ(count("CUPARTYMST_FIXES"), 3) << "nothing deleted without the user's word";
+    // From now on the books hold the rule themselves: no writer stores a 0 again.
+    for (const char* book : {"CUTRNMAST", "COTRNMAST"})
+        for (const char* write : {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (9, 0)", "UPDATE %1 SET MULTIPLIER = 0",
+                                  "UPDATE %1 SET MULTIPLIER = -1"}) {
+            const QString sql = QString::fromLatin1(write).arg(table(book));
+            try {
+                db().execute(sql);
+                ADD_FAILURE() << "stored: " << sql.toStdString();
+            } catch (const db::DbError& e) {
+                EXPECT_TRUE(e.is(db::ora::CheckViolated)) << e.what();
+            }
+        }
+    EXPECT_EQ(multipliers("CUTRNMAST"), (QStringList{"1|1", "2|1", "3|0.01"})) << "nothing half-written";
 
     QStringList notes;
     ensure(session, upgrade::declaredSteps(), notes);

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "UtilityFixture.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/reports/ReportSite.h"
@@ -160,6 +161,13 @@ TEST_F(ClientUploadTest, TheWindowsProposeTheirFilesInTheExportFolder) {
     EXPECT_TRUE(upload.Check1->isChecked());
     EXPECT_TRUE(upload.Check2->isChecked());
     EXPECT_EQ(upload.Text1->text(), place.filePath(QStringLiteral("exports/Upload_client.txt")));
+    // An earlier upload there is replaced only when the user says so.
+    test::write(upload.Text1->text(), "kept");
+    dialogs.answers.push_back(ui::Answer::No);
+    upload.exportfile();
+    EXPECT_EQ(dialogs.last().text, QDir::toNativeSeparators(upload.Text1->text()) +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(test::read(upload.Text1->text()), "kept");
     report::setSite({});
 }
 

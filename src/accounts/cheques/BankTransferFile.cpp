@@ -2,6 +2,7 @@
 
 #include "common/AmountText.h"
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -12,11 +13,12 @@ namespace {
 
 constexpr int kFields = 28;
 
-// A free-text field as the bank reads it: one line, no field separator.
+// A free-text field on one line, as the bank reads a payment a line; its
+// commas stay, quoted by the line writer.
 QString field(const QString& text) {
     QString out = text;
     for (QChar& c : out)
-        if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     return out;
 }
@@ -50,7 +52,9 @@ QStringList transferLines(TransferKind kind, const QDate& paymentDate, const QLi
         f[25] = field(p.bankName.trimmed());
         f[26] = field(p.bankAddress.trimmed());
         f[27] = field(p.email.trimmed());
-        lines << f.join(QLatin1Char(','));
+        // Staff open the file in a spreadsheet before it goes to the bank:
+        // a name beginning "=" is shown, never run.
+        lines << format::csvLine(f);
     }
     return lines;
 }

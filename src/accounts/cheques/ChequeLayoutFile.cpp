@@ -1,6 +1,7 @@
 #include "ChequeLayoutFile.h"
 
 #include "common/AmountWords.h"
+#include "common/Rounding.h"
 
 #include <QFile>
 
@@ -86,7 +87,7 @@ QString ChequeLayoutFile::layOut(const ChequeFace& cheque) const {
 }
 
 QString amountLines(const QString& amount) {
-    const QString words = amountInWords(amount);
+    const QString words = amountInWords(paise(amount.toDouble()));
     if (words.size() > kOneLineWords)
         return words.left(kFirstLineCut) + QStringLiteral(" -") + kLineEnd + QString(kIndent, QLatin1Char(' ')) +
                words.mid(kFirstLineCut, kSecondLineWords).leftJustified(kSecondLineField, QLatin1Char(' ')) +

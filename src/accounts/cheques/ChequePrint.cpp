@@ -4,6 +4,7 @@
 #include "ChequeSearch.h"
 
 #include "common/AmountWords.h"
+#include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ report::RowSource chequeReportRows(const Session& s, const ChequePrintJob& job) 
             return a.cheque.toLongLong() < b.cheque.toLongLong();
         });
     for (const ChequeRow& row : ordered) {
-        const QString words = amountInWords(row.amount);
+        const QString words = amountInWords(paise(row.amount.toDouble()));
         if (neft)
             rows.push_back({row.client, job.date, row.name, words, stars(row.amount), row.ifsc, row.accountNo,
                             row.bankName, branches.value(row.client), job.remitterAccount, job.cashDeposited});

@@ -70,11 +70,12 @@ QList<Client> clientsOf(const Session& s, const LatePaymentRequest& r, bool rest
         db::Params p{r.from};
         p.append(branch);
         p.append(params);
-        auto q = s.db().query(QStringLiteral("SELECT m.GROUPCLIENT, m.PAR_CODE, %1 FROM %2 m LEFT JOIN %3 b ON "
-                                             "b.PARTY_CODE = m.PAR_CODE AND b.BDATE < ?%4 WHERE %5 "
-                                             "GROUP BY m.GROUPCLIENT, m.PAR_CODE ORDER BY m.GROUPCLIENT, m.PAR_CODE")
-                                  .arg(balancePaiseSql(QStringLiteral("b")), master, balances, branchSql, where),
-                              p);
+        auto q = s.db().query(
+            QStringLiteral("SELECT m.GROUPCLIENT, m.PAR_CODE, %1 FROM %2 m LEFT JOIN %3 b ON "
+                           "b.PARTY_CODE = m.PAR_CODE AND b.BDATE < ?%4 WHERE %5 "
+                           "GROUP BY m.GROUPCLIENT, m.PAR_CODE ORDER BY m.GROUPCLIENT, m.PAR_CODE")
+                .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("b")), master, balances, branchSql, where),
+            p);
         while (q.next()) {
             at.insert(q.text(1), clients.size());
             clients << Client{q.text(0), q.text(1), Paise{q.integer(2)}, {}};
@@ -89,11 +90,12 @@ QList<Client> clientsOf(const Session& s, const LatePaymentRequest& r, bool rest
     // sort and a numeric sum over a month of every client's records cost
     // several times the read itself, while each client's few dates are
     // summed and put in order here at once.
-    auto q = s.db().query(QStringLiteral("SELECT m.PAR_CODE, b.BDATE, %1 - %2 FROM %3 m JOIN %4 b ON b.PARTY_CODE = "
-                                         "m.PAR_CODE WHERE b.BDATE >= ? AND b.BDATE < ? AND %5%6")
-                              .arg(paiseSql(QStringLiteral("b.CREDIT")), paiseSql(QStringLiteral("b.DEBIT")), master,
-                                   balances, where, branchSql),
-                          p);
+    auto q = s.db().query(
+        QStringLiteral("SELECT m.PAR_CODE, b.BDATE, %1 - %2 FROM %3 m JOIN %4 b ON b.PARTY_CODE = "
+                       "m.PAR_CODE WHERE b.BDATE >= ? AND b.BDATE < ? AND %5%6")
+            .arg(paiseSql(s.db().dialect(), QStringLiteral("b.CREDIT")),
+                 paiseSql(s.db().dialect(), QStringLiteral("b.DEBIT")), master, balances, where, branchSql),
+        p);
     while (q.next())
         clients[at.value(q.text(0))].movements << Movement{q.date(1), Paise{q.integer(2)}};
     for (Client& c : clients)

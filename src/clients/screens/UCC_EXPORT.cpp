@@ -5,6 +5,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -211,8 +212,12 @@ void UCC_EXPORT::cmdExport_Click() {
     // Another workstation may have taken the proposed number meanwhile: the
     // file then takes the number drawn, and only a name of the user's own
     // is kept as typed.
-    if (txtFile->text() != preview_)
-        request.path = txtFile->text();
+    if (txtFile->text() != preview_) {
+        const std::optional<QString> file = report::typedExportFile(txtFile->text(), QString(), this);
+        if (!file)
+            return;
+        request.path = *file;
+    }
     request.newLayout = newLayout_;
     UccExportResult result;
     if (!ui::guard([&] { result = export_.exportFile(request); }))

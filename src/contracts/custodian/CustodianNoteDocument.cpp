@@ -3,6 +3,7 @@
 #include "CustodianBoxedHead.h"
 #include "CustodianSegmentSections.h"
 #include "common/AmountWords.h"
+#include "common/Rounding.h"
 #include "contracts/NoteEncoding.h"
 #include "contracts/NoteNumbers.h"
 #include "contracts/NoteValues.h"
@@ -308,8 +309,7 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
     out << q("<tr><td width=40%><B>Net Amount Due to Us/You </B></td><TD><b>Rs.</b></TD><td align=right "
              "width=15%><B>") +
                figures + q("<B></td></tr>")
-        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(plainForm(std::abs(figures.toDouble()))) +
-               q("<B></td></tr>")
+        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(net)) + q("<B></td></tr>")
         << q("</Table>");
 }
 

@@ -5,6 +5,7 @@
 #include "common/AmountWords.h"
 #include "common/DateText.h"
 #include "common/Parameters.h"
+#include "common/Rounding.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
@@ -191,7 +192,7 @@ NoteRunRequest FrmCuContractNoteHtml::request() const {
     return r;
 }
 
-QString FrmCuContractNoteHtml::getstr(const QString& num) const { return amountInWords(num); }
+QString FrmCuContractNoteHtml::getstr(const QString& num) const { return amountInWords(paise(num.toDouble())); }
 
 QString FrmCuContractNoteHtml::checkPath(const QDate& dtp) {
     noteFolder = QDir(Text4->text()).filePath(dtp.toString(QStringLiteral("ddMMyyyy")));

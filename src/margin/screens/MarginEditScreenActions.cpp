@@ -8,6 +8,7 @@
 #include "common/screens/ScreenKit.h"
 #include "margin/DepositComputation.h"
 #include "margin/MarginUploadFile.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,8 +79,10 @@ void MarginEditScreen::Command11_Click() {
 
 void MarginEditScreen::exportUploadFile(bool newFormat) {
     ui::guard([&] {
-        const MarginUploadRequest r{dateOrNone(Text1), Combo2->currentText(), interestFutures(), newFormat,
-                                    Text5->text()};
+        const std::optional<QString> file = report::typedExportFile(Text5->text(), QString(), this);
+        if (!file)
+            return;
+        const MarginUploadRequest r{dateOrNone(Text1), Combo2->currentText(), interestFutures(), newFormat, *file};
         const RunResult result = exportMarginUploadFile(session_, r, [this](const ui::Message& question) {
             return ui::dialogs().message(question, this) == ui::Answer::Yes;
         });

@@ -28,6 +28,7 @@ QString codeInWords(const QString& code) {
         {QLatin1String(ora::NameInUse), QStringLiteral("The name is in use already")},
         {QLatin1String(ora::DuplicateColumn), QStringLiteral("The column is there already")},
         {QLatin1String(ora::NullNotAllowed), QStringLiteral("A value that must be given is empty")},
+        {QLatin1String(ora::CheckViolated), QStringLiteral("A value breaks a rule its table holds")},
         {QLatin1String(ora::ValueTooLarge), QStringLiteral("A value is longer than its column holds")},
         {QLatin1String(ora::PrecisionExceeded), QStringLiteral("A number is larger than its column holds")},
         {QLatin1String(ora::NumericOverflow), QStringLiteral("A number is too large")},

@@ -21,6 +21,7 @@ inline constexpr const char* NoSuchColumn = "ORA-00904";
 inline constexpr const char* NameInUse = "ORA-00955";
 inline constexpr const char* DuplicateColumn = "ORA-01430";
 inline constexpr const char* NullNotAllowed = "ORA-01400";
+inline constexpr const char* CheckViolated = "ORA-02290";  // a row breaks a condition its table holds
 inline constexpr const char* ValueTooLarge = "ORA-12899";
 inline constexpr const char* PrecisionExceeded = "ORA-01438";  // more integer digits than NUMBER(p,s) holds
 inline constexpr const char* NumericOverflow = "ORA-01426";

@@ -62,6 +62,16 @@ public:
     virtual void enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                                const QString& trigger) const = 0;
     virtual bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const = 0;
+    // A condition every row of OWNER.TABLE meets from now on, under a name of
+    // its own: `condition` is written by the program, each column of the row
+    // as %1COLUMN, and, as a CHECK's, passes where it is unknown (NULL). A
+    // server checks the stored rows and holds it as a constraint of the
+    // table; an embedded database, which cannot add one to a table it has
+    // made, refuses by triggers every insert or update that breaks it. An
+    // insert or update that breaks it fails as ora::CheckViolated.
+    virtual bool checkExists(Connection& c, const QString& owner, const QString& table, const QString& check) const = 0;
+    virtual void addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
+                          const QString& condition) const = 0;
     virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
 
     // DDL. Column declarations are written as Oracle-era company databases wrote them

@@ -132,6 +132,22 @@ bool PostgresDialect::triggerExists(Connection& c, const QString& tableOwner, co
         {ownerName(tableOwner), trigger.trimmed().toUpper()});
 }
 
+bool PostgresDialect::checkExists(Connection& c, const QString& owner, const QString& table,
+                                  const QString& check) const {
+    return c.exists(
+        QStringLiteral("SELECT 1 FROM pg_catalog.pg_constraint k JOIN pg_catalog.pg_class r ON r.oid = k.conrelid "
+                       "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace WHERE k.contype = 'c' "
+                       "AND upper(n.nspname) = ? AND upper(r.relname) = ? AND upper(k.conname) = ?"),
+        {ownerName(owner), table.trimmed().toUpper(), check.trimmed().toUpper()});
+}
+
+void PostgresDialect::addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
+                               const QString& condition) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3)")
+                  .arg(qualified(owner, table), sqlIdentifier(check, QStringLiteral("check name")),
+                       condition.arg(QString())));
+}
+
 namespace {
 // A name read from the catalogue, as SQL spells it exactly.
 QString quotedName(const QString& name) {
@@ -494,6 +510,7 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
         {QStringLiteral("42710"), QString::fromLatin1(ora::NameInUse)},
         {QStringLiteral("42701"), QString::fromLatin1(ora::DuplicateColumn)},
         {QStringLiteral("23502"), QString::fromLatin1(ora::NullNotAllowed)},
+        {QStringLiteral("23514"), QString::fromLatin1(ora::CheckViolated)},
         {QStringLiteral("22001"), QString::fromLatin1(ora::ValueTooLarge)},
         {QStringLiteral("22003"), QString::fromLatin1(ora::ValueTooLarge)},
         {QStringLiteral("55P03"), QString::fromLatin1(ora::ResourceBusy)},

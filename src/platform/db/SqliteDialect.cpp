@@ -135,6 +135,35 @@ void SqliteDialect::disableTrigger(Connection& c, const QString& tableOwner, con
 // A trigger disabled here is gone: there is nothing to enable.
 void SqliteDialect::enableTrigger(Connection&, const QString&, const QString&, const QString&) const {}
 
+namespace {
+
+// The triggers that hold a check, one per change that can break it; the
+// update's fires whatever columns the statement sets.
+const char* const kCheckEvents[][2] = {{"_I", "INSERT"}, {"_U", "UPDATE"}};
+
+}  // namespace
+
+bool SqliteDialect::checkExists(Connection& c, const QString& owner, const QString&, const QString& check) const {
+    const QString name = checkedIdentifier(check, QStringLiteral("check name"));
+    for (const auto& event : kCheckEvents)
+        if (!triggerExists(c, owner, name + QLatin1String(event[0])))
+            return false;
+    return true;
+}
+
+void SqliteDialect::addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
+                             const QString& condition) const {
+    const QString name = checkedIdentifier(check, QStringLiteral("check name"));
+    for (const auto& event : kCheckEvents) {
+        const QString trigger = qualified(owner, name + QLatin1String(event[0]));
+        c.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+        c.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN NOT COALESCE(%4, 1) BEGIN "
+                                 "SELECT RAISE(ABORT, 'CHECK constraint failed: %5'); END")
+                      .arg(trigger, QLatin1String(event[1]), sqlIdentifier(table, QStringLiteral("table name")),
+                           condition.arg(QStringLiteral("NEW.")), name));
+    }
+}
+
 bool SqliteDialect::procedureExists(Connection&, const QString&, const QString&) const {
     // SQLite keeps no stored procedures; their work is done by the program.
     return false;
@@ -398,6 +427,8 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
         ora = ora::UniqueViolated;
     else if (has("NOT NULL constraint failed") || code == 1299)
         ora = ora::NullNotAllowed;
+    else if (has("CHECK constraint failed") || code == 275 || code == 1811)  // CHECK, a trigger's RAISE
+        ora = ora::CheckViolated;
     else if (has("duplicate column name"))
         ora = ora::DuplicateColumn;
     else if (has("already exists"))

@@ -69,6 +69,9 @@ public:
     void enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                        const QString& trigger) const override;
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
+    bool checkExists(Connection& c, const QString& owner, const QString& table, const QString& check) const override;
+    void addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
+                  const QString& condition) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;

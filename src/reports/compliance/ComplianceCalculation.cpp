@@ -98,7 +98,7 @@ void readMovements(const Session& s, Ledger which, const QString& ledger, const 
                                          "GROUP BY L.PARTY_CD UNION ALL SELECT L.PARTY_CD, %4, "
                                          "COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0) FROM %2 L "
                                          "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?")
-                              .arg(balancePaiseSql(QStringLiteral("L")), ledger, conditions,
+                              .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("L")), ledger, conditions,
                                    s.db().dialect().dateTextSql(QStringLiteral("L.WDATE"))),
                           params);
     while (q.next()) {

@@ -6,6 +6,7 @@
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 #include "trades/TradeMultipliers.h"
 
@@ -278,7 +279,8 @@ RunResult CfTradeFile::exportTrades(const CfTradeRequest& r, const std::function
                                  q.text(15),
                                  q.text(16),
                                  numberField(q, 17)};
-        out->writeLine(fields.join(QLatin1Char(',')));
+        // The exchange's own layout, which the carried-forward import reads back.
+        out->writeLine(format::layoutLine(fields));
         ++result.rows;
         if (written)
             written(result.rows);

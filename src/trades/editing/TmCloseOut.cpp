@@ -160,9 +160,9 @@ RunResult TmCloseOut::run(const TmCloseOutRequest& r) {
         result.rows += c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.INS LIKE 'OPT%'")
                                      .arg(book, bookColumns(), bookValues("", serials(options)), kWork),
                                  {tm});
-    result.rows += c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = 'CL', FILETYPE = 'TMCL' WHERE TRADE_DATE = ? "
-                                            "AND CLIENTCODE = ? AND TRADESTATUS = 'CF' AND %2")
-                                 .arg(book, tradedOnNse({})),
+    result.rows += c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = 'CL', FILETYPE = 'TMCL', %3 "
+                                            "WHERE TRADE_DATE = ? AND CLIENTCODE = ? AND TRADESTATUS = 'CF' AND %2")
+                                 .arg(book, tradedOnNse({}), relabelledMultiplierSql()),
                              {r.closingDate, tm});
     if (count > 0)
         result.rows += c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W")

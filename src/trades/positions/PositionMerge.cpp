@@ -132,8 +132,8 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
               carriedOf);
     c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE CLIENTCODE = ?").arg(kCarried),
               {r.toContra, r.fromContra});
-    c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, FILETYPE = ?, EXCH_NEW = ?, MULTIPLIER = %2")
-                  .arg(kCarried, storedMultiplierSql(QStringLiteral("MULTIPLIER"))),
+    c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, FILETYPE = ?, EXCH_NEW = ?, %2")
+                  .arg(kCarried, relabelledMultiplierSql()),
               {r.toExchange, closed, r.fromExchange});
     insertFrom(kCarried, copied, copied);
     c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = ?, TRN_QTY = -TRN_QTY, UNIT = -UNIT").arg(kCarried),
@@ -141,7 +141,9 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
     insertFrom(kCarried, copied, copied);
     db::Params closeCarried{closed};
     closeCarried.append(carriedOf);
-    c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = ? WHERE %2").arg(trades, carried), closeCarried);
+    c.execute(
+        QStringLiteral("UPDATE %1 SET TRADESTATUS = ?, %3 WHERE %2").arg(trades, carried, relabelledMultiplierSql()),
+        closeCarried);
 
     // The open option positions, netted per contract, client and origin:
     // closed in the source at price 0, opened in the target.

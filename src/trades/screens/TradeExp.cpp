@@ -6,6 +6,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,8 +122,13 @@ TradeFileExportRequest TradeExp::request() const {
 
 void TradeExp::Command2_Click() {
     ui::guard([this] {
+        TradeFileExportRequest r = request();
+        const std::optional<QString> file = report::typedExportFile(r.path, QString(), this);
+        if (!file)
+            return;
+        r.path = *file;
         ui::BusyPointer busy;
-        const RunResult result = TradeFileExport(session_).run(request(), [this](qint64 lines) {
+        const RunResult result = TradeFileExport(session_).run(r, [this](qint64 lines) {
             Text5->setText(QString::number(lines));
             Text5->repaint();
         });

@@ -6,6 +6,7 @@
 #include "common/SettingsRows.h"
 #include "platform/db/Identifier.h"
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
@@ -76,7 +77,7 @@ QString amount(qint64 paise) {
 template <typename Each>
 qint64 readBalances(const Session& s, const QString& select, const QString& from, const QString& group,
                     const db::Params& params, Each each) {
-    const QString balance = balancePaiseSql(QStringLiteral("T"));
+    const QString balance = balancePaiseSql(s.db().dialect(), QStringLiteral("T"));
     db::Query q = s.db().query(QStringLiteral("SELECT %1, %2 FROM %3 T %4 GROUP BY %5 HAVING %2 <> 0")
                                    .arg(select, balance, s.table(tables::PARTYTRN), from, group),
                                params);
@@ -216,7 +217,7 @@ RunResult exportFtDeposits(const Session& s, const QDate& asOn, bool collateral,
                 f[5] = QStringLiteral("4");
                 f[8] = QStringLiteral("1");
                 f[9] = f[19] = balance;
-                out.writeLine(f.join(QLatin1Char(',')));
+                out.writeLine(format::layoutLine(f));
             } else if (pelquorn) {
                 out.writeLine(QStringList{code, QStringLiteral("HO"), QStringLiteral("129"),
                                           q.integer(1) < 0 ? QStringLiteral("10") : balance}
@@ -312,7 +313,9 @@ RunResult exportPartyMaster(db::Connection& second, const QString& owner, const 
         QStringList fields;
         for (int i = 0; i < q.columnCount(); ++i)
             fields << q.text(i).remove(QLatin1Char('\'')).remove(QLatin1Char(','));
-        out.writeLine(fields.join(QLatin1Char(',')));
+        // The front office's own layout: it splits at every comma, so none
+        // stays inside a field.
+        out.writeLine(format::layoutLine(fields));
     }
     out.commit();
     return done(QStringLiteral("Position Exported Successfully"), rows);

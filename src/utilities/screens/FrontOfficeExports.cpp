@@ -143,7 +143,10 @@ void frmodinexpCOM::exportfile() {
             r.exchanges << std::pair{QStringLiteral("NCDEX"), kNcdexFrontOfficeNumber};
         r.from = readDateText(Text2->text());
         r.to = readDateText(Text3->text());
-        r.path = Text1->text().trimmed();
+        const std::optional<QString> file = report::typedExportFile(Text1->text(), QString(), this);
+        if (!file)
+            return;
+        r.path = *file;
         ui::BusyPointer busy;
         const RunResult result = uploadClients(session_, r);
         busy.release();

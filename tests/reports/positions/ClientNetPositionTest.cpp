@@ -17,7 +17,7 @@ const QDate kFeb{2024, 2, 5}, kMar{2024, 3, 5};
 class ClientNetPositionTest : public DatabaseTest {
 public:
     void trade(const char* symbol, const QDate& expiry, double qty, double price, const QDate& on = kDay,
-               const char* status = "11", double multiplier = 5) {
+               const char* status = "11", const QVariant& multiplier = 5) {
         insert(tables::COTRNMAST, {{"TRADE_DATE", on},
                                    {"EXCHANGE", "MCX"},
                                    {"CLIENTCODE", "C1"},
@@ -93,8 +93,8 @@ TEST_F(ClientNetPositionTest, TheDaysTradesAndTheBroughtForwardPositionValuedAtT
         {"expired by the previous closing: nothing brought",
          [](ClientNetPositionTest& t) { t.trade("COPPER", kPrev, 4, 70, kPrev.addDays(-1)); },
          {}},
-        {"a stored zero multiplier counts as 1",
-         [](ClientNetPositionTest& t) { t.trade("ZINC", kFeb, 1, 10, kDay, "11", 0); },
+        {"a trade stored without a multiplier counts as 1",
+         [](ClientNetPositionTest& t) { t.trade("ZINC", kFeb, 1, 10, kDay, "11", QVariant()); },
          {"ZINC|1|10|0|~|1|-10|10|0|-10"}},
     };
     for (const Case& c : cases) {
