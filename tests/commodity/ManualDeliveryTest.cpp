@@ -122,6 +122,13 @@ TEST_F(ManualDeliveryTest, EveryLineOfThePostingAndTheEntryBalances) {
     }
 }
 
+TEST_F(ManualDeliveryTest, TheServiceTaxOfABrokerageFollowsTheClientsSettings) {
+    const ManualDelivery delivery(session);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C1"), QStringLiteral("MCX"), 50), 6.18);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C3"), QStringLiteral("MCX"), 50), 6.18);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C4"), QStringLiteral("MCX"), 50), 0);
+}
+
 TEST_F(ManualDeliveryTest, TheRecordStockTradesTransactionsAndBillsOfAReceipt) {
     const ManualDeliveryResult saved = ManualDelivery(session).save(receipt());
     ASSERT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();
