@@ -33,6 +33,11 @@ NetInputs bill(DeliveryType type, const char* premiumFlag, const char* salesTaxF
     return in;
 }
 
+NetInputs withoutSettings(NetInputs in) {
+    in.hasSettings = false;
+    return in;
+}
+
 TEST(DeliveryAmountsTest, TheNetAmountIsTheSumOfItsSignedTerms) {
     const struct {
         NetInputs in;
@@ -45,8 +50,14 @@ TEST(DeliveryAmountsTest, TheNetAmountIsTheSumOfItsSignedTerms) {
         // The option handlers' presets, a "Charge" client: the worked example.
         {bill(R, "Cr", "Cr", "Charge", "Charge"), 10000, 100, 400, -50, -6.18, "Dr", "Dr", 6.18, 10443.82},
         {bill(D, "Dr", "Dr", "Charge", "Charge"), 10000, 100, 400, 50, 6.18, "Cr", "Cr", 6.18, 10556.18},
-        // No settings: as "Charge".
+        // Empty methods: as "Charge".
         {bill(R, "Cr", "Cr", nullptr, nullptr), 10000, 100, 400, -50, -6.18, "Dr", "Dr", 6.18, 10443.82},
+        // No settings row: neither is charged, the service-tax box empties
+        // and both direction boxes keep what they held.
+        {withoutSettings(bill(R, "Cr", "Cr", nullptr, nullptr)), 10000, 100, 400, 0, 0, "Cr", "Cr", std::nullopt,
+         10500},
+        {withoutSettings(bill(D, "Dr", "Dr", nullptr, nullptr)), 10000, 100, 400, 0, 0, "Cr", "Cr", std::nullopt,
+         10500},
         {bill(R, "Cr", "Cr", "Pay", "Pay"), 10000, 100, 400, 50, 6.18, "Cr", "Cr", 6.18, 10556.18},
         {bill(D, "Dr", "Dr", "Pay", "Pay"), 10000, 100, 400, -50, -6.18, "Dr", "Dr", 6.18, 10443.82},
         // "Ignore" charges neither; the service-tax box keeps no earlier tax.

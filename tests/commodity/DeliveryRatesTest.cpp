@@ -122,14 +122,14 @@ TEST_F(DeliveryRatesTest, TheSimpleRateTakesTheClientsSlabOrTheExchangesDefault)
         {"neither", {{"C001", "", "Value", 0.05, 1, QDate(2027, 3, 31), "NN"}}, "C001", 5000, "Dr", 0},
         {"a paid client", {{"C002", "", "Value", 0.05, 1}}, "C002", 5000, "Cr", 0},
         {"an ignored client", {{"C001", "", "Value", 0.05, 1}}, "C003", 5000, "Cr", std::nullopt},
-        {"no settings: charged", {{"C001", "", "Value", 0.05, 1}}, "C004", 5000, "Dr", 25},
+        {"no settings: the direction stays", {{"C001", "", "Value", 0.05, 1}}, "C004", 5000, nullptr, 25},
     };
     for (const auto& c : cases) {
         slabs(c.slabs);
         // The slab of the first client, the method of the second.
         const auto out = DeliveryRates(session).brokcal(QStringLiteral("C001"), QString::fromLatin1(c.client),
                                                         QStringLiteral("MCX"), c.price, 10, 1);
-        EXPECT_EQ(out.brokerageFlag, QString::fromLatin1(c.flag)) << c.what;
+        EXPECT_EQ(out.brokerageFlag, c.flag ? std::optional(QString::fromLatin1(c.flag)) : std::nullopt) << c.what;
         EXPECT_EQ(out.brokerage, c.brokerage) << c.what;
     }
 

@@ -8,8 +8,9 @@
 namespace velto::test {
 
 // MCX with every delivery account in its parameters, the gold contract of
-// multiplier 1 and lot 1, clients C1 to C3 (C3 paid his brokerage and his
-// service tax) and a firm-wide delivery slab of 0.5 per cent: a delivery of
+// multiplier 1 and lot 1, clients C1 to C4 (C1 charged, C3 paid his
+// brokerage and his service tax, C2 and C4 without settings on MCX) and a
+// firm-wide delivery slab of 0.5 per cent: a delivery of
 // 10 at 1000 is worth 10,000 and pays 50 brokerage and, at 12.36 per cent,
 // 6.18 service tax.
 class ManualDeliveryTest : public DeliveryDeskTest {
@@ -34,8 +35,10 @@ protected:
                                      {"EXPIRYDATE", QDate(2027, 2, 5)},
                                      {"COMULTIPLIER", 1},
                                      {"MKTLOT", 1}});
-        for (const char* code : {"C1", "C2", "C3", "OWNCM"})
+        for (const char* code : {"C1", "C2", "C3", "C4", "OWNCM"})
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("Party %1").arg(code)}});
+        insert(tables::CUPARTYMST_FIXES,
+               {{"PARTY_CD", "C1"}, {"EXCHANGE", "MCX"}, {"BROKERAGEMETHOD", "Charge"}, {"STAXMETHOD", "Charge"}});
         insert(tables::CUPARTYMST_FIXES,
                {{"PARTY_CD", "C3"}, {"EXCHANGE", "MCX"}, {"BROKERAGEMETHOD", "Pay"}, {"STAXMETHOD", "Pay"}});
         insert(tables::CUBROKSLAB, {{"SLB_CLIENTCD", "COMMON"},

@@ -18,6 +18,11 @@ using test::ManualDeliveryTest;
 
 const QDate kSettled{2026, 12, 7};  // the Thursday + 3 is a Sunday: the Monday
 
+ManualDeliveryRequest ofClientWithoutSettings(ManualDeliveryRequest r) {
+    r.client = QStringLiteral("C4");
+    return r;
+}
+
 TEST_F(ManualDeliveryTest, EveryLineOfThePostingAndTheEntryBalances) {
     const struct {
         const char* what;
@@ -76,6 +81,16 @@ TEST_F(ManualDeliveryTest, EveryLineOfThePostingAndTheEntryBalances) {
          },
          nullptr,
          {"C1|0.00|9950.00", "CLGBANK|10000.00|0.00", "BROKAC|0.00|50.00"}},
+        {"a receipt from a client without settings charges neither brokerage nor service tax",
+         [] { return ofClientWithoutSettings(receipt()); },
+         nullptr,
+         {"C4|0.00|10500.00", "CLGBANK|10000.00|0.00", "PREMAC|100.00|0.00", "PREMAC|0.00|100.00",
+          "CLGBANK|100.00|0.00", "LSTAC|400.00|0.00", "LSTAC|0.00|400.00", "CLGBANK|400.00|0.00"}},
+        {"a delivery to a client without settings charges neither either",
+         [] { return ofClientWithoutSettings(delivery()); },
+         nullptr,
+         {"C4|10500.00|0.00", "CLGBANK|0.00|10000.00", "PREMAC|0.00|100.00", "PREMAC|100.00|0.00",
+          "CLGBANK|0.00|100.00", "LSTAC|0.00|400.00", "LSTAC|400.00|0.00", "CLGBANK|0.00|400.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +120,13 @@ TEST_F(ManualDeliveryTest, EveryLineOfThePostingAndTheEntryBalances) {
                   0)
             << "every line on the settlement date, of the delivery date and the bill";
     }
+}
+
+TEST_F(ManualDeliveryTest, TheServiceTaxOfABrokerageFollowsTheClientsSettings) {
+    const ManualDelivery delivery(session);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C1"), QStringLiteral("MCX"), 50), 6.18);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C3"), QStringLiteral("MCX"), 50), 6.18);
+    EXPECT_DOUBLE_EQ(delivery.serviceTax(kDay, QStringLiteral("C4"), QStringLiteral("MCX"), 50), 0);
 }
 
 TEST_F(ManualDeliveryTest, TheRecordStockTradesTransactionsAndBillsOfAReceipt) {

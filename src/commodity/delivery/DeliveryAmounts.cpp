@@ -47,7 +47,7 @@ NetAmounts NETCAL(const NetInputs& in) {
     out.serviceTaxFlag = in.serviceTaxFlag;
     out.brokerageFlag = in.brokerageFlag;
 
-    if (!in.serviceTaxApplied) {
+    if (!in.serviceTaxApplied || !in.hasSettings) {
         out.serviceTaxBox.reset();
     } else if (taxCharged(in.staxMethod)) {
         out.serviceTaxFlag = received ? kDr : kCr;
@@ -71,15 +71,17 @@ NetAmounts NETCAL(const NetInputs& in) {
         out.salesTax = *salesTax;
     }
 
-    if (isCharge(in.brokerageMethod)) {
+    // Without settings the brokerage box is only shown: it stays out of the
+    // sum and its direction box keeps what it held. Any other method
+    // ("Ignore") leaves it out too: older versions added it to what the
+    // client was paid.
+    if (in.hasSettings && isCharge(in.brokerageMethod)) {
         out.brokerage = received ? -in.brokerage : in.brokerage;
         out.brokerageFlag = received ? kDr : kCr;
-    } else if (isPay(in.brokerageMethod)) {
+    } else if (in.hasSettings && isPay(in.brokerageMethod)) {
         out.brokerage = received ? in.brokerage : -in.brokerage;
         out.brokerageFlag = received ? kCr : kDr;
     }
-    // Any other method ("Ignore") leaves the brokerage out: older versions
-    // added it to what the client was paid.
 
     const double tax = out.serviceTaxBox.value_or(0);
     out.serviceTax = out.serviceTaxFlag == kDr ? -tax : tax;

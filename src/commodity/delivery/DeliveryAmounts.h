@@ -18,7 +18,8 @@ double staxcal(double brokerage, double ratePercent, const std::optional<QString
 
 // What the net amount of a delivery bill is made of: the boxes of the
 // delivery entry, and the client's service-tax and brokerage methods on the
-// exchange (a client without a settings row has neither: "Charge").
+// exchange. A client without a settings row there has no agreement on a
+// delivery: neither brokerage nor service tax is charged to him or paid.
 struct NetInputs {
     DeliveryType type = DeliveryType::Received;
     double value = 0;
@@ -29,8 +30,9 @@ struct NetInputs {
     double brokerage = 0;
     QString brokerageFlag;  // as the box holds it before
     bool serviceTaxApplied = false;
-    double serviceTax = 0;   // what staxcal gives
-    QString serviceTaxFlag;  // its direction box before
+    double serviceTax = 0;    // what staxcal gives
+    QString serviceTaxFlag;   // its direction box before
+    bool hasSettings = true;  // the client has a settings row on the exchange
     std::optional<QString> staxMethod, brokerageMethod;
 };
 

@@ -40,7 +40,8 @@ std::optional<Contract> contractOf(const Session& s, const QString& exchange, co
 }
 
 // How the client's brokerage is applied on the exchange; a client without
-// settings is charged, as the bill runs charge him.
+// settings reads as empty ones, so that his delivery brokerage is worked
+// out and shown (whether he is charged it is the net amount's to say).
 brokerage::BrokerageSettings settingsOf(const Session& s, const QString& client, const QString& exchange) {
     return brokerage::BrokerageSettings::from(clients::ExchangeSettingsRepository(s).find(client.trimmed(), exchange));
 }
@@ -119,8 +120,12 @@ double DeliveryRates::unitRate(const QString& client, const QString& exchange, d
 SimpleBrokerage DeliveryRates::brokcal(const QString& slabClient, const QString& client, const QString& exchange,
                                        double price, double quantity, double multiplier) const {
     SimpleBrokerage out;
-    const brokerage::BrokerageSettings settings = settingsOf(s_, client, exchange);
-    out.brokerageFlag = settings.method == QLatin1String("Charge") ? QStringLiteral("Dr") : QStringLiteral("Cr");
+    const auto row = clients::ExchangeSettingsRepository(s_).find(client.trimmed(), exchange);
+    const brokerage::BrokerageSettings settings = brokerage::BrokerageSettings::from(row);
+    // A client without settings on the exchange has agreed no direction of
+    // his delivery brokerage: the box keeps the one it shows.
+    if (row)
+        out.brokerageFlag = settings.method == QLatin1String("Charge") ? QStringLiteral("Dr") : QStringLiteral("Cr");
     if (settings.ignored())
         return out;
     out.brokerage = roundDecimal(quantity * unitRate(slabClient, exchange, price) * multiplier, 2);

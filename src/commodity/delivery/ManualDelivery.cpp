@@ -17,10 +17,15 @@ namespace velto::commodity {
 
 namespace {
 
-// A client without a settings row on the exchange reads as empty settings:
+std::optional<clients::ExchangeSettings> settingsRowOf(const Session& s, const QString& client,
+                                                       const QString& exchange) {
+    return clients::ExchangeSettingsRepository(s).find(client.trimmed(), exchange);
+}
+
+// A party without a settings row on the exchange reads as empty settings:
 // charged, as the bill runs charge him.
 clients::ExchangeSettings settingsOf(const Session& s, const QString& client, const QString& exchange) {
-    return clients::ExchangeSettingsRepository(s).find(client, exchange).value_or(clients::ExchangeSettings{});
+    return settingsRowOf(s, client, exchange).value_or(clients::ExchangeSettings{});
 }
 
 ManualDeliveryRequest trimmed(ManualDeliveryRequest r) {
@@ -109,11 +114,15 @@ std::optional<DeliveryContract> ManualDelivery::contract(const QString& exchange
 
 double ManualDelivery::serviceTax(const QDate& date, const QString& client, const QString& exchange,
                                   double brokerage) const {
-    return staxcal(brokerage, GetStaxRate(s_, date, exchange), settingsOf(s_, client.trimmed(), exchange).staxMethod);
+    const auto settings = settingsRowOf(s_, client, exchange);
+    return settings ? staxcal(brokerage, GetStaxRate(s_, date, exchange), settings->staxMethod) : 0;
 }
 
 NetAmounts ManualDelivery::net(const ManualDeliveryRequest& r, double value, double brokerage) const {
-    const clients::ExchangeSettings settings = settingsOf(s_, r.client.trimmed(), r.exchange);
+    // A hand delivery charges what the client's settings on the exchange
+    // agree; a client without them is charged neither brokerage nor tax.
+    const auto row = settingsRowOf(s_, r.client, r.exchange);
+    const clients::ExchangeSettings settings = row.value_or(clients::ExchangeSettings{});
     NetInputs in;
     in.type = r.type;
     in.value = value;
@@ -127,6 +136,7 @@ NetAmounts ManualDelivery::net(const ManualDeliveryRequest& r, double value, dou
     if (r.serviceTaxApplied)
         in.serviceTax = staxcal(brokerage, GetStaxRate(s_, r.deliveryDate, r.exchange), settings.staxMethod);
     in.serviceTaxFlag = r.serviceTaxFlag;
+    in.hasSettings = row.has_value();
     in.staxMethod = settings.staxMethod;
     in.brokerageMethod = settings.brokerageMethod;
     return NETCAL(in);
