@@ -32,7 +32,7 @@ HBA
         -o "-k $dir -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200$settings" >/dev/null
   password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
   as_pg "$bindir/psql" -h "$dir" -U "$server_user" -d postgres -v ON_ERROR_STOP=1 -q \
-        -c "CREATE ROLE velto LOGIN CREATEDB PASSWORD '$password'"
+        -c "CREATE ROLE velto LOGIN CREATEDB CREATEROLE PASSWORD '$password'"
   echo "export VELTO_TEST_PG='postgresql://velto@/postgres?host=$dir'"
   echo "export VELTO_TEST_PG_PASSWORD='$password'"
   ;;

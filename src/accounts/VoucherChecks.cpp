@@ -73,7 +73,7 @@ struct Masters {
 
 // The entry screen greys its commands for such a user; its keys reach here all the same.
 std::optional<Refusal> checkRight(const Session& s) {
-    if (isLocked(readMenuRights(s), QStringLiteral("Voucher Entry")))
+    if (readMenuRights(s).isLocked(QStringLiteral("Voucher Entry")))
         return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit!"), kValidate, Icon::Information);
     return std::nullopt;
 }

@@ -39,12 +39,8 @@ std::optional<QString> batchUser(const Session& s, const QString& userId, QStrin
         return std::nullopt;
     }
     const QString level = user->isNull(1) ? QStringLiteral("01") : user->text(1);
-    // A user without the row has what his next log-in would give him.
-    const auto row = s.db().queryRow(QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND UPPER(USERID) = ?")
-                                         .arg(s.table(tables::CUMNUFILE)),
-                                     {kRight, userId});
-    const QString rights = row && !row->isNull(0) ? row->text(0) : defaultRights(level);
-    if (menuFlags(rights)[FullLock]) {
+    // A user without the rows has what his next log-in would give him.
+    if (readMenuRights(s, userId, defaultRights(level)).isLocked(kRight)) {
         why = QStringLiteral("%1 has no right to \"%2\".").arg(userId, kRight);
         return std::nullopt;
     }

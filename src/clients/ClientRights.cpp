@@ -17,16 +17,21 @@ constexpr int kOpeningBalance = 6;
 ClientMasterRights ClientMasterRights::read(const Session& s) {
     const MenuRights rights = readMenuRights(s);
     ClientMasterRights r;
-    const QString client = rights.value(QStringLiteral("Client Master"));
+    const QString client = rights.sectypeOf(QStringLiteral("Client Master"));
     if (!client.isEmpty()) {
         const MenuFlags flags = menuFlags(client);
         r.add = flags[Add];
         r.edit = flags[Edit];
         r.remove = flags[Delete];
     }
-    const QString bank = rights.value(QStringLiteral("Bank Master"));
-    if (!bank.isEmpty())
-        r.brokerageMaster = !menuFlags(bank)[FullLock];
+    // A client master closed to the user, by its own lock or its top menu's,
+    // saves and deletes nothing whatever way its keys are reached.
+    if (rights.isLocked(QStringLiteral("Client Master")))
+        r.add = r.edit = r.remove = false;
+    // The item stands under the bank master's right; the window it opens
+    // keeps its own.
+    r.brokerageMaster =
+        !rights.isLocked(QStringLiteral("Bank Master")) && !rights.isLocked(QStringLiteral("Brokerage Query"));
     return r;
 }
 

@@ -12,7 +12,7 @@ namespace velto::clients {
 // a NULL SECTYPE, everything is allowed.
 struct ClientMasterRights {
     bool add = true, edit = true, remove = true;
-    bool brokerageMaster = true;  // the "Brokerage master" item: off under the bank master's full lock
+    bool brokerageMaster = true;  // the "Brokerage master" item: off when "Bank Master" or "Brokerage Query" is locked
 
     // "Save(F9)" is offered to a user who may add or edit; the save itself
     // asks for the right the case needs.

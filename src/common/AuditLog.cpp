@@ -196,14 +196,20 @@ int ChangeJournalled(const Session& s, const RowJournal& journal, const QString&
 }
 
 void WriteActivityLog(const Session& s, const QString& topic, const QString& description) {
+    const auto& context = s.db().sessionContext();
+    WriteActivityLogOf(s, context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
+                       context.value(QLatin1String(kContextMachine)), topic, description);
+}
+
+void WriteActivityLogOf(const Session& s, const QString& user, const QString& machine, const QString& topic,
+                        const QString& description) {
     auto& c = s.db();
-    const auto& context = c.sessionContext();
-    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_TOPIC, LOG_DATE, LOG_APP, LOG_DESC) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                  .arg(s.table(tables::USER_ACTIVITY_LOG)),
-              {c.nextVal(s.user, kLogSequence), context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
-               context.value(QLatin1String(kContextMachine)), topic.left(200), c.serverNow(),
-               context.value(QLatin1String(kContextProgram), QLatin1String(kProgramName)), description.left(500)});
+    c.execute(
+        QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_TOPIC, LOG_DATE, LOG_APP, LOG_DESC) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(s.table(tables::USER_ACTIVITY_LOG)),
+        {c.nextVal(s.user, kLogSequence), user.left(50), machine.left(200), topic.left(200), c.serverNow(),
+         c.sessionContext().value(QLatin1String(kContextProgram), QLatin1String(kProgramName)), description.left(500)});
 }
 
 }  // namespace velto

@@ -67,5 +67,9 @@ int ChangeJournalled(const Session& s, const RowJournal& journal, const QString&
 // characters) with the session context's user, machine and program. It runs
 // inside the caller's open transaction, if any, and never commits it.
 void WriteActivityLog(const Session& s, const QString& topic, const QString& description);
+// As WriteActivityLog, for a user and machine the session has not taken on
+// (a log-in that failed).
+void WriteActivityLogOf(const Session& s, const QString& user, const QString& machine, const QString& topic,
+                        const QString& description);
 
 }  // namespace velto

@@ -21,20 +21,55 @@ QString defaultRights(const QString& userLevel) {
                                             : sectype({true, false, false, false, false});
 }
 
-MenuRights readMenuRights(const Session& s) {
+MenuRights::MenuRights(std::initializer_list<std::pair<QString, QString>> sectypes) {
+    for (const auto& [caption, sectype] : sectypes)
+        add(caption, sectype);
+}
+
+void MenuRights::add(const QString& caption, const QString& sectype, const QString& mnuid) {
+    if (rows_.contains(caption))
+        return;
+    rows_.insert(caption, {sectype, mnuid});
+    // A top menu's row carries its letter alone.
+    if (mnuid.size() == 1)
+        topMenus_.insert(mnuid.at(0).toUpper(), caption);
+}
+
+QString MenuRights::sectypeOf(const QString& caption) const {
+    const auto row = rows_.constFind(caption);
+    return row == rows_.cend() ? missing_ : row->sectype;
+}
+
+bool MenuRights::ownLock(const QString& caption) const { return menuFlags(sectypeOf(caption))[FullLock]; }
+
+QString MenuRights::topMenuOf(const QString& caption) const {
+    const QString mnuid = rows_.value(caption).mnuid;
+    if (mnuid.size() < 2)
+        return {};
+    return topMenus_.value(mnuid.at(0).toUpper());
+}
+
+bool MenuRights::isLocked(const QString& caption, const QString& topMenu) const {
+    if (ownLock(caption))
+        return true;
+    const QString top = topMenu.isEmpty() ? topMenuOf(caption) : topMenu;
+    return !top.isEmpty() && top != caption && ownLock(top);
+}
+
+MenuRights readMenuRights(const Session& s, const QString& userId, const QString& missing) {
     MenuRights rights;
+    rights.missing_ = missing;
     // Ids are stored in upper case, but rows keyed by hand in older
     // installations need not be.
-    auto q = s.db().query(QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = UPPER(?)")
+    auto q = s.db().query(QStringLiteral("SELECT MNUNAME, SECTYPE, MNUID FROM %1 WHERE UPPER(USERID) = UPPER(?)")
                               .arg(s.table(tables::CUMNUFILE)),
-                          {s.vars.loginUserId});
+                          {userId});
     while (q.next())
-        if (!rights.contains(q.text(0)))
-            rights.insert(q.text(0), q.text(1));
+        rights.add(q.text(0), q.text(1), q.text(2).trimmed());
     return rights;
 }
 
-bool isLocked(const MenuRights& rights, const QString& caption) { return menuFlags(rights.value(caption))[FullLock]; }
+MenuRights readMenuRights(const Session& s) { return readMenuRights(s, s.vars.loginUserId, {}); }
 
 bool GetMenuRights(Session& s, const QString& caption) {
     const auto row = s.db().queryRow(

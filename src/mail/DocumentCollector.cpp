@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace velto::mail {
@@ -42,28 +43,6 @@ bool checksFail(const CollectRequest& r, CollectResult& result) {
         return refused(result, "Please Specify Valid Client Codes", "Text5");
     if (QFileInfo(QDir::cleanPath(r.dataFolder)).fileName() != dayKey(r.date))
         return refused(result, "File Folder Is Not Of The Date Specified", "Text3");
-    return false;
-}
-
-// The name forms of the kinds that know theirs; the code put in unchanged
-// while the fixed parts match in any case.
-bool fitsForm(const DocumentType& type, const QString& name, const QString& code, const QDate& date,
-              const QString& exchange) {
-    const QString upper = name.toUpper();
-    switch (type.test) {
-    case NameTest::None:
-        return true;
-    case NameTest::Margin:
-        return upper.startsWith(QStringLiteral("MGN_%1_%2_%3").arg(code, dayKey(date), exchange));
-    case NameTest::FinLedger:
-        return upper.startsWith(QStringLiteral("FIN_%1_%2.").arg(code, dayKey(date)));
-    case NameTest::Settled:
-        return name.startsWith(code + QStringLiteral("_setl_unsetl_RIR("));
-    case NameTest::Confirmation:
-        return name.startsWith(QStringLiteral("%1_%2_CONF_RIR_").arg(code, exchange));
-    case NameTest::NetPosition:
-        return name.startsWith(QStringLiteral("NetPosition_%1_%2").arg(dayKey(date), code));
-    }
     return false;
 }
 
@@ -131,13 +110,20 @@ void writeUploadLog(const Session& s, const CollectRequest& r, const DocumentTyp
 }  // namespace
 
 QString codeOfFile(const DocumentType& type, const QString& fileName, const QDate& date, const QString& exchange) {
-    const QStringList fields = fileName.split(QLatin1Char('_'));
-    if (!type.collects() || fields.size() < type.codeField)
+    if (!type.collects())
         return {};
-    QString code = fields.at(type.codeField - 1);
-    if (type.test == NameTest::NetPosition)
-        code = code.section(QLatin1Char('.'), 0, 0);
-    if (code.isEmpty() || code.size() > kCodeWidth || !fitsForm(type, fileName, code, date, exchange))
+    // The code is what the writer's name leaves between its fixed parts, so
+    // that a code holding "_" reads whole and is never read as another
+    // client's code with the rest of the name taken for its fields.
+    const bool anyCase = type.nameCase == NameCase::Any;
+    QString pattern = QRegularExpression::anchoredPattern(type.form);
+    pattern.replace(QLatin1String("{code}"), QLatin1String("(?<code>.+)"))
+        .replace(QLatin1String("{date}"), dayKey(date))
+        .replace(QLatin1String("{exchange}"), QRegularExpression::escape(exchange));
+    const QRegularExpression form(
+        pattern, anyCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
+    const QString code = form.match(fileName).captured(QStringLiteral("code"));
+    if (code.size() > kCodeWidth || (anyCase && code != code.toUpper()))
         return {};
     return code;
 }
@@ -174,7 +160,7 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
         // A lower-case code or one beyond the range is not asked for: it is passed over quietly.
         if (code.isEmpty()) {
             // The margin and ledger kinds share their folders with other files.
-            if (type->test != NameTest::Margin && type->test != NameTest::FinLedger)
+            if (type->nameCase != NameCase::Any)
                 result.passedOver.append({file, kInvalidName});
             continue;
         }

@@ -49,8 +49,10 @@ struct CollectResult {
     int filesListed() const { return int(listed.size()); }
 };
 
-// The client code a kind reads from a file name, or empty when the name is
-// not of the kind's form (too few fields, a code too long for the log).
+// The client code a kind reads from a file name: what the whole name, as
+// the kind's writer names a client's file of `date` and `exchange`, holds
+// for the code. Empty when the name is of no such form or the code is too
+// long for the log.
 QString codeOfFile(const DocumentType& type, const QString& fileName, const QDate& date, const QString& exchange);
 
 // The kind's day folder of copies: <upload or application folder>/<kind>/<ddmmyyyy>.

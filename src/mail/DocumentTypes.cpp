@@ -10,26 +10,31 @@ QString DocumentType::segment(const QString& exchange) const {
 
 const QList<DocumentType>& documentTypes() {
     using C = CopiesUnder;
-    using T = NameTest;
+    using N = NameCase;
     static const QList<DocumentType> types{
         {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CN_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
-         QStringLiteral("Email Body"), 2, T::None, C::UploadFolder},
+         QStringLiteral("Email Body"), QStringLiteral("CUCN_{code}_{date}_{exchange}\\.html"), N::AsWritten,
+         C::UploadFolder},
+        // The custodian run refuses a code with "_": its name may end in a serial.
         {QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("CUCN_CUST_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
-         QStringLiteral("Email Body"), 3, T::None, C::UploadFolder},
+         QStringLiteral("Email Body"), QStringLiteral("CUCN_CUST_{code}_{date}_{exchange}(_[^_]+)?\\.html"),
+         N::AsWritten, C::UploadFolder},
         // No program writes bills under this name: the kind has a text and no collector.
         {QStringLiteral("BILL_FILE"), QStringLiteral("BILL_CODE_DDMMYYYY_SEGMENT_SETTNO.txt"),
-         QStringLiteral("Email-Bill"), 0, T::None, C::UploadFolder},
+         QStringLiteral("Email-Bill"), QString(), N::AsWritten, C::UploadFolder},
         {QStringLiteral("FIN_LEDGER"), QStringLiteral("FIN_CODE_DDMMYYYY_SEGMENT_SETTNO.pdf"),
-         QStringLiteral("Email-Fin"), 2, T::FinLedger, C::ApplicationFolder},
+         QStringLiteral("Email-Fin"), QStringLiteral("FIN_{code}_{date}\\.PDF"), N::Any, C::ApplicationFolder},
         {QStringLiteral("MARGIN_FILE"), QStringLiteral("MGN_CODE_DDMMYYYY_SEGMENT.pdf"), QStringLiteral("Email-Margin"),
-         2, T::Margin, C::UploadFolder},
+         QStringLiteral("MGN_{code}_{date}_{exchange}\\.(PDF|TXT)"), N::Any, C::UploadFolder},
         // Settlement statements have no text of their own: the usual greeting.
-        {QStringLiteral("Quarterly_Settle"), QStringLiteral("Code_setl_unsetl_RIR(dd-mm-yyyy).pdf"), QString(), 1,
-         T::Settled, C::ApplicationFolder},
+        {QStringLiteral("Quarterly_Settle"), QStringLiteral("Code_setl_unsetl_RIR(dd-mm-yyyy).pdf"), QString(),
+         QStringLiteral("{code}_setl_unsetl_RIR\\(.*"), N::AsWritten, C::ApplicationFolder},
         {QStringLiteral("Trade_Confirmation"), QStringLiteral("CODE_EXCHANGE_CONF_RIR_DDMMYYYY.pdf"),
-         QStringLiteral("Email-Confirmation"), 1, T::Confirmation, C::ApplicationFolder},
+         QStringLiteral("Email-Confirmation"), QStringLiteral("{code}_{exchange}_CONF_RIR_[0-9]{8}\\.[A-Za-z]+"),
+         N::AsWritten, C::ApplicationFolder},
         {QStringLiteral("NetPosition"), QStringLiteral("NetPosition_DDMMYYYY_CODE.pdf"),
-         QStringLiteral("Email-NetPosition"), 3, T::NetPosition, C::ApplicationFolder},
+         QStringLiteral("Email-NetPosition"), QStringLiteral("NetPosition_{date}_{code}\\.pdf"), N::AsWritten,
+         C::ApplicationFolder},
     };
     return types;
 }

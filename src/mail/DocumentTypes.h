@@ -12,18 +12,25 @@ namespace velto::mail {
 
 enum class CopiesUnder { UploadFolder, ApplicationFolder };
 
-// The name forms a kind accepts beyond its code field.
-enum class NameTest { None, Margin, FinLedger, Settled, Confirmation, NetPosition };
+// How the fixed parts of a kind's file names are compared.
+enum class NameCase {
+    AsWritten,
+    // In any case, the code in capitals; the kind's folder holds other files too.
+    Any,
+};
 
 struct DocumentType {
     QString name;        // "CONTRACT_NOTE": also the name of its folder
     QString hint;        // the file name the screen suggests
     QString reportType;  // REPORTMSG key of its mail text; empty: none
-    int codeField = 0;   // "_"-field holding the client code, from 1; 0: no collector
-    NameTest test = NameTest::None;
+    // The whole name its writer gives a client's file, as a pattern: {code},
+    // {date} (ddmmyyyy) and {exchange} stand for the client's code, the day
+    // and the exchange; the rest is a regular expression. Empty: no collector.
+    QString form;
+    NameCase nameCase = NameCase::AsWritten;
     CopiesUnder copies = CopiesUnder::UploadFolder;
 
-    bool collects() const { return codeField > 0; }
+    bool collects() const { return !form.isEmpty(); }
     // "CASH" for the upload-folder kinds, "COM-<exchange>" for the others.
     QString segment(const QString& exchange) const;
 };

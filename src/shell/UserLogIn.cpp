@@ -6,8 +6,11 @@
 #include "common/Parameters.h"
 #include "common/PasswordHash.h"
 
+#include <QDateTime>
 #include <QHostInfo>
 #include <QNetworkInterface>
+#include <QThread>
+#include <algorithm>
 
 namespace velto::shell {
 
@@ -56,6 +59,33 @@ LogInOutcome outcomeOf(LogInResult result) {
     return outcome;
 }
 
+// A failure stops counting after this long, or once the id logs in.
+constexpr int kFailuresCountMinutes = 15;
+constexpr int kFreeFailures = 3;
+constexpr std::chrono::milliseconds kLongestWait{30000};
+
+int recentFailures(const Session& s, const QString& upperId) {
+    auto& c = s.db();
+    QDateTime since = c.serverNow().addSecs(-60 * kFailuresCountMinutes);
+    const QDateTime lastLogIn =
+        c.scalar(QStringLiteral("SELECT MAX(ACTION_TIME) FROM %1 WHERE UPPER(USERID) = ? AND ACTION = 'LOGIN'")
+                     .arg(s.table(tables::SESSION_INFO)),
+                 {upperId})
+            .toDateTime();
+    if (lastLogIn.isValid() && lastLogIn > since)
+        since = lastLogIn;
+    return c
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOG_TOPIC = ? AND LOG_USER = ? AND LOG_DATE > ?")
+                    .arg(s.table(tables::USER_ACTIVITY_LOG)),
+                {QLatin1String(kFailedLogInTopic), upperId.left(50), since})
+        .toInt();
+}
+
+void recordFailure(const Session& s, const QString& upperId, const Machine& machine) {
+    WriteActivityLogOf(s, upperId, machine.mark(), QLatin1String(kFailedLogInTopic),
+                       QStringLiteral("Wrong user id or password for %1 on %2").arg(upperId, machine.mark()));
+}
+
 bool singleLogIn(const db::Row& user) {
     return user.isNull(QStringLiteral("MULTILOGIN")) || user.text(QStringLiteral("MULTILOGIN")) == QLatin1String("N");
 }
@@ -72,11 +102,28 @@ Machine thisMachine() {
     return m;
 }
 
+std::chrono::milliseconds logInDelay(int failures) {
+    if (failures < kFreeFailures)
+        return std::chrono::milliseconds(0);
+    const int doublings = std::min(failures - kFreeFailures, 5);
+    return std::min(std::chrono::milliseconds(1000 << doublings), kLongestWait);
+}
+
+void sleepFor(std::chrono::milliseconds wait) {
+    if (wait.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(wait.count()));
+}
+
 LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, const Machine& machine,
-                   const QString& exchange) {
+                   const QString& exchange, const LogInPause& pause) {
+    // Passwords are short and compared without case: the hash alone would
+    // let a guesser try thousands an hour.
+    pause(logInDelay(recentFailures(s, userId.toUpper())));
     const auto candidate = matchingUser(s, userId, password);
-    if (!candidate)
+    if (!candidate) {
+        recordFailure(s, userId.toUpper(), machine);
         return {};
+    }
     auto& c = s.db();
     const QString users = s.table(tables::USERFILE);
     const QString upperId = candidate->userId.toUpper();

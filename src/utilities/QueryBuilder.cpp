@@ -4,6 +4,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Indexes.h"
+#include "platform/db/ReadOnly.h"
 
 #include <QBitArray>
 
@@ -101,6 +102,36 @@ QString dataType(const db::ColumnType& type) {
 
 QString number(int n) { return n > 0 ? QString::number(n) : QString(); }
 
+db::ReadableTables readableTables(db::Connection& c, const QString& owner) {
+    return {owner, browsableTables(c, owner)};
+}
+
+// Typed statements on a server take a role granted the browsable tables
+// alone; the grants follow the tables as later versions add them. An
+// account that may not make roles leaves it to an administrator's run, and
+// typed statements are refused until then.
+schema::Step queryRoleStep() {
+    schema::Step step;
+    step.statement = [](const schema::Context& c) {
+        const QString owner = c.owner(schema::Owner::Schema);
+        return QStringLiteral("GRANT SELECT ON the browsable tables of %1 TO %2").arg(owner, db::queryRole(owner));
+    };
+    step.needed = [](schema::Context& c) {
+        return c.db().engine() == db::Engine::Postgres &&
+               !db::queryRoleGranted(c.db(), readableTables(c.db(), c.owner(schema::Owner::Schema)));
+    };
+    step.apply = [](schema::Context& c) {
+        db::grantQueryRole(c.db(), readableTables(c.db(), c.owner(schema::Owner::Schema)));
+    };
+    step.missing = [](schema::Context& c) {
+        return c.db().engine() == db::Engine::Postgres && !db::mayMakeRoles(c.db()) &&
+                       !db::queryRoleGranted(c.db(), readableTables(c.db(), c.owner(schema::Owner::Schema)))
+                   ? QStringLiteral("the right to make the role %1").arg(db::queryRole(c.owner(schema::Owner::Schema)))
+                   : QString();
+    };
+    return step;
+}
+
 }  // namespace
 
 QList<schema::Step> queryBuilderSteps() {
@@ -108,7 +139,8 @@ QList<schema::Step> queryBuilderSteps() {
     return {schema::createTable(0, table, QStringLiteral("(NAME VARCHAR2(100), QUERY CLOB)")),
             // The window looked a name up before saving it: one row per name.
             schema::uniqueKey(0, QStringLiteral("QUERYTABLE_NAME"), table, QStringLiteral("NAME"), false,
-                              [](schema::Context&) {})};
+                              [](schema::Context&) {}),
+            queryRoleStep()};
 }
 
 std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString& owner) {
@@ -138,6 +170,21 @@ QStringList browsableTables(db::Connection& c, const QString& owner) {
         if (table != QLatin1String("USERFILE") && table.indexOf(QLatin1String("LOG"), 1) < 0)
             list << table;
     return list;
+}
+
+void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
+                   const std::function<void(db::Query&)>& read) {
+    const db::ConfinedReads confined(reader, readableTables(reader, owner), owners);
+    try {
+        db::Query rows = reader.query(statement);
+        read(rows);
+    } catch (const db::DbError&) {
+        if (confined.refused().isEmpty())
+            throw;
+        throw db::DbError(
+            db::ora::NoSuchTable,
+            QStringLiteral("The Query Builder reads the company's own tables, not %1").arg(confined.refused()));
+    }
 }
 
 QString tableRowsSql(const QString& owner, const QString& table) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The query builder's logic: which typed statements may run, the table
@@ -19,7 +20,8 @@ inline constexpr tables::Table QUERYTABLE{"QUERYTABLE"};
 inline constexpr int kQueryRowLimit = 100000;
 inline constexpr const char* kQueryRowLimitMessage = "Only the first 100000 rows are shown.";
 
-// QUERYTABLE, one row per name.
+// QUERYTABLE, one row per name; on a server, the role typed statements run
+// under, granted the tables the browser lists.
 QList<schema::Step> queryBuilderSteps();
 
 // Why a typed statement may not run, as the window says it.
@@ -42,6 +44,14 @@ QString statementToRun(const QString& statement);
 // The tables of `owner` the browser lists: every one but USERFILE and those
 // whose name holds "LOG" after its first character (change logs and the like).
 QStringList browsableTables(db::Connection& c, const QString& owner);
+
+// Runs a statement queryRefusal passed on the read-only connection `reader`
+// and hands its rows to `read`. Whatever its text says, the engine lets it
+// read the tables the browser lists of `owner` alone, change nothing and
+// leave nothing behind (see db::ConfinedReads); anything else is refused as
+// the statement is prepared. `owners` are those of the session.
+void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
+                   const std::function<void(db::Query&)>& read);
 
 // A listing in the shape of the dictionary views older installations read.
 struct TextTable {

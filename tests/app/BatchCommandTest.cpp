@@ -102,6 +102,16 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
     insert(tables::USERFILE,
            {{"USERID", "OPS"}, {"PASSWRD1", hashPassword(QStringLiteral("OPS123"))}, {"RECORDID1", "01"}});
     insert(tables::CUMNUFILE, {{"USERID", "OPS"}, {"MNUNAME", "Batch Processing"}, {"SECTYPE", "01000"}});
+    // The item open, the top menu above it locked.
+    insert(tables::USERFILE,
+           {{"USERID", "NIGHT"}, {"PASSWRD1", hashPassword(QStringLiteral("NIGHT1"))}, {"RECORDID1", "01"}});
+    insert(tables::CUMNUFILE,
+           {{"USERID", "NIGHT"}, {"MNUID", "B"}, {"MNUNAME", "&Process"}, {"SECTYPE", "10000"}, {"MNUTYPE", "1"}});
+    insert(tables::CUMNUFILE, {{"USERID", "NIGHT"},
+                               {"MNUID", "B25"},
+                               {"MNUNAME", "Batch Processing"},
+                               {"SECTYPE", "01111"},
+                               {"MNUTYPE", "0"}});
     const struct {
         const char* name;
         QStringList arguments;
@@ -115,6 +125,7 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
          "lists no company named \"OTHER CO\"."},
         {"an unknown user", company("NOBODY"), "There is no user NOBODY."},
         {"a user without the right", company("CLERK"), "CLERK has no right to \"Batch Processing\"."},
+        {"a user under a locked top menu", company("NIGHT"), "NIGHT has no right to \"Batch Processing\"."},
         {"an unknown exchange", company() + QStringList{QStringLiteral("--exchange"), QStringLiteral("XYZ")},
          "The company has no exchange \"XYZ\"."},
         {"an exchange without batch settings",

@@ -168,8 +168,10 @@ TEST_F(MainMenuTest, RightsGreyItemsAndTheButtonsOfTheirCaption) {
 
     menu.applyRights({{QStringLiteral("&Master"), QStringLiteral("10000")}});
     EXPECT_FALSE(menu.item(QStringLiteral("menu_masters"))->isEnabled()) << "a locked top menu";
-    EXPECT_TRUE(menu.button(1)->isEnabled()) << "the next user's rights free the button again";
-    EXPECT_TRUE(menu.button(4)->isEnabled());
+    EXPECT_FALSE(menu.item(QStringLiteral("master_sm4"))->isEnabled()) << "and all its items";
+    EXPECT_FALSE(menu.button(1)->isEnabled()) << "the client master stands under \"&Master\"";
+    EXPECT_TRUE(menu.item(QStringLiteral("m_clientexport"))->isEnabled()) << "the same caption under \"&Utilities\"";
+    EXPECT_TRUE(menu.button(4)->isEnabled()) << "the next user's rights free the button again";
 }
 
 TEST_F(MainMenuTest, AccountsInTheCommonSchemaHideTheLedgerEntries) {

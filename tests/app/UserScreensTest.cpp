@@ -141,4 +141,47 @@ TEST_F(UserScreensTest, GoToWindowOpensTheWindowsNoMenuItemOpensUnderTheUsersRig
     EXPECT_EQ(opened->windowTitle(), QStringLiteral("Daily Trade Import"));
 }
 
+// A clerk whose items are all open, as after copying another user's rights,
+// but whose "&Utilities" and "&Security" are locked: no way leads into their
+// windows.
+TEST_F(UserScreensTest, ALockedTopMenuClosesEveryWayIntoItsWindows) {
+    addUser(QStringLiteral("CLERK"), QStringLiteral("clerk12"), QStringLiteral("01"));
+    Session& s = main.session();
+    const auto logIn = [&] {
+        return LogIn(s, QStringLiteral("clerk"), QStringLiteral("clerk12"), kHere, QStringLiteral("NSE"));
+    };
+    ASSERT_EQ(logIn().result, LogInResult::Accepted) << "his rows are made";
+    s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = CASE WHEN MNUNAME IN ('&Utilities', '&Security') "
+                                  "THEN '10000' ELSE '01111' END WHERE USERID = 'CLERK'")
+                       .arg(s.table(tables::CUMNUFILE)));
+    const LogInOutcome outcome = logIn();
+    ASSERT_EQ(outcome.result, LogInResult::Accepted);
+    main.logInAccepted(outcome);
+    MainMenu& menu = main.menu();
+
+    for (const char* item : {"mnuSecutity", "m_backup", "m_query", "util_sm1", "m_clientexport", "m_scripdetail"})
+        EXPECT_FALSE(menu.item(QLatin1String(item))->isEnabled()) << item;
+    EXPECT_TRUE(menu.item(QStringLiteral("master_sm4"))->isEnabled()) << "the client master of \"&Master\"";
+    EXPECT_FALSE(menu.button(7)->isEnabled()) << "Query Builder";
+    for (int open : {1, 2, 3, 4, 5, 6, 8})
+        EXPECT_TRUE(menu.button(open)->isEnabled()) << open;
+
+    QStringList listed;
+    for (const auto& w : menu.windowsToGoTo())
+        listed << w.name;
+    EXPECT_FALSE(listed.contains(QStringLiteral("FrmSecurity")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("tradeimp")));
+
+    // By name, as "Go to Window", the toolbar and a window opening another
+    // ask: client merging's "Click here for Backup" opens "backup".
+    for (const char* name : {"FrmSecurity", "FrmSecurityNew", "FrmPasswordChange", "querybld"}) {
+        main.showScreen(QLatin1String(name), Show::Modeless);
+        EXPECT_FALSE(main.openScreen(QLatin1String(name))) << name;
+    }
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("You are not Authorised to use Query Builder!"));
+    main.registry().show(QStringLiteral("backup"));
+    EXPECT_FALSE(main.openScreen(QStringLiteral("backup")));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("You are not Authorised to use Backup Database!"));
+}
+
 }  // namespace

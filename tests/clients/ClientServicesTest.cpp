@@ -93,7 +93,7 @@ TEST_F(ClientServicesTest, TheMenuRightsOfTheClientMaster) {
         {"01100", true, false, false, true},
         {"01000", false, false, false, false},
         {"01011", false, true, true, true},
-        {"11111", true, true, true, true},
+        {"11111", false, false, false, false},  // closed to him, his flags count for nothing
     };
     for (const Case& c : cases) {
         db().execute("DELETE FROM " + table(tables::CUMNUFILE));
@@ -105,6 +105,17 @@ TEST_F(ClientServicesTest, TheMenuRightsOfTheClientMaster) {
         EXPECT_EQ(r.saveOffered(), c.save) << c.sectype;
         EXPECT_TRUE(r.brokerageMaster) << c.sectype;
     }
+    // Under a locked "&Master" the client master saves nothing, nor opens
+    // the brokerage master.
+    db().execute("DELETE FROM " + table(tables::CUMNUFILE));
+    insert(tables::CUMNUFILE, {{"MNUID", "A"}, {"MNUNAME", "&Master"}, {"USERID", "ADMIN"}, {"SECTYPE", "10000"}});
+    for (const auto& [mnuid, caption] : {std::pair{"A04", "Client Master"}, {"A10", "Bank Master"}})
+        insert(tables::CUMNUFILE, {{"MNUID", mnuid}, {"MNUNAME", caption}, {"USERID", "ADMIN"}, {"SECTYPE", "01111"}});
+    const ClientMasterRights underLockedTop = ClientMasterRights::read(session);
+    EXPECT_FALSE(underLockedTop.saveOffered() || underLockedTop.remove || underLockedTop.brokerageMaster);
+    db().execute("DELETE FROM " + table(tables::CUMNUFILE) + " WHERE MNUID = 'A'");
+    insert(tables::CUMNUFILE, {{"MNUNAME", "Brokerage Query"}, {"USERID", "ADMIN"}, {"SECTYPE", "11111"}});
+    EXPECT_FALSE(ClientMasterRights::read(session).brokerageMaster) << "the window's own right";
     insert(tables::CUMNUFILE, {{"MNUNAME", "Bank Master"}, {"USERID", "ADMIN"}, {"SECTYPE", "11111"}});
     EXPECT_FALSE(ClientMasterRights::read(session).brokerageMaster);
     db().execute("UPDATE " + table(tables::CUMNUFILE) + " SET SECTYPE = NULL");

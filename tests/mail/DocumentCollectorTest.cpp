@@ -42,8 +42,15 @@ TEST(DocumentNames, EachKindReadsItsCodeOrPassesTheNameOver) {
         {"CONTRACT_NOTE", noteName(QStringLiteral("a001")), "A001"},  // the writer puts codes in capitals
         {"CONTRACT_NOTE", QStringLiteral("readme.txt"), ""},          // too few fields
         {"CONTRACT_NOTE", QStringLiteral("CUCN_ABCDEFGHIJK_05032024_NSE.html"), ""},  // longer than CODE
+        // A code may hold "_": the whole name says whose file it is.
+        {"CONTRACT_NOTE", noteName(QStringLiteral("AB01_X")), "AB01_X"},
+        {"CONTRACT_NOTE", QStringLiteral("CUCN_A001_05032024_BSE.html"), ""},  // another exchange
+        {"CONTRACT_NOTE", QStringLiteral("CUCN_A001_06032024_NSE.html"), ""},  // another day
+        {"CONTRACT_NOTE", QStringLiteral("CUCN_A001_05032024_NSE.html.bak"), ""},
+        {"CUST_CONTRACT_NOTE", QStringLiteral("CUCN_CUST_B002_05032024_NSE.html"), "B002"},
         {"CUST_CONTRACT_NOTE", QStringLiteral("CUCN_CUST_B002_05032024_NSE_1.html"), "B002"},
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay, QStringLiteral("NSE")), "A001"},
+        {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("AB01_X"), kDay, QStringLiteral("NSE")), "AB01_X"},
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay, QStringLiteral("BSE")), ""},
         {"MARGIN_FILE", QStringLiteral("MGN_a001_05032024_NSE.Pdf"), ""},  // a lower-case code never matches
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay.addDays(1), QStringLiteral("NSE")), ""},
@@ -60,6 +67,11 @@ TEST(DocumentNames, EachKindReadsItsCodeOrPassesTheNameOver) {
         {"Quarterly_Settle", QStringLiteral("A001_setl_unsetl_RIR(05-03-2024).pdf"), "A001"},
         {"Quarterly_Settle", QStringLiteral("A001_settled.pdf"), ""},
         {"NetPosition", QStringLiteral("NetPosition_05032024_A001.pdf"), "A001"},
+        {"NetPosition", QStringLiteral("NetPosition_05032024_AB01_X.pdf"), "AB01_X"},
+        {"FIN_LEDGER", ledgerName(QStringLiteral("AB01_X"), true, false), "AB01_X"},
+        {"Trade_Confirmation",
+         contracts::confirmationFileName(QStringLiteral("AB01_X"), QStringLiteral("NSE"), kDay, QStringLiteral("pdf")),
+         "AB01_X"},
         {"NetPosition", QStringLiteral("NetPosition_06032024_A001.pdf"), ""},
         {"NetPosition", QStringLiteral("NetPosition_05032024"), ""},
         {"BILL_FILE", QStringLiteral("BILL_A001_05032024_NSE_1.txt"), ""},  // no collector

@@ -66,10 +66,14 @@ TEST_F(MenuRightsTest, AnOrdinaryUserStartsLockedAndKeepsWhatWasSet) {
     EXPECT_EQ(rowOf(QStringLiteral("CLERK"), QStringLiteral("Bank Master")), QStringList{"A10 10000 0"});
     EXPECT_EQ(count("CUMNUFILE", QStringLiteral("USERID = 'CLERK' AND SECTYPE = '01100'")), 1);
 
+    EXPECT_TRUE(readMenuRights(session).isLocked(QStringLiteral("Bank Master")));
+    EXPECT_TRUE(readMenuRights(session).isLocked(QStringLiteral("Trial Balance"))) << "under a locked \"&Financial\"";
+    db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = '01111' WHERE USERID = 'CLERK' AND MNUNAME = '&Financial'")
+                     .arg(table("CUMNUFILE")));
     const MenuRights rights = readMenuRights(session);
-    EXPECT_TRUE(isLocked(rights, QStringLiteral("Bank Master")));
-    EXPECT_FALSE(isLocked(rights, QStringLiteral("Trial Balance")));
-    EXPECT_FALSE(isLocked(rights, QStringLiteral("No Such Caption")));
+    EXPECT_FALSE(rights.isLocked(QStringLiteral("Trial Balance")));
+    EXPECT_TRUE(rights.isLocked(QStringLiteral("Trial Balance"), QStringLiteral("&Master"))) << "where the menu says";
+    EXPECT_FALSE(rights.isLocked(QStringLiteral("No Such Caption")));
 }
 
 TEST_F(MenuRightsTest, AScreenAsksForTheRightsOfOneCaption) {
@@ -82,7 +86,7 @@ TEST_F(MenuRightsTest, AScreenAsksForTheRightsOfOneCaption) {
     EXPECT_TRUE(GetMenuRights(session, QStringLiteral("Bank Book"))) << "kept for a NULL SECTYPE";
     EXPECT_FALSE(GetMenuRights(session, QStringLiteral("Voucher Release")));
     EXPECT_FALSE(session.vars.menuLocked);
-    EXPECT_FALSE(isLocked({{QStringLiteral("Bank Book"), QString()}}, QStringLiteral("Bank Book")));
+    EXPECT_FALSE(MenuRights({{QStringLiteral("Bank Book"), QString()}}).isLocked(QStringLiteral("Bank Book")));
 }
 
 }  // namespace

@@ -104,6 +104,37 @@ TEST_F(LogInTest, WrongCredentialsLeaveTheWindowForAnotherTry) {
     EXPECT_EQ(count("SESSION_INFO"), 0);
 }
 
+// Each wrong try is recorded with its id, machine and time; after three, each
+// further try of the id waits longer before its password is looked at. The
+// right password still opens the session, and the id starts afresh.
+TEST_F(LogInTest, FailedLogInsAreRecordedAndSlowTheNextTriesOfTheId) {
+    std::vector<qint64> waits;
+    const LogInPause record = [&](std::chrono::milliseconds wait) { waits.push_back(wait.count()); };
+    const auto attempt = [&](const char* user, const char* password) {
+        return LogIn(session, QString::fromLatin1(user), QString::fromLatin1(password), kHere, QStringLiteral("NSE"),
+                     record)
+            .result;
+    };
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(attempt("admin", "WRONG"), LogInResult::InvalidUser);
+    EXPECT_EQ(attempt("clerk", "WRONG"), LogInResult::InvalidUser) << "an id of its own";
+    EXPECT_EQ(attempt("admin", "secret1"), LogInResult::Accepted);
+    EXPECT_EQ(attempt("admin", "WRONG"), LogInResult::InvalidUser);
+    EXPECT_EQ(waits, (std::vector<qint64>{0, 0, 0, 1000, 2000, 4000, 0, 8000, 0}));
+
+    const QStringList logged = rows(
+        QStringLiteral("SELECT LOG_USER, LOG_IP, LOG_TOPIC FROM %1 ORDER BY LOG_ID").arg(table("USER_ACTIVITY_LOG")));
+    ASSERT_EQ(logged.size(), 8);
+    EXPECT_EQ(logged.first(), QStringLiteral("ADMIN|pc5(10.0.0.5)|LOGIN FAILED"));
+    EXPECT_EQ(logged.at(6), QStringLiteral("CLERK|pc5(10.0.0.5)|LOGIN FAILED"));
+    EXPECT_TRUE(test::isNearNow(
+        value(QStringLiteral("SELECT MAX(LOG_DATE) FROM %1").arg(table("USER_ACTIVITY_LOG"))).toDateTime()));
+
+    const std::pair<int, qint64> delays[] = {{0, 0}, {2, 0}, {3, 1000}, {5, 4000}, {8, 30000}, {1000, 30000}};
+    for (const auto& [failures, wait] : delays)
+        EXPECT_EQ(logInDelay(failures).count(), wait) << failures;
+}
+
 struct RuleCase {
     const char* name;
     const char* multiLogin;  // nullptr: NULL

@@ -581,7 +581,7 @@ bool Vou_Entry::vouedit(const QString& VouType, double CONTROLNO, const QString&
     loaded_ = stored;
     totaldrcr();
     action = QStringLiteral("UPDATE");
-    const bool locked = isLocked(readMenuRights(session_), QStringLiteral("Voucher Entry"));
+    const bool locked = readMenuRights(session_).isLocked(QStringLiteral("Voucher Entry"));
     session_.vars.menuLocked = locked;
     if (locked) {
         // The store refuses such a user too, whatever the buttons say.

@@ -343,7 +343,7 @@ ClearingShow showClearingCharges(const Session& s, const ChargeRequest& request)
     if (refused(s, request, show))
         return show;
     const QMap<QString, ClientTurnover> found = turnovers(s, request);
-    const QHash<QString, SlabRow> slabs = slabRows(s, s.table(tables::TXNCHARGES), QStringLiteral("NSE"), true);
+    const QHash<QString, SlabRow> slabs = slabRows(s, s.table(tables::TXNCHARGES), request.exchange, true);
     db::Transaction transaction(s.db());
     writeWork(s, request, found, slabs, show.workingDays);
     transaction.commit();

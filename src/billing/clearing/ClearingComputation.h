@@ -21,8 +21,8 @@ struct ClearingShow {
 };
 
 // Computes the charges (showdata_QUT). A refusal leaves the work table as it
-// was. The slab rows are those the back office keeps for "NSE", whatever the
-// exchange of the trades; of a client's rows, the latest date of
+// was. The slab rows are the client's own of the exchange of the request, as
+// the checks ask for them; of a client's rows, the latest date of
 // transaction counts, and of rows tied on it the one stored last.
 ClearingShow showClearingCharges(const Session& s, const ChargeRequest& request);
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto {
@@ -29,6 +30,17 @@ protected:
 private:
     QEventLoop& loop_;
 };
+
+// A menu caption as the menu shows it: "&" marks the access key, "&&" shows "&".
+QString shownCaption(const QString& caption) {
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -69,6 +81,44 @@ void ScreenRegistry::bind(Session& session, QWidget* mainWindow, QMdiArea* area)
 
 void ScreenRegistry::refuseMissing(const QString& name) const {
     ui::inform(ui::applicationTitle(), notAvailableText(name), mainWindow_);
+}
+
+QList<ScreenRegistry::MenuPlace> ScreenRegistry::placesOf(const QString& window) const {
+    if (const auto places = places_.value(window); !places.isEmpty())
+        return places;
+    for (const ByCaption& w : byCaption_) {
+        if (w.name != window || w.rights.isEmpty())
+            continue;
+        // The item of its rights stands where the menu holds that caption.
+        for (const QList<MenuPlace>& places : places_)
+            for (const MenuPlace& place : places)
+                if (place.caption == w.rights)
+                    return {place};
+        return {{w.rights, {}}};
+    }
+    return {};
+}
+
+bool ScreenRegistry::isLocked(const QString& window, const MenuRights& rights) const {
+    const auto places = placesOf(window);
+    return !places.isEmpty() && std::all_of(places.cbegin(), places.cend(), [&](const MenuPlace& place) {
+        return rights.isLocked(place.caption, place.topMenu);
+    });
+}
+
+bool ScreenRegistry::refuseLocked(const QString& name) const {
+    // Before a log-in there are no rights to read.
+    if (!session_ || session_->vars.loginUserId.isEmpty() || placesOf(name).isEmpty() ||
+        !isLocked(name, readMenuRights(*session_)))
+        return false;
+    // A window listed by caption goes by its own; a menu's by its item's.
+    QString caption = shownCaption(placesOf(name).first().caption);
+    for (const ByCaption& w : byCaption_)
+        if (w.name == name)
+            caption = w.caption;
+    ui::inform(QStringLiteral("Validate"), QStringLiteral("You are not Authorised to use %1!").arg(caption),
+               mainWindow_);
+    return true;
 }
 
 QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
@@ -113,6 +163,8 @@ QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwip
 }
 
 QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& inputs, Modality modality, int widthTwips) {
+    if (refuseLocked(name))
+        return nullptr;
     if (QWidget* open = open_.value(name)) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()); frame && area_)
             area_->setActiveSubWindow(frame);
@@ -129,6 +181,8 @@ QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& inputs, Mo
 }
 
 ScreenAnswer ScreenRegistry::open(const QString& name, const QVariantMap& inputs, Modality modality) {
+    if (refuseLocked(name))
+        return {};
     if (modality != Modality::Modal) {
         show(name, inputs, modality);
         return {};

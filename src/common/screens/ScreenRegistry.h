@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MenuRights.h"
 #include "common/Session.h"
 
 #include <QHash>
@@ -78,6 +79,19 @@ public:
         byCaption_.append({name, caption, rights});
     }
     const QList<ByCaption>& windowsByCaption() const { return byCaption_; }
+
+    // Where a menu item that opens `window` stands: its caption and the top
+    // menu above it. The main window says so for every item of its menu.
+    struct MenuPlace {
+        QString caption;
+        QString topMenu;
+    };
+    void placeInMenu(const QString& window, const MenuPlace& place) { places_[window].append(place); }
+    // Whether `rights` close the window: every menu item that opens it is
+    // locked, or, for a window listed by caption, the item of its rights.
+    // Every door asks this: the menu, the toolbar, "Go to Window" and a
+    // window opening another by name. A window no item stands for is open.
+    bool isLocked(const QString& window, const MenuRights& rights) const;
     // The action `action` attached to window `window`, to run on a window of
     // that kind whether or not the registry opened it; empty when none is.
     WindowAction windowAction(const QString& window, const QString& action) const {
@@ -108,6 +122,11 @@ public:
 
 private:
     QWidget* make(const QString& name, const QVariantMap& inputs);
+    // Says "You are not Authorised to use <caption>!" (the window's caption
+    // where it is listed by one, else its menu item's) when the logged-in
+    // user's rights close `name`.
+    bool refuseLocked(const QString& name) const;
+    QList<MenuPlace> placesOf(const QString& window) const;
     void refuseMissing(const QString& name) const;
     QWidget* place(QWidget* window, Modality modality, int widthTwips);
 
@@ -119,6 +138,7 @@ private:
     QHash<QString, QHash<QString, WindowAction>> windowActions_;
     QHash<QString, QPointer<QWidget>> open_;
     QList<ByCaption> byCaption_;
+    QHash<QString, QList<MenuPlace>> places_;
     Session* session_ = nullptr;
     QWidget* mainWindow_ = nullptr;
     QMdiArea* area_ = nullptr;

@@ -208,6 +208,8 @@ private:
     // The backup copies an embedded company's files through it too.
     friend struct BackupFiles backupCompany(Connection& c, const QString& account, const QString& password,
                                             const QString& folder, const QString& name);
+    // A typed statement's authorizer is set on it.
+    friend class ConfinedReads;
     QVariant driverHandle() const;
 
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);

@@ -1,6 +1,55 @@
 #include "ReadOnly.h"
 
+#include "DriverHandles.h"
+#include "Identifier.h"
+
+#include <sqlite3.h>
+
 namespace velto::db {
+
+struct ConfinedReads::Guard {
+    QString schema;
+    QSet<QString> tables;  // upper case
+    QString refused;
+};
+
+namespace {
+
+// Called by SQLite for every table, column, function and command a statement
+// asks for while it is prepared.
+int authorize(void* data, int action, const char* first, const char*, const char* database, const char*) {
+    auto* guard = static_cast<ConfinedReads::Guard*>(data);
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:  // query_only keeps every function from writing
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ: {
+        const QString table = QString::fromUtf8(first);
+        if (database && QString::fromUtf8(database).compare(guard->schema, Qt::CaseInsensitive) == 0 &&
+            guard->tables.contains(table.toUpper()))
+            return SQLITE_OK;
+        guard->refused = table;
+        return SQLITE_DENY;
+    }
+    default:
+        guard->refused = first ? QString::fromUtf8(first) : QStringLiteral("the statement");
+        return SQLITE_DENY;
+    }
+}
+
+bool roleExists(Connection& c, const QString& role) {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role});
+}
+
+bool takesRole(Connection& c, const QString& role) {
+    return c.exists(
+        QStringLiteral("SELECT 1 FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
+                       "JOIN pg_roles U ON U.oid = M.member WHERE R.rolname = ? AND U.rolname = CURRENT_USER"),
+        {role});
+}
+
+}  // namespace
 
 std::unique_ptr<Connection> openReadOnly(const DataSource& source, const QString& account, const QString& password) {
     std::unique_ptr<Connection> c = Connection::open(source, account, password);
@@ -10,5 +59,80 @@ std::unique_ptr<Connection> openReadOnly(const DataSource& source, const QString
         c->execute(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
     return c;
 }
+
+QString queryRole(const QString& owner) {
+    return checkedIdentifier(owner, QStringLiteral("owner")).toLower() + QStringLiteral("_query");
+}
+
+bool mayMakeRoles(Connection& c) {
+    return c.exists(
+        QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = CURRENT_USER AND (rolsuper OR rolcreaterole)"));
+}
+
+bool queryRoleGranted(Connection& c, const ReadableTables& readable) {
+    const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
+    const QString role = queryRole(owner);
+    if (!roleExists(c, role) || !takesRole(c, role))
+        return false;
+    QSet<QString> granted;
+    for (Query q = c.query(QStringLiteral("SELECT UPPER(T.relname) FROM pg_class T JOIN pg_namespace N ON N.oid = "
+                                          "T.relnamespace WHERE N.nspname = ? AND T.relkind IN ('r', 'v', 'm', 'p') "
+                                          "AND has_table_privilege(?, T.oid, 'SELECT')"),
+                           {owner.toLower(), role});
+         q.next();)
+        granted.insert(q.text(0));
+    QSet<QString> wanted;
+    for (const QString& table : readable.tables)
+        wanted.insert(table.toUpper());
+    return granted == wanted;
+}
+
+void grantQueryRole(Connection& c, const ReadableTables& readable) {
+    const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
+    const QString role = queryRole(owner);
+    if (!roleExists(c, role))
+        c.execute(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role));
+    // The program's account takes the role for a typed statement alone.
+    if (!takesRole(c, role))
+        c.execute(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
+    c.execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner, role));
+    c.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(owner, role));
+    for (const QString& table : readable.tables)
+        c.execute(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(qualified(owner, table), role));
+}
+
+ConfinedReads::ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners)
+    : c_(c), guard_(std::make_unique<Guard>()) {
+    guard_->schema = checkedIdentifier(readable.owner, QStringLiteral("owner"));
+    for (const QString& table : readable.tables)
+        guard_->tables.insert(table.toUpper());
+    snapshot_.emplace(c, owners);
+    if (c.engine() == Engine::Sqlite)
+        sqlite3_set_authorizer(embedded(), authorize, guard_.get());
+    else
+        c.execute(QStringLiteral("SET LOCAL ROLE %1").arg(queryRole(guard_->schema)));
+}
+
+ConfinedReads::~ConfinedReads() {
+    if (c_.engine() == Engine::Sqlite)
+        sqlite3_set_authorizer(embedded(), nullptr, nullptr);
+    snapshot_.reset();
+    if (c_.engine() == Engine::Sqlite)
+        return;
+    try {
+        c_.scalar(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    } catch (const DbError&) {
+        // A connection that is gone holds no lock.
+    }
+}
+
+sqlite3* ConfinedReads::embedded() const {
+    sqlite3* db = sqliteConnection(c_.driverHandle());
+    if (!db)
+        throw DbError(ora::NotConnected, QStringLiteral("The embedded company's connection is not open"));
+    return db;
+}
+
+QString ConfinedReads::refused() const { return guard_->refused; }
 
 }  // namespace velto::db

@@ -38,9 +38,15 @@ void MainMenu::build() {
     QMenuBar* bar = main_.menuBar();
     QMenu* topMenu = nullptr;
     QMenu* subMenu = nullptr;
+    QString topCaption;
     const auto tree = menuTree();
     for (size_t i = 0; i < tree.size(); ++i) {
         const MenuEntry& entry = tree[i];
+        if (entry.isTop())
+            topCaption = entry.captionText();
+        for (const char* window : {entry.opens, entry.variant})
+            if (window && entry.show != Show::Action)
+                registry_.placeInMenu(QLatin1String(window), {entry.captionText(), topCaption});
         const bool opensSubMenu = entry.level == 1 && i + 1 < tree.size() && tree[i + 1].level == 2;
         QAction* action = nullptr;
         if (entry.isTop() && entry.show == Show::Action) {
@@ -110,32 +116,29 @@ bool MainMenu::available(const QString& opens, Show show) const {
 
 void MainMenu::refresh() {
     int index = 0;
-    for (const ToolbarButton& b : toolbarButtons())
-        buttons_[index++]->setEnabled(available(QLatin1String(b.opens), b.show));
+    for (const ToolbarButton& b : toolbarButtons()) {
+        const QString opens = QLatin1String(b.opens);
+        buttons_[index++]->setEnabled(available(opens, b.show) && !registry_.isLocked(opens, rights_));
+    }
     goToWindow_->setEnabled(!registry_.windowsByCaption().isEmpty());
+    QString topCaption;
     for (const MenuEntry& entry : menuTree()) {
         const QString caption = entry.captionText();
-        const bool locked = isLocked(rights_, caption);
+        if (entry.isTop())
+            topCaption = caption;
         // The log-out stays reachable whatever the rights say.
         const bool logOut = entry.opens && qstrcmp(entry.opens, kLogOutAction) == 0;
         QAction* item = items_.value(QLatin1String(entry.name));
         // A heading opens its menu; any other entry needs its window or action attached.
         const bool opens = item->menu() || available(target(entry), entry.show);
-        item->setEnabled(logOut || (!entry.disabled && !locked && opens));
-        if (!locked)
-            continue;
-        for (QAction* b : buttons_)
-            if (b->text() == caption || b->toolTip() == caption) {
-                b->setEnabled(false);
-                break;
-            }
+        item->setEnabled(logOut || (!entry.disabled && !rights_.isLocked(caption, topCaption) && opens));
     }
 }
 
 QList<ScreenRegistry::ByCaption> MainMenu::windowsToGoTo() const {
     QList<ScreenRegistry::ByCaption> windows;
     for (const ScreenRegistry::ByCaption& w : registry_.windowsByCaption())
-        if (registry_.hasWindow(w.name) && (w.rights.isEmpty() || !isLocked(rights_, w.rights)))
+        if (registry_.hasWindow(w.name) && !registry_.isLocked(w.name, rights_))
             windows.append(w);
     return windows;
 }

@@ -15,9 +15,10 @@ class Main;
 
 // The main window's menu bar and toolbar buttons, built from the menu tree.
 // An entry is enabled when its window (or action) is attached, it is not
-// greyed at design, and the user's rights do not lock its caption; a locked
-// caption also greys the first toolbar button whose caption or tool tip
-// equals it.
+// greyed at design, and the user's rights lock neither its caption nor the
+// top menu above it; a toolbar button, when the rights leave some item that
+// opens its window. The menu tells the registry where each window stands, so
+// that every other way into a window asks the same.
 class MainMenu : public QObject {
     Q_OBJECT
 public:

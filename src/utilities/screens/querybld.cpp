@@ -89,11 +89,8 @@ db::Connection& querybld::reader() {
 void querybld::showResult(const QString& sql) {
     db::Connection& c = reader();
     bool more = false;
-    {
-        db::ReadSnapshot snapshot(c, {session_.user, session_.vars.accUser});
-        db::Query rows = c.query(sql);
-        more = FillGridFromRs(rows, *Grid1, kQueryRowLimit);
-    }
+    runTypedQuery(c, session_.user, {session_.user, session_.vars.accUser}, sql,
+                  [&](db::Query& rows) { more = FillGridFromRs(rows, *Grid1, kQueryRowLimit); });
     Grid1->setReadOnly(grid::Range::all(), true);
     Grid_sort();
     if (more)

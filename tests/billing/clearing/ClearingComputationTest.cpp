@@ -36,7 +36,7 @@ protected:
         insert(tables::CUTRNMAST, {{"TRN_SLNO", ++slno_},
                                    {"TRADENO", slno_},
                                    {"TRADE_DATE", day},
-                                   {"EXCHANGE", "NSE"},
+                                   {"EXCHANGE", tradeExchange},
                                    {"CLIENTCODE", code},
                                    {"INSTRUMENT_TYPE", instrument},
                                    {"SYMBOL", "USDINR"},
@@ -57,6 +57,7 @@ protected:
         return found.join(QStringLiteral(" / "));
     }
     int slno_ = 0, bill_ = 0;
+    QString tradeExchange = QStringLiteral("NSE");
 };
 
 TEST_F(ClearingComputationTest, TurnoversOfTheTradeBook) {
@@ -108,6 +109,28 @@ TEST_F(ClearingComputationTest, OfRowsTiedOnTheLatestDateTheOneStoredLastCounts)
     ASSERT_EQ(show().outcome, ClearingShow::Outcome::Done);
     EXPECT_EQ(work("TMC1", "FUT, TOT_CHRG"), "0.002|1.6");
     EXPECT_EQ(work("TMC2", "FUT, FUT_CHRG, TOT_CHRG, FUT_TURN"), "~|~|0|80000");
+}
+
+// Each exchange is charged on its own rows: a BSE client whose BSE row asks
+// 0.002 % is charged 1.60 on 80,000, not NSE's 0.5 %; one without a BSE row
+// is refused by name.
+TEST_F(ClearingComputationTest, EachExchangeChargesByItsOwnSlabRows) {
+    client("TMB1");
+    client("TMB2");
+    slab("TMB1", kFrom, 0.5);
+    slab("TMB1", kFrom, 0.002, "BSE");
+    billed("TMB1", QDate(2020, 4, 6), "BSE");
+    tradeExchange = QStringLiteral("BSE");
+    trade("TMB1", "FUTCUR", 1, 80);
+    const ClearingShow charged = showClearingCharges(session, {kFrom, kTo, "BSE", {}});
+    ASSERT_EQ(charged.outcome, ClearingShow::Outcome::Done);
+    EXPECT_EQ(work("TMB1", "FUT, FUT_CHRG, TOT_CHRG, EXCH"), "0.002|1.6|1.6|BSE");
+
+    slab("TMB2", kFrom, 0.002);
+    billed("TMB2", QDate(2020, 4, 6), "BSE");
+    const ClearingShow refused = showClearingCharges(session, {kFrom, kTo, "BSE", {}});
+    EXPECT_EQ(refused.outcome, ClearingShow::Outcome::ChargesNotDefined);
+    EXPECT_EQ(refused.undefined, QStringList{"TMB2"}) << "an NSE row is none of BSE";
 }
 
 TEST_F(ClearingComputationTest, RefusalsLeaveThePreviousResult) {

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
+#include <map>
 
 namespace velto::contracts {
 namespace {
@@ -33,8 +34,11 @@ protected:
         insert(tables::CUPARTYMST, {{"PAR_CODE", "CD03"}, {"PAR_NAME", "No Mail Traders"}});
         insert(tables::CUPARTYMST,
                {{"PAR_CODE", "EF04"}, {"PAR_NAME", "Refused Exports"}, {"EMAILNO", "refused@client.test"}});
+        // A code with "_", whose note's name begins as AB01's would.
+        insert(tables::CUPARTYMST,
+               {{"PAR_CODE", "AB01_X"}, {"PAR_NAME", "Underscore Traders"}, {"EMAILNO", "ab01x@client.test"}});
         int serial = 10;
-        for (const char* code : {"CD03", "EF04"}) {
+        for (const char* code : {"CD03", "EF04", "AB01_X"}) {
             insert(tables::CUPARTYCONT, {{"PARTY_CD", code},
                                          {"PDATE", kDay},
                                          {"EXCHANGE", "NSE"},
@@ -108,27 +112,41 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
         });
         notes.Command3->click();
     }
-    EXPECT_EQ(rows, 6) << "four notes, the heading and the empty row: " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(rows, 7) << "five notes, the heading and the empty row: " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(firstName, QStringLiteral("Client Not Exist")) << "the note's code in capitals is no client";
     EXPECT_TRUE(
         QFile::exists(out.filePath(QStringLiteral("upload/CONTRACT_NOTE/10032014/CUCN_AB01_10032014_NSE.html"))));
-    EXPECT_EQ(count(tables::DIGITAL_UPLOAD), 4);
+    EXPECT_EQ(count(tables::DIGITAL_UPLOAD), 5);
 
     const QStringList sent = log();
-    ASSERT_EQ(sent.size(), 3) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(sent.size(), 4) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(sent[0], QStringLiteral("AB01|ab01@client.test|SEND"));
-    EXPECT_EQ(sent[1], QStringLiteral("CD03|~|EMAIL ADD. NOT DEFINED"));
-    EXPECT_TRUE(sent[2].startsWith(QStringLiteral("EF04|refused@client.test|NOT SENT: "))) << sent[2].toStdString();
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("No. Of Rejected Files: 1\nNo Of Accepted Files: 3")))
+    EXPECT_EQ(sent[1], QStringLiteral("AB01_X|ab01x@client.test|SEND"));
+    EXPECT_EQ(sent[2], QStringLiteral("CD03|~|EMAIL ADD. NOT DEFINED"));
+    EXPECT_TRUE(sent[3].startsWith(QStringLiteral("EF04|refused@client.test|NOT SENT: "))) << sent[3].toStdString();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("No. Of Rejected Files: 1\nNo Of Accepted Files: 4")))
         << dialogs.texts().join('|').toStdString();
     const auto closing = std::find_if(dialogs.messages.begin(), dialogs.messages.end(),
                                       [](const ui::Message& m) { return m.title == QLatin1String("Send Mail"); });
     ASSERT_NE(closing, dialogs.messages.end());
     EXPECT_TRUE(closing->text.startsWith(
-        QStringLiteral("No Of Files Send: 1\nNo. Of Files Rejected: 1\nNo. Of Files Not Sent: 1\nEF04: ")));
+        QStringLiteral("No Of Files Send: 2\nNo. Of Files Rejected: 1\nNo. Of Files Not Sent: 1\nEF04: ")));
 
-    const auto inbox = peer.received();
-    ASSERT_EQ(inbox.size(), 1u);
+    // Each client gets his own note and no other's.
+    auto inbox = peer.received();
+    ASSERT_EQ(inbox.size(), 2u);
+    const auto to = [](const QJsonObject& mail) { return mail[QStringLiteral("rcpt_tos")].toArray().at(0).toString(); };
+    std::map<QString, QStringList> attached;
+    for (const auto& mail : inbox)
+        for (const auto& a : mail[QStringLiteral("attachments")].toArray())
+            attached[to(mail)] << a[QStringLiteral("name")].toString();
+    EXPECT_EQ(attached[QStringLiteral("ab01@client.test")],
+              (QStringList{QStringLiteral("CUCN_AB01_10032014_NSE.html"),
+                           QStringLiteral("CUCN_AB01_10032014_NSE_SIGN.p7s")}));
+    EXPECT_EQ(attached[QStringLiteral("ab01x@client.test")],
+              (QStringList{QStringLiteral("CUCN_AB01_X_10032014_NSE.html"),
+                           QStringLiteral("CUCN_AB01_X_10032014_NSE_SIGN.p7s")}));
+    std::erase_if(inbox, [&](const QJsonObject& mail) { return to(mail) != QLatin1String("ab01@client.test"); });
     EXPECT_EQ(inbox[0][QStringLiteral("subject")].toString(),
               QStringLiteral("CONTRACT_NOTE (Currency) FOR 10-03-2014-AB01"));
     EXPECT_EQ(inbox[0][QStringLiteral("body")].toString().trimmed(), QStringLiteral("You A/C Statement"));
@@ -147,7 +165,7 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
     // "Log Report" lists what was sent, as sent.
     const report::ReportData listed =
         digitalLogData(session, {kDay, kDay, QStringLiteral("CONTRACT_NOTE"), QStringLiteral("NSE"), QString()});
-    ASSERT_EQ(listed.rows.size(), 3u);
+    ASSERT_EQ(listed.rows.size(), 4u);
     QStringList statuses;
     for (const QVariantList& row : listed.rows)
         statuses << row.at(13).toString();

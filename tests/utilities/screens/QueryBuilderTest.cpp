@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "Modal.h"
+#include "SiblingOwners.h"
 #include "UtilityFixture.h"
 #include "platform/grids/Grid.h"
 #include "platform/grids/GridPrint.h"
@@ -251,6 +252,63 @@ TEST_F(QueryBuilderTest, TheBrowserListsTablesTheirColumnsIndexesAndRowsAndPrint
     EXPECT_TRUE(printed.contains(QStringLiteral("PAR_CODE")));
     EXPECT_LT(printed.indexOf(QStringLiteral("Client C2")), printed.indexOf(QStringLiteral("Client C1")));
     EXPECT_GE(printed.indexOf(QStringLiteral("Client C1")), 0);
+}
+
+// Whatever the text says, the engine reads the company's browsable tables
+// alone: each spelling below passes the window's checks of the text, and
+// the database refuses it as it prepares the statement.
+TEST_F(QueryBuilderTest, TheEngineReadsOnlyTheCompanysBrowsableTables) {
+    const QString other = owner() + QStringLiteral("B");
+    test::makeSiblingOwner(db(), test::SiblingKind::Bse, other);
+    test::insertInto(db(), other, QStringLiteral("PARTYMST"), {{QStringLiteral("PAR_CODE"), QStringLiteral("Z9")}});
+    const QString lowerOwner = owner().toLower();
+    const QString spellings[] = {
+        o("SELECT PASSWRD1, USERID FROM O. USERFILE"),
+        o("SELECT PASSWRD1, USERID FROM O.userfile"),
+        o("SELECT PASSWRD1, USERID FROM O.\"USERFILE\""),
+        o("SELECT PASSWRD1, USERID FROM O.CUPARTYMST, USERFILE"),
+        o("SELECT * FROM O.user_activity_log"),
+        o("SELECT * FROM O.CUPARTYMST, ") + other + QStringLiteral(".PARTYMST"),
+        o("SELECT PAR_CODE FROM O.CUPARTYMST, ") + lowerOwner + QStringLiteral(".userfile"),
+        o("SELECT name FROM O.sqlite_master"),
+        o("SELECT * FROM O.CUPARTYMST, pragma_table_info('USERFILE')"),
+    };
+    utilities::querybld window(session);
+    for (const QString& statement : spellings) {
+        SCOPED_TRACE(statement.toStdString());
+        ASSERT_FALSE(utilities::queryRefusal(statement, owner())) << "the text passes";
+        window.Grid1->setRows(1);
+        dialogs.messages.clear();
+        window.Text1->setPlainText(statement);
+        window.m_run();
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(window.Grid1->rows(), 1) << "nothing read";
+    }
+    window.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+    dialogs.messages.clear();
+    window.m_run();
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}))
+        << dialogs.texts().join(' ').toStdString();
+}
+
+// A server's functions reach no other session, and nothing a statement took
+// outlives it.
+TEST_F(QueryBuilderTest, OnAServerNoStatementEndsASessionOrKeepsALock) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's sessions";
+    utilities::querybld window(session);
+    const qint64 pid = db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    window.Text1->setPlainText(o("SELECT pg_terminate_backend(%1) FROM O.CUPARTYMST").arg(pid));
+    window.m_run();
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "refused";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), pid) << "the session lives";
+
+    dialogs.messages.clear();
+    window.Text1->setPlainText(o("SELECT pg_advisory_lock(424242) FROM O.CUPARTYMST"));
+    window.m_run();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT pg_try_advisory_lock(424242)")).toBool()) << "let go";
+    db().scalar(QStringLiteral("SELECT pg_advisory_unlock(424242)"));
 }
 
 }  // namespace

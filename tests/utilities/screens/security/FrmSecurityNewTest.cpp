@@ -207,7 +207,7 @@ TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaptionCreatingTheRowsTheTargetL
     EXPECT_EQ(rights("CLERK").value(0), QStringLiteral("A|10000"));
     // What the new user's log-in applies.
     session.vars.loginUserId = QStringLiteral("NEWBIE");
-    EXPECT_EQ(readMenuRights(session).value(QStringLiteral("Client Master")), QStringLiteral("01111"));
+    EXPECT_EQ(readMenuRights(session).sectypeOf(QStringLiteral("Client Master")), QStringLiteral("01111"));
 }
 
 TEST_F(FrmSecurityNewTest, OpensUserMaintenanceAndFollowsItsChanges) {
