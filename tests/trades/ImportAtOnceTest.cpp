@@ -49,7 +49,8 @@ TEST_F(ImportAtOnceTest, EightImportsOfTwoDaysEachEndDoneOrRefusedInPlainWords) 
     int done = 0;
     atOnce(database, owner(), 8, [&](Session& s, int i) {
         s.vars.loginUserId = QStringLiteral("ADMIN");
-        const trades::TradeImportResult result = trades::TradeImportRun(s).run(days[i % 2]);
+        const trades::TradeImportResult result =
+            trades::TradeImportRun(s, trades::ImportPricing::none()).run(days[i % 2]);
         QMutexLocker locked(&guard);
         if (result.outcome == Outcome::Done)
             ++done;
@@ -65,7 +66,7 @@ TEST_F(ImportAtOnceTest, EightImportsOfTwoDaysEachEndDoneOrRefusedInPlainWords) 
     }
 
     // One after the other: the day's trades are found in and none is added.
-    const trades::TradeImportResult again = trades::TradeImportRun(session).run(days[0]);
+    const trades::TradeImportResult again = trades::TradeImportRun(session, trades::ImportPricing::none()).run(days[0]);
     EXPECT_EQ(again.outcome, Outcome::Done) << qPrintable(again.message.text);
     EXPECT_EQ(bookRowsOf(kDay), kBooked);
     EXPECT_EQ(stagedRowsOf(kDay), kStaged);
