@@ -73,6 +73,10 @@ void BillRun::complete() {
     if (!result_.tax4Short.isEmpty())
         result_.message = {QStringLiteral("Message"), tax4ShortNote(result_.tax4Short), ui::Icon::Information,
                            ui::Buttons::Ok};
+    else if (!request_.inRange && !request_.batchMode)
+        // A range says it once for all its days; the batch logs its own.
+        result_.message = {QStringLiteral("Information"), QStringLiteral("Bills Posted Successfully"),
+                           ui::Icon::Information, ui::Buttons::Ok};
 }
 
 // The summary rows of the run's trades, written as "Generate" writes the
