@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 // The manual's demo day taken in by hand, step by step in the page's order,
 // and the daily batch on a twin company: the same bills and contract notes.
@@ -144,6 +145,16 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
     EXPECT_EQ(handNotes.keys(), batchNotes.keys());
     for (auto it = batchNotes.cbegin(); it != batchNotes.cend(); ++it)
         EXPECT_EQ(handNotes.value(it.key()), it.value()) << it.key().toStdString();
+
+    // Each note declares its code page, and a field of its head left empty
+    // is left out with its label.
+    static const QRegularExpression emptyField(QStringLiteral(R"(Verdana">[^<>]*: *</td>(?!<td)|Verdana"> *</td>)"));
+    for (auto it = handNotes.cbegin(); it != handNotes.cend(); ++it) {
+        const QString note = QString::fromLatin1(it.value());
+        EXPECT_TRUE(note.left(400).contains(QLatin1String("charset=windows-1252"))) << it.key().toStdString();
+        EXPECT_FALSE(note.contains(emptyField))
+            << it.key().toStdString() << ": " << note.mid(note.indexOf(emptyField) - 80, 160).toStdString();
+    }
 }
 
 }  // namespace
