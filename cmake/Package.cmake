@@ -42,8 +42,9 @@ function(velto_gzip source target)
 endfunction()
 
 # The changelog of a package that is its own upstream: this version's part of
-# CHANGELOG.md in Debian's layout, dated when the package is configured (or
-# at SOURCE_DATE_EPOCH, for a build made again).
+# CHANGELOG.md in Debian's layout, dated by the commit that set the version
+# (SOURCE_DATE_EPOCH when it is given; the configure time only for sources
+# without their history), so that two builds of one commit are the same.
 file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md changes)
 string(FIND "${changes}" "\n## ${PROJECT_VERSION}\n" start)
 if(start EQUAL -1)
@@ -58,6 +59,14 @@ string(STRIP "${changes}" changes)
 string(REPLACE "\n  " "\n    " changes "\n${changes}")
 string(REPLACE "\n- " "\n  * " changes "${changes}")
 string(REGEX REPLACE "\n([^ \n])" "\n  \\1" changes "${changes}")
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git log -1 --format=%ct "-Gproject\\(Velto VERSION" -- CMakeLists.txt
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE version_commit_time
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE git_failed)
+  if(NOT git_failed AND version_commit_time MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${version_commit_time})
+  endif()
+endif()
 string(TIMESTAMP packaged "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE ${velto_packaging}/changelog
      "velto (${PROJECT_VERSION}) stable; urgency=medium\n${changes}\n\n"
@@ -67,8 +76,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 velto_gzip(${velto_packaging}/changelog ${velto_packaging}/changelog.gz)
 velto_gzip(${PROJECT_SOURCE_DIR}/src/app/velto.1 ${velto_packaging}/velto.1.gz)
 
+# The site's README, not the developers': it points into the manual the
+# package carries.
 install(FILES ${velto_packaging}/changelog.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
-        ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${velto_doc})
+        ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${velto_doc})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/README.site.md DESTINATION ${velto_doc} RENAME README.md)
 install(FILES ${velto_packaging}/velto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The manual of the staff and of the administrator; the developers' part
 # stays with the sources.

@@ -17,17 +17,13 @@ namespace velto::billing {
 // trades rewrites no row it need not.
 void BillRun::recordBilledTrades() {
     db::Connection& c = s_.db();
-    SqlCondition client;
-    if (!request_.client.isEmpty())
-        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
+    const SqlCondition trades =
+        postedByRun(request_.type, QStringLiteral("t"), request_.tradeDate, request_.exchange, request_.client);
     emptyWorkTable(s_, kBilledTradeWork);
-    c.execute(
-        QStringLiteral("INSERT INTO %1 (ROW_ID) SELECT ROW_ID FROM %2 WHERE EXCHANGE = ? AND TRADE_DATE = ? "
-                       "AND INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %3 TRADE_DATE%4 AND (POSTINGFLAG IS NULL OR "
-                       "POSTINGFLAG <> 'Y')")
-            .arg(QLatin1String(kBilledTradeWork.name), s_.table(tables::CUTRNMAST),
-                 isExpiryBill(request_.type) ? QStringLiteral("=") : QStringLiteral("<>"), client.sql),
-        db::Params{request_.exchange, request_.tradeDate, instrumentPrefix() + QLatin1Char('%')}.append(client.params));
+    c.execute(QStringLiteral("INSERT INTO %1 (ROW_ID) SELECT t.ROW_ID FROM %2 t WHERE %3 AND (t.POSTINGFLAG IS NULL OR "
+                             "t.POSTINGFLAG <> 'Y')")
+                  .arg(QLatin1String(kBilledTradeWork.name), s_.table(tables::CUTRNMAST), trades.sql),
+              trades.params);
     c.dialect().refreshStatistics(c, QString(), QLatin1String(kBilledTradeWork.name));
 }
 
@@ -77,6 +73,10 @@ void BillRun::complete() {
     if (!result_.tax4Short.isEmpty())
         result_.message = {QStringLiteral("Message"), tax4ShortNote(result_.tax4Short), ui::Icon::Information,
                            ui::Buttons::Ok};
+    else if (!request_.inRange && !request_.batchMode)
+        // A range says it once for all its days; the batch logs its own.
+        result_.message = {QStringLiteral("Information"), QStringLiteral("Bills Posted Successfully"),
+                           ui::Icon::Information, ui::Buttons::Ok};
 }
 
 // The summary rows of the run's trades, written as "Generate" writes the

@@ -78,6 +78,19 @@ SqlCondition tradeSet(BillType type, OptionMatch options, const QString& t, cons
     return c;
 }
 
+SqlCondition postedByRun(BillType type, const QString& t, const QDate& tradeDate, const QString& exchange,
+                         const QString& client) {
+    SqlCondition c{QStringLiteral("%1.EXCHANGE = ? AND %1.TRADE_DATE = ? AND %1.INSTRUMENT_TYPE LIKE ? AND "
+                                  "%1.EXPIRYDATE %2 %1.TRADE_DATE")
+                       .arg(t, isExpiryBill(type) ? QStringLiteral("=") : QStringLiteral("<>")),
+                   {exchange, tradeDate, isOptionBill(type) ? kOptions : kFutures}};
+    if (!client.isEmpty()) {
+        c.sql += QStringLiteral(" AND %1.CLIENTCODE = ?").arg(t);
+        c.params.add(client);
+    }
+    return c;
+}
+
 SqlCondition chargedRows(const QString& t) {
     return {QStringLiteral("%1.TRADESTATUS NOT IN (?, ?)").arg(t), {QStringLiteral("BF"), QStringLiteral("CF")}};
 }

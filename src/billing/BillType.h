@@ -54,6 +54,12 @@ enum class OptionMatch { OptCurOnly, AnyOption };
 // NULL EXPIRYDATE is in neither futures bill.
 SqlCondition tradeSet(BillType type, OptionMatch options, const QString& t, const QDate& tradeDate,
                       const QString& exchange, const QString& client = {});
+// The trades of the trade book aliased `t` that a run of the bill type
+// marks posted: its instrument, expiring on the day for the expiry bills
+// and not for the daily ones, whatever their status; of the client when
+// one is given.
+SqlCondition postedByRun(BillType type, const QString& t, const QDate& tradeDate, const QString& exchange,
+                         const QString& client = {});
 // The bill type's instrument and expiry or status condition alone.
 SqlCondition billTypeCondition(BillType type, OptionMatch options, const QString& t);
 // The rows every charge counts: neither brought nor carried forward.

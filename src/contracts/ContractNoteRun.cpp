@@ -3,6 +3,7 @@
 #include "ContractNoteSource.h"
 #include "NoteEncoding.h"
 #include "NoteImages.h"
+#include "billing/UnpostedBills.h"
 #include "common/Parameters.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <memory>
 
 namespace velto::contracts {
@@ -89,6 +91,24 @@ bool placedNote(QFile& log, const QDate& day, const QString& client, const QStri
     return true;
 }
 
+QStringList unpostedBillLines(Session& s, const NoteRunRequest& request) {
+    QStringList lines;
+    // The custodial notes read a trade book of their own, billed apart.
+    if (request.custodial)
+        return lines;
+    const QString client = request.selective ? request.client.trimmed() : QString();
+    for (QDate day = request.from; day.isValid() && day <= request.to; day = day.addDays(1)) {
+        QMap<billing::BillType, QStringList> byType;
+        for (const billing::UnpostedBill& b : billing::unpostedBills(s, day, request.exchange, client))
+            byType[b.type] << b.client;
+        for (auto it = byType.cbegin(); it != byType.cend(); ++it)
+            lines << QStringLiteral("%1 %2 (%3): %4")
+                         .arg(day.toString(QStringLiteral("dd-MM-yyyy")), billing::postingWindowOf(it.key()),
+                              billing::billTypeCode(it.key()), it.value().join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
 ui::Message notWrittenMessage(const QList<NoteProblem>& notWritten) {
     if (notWritten.isEmpty())
         return {};
@@ -150,6 +170,21 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
     NoteRunResult result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
+    if (const QStringList unposted = unpostedBillLines(s_, request); !unposted.isEmpty()) {
+        const QString finding = QStringLiteral(
+                                    "These trades have no bill posted, and their contract notes would "
+                                    "leave them out:\n") +
+                                unposted.join(u'\n');
+        if (!request.proceedWithoutBills) {
+            result.warnings << finding;
+        } else if (!request.proceedWithoutBills({QStringLiteral("Validate"),
+                                                 finding + QStringLiteral("\n\nWrite the contract notes all the same?"),
+                                                 ui::Icon::Question, ui::Buttons::YesNo})) {
+            result.outcome = Outcome::NotRun;
+            result.message = validate(QStringLiteral("No contract note was written: post the bills first."));
+            return result;
+        }
+    }
     QVariantMap para;
     QFile log(QDir(request.applicationFolder).filePath(QStringLiteral("currency.log")));
     if (const auto refused =

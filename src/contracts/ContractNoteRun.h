@@ -37,6 +37,11 @@ struct NoteRunRequest {
     std::function<double(const QDate&, const QString&)> staxRate;
     // Told after each client: done of the day's count.
     std::function<void(qsizetype done, qsizetype count)> progress;
+    // Asked, before any note is written, when the days hold trades whose
+    // bill is not posted (their notes would leave them out): true writes
+    // the notes all the same. Unset, the run writes them and keeps the
+    // finding among its warnings.
+    std::function<bool(const ui::Message& question)> proceedWithoutBills;
 };
 
 // A client whose note was not written, and why.
@@ -76,6 +81,10 @@ bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString
 // when placed.
 bool placedNote(QFile& log, const QDate& day, const QString& client, const QString& error,
                 QList<NoteProblem>& notWritten);
+
+// Each day of the request with its clients whose trades of a kind have no
+// posted bill, and the window that posts it; empty when every bill is in.
+QStringList unpostedBillLines(Session& s, const NoteRunRequest& request);
 
 // "These contract notes were not written:" and each with its reason; empty
 // text when every note was written.

@@ -80,4 +80,10 @@ QString imageTag(const QString& before, const QString& image, const QString& aft
     return image.isEmpty() ? QString() : before + escapeHtml(image) + after;
 }
 
+QString noteHead(const char* title) {
+    return QStringLiteral(
+               R"(<HEAD> <META http-equiv="Content-Type" content="text/html; charset=windows-1252"> <TITLE> )") +
+           QString::fromUtf8(title) + QStringLiteral(" </TITLE>");
+}
+
 }  // namespace velto::contracts

@@ -11,6 +11,10 @@ namespace velto::contracts {
 // Devanagari) goes in as an HTML character reference, never as "?".
 QByteArray toWindows1252(const QString& text);
 
+// A note's head: its title after the declaration of that code page, which a
+// reader needs before it reads the rest.
+QString noteHead(const char* title);
+
 // The same bytes appended to `out`, which keeps its room from line to line:
 // a day's notes are a million lines, and a line of plain ASCII is copied
 // once, without a text of its own.

@@ -106,7 +106,7 @@ void writeOtherCharges(QStringList& out, const ContractNoteData& note, NoteFigur
 
 void writePageHead(QStringList& out, const char* background, LogoBlock logo, const NoteOptions& options) {
     const bool use = logo == LogoBlock::UseBlock;
-    out << q("<HTML>") << q("<HEAD> <TITLE> Currency Segment </TITLE></HEAD>")
+    out << q("<HTML>") << noteHead("Currency Segment") + q("</HEAD>")
         << q(R"(<BODY BORDER =0 bgcolor="%1">)").arg(q(background))
         << (use ? q("<TABLE BORDER =0 WIDTH = 100%>") : q(R"(<TABLE BORDER ="0" WIDTH = "100%" >)"));
     // A logo the site has not given leaves its cell, never a broken image.

@@ -10,6 +10,19 @@ namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
+// A field of the head with its label, or nothing where the field is empty.
+QString labelled(const char* label, const QVariantMap& row, const char* column, const char* closing) {
+    const QString value = nothingWhenNull(row.value(q(column)));
+    return value.trimmed().isEmpty() ? QString() : q(label) + value + q(closing);
+}
+
+// Whether a line of the head holds nothing to read: its closing tags alone.
+bool isEmptyCell(QString line) {
+    for (const char* tag : {"</td>", "<b>", "</b>"})
+        line.remove(q(tag));
+    return line.trimmed().isEmpty();
+}
+
 const TradeColumns kTrades{
     {R"( <td width=7% align="center">Order No.</td><td width=7% align="center">Order Time</td><td width=7% align="center">Trade No.</td><td width=7% align="center">Trade Time</td>)",
      R"( <td width=20% align="center">Contract Description </td><td width=7% align="center">Quantity Bought for you </td><td width=5% align="center">Quantity Sold for you</td><td width=7% align="center">Gross Rate per Unit (Rs.)</td>)",
@@ -50,12 +63,14 @@ void WriteContNseNew::memberBlock(QStringList& out, const ContractNoteData& note
         blankWhenNull(para, "CONTADD2") + q("</td>"),
         blankWhenNull(para, "CONTADD3") + q("</td>"),
         filledParts({{"Phones: ", para.value(q("PHNOS"))}, {"Fax: ", para.value(q("FAXNO"))}}, q(", ")) + q(" </td>"),
-        q("Email ID : ") + blankWhenNull(para, "EMAIL") + q(" </td>"),
-        q("Investor Grievance Email ID : ") + blankWhenNull(para, "GREV_EMAIL") + q(" </td>"),
-        q("Pan No. : ") + blankWhenNull(para, "PANNO") + q(" </td>"),
-        q("SEBI REGN NO. : ") + blankWhenNull(para, "COSEBIREGNNO") + q(" , STax. Regn. No. : ") +
-            blankWhenNull(para, "STAXREGNO") + q("</td>"),
-        q("TRADING MEMBER CODE NO. : ") + blankWhenNull(para, "NSETRDID") + q(" </td>"),
+        labelled("Email ID : ", para, "EMAIL", " </td>"),
+        labelled("Investor Grievance Email ID : ", para, "GREV_EMAIL", " </td>"),
+        labelled("Pan No. : ", para, "PANNO", " </td>"),
+        filledParts(
+            {{"SEBI REGN NO. : ", para.value(q("COSEBIREGNNO"))}, {"STax. Regn. No. : ", para.value(q("STAXREGNO"))}},
+            q(" , ")) +
+            q("</td>"),
+        labelled("TRADING MEMBER CODE NO. : ", para, "NSETRDID", " </td>"),
         q("<b>Dealing Office Address</b></td>"),
         filledParts({{"", branch.value(q("ADD1"))},
                      {"", branch.value(q("ADD2"))},
@@ -70,7 +85,8 @@ void WriteContNseNew::memberBlock(QStringList& out, const ContractNoteData& note
         signatories(para) + q("</td>"),
     };
     for (const QString& line : lines)
-        out << prefix + line;
+        if (!isEmptyCell(line))
+            out << prefix + line;
 }
 
 void WriteContNseNew::clientBlock(QStringList& out, const ContractNoteData& note) {
@@ -101,6 +117,9 @@ void WriteContNseNew::clientBlock(QStringList& out, const ContractNoteData& note
     out << q(R"(  <tr ><td><font size="-1">To</font></td><td colspan="2">&nbsp;</td></tr>)");
     bool first = true;
     for (const Particular& p : particulars) {
+        // A particular the client master leaves empty is left out with its label.
+        if (p.value.trimmed().isEmpty())
+            continue;
         out << (first ? q(R"( <tr> <td colspan="1" ><font size="2" face="Verdana">)")
                       : q(R"( </tr><tr> <td colspan="1" ><font size="2" face="Verdana">)")) +
                    q(p.label) +

@@ -1,6 +1,7 @@
 #include "CompanyMasters.h"
 
 #include "ChargeMasters.h"
+#include "CommodityTradeFile.h"
 #include "DemoDay.h"
 #include "Rows.h"
 #include "accounts/MainGroups.h"
@@ -8,6 +9,9 @@
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
+
+#include <optional>
+#include <stdexcept>
 
 namespace velto::demo {
 
@@ -37,10 +41,10 @@ void parameters(Session& s) {
             "UPDATE %1 SET BROKACCOUNT = 'BROKERAGE', COMBROKCODE = 'BROKERAGE', "
             "COMCLGBANK = 'HDFCCLG', STAXCD = 'STAXPAY', NSETAXCD = 'TRXNCHG', "
             "STAMPDUTYCONTROL = 'STAMPDUTY', TAX1CONTROL = 'TAX1CHG', TAX2CONTROL = 'TAX2CHG', "
-            "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG', OPTMTMCONTROLAC = ?, SHDIFFACCOUNT = 'STKDIF' "
-            "WHERE EXCHANGE = 'NSE'")
+            "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG', OPTMTMCONTROLAC = ?, SHDIFFACCOUNT = 'STKDIF', "
+            "SHORTCONTROLCD = ? WHERE EXCHANGE = 'NSE'")
             .arg(s.table(tables::CUPARA)),
-        {DemoDay::kOptionMtmAccount});
+        {DemoDay::kOptionMtmAccount, DemoDay::kPenaltyControl});
 }
 
 void branches(Session& s) {
@@ -84,6 +88,7 @@ void accountHeads(Session& s) {
         {DemoDay::kBroker, "Own account BROKER", accounts::kClientsGroup, accounts::kClientsGroup},
         {DemoDay::kMarginControl, "Margin control account", "Current Liabilities", "Margins"},
         {DemoDay::kOptionMtmAccount, "Option MTM control", "Current Liabilities", "Clearing"},
+        {DemoDay::kPenaltyControl, "Margin shortfall penalties", "Current Liabilities", "Exchange Charges"},
         {QStringLiteral("HDFCCLG"), "HDFC Bank clearing account", "Current Assets", "Bank Accounts"},
         {QStringLiteral("BROKERAGE"), "Brokerage income", "Revenue", "Brokerage"},
         {kMinimumBrokerageAccount, "Minimum brokerage", "Revenue", "Brokerage"},
@@ -121,6 +126,35 @@ void voucherSeries(Session& s, const QDate& day) {
                       {QLatin1Char('A') + month.toString(QStringLiteral("MMyy")), type, QStringLiteral("Y")});
 }
 
+// The commodity desk on MCX, whose trade files the demo writes beside
+// NSE's: an exchange of the parameters (as NSE's where it has none), the commodity
+// import's own row of it (the member's own code and the clearing member's,
+// the comma-separated file by actual client code) and the gold future the
+// files trade.
+void commodityDesk(Session& s) {
+    const QString mcx = QStringLiteral("MCX");
+    // A company made with its four exchanges has MCX among them already.
+    if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {mcx})) {
+        const std::optional<db::Row> nse =
+            s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = 'NSE'").arg(s.table(tables::CUPARA)), {});
+        if (!nse)
+            throw std::runtime_error("the demo company has no parameters of NSE");
+        QStringList columns;
+        db::Params values;
+        for (int i = 0; i < nse->columnCount(); ++i) {
+            columns << nse->columnName(i);
+            values.add(columns.last() == QLatin1String("EXCHANGE") ? QVariant(mcx) : nse->value(i));
+        }
+        insertRow(s, tables::CUPARA, columns, values);
+    }
+    insertRow(s, tables::PARA, {"EXCHANGE", "COMCMID", "PROCODE", "DEFTRADETYPE", "DEFTRADEIMPORTBASIS", "NSETRDID"},
+              {mcx, DemoDay::kBroker, DemoDay::kProCode, QStringLiteral("C"), QStringLiteral("A"), DemoDay::kMember});
+    insertRow(s, tables::COCONTRACTS,
+              {"EXCHANGE", "INSTRUMENT_TYPE", "SYMBOL", "EXPIRYDATE", "CONTNAME", "COMULTIPLIER", "MKTLOT"},
+              {mcx, QStringLiteral("FUTCOM"), CommodityFuture::kSymbol, CommodityFuture::kExpiry,
+               CommodityFuture::kName, 1, CommodityFuture::kLot});
+}
+
 }  // namespace
 
 void seedMasters(Session& s, const DemoDay& day) {
@@ -128,6 +162,7 @@ void seedMasters(Session& s, const DemoDay& day) {
     accountHeads(s);
     branches(s);
     banks(s);
+    commodityDesk(s);
     voucherSeries(s, day.day());
     // The reasons a bank payment to a client names.
     for (const auto& [code, reason] : {std::pair{"01", "Margin withdrawal"}, std::pair{"02", "Funds pay-out"}})

@@ -13,7 +13,8 @@ class DemoDay;
 // taken into the books at once), the states of its branches (two states and
 // a union territory), a region, relationship managers, branches and
 // sub-branches, the banks its clients use, a client group, the exchanges'
-// holidays of the year, and the ad-hoc charge of the per-lot scheme.
+// holidays of the year, the ad-hoc charge of the per-lot scheme, and the
+// commodity desk on MCX that takes the demo's MCX trade files.
 void seedMasters(Session& s, const DemoDay& day);
 
 }  // namespace velto::demo

@@ -191,7 +191,7 @@ contracts::NoteRunResult DayRoad::contractNotes() {
     return contracts::ContractNoteRun(s_).run(r);
 }
 
-RunResult DayRoad::importAndPostMargin() {
+RunResult DayRoad::importMargin() {
     margin::MarginImportRequest in;
     in.exchange = kNse;
     in.tradeDate = day_.day();
@@ -204,15 +204,20 @@ RunResult DayRoad::importAndPostMargin() {
     in.companyName = s_.vars.companyName;
     in.compPrefix = s_.vars.compPrefix;
     const margin::MarginImportResult imported = margin::MarginFileImport(s_).run(in);
-    if (imported.failed) {
-        RunResult refused;
-        refused.outcome = Outcome::Failed;
-        QStringList texts;
-        for (const ui::Message& m : imported.messages)
-            texts << m.text;
-        refused.message = {QStringLiteral("Margin File Import"), texts.join(u'\n'), ui::Icon::Critical};
-        return refused;
+    RunResult result;
+    if (!imported.failed) {
+        result.outcome = Outcome::Done;
+        return result;
     }
+    result.outcome = Outcome::Failed;
+    QStringList texts;
+    for (const ui::Message& m : imported.messages)
+        texts << m.text;
+    result.message = {QStringLiteral("Margin File Import"), texts.join(u'\n'), ui::Icon::Critical};
+    return result;
+}
+
+RunResult DayRoad::postMargin() {
     margin::MarginPostingRequest post;
     post.exchange = kNse;
     post.marginDate = post.postingDate = day_.day();
@@ -226,6 +231,11 @@ RunResult DayRoad::importAndPostMargin() {
     post.userId = s_.vars.loginUserId;
     BatchAnswers answers;
     return margin::DailyMarginPosting(s_).run(post, answers);
+}
+
+RunResult DayRoad::importAndPostMargin() {
+    const RunResult imported = importMargin();
+    return imported.outcome == Outcome::Done ? postMargin() : imported;
 }
 
 RunResult DayRoad::importMasters() {

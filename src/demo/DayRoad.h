@@ -61,9 +61,13 @@ public:
     // window's defaults, under the work folder's "notes"; a numbering that
     // does not finish writes no note and gives its own outcome and message.
     contracts::NoteRunResult contractNotes();
-    // The day's margin files imported unattended, then each client's margin
-    // posted against the control account with the peak margin, the previous
-    // margin date reversed, as the batch's posting runs (no "Confirm").
+    // The day's margin files imported unattended.
+    RunResult importMargin();
+    // Each client's margin of the day posted against the control account
+    // with the peak margin, the previous margin date reversed, as the
+    // batch's posting runs (no "Confirm").
+    RunResult postMargin();
+    // The two in turn; the import's refusal ends it.
     RunResult importAndPostMargin();
     // The margin day's deposits with the screen's presets, as of the day.
     // The demo company keeps a client and its own code without settings for

@@ -62,7 +62,9 @@ public:
     static inline const QString kBroker = QStringLiteral("BROKER");        // the clearing member's account
     static inline const QString kUnmapped = QStringLiteral("ZZ999");       // the late client's code
     static inline const QString kMarginControl = QStringLiteral("EMARG");  // takes the margin postings' contra lines
-    static constexpr int kLot = 1000;                                      // units of currency a contract
+    static inline const QString kPenaltyControl =
+        QStringLiteral("PENALTY");     // takes the shortfall penalties' contra lines
+    static constexpr int kLot = 1000;  // units of currency a contract
     // The control account of the clients' option MTM.
     static inline const QString kOptionMtmAccount = QStringLiteral("OPTMTMCTRL");
 

@@ -135,6 +135,14 @@ MarginFileResult MarginFileLoad::run(const MarginFileJob& job, MarginImportResul
 
 qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, MarginImportResult& result) {
     db::Connection& c = s_.db();
+    // "Imported Records" counts the run's records, the files before this one's with it.
+    qint64 earlier = 0;
+    for (const MarginFileResult& done : result.files)
+        earlier += done.imported;
+    const auto tell = [&](const QString& status) {
+        if (progress_)
+            progress_(status, earlier + file.imported);
+    };
     const MarginReader reader(job.layout, request_.tradeDate, targetColumns(s_, job.table));
     db::Transaction transaction(c);
     c.lock(marginImportLock(job.exchange, request_.tradeDate));
@@ -149,12 +157,11 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
             writer.text(record.recordMirror);
             for (int a = 0; a < kCumarginAmounts; ++a)
                 record.amounts[a] ? writer.number(*record.amounts[a]) : writer.null();
-            if (++file.imported % kProgressEvery == 0 && progress_)
-                progress_(QStringLiteral("IMPORTING FILE"), file.imported);
+            if (++file.imported % kProgressEvery == 0)
+                tell(QStringLiteral("IMPORTING FILE"));
         },
         file.badLines);
-    if (progress_)
-        progress_(QStringLiteral("IMPORTING FILE"), file.imported);
+    tell(QStringLiteral("IMPORTING FILE"));
     if (outcome.wasRefused()) {
         result.messages << message("Validate", outcome.wasEmpty() || outcome.wasOtherLayout()
                                                    ? outcome.text
@@ -176,8 +183,7 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     }
     QList<MapStep> later = job.mapping;
     const qint64 count = insertRows(job, scope, later);
-    if (progress_)
-        progress_(QStringLiteral("UPDATING CLIENT CODE"), file.imported);
+    tell(QStringLiteral("UPDATING CLIENT CODE"));
     mapClientCodes(s_, scope, request_, later);
     QStringList unmapped;
     if (job.listsUnmapped) {

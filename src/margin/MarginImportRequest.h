@@ -58,7 +58,7 @@ struct MarginImportResult {
     bool openCustomerPosting = false;
 };
 
-// The status caption and the records read so far.
+// The status caption and the records the run has read so far, of every file.
 using MarginProgress = std::function<void(const QString& status, qint64 records)>;
 
 }  // namespace velto::margin

@@ -140,6 +140,15 @@ TEST_F(ChequePrintTest, OnlyWhatWasPrintedIsMarked) {
     EXPECT_TRUE(printed.contains(QStringLiteral("TWO LAKH ONLY"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("87654321"))) << "an unticked row is not printed";
     EXPECT_EQ(printedCheques(), (QStringList{"101", "102", "201"}));
+
+    // Nothing ticked: no question, and the last page stays to print again.
+    for (int row = 1; row <= 3; ++row)
+        window.Grid1->setText(row, 5, QStringLiteral("0"));
+    window.Command2->click();
+    const QString page = site.filePath("clerk/report.txt");
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Nothing was printed: no payment is ticked. The page file is kept: ") + page);
+    EXPECT_EQ(QString::fromUtf8(test::read(page)), printed);
 }
 
 TEST_F(ChequePrintTest, TheTransferFileOfTheTickedPayments) {

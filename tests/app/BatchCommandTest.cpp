@@ -1,5 +1,6 @@
 #include "BatchFakes.h"
 #include "ShellSession.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 #include "batch/BatchProposal.h"
 #include "batch/BatchRun.h"
@@ -22,6 +23,14 @@ struct CommandRun {
     QString messages;  // standard error
 };
 
+// The environment cron gives: no display.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 // `velto --batch` on the test company, listed as "ACME", as cron starts it:
 // no display.
 class BatchCommandTest : public test::DatabaseTest {
@@ -35,11 +44,7 @@ protected:
 
     CommandRun batch(QStringList arguments) {
         QProcess velto;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        velto.setProcessEnvironment(environment);
+        velto.setProcessEnvironment(withoutDisplay());
         velto.start(test::builtProgram(QStringLiteral("velto")),
                     QStringList{QStringLiteral("--batch"), QStringLiteral("--app-dir"), appFolder.path()} + arguments);
         EXPECT_TRUE(velto.waitForFinished(120000));
@@ -72,6 +77,39 @@ TEST_F(BatchCommandTest, RunsTheDayWithoutADisplayAndPrintsItsReport) {
     const QStringList kept = QDir(appFolder.filePath(QStringLiteral("batchlog"))).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept.first().startsWith(QStringLiteral("NSE_20240327_")));
+}
+
+// The crontab line of the pages, as cron's shell runs it, on a site where no
+// batch has run: its log is made, the user's alone, beside the run's report.
+TEST_F(BatchCommandTest, TheCrontabLineOfThePagesWorksOnANewSite) {
+    QStringList lines;
+    for (const char* page : {"docs/admin/command-line.md", "docs/user/daily-batch.md"}) {
+        QFile file(test::sourcePath(QString::fromLatin1(page)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+            if (line.startsWith(QLatin1String("    30 19 ")))
+                lines << line.trimmed();
+    }
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], lines[1]) << "both pages give one line";
+    ASSERT_FALSE(QFileInfo::exists(appFolder.filePath(QStringLiteral("batchlog"))));
+    // The command after cron's five time fields, on this test's site and company.
+    QString command = lines[0].section(u' ', 5, -1, QString::SectionSkipEmpty);
+    command.replace(QStringLiteral("/usr/bin/velto"), test::builtProgram(QStringLiteral("velto")))
+        .replace(QStringLiteral("/srv/velto"), appFolder.path())
+        .replace(QStringLiteral("\"ACME FX\" --user BATCH"), QStringLiteral("ACME --user ADMIN --date 27-03-2024"));
+    QProcess shell;
+    shell.setProcessEnvironment(withoutDisplay());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QString log = appFolder.filePath(QStringLiteral("batchlog/cron.log"));
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Successfully Completed Process"));
+    EXPECT_EQ(test::fileMode(log), 0600);
+    EXPECT_EQ(test::fileMode(appFolder.filePath(QStringLiteral("batchlog"))), 0700) << "the folder too";
+    ASSERT_EQ(runs().size(), 1);
 }
 
 TEST_F(BatchCommandTest, ExitsTwoWhenTheRunStopsBeforeItsFirstStepAndOneWhenAStepStopsIt) {

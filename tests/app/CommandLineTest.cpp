@@ -1,6 +1,7 @@
 #include "TestPaths.h"
 #include "shell/DbListFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -16,13 +17,17 @@ struct Outcome {
     int exitCode = -1;
     QString out, err;
 };
-Outcome velto(const QStringList& arguments, const QByteArray& input = {}, const QString& home = {}) {
+// `appDir`: the $VELTO_APP_DIR it is given, none when empty.
+Outcome velto(const QStringList& arguments, const QByteArray& input = {}, const QString& home = {},
+              const QString& appDir = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "VELTO_APP_DIR"})
         env.remove(QString::fromLatin1(name));
     if (!home.isEmpty())
         env.insert(QStringLiteral("HOME"), home);
+    if (!appDir.isEmpty())
+        env.insert(QStringLiteral("VELTO_APP_DIR"), appDir);
     p.setProcessEnvironment(env);
     p.start(test::builtProgram(QStringLiteral("velto")), arguments);
     p.write(input);
@@ -70,6 +75,27 @@ TEST(CommandLine, WithoutAnAppDirTheCommandsWorkOnTheUsersVeltoFolder) {
                                 {}, home.path());
     EXPECT_EQ(batch.exitCode, 2);
     EXPECT_TRUE(batch.err.contains(home.filePath(QStringLiteral("velto")))) << batch.err.toStdString();
+}
+
+// The desktop entry starts the program as the command line does, so that
+// $VELTO_APP_DIR names its folder there too.
+TEST(CommandLine, TheDesktopEntryHonoursVeltoAppDir) {
+    QFile entry(test::sourcePath(QStringLiteral("src/app/velto.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5);
+    const QStringList words = QProcess::splitCommand(exec);
+    ASSERT_FALSE(words.isEmpty());
+    ASSERT_EQ(words.first(), QStringLiteral("velto")) << exec.toStdString();
+    QTemporaryDir home, folder;
+    const Outcome batch =
+        velto(words.mid(1) + QStringList{QStringLiteral("--batch"), QStringLiteral("--list-name"),
+                                         QStringLiteral("Nobody"), QStringLiteral("--user"), QStringLiteral("BOSS")},
+              {}, home.path(), folder.path());
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_TRUE(batch.err.contains(folder.path())) << batch.err.toStdString();
 }
 
 }  // namespace

@@ -113,12 +113,12 @@ TEST_F(FuturesBillChargesTest, ATax4ShortOfTheChargesItHoldsIsListedAtCompletion
     EXPECT_EQ(r.message.title, QStringLiteral("Message"));
     EXPECT_TRUE(r.message.text.endsWith(r.tax4Short.first())) << r.message.text.toStdString();
 
-    // Covered, nothing to list.
+    // Covered, nothing to list: the window's plain end.
     db().execute(QStringLiteral("UPDATE %1 SET TAXPER = 0.06 WHERE TAXTYPE = 'TAX4'").arg(table(tables::TAXMASTER)));
     const BillRunResult covered = post();
     ASSERT_EQ(covered.end, BillRunEnd::Committed);
     EXPECT_TRUE(covered.tax4Short.isEmpty());
-    EXPECT_TRUE(covered.message.text.isEmpty());
+    EXPECT_EQ(covered.message.text, QStringLiteral("Bills Posted Successfully"));
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ TEST_F(ContractNoteReportTest, TheWindowViewsPrintsAndExports) {
     const QString printed = print.printed();
     EXPECT_TRUE(printed.contains(QStringLiteral("NSE/2"))) << printed.toStdString();
     EXPECT_EQ(printed, QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt")))));
+    {
+        // A site without print.bat prints on the machine's print queue.
+        QTemporaryDir bare;
+        const test::PrintPipe lp(bare.path(), QStringLiteral("lp"));
+        report::setSite({bare.path(),
+                         bare.filePath(QStringLiteral("clerk")),
+                         bare.filePath(QStringLiteral("print.bat")),
+                         {},
+                         {},
+                         lp.command});
+        w.Command3->click();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(lp.printed(), printed);
+        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
+    }
 
     // The pre-printed notes: "Export" numbers them first, on from the
     // register's last serial since the initialization date; their print batch

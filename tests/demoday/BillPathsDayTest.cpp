@@ -1,14 +1,9 @@
+#include "BillFigures.h"
 #include "DemoBillsTest.h"
+#include "PostingWindows.h"
 #include "UnattendedBatch.h"
-#include "billing/FuturesBillRun.h"
-#include "billing/OptionBillRun.h"
-#include "billing/screens/Option_Posting.h"
-#include "billing/screens/posting.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QRadioButton>
 
 // The generated days billed by the posting windows, as staff post them, and
 // by the daily batch: the same bills, charges and ledger and stock lines,
@@ -18,7 +13,7 @@ namespace {
 
 class BillPathsDayTest : public DemoBillsTest {
 protected:
-    using Figures = QMap<QString, QString>;  // "BILLNO|WHAT" -> value
+    using Figures = BillFigures;
 
     explicit BillPathsDayTest(const QDate& firstDay = demo::DemoDay::kFirstDay)
         : DemoBillsTest(firstDay), firstDay_(firstDay) {
@@ -30,125 +25,10 @@ protected:
         session.currentExchange = QStringLiteral("NSE");
     }
 
-    static QString amount(const db::Row& row, int i) {
-        // To the paisa; an empty amount is none.
-        return QString::number(double(paise(row.isNull(i) ? 0 : row.number(i))) / 100, 'f', 2);
-    }
+    Figures figures(const QDate& day) { return billFigures(session, day); }
 
-    // Every figure of the day's bills, their ledger lines per account and
-    // their stock lines per contract.
-    Figures figures(const QDate& day) {
-        static const QStringList kColumns = {"GROSSAMT",
-                                             "BROK",
-                                             "TURNOVER",
-                                             "NSETAX",
-                                             "STAMP",
-                                             "STAX",
-                                             "STAX_TURN",
-                                             "STAX_STAMP",
-                                             "TAX1",
-                                             "TAX2",
-                                             "TAX3",
-                                             "TAX4",
-                                             "STAX_TAX1",
-                                             "STAX_TAX2",
-                                             "STAX_TAX3",
-                                             "SBC_STAX",
-                                             "KKC_STAX",
-                                             "CGST",
-                                             "SGST",
-                                             "IGST",
-                                             "UTT",
-                                             "TOT",
-                                             "TOTAL_CHRG",
-                                             "NETAMT",
-                                             "CONTROL_STAMP",
-                                             "CONTROL_TRNX",
-                                             "CONTROL_TAX1",
-                                             "CONTROL_TAX4",
-                                             "CONTROL_STAX_TAX4"};
-        Figures out;
-        {
-            db::Query q = db().query(QStringLiteral("SELECT BILLNO, %1 FROM %2 WHERE BDATE = ?")
-                                         .arg(kColumns.join(QStringLiteral(", ")), table(tables::CUBILL)),
-                                     {day});
-            while (q.next()) {
-                const db::Row row = q.row();
-                for (int i = 0; i < kColumns.size(); ++i)
-                    out[row.text(0) + u'|' + kColumns[i]] = amount(row, i + 1);
-            }
-        }
-        {
-            db::Query q = db().query(
-                QStringLiteral("SELECT BILLNO, PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE "
-                               "TR_DATE = ? AND BILLNO IS NOT NULL GROUP BY BILLNO, PARTY_CD")
-                    .arg(table(tables::PARTYTRN)),
-                {day});
-            while (q.next()) {
-                const db::Row row = q.row();
-                out[row.text(0) + QStringLiteral("|ledger ") + row.text(1)] = amount(row, 2);
-            }
-        }
-        {
-            db::Query q = db().query(
-                QStringLiteral(
-                    "SELECT BILLNO, SYMBOL, EXPIRYDATE, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)), "
-                    "SUM(COALESCE(BROK, 0)) FROM %1 WHERE VALUE_DATE = ? GROUP BY BILLNO, SYMBOL, EXPIRYDATE")
-                    .arg(table(tables::CUSTOCKTRN)),
-                {day});
-            while (q.next()) {
-                const db::Row row = q.row();
-                const QString key = row.text(0) + QStringLiteral("|stock ") + row.text(1) + u' ' +
-                                    row.value(2).toDate().toString(Qt::ISODate);
-                out[key] = amount(row, 3);
-                out[key + QStringLiteral(" brokerage")] = amount(row, 4);
-            }
-        }
-        return out;
-    }
-
-    bool expires(const QDate& day, const char* instruments) {
-        return db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = 'NSE' AND "
-                                          "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE = TRADE_DATE")
-                               .arg(table(tables::CUTRNMAST)),
-                           {day, QString::fromLatin1(instruments)});
-    }
-
-    // One window's "Proceed(F9)" for the day in "Trade Date", the window as
-    // staff leave it, answered as they answer: go on, and "OK" at the day's
-    // trial difference.
-    template <class Window, class Run>
-    void proceed(Window& w, const QDate& day, bool expiry) {
-        (expiry ? w.Option2 : w.Option1)->click();
-        w.Combo1->setCurrentText(QStringLiteral("NSE"));
-        w.DTP1->setDate(day);
-        w.DTP1_LostFocus();
-        w.DTP2->setDate(day);
-        Run run(session);
-        billing::BillRunAnswers answers;
-        const billing::RangePostingResult posted = w.proceed(session, run, answers, w.request().type);
-        ASSERT_TRUE(posted.last) << day.toString().toStdString();
-        EXPECT_EQ(posted.last->end, billing::BillRunEnd::Committed)
-            << posted.last->message.text.toStdString()
-            << (answers.masterChecks.isEmpty() ? QString() : answers.masterChecks.first().join(u' ')).toStdString();
-        EXPECT_EQ(answers.trialDifferences.size(), 1) << "staff see the day's trial difference";
-    }
-
-    // The futures window's daily MTM and, on a day a month expires, its
-    // expiry bills; then the option window's, alike.
     Figures byTheWindows(const QDate& day) {
-        session.vars.batchMode = false;
-        {
-            billing::posting futures(session, nullptr);
-            proceed<billing::posting, billing::FuturesBillRun>(futures, day, false);
-            if (expires(day, "FUT%"))
-                proceed<billing::posting, billing::FuturesBillRun>(futures, day, true);
-            billing::Option_Posting options(session);
-            proceed<billing::Option_Posting, billing::OptionBillRun>(options, day, false);
-            if (expires(day, "OPT%"))
-                proceed<billing::Option_Posting, billing::OptionBillRun>(options, day, true);
-        }
-        session.vars.batchMode = true;
+        postByTheWindows(session, day);
         return figures(day);
     }
 

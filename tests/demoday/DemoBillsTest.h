@@ -22,15 +22,18 @@ class DemoBillsTest : public DatabaseTest {
 protected:
     // The company of the demo days from `firstDay` on: of 2012, or of its
     // GST twin.
-    explicit DemoBillsTest(const QDate& firstDay = demo::DemoDay::kFirstDay) {
-        session.vars.loginUserId = QStringLiteral("ADMIN");
-        session.vars.loginName = QStringLiteral("admin");
-        session.vars.batchMode = true;
-        demo::seedCompany(session, demo::DemoDay(21, kTrades, firstDay));
+    explicit DemoBillsTest(const QDate& firstDay = demo::DemoDay::kFirstDay) { seedDemo(session, firstDay); }
+
+    // The demo company of the days from `firstDay` on, logged in as the batch logs in.
+    static void seedDemo(Session& s, const QDate& firstDay) {
+        s.vars.loginUserId = QStringLiteral("ADMIN");
+        s.vars.loginName = QStringLiteral("admin");
+        s.vars.batchMode = true;
+        demo::seedCompany(s, demo::DemoDay(21, kTrades, firstDay));
         // The demo company's financial year is its days'.
         const int year = firstDay.year() - (firstDay.month() < 4 ? 1 : 0);
-        db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
-                     {QDate(year, 4, 1), QDate(year + 1, 3, 31)});
+        s.db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(s.table(tables::CUPARA)),
+                       {QDate(year, 4, 1), QDate(year + 1, 3, 31)});
     }
 
     static constexpr qint64 kTrades = 600;

@@ -2,6 +2,8 @@
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
+#include "margin/penalty/PenaltyChecks.h"
+#include "margin/penalty/ProvisionalPenaltyRun.h"
 
 #include <QFile>
 #include <QMap>
@@ -103,6 +105,24 @@ TEST_F(MarginDayTest, TwoDaysPostedLeaveEachClientWithTheSecondDaysMargin) {
                                   "HAVING ABS(SUM(DEBIT) - SUM(CREDIT)) > 0.001")
                        .arg(table(tables::PARTYTRN))),
               QStringList{});
+}
+
+// The demo's first margin day takes the provisional shortfall penalties the
+// window proposes: the control account is the demo's parameter.
+TEST_F(MarginDayTest, TheDemoPostsShortfallPenaltiesToItsControlAccount) {
+    postDay(demo::DemoDay::kFirstDay);
+    // The demo's financial year, as its creation sets it.
+    db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
+                 {QDate(2011, 4, 1), QDate(2012, 3, 31)});
+    margin::penalty::ProvisionalPenaltyRequest r;
+    r.exchange = QStringLiteral("NSE");
+    r.tradeDate = r.postingDate = demo::DemoDay::kFirstDay;
+    r.controlAccount = margin::penalty::penaltyControlAccount(session, r.exchange);
+    EXPECT_EQ(r.controlAccount, demo::DemoDay::kPenaltyControl);
+    const RunResult posted = margin::penalty::ProvisionalPenaltyRun(session).run(r);
+    EXPECT_FALSE(posted.failed()) << posted.message.text.toStdString();
+    EXPECT_EQ(count(tables::CUPARTYMST, QStringLiteral("PAR_CODE = ?"), {demo::DemoDay::kPenaltyControl}), 1)
+        << "an account of the client master, in the trial balance's groups";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MarginScreensTest, TheImportOpensOnTheMainWindowsExchangeAndImportsADay) 
     EXPECT_EQ(w.Grid1->text(1, 1), QStringLiteral("ZZ9"));
     EXPECT_FALSE(w.IMPFLAG) << "unmapped codes are listed, not a failure";
     EXPECT_EQ(count(tables::CUMARGIN), 4);
-    EXPECT_EQ(w.Text4->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("4")) << "the records of the three files, not of the last one";
 
     w.Text3->setText(data("none.lis"));
     w.Text5->clear();

@@ -230,7 +230,8 @@ TEST_F(PenaltyPostingTest, RefusalsLeaveTheEarlierPostingUntouched) {
              db().execute(QStringLiteral("UPDATE %1 SET SHORTCONTROLCD = NULL WHERE EXCHANGE = 'NSE'")
                               .arg(table(tables::CUPARA)));
          },
-         "Penalty Control Code Not defined"},
+         "Penalty Control Code Not defined: set \"ShortFall Control Code\" in \"Master\" > \"Parameters\", \"Parameter "
+         "Group3\"."},
         {[&](PenaltyPostingRequest& r) {
              r.fileName = penaltyFile({nse("C01", "1", "1")});
              db().execute(

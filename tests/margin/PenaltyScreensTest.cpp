@@ -70,7 +70,8 @@ TEST_F(PenaltyScreensTest, TheProvisionalScreenPostsADayAndDeletesIt) {
     EXPECT_EQ(count(tables::PARTYTRN, "SCRIPCD = 'CURPNL'"), 0);
     w->Text2->clear();
     w->Command1->click();
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Penalty Control Code Not defined"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Penalty Control Code Not defined: set \"ShortFall Control Code\" in "
+                                                  "\"Master\" > \"Parameters\", \"Parameter Group3\"."));
     w->close();
 }
 

@@ -114,7 +114,9 @@ TEST_F(ProvisionalPenaltyTest, RefusalsComeBeforeAnythingIsRemoved) {
     const Case cases[] = {
         {[](ProvisionalPenaltyRequest& r) { r.tradeDate = {}; }, "Enter the Trade Date"},
         {[](ProvisionalPenaltyRequest& r) { r.postingDate = {}; }, "Posting Date is Missing"},
-        {[](ProvisionalPenaltyRequest& r) { r.controlAccount.clear(); }, "Penalty Control Code Not defined"},
+        {[](ProvisionalPenaltyRequest& r) { r.controlAccount.clear(); },
+         "Penalty Control Code Not defined: set \"ShortFall Control Code\" in \"Master\" > \"Parameters\", \"Parameter "
+         "Group3\"."},
         {[](ProvisionalPenaltyRequest& r) { r.postingDate = QDate(2025, 4, 1); },
          "Posting Date should be in Financial Year!"},
         {[](ProvisionalPenaltyRequest& r) { r.combine = true; }, "Combine Margin needs the F&O database registered"},
@@ -233,7 +235,8 @@ TEST_F(ProvisionalPenaltyTest, TheReversalReplacesItselfAndLeavesTheControlAccou
     db().execute(
         QStringLiteral("UPDATE %1 SET SHORTCONTROLCD = NULL WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
     EXPECT_EQ(reverseProvisionalPenalties(session, "NSE", kTrade, kReversal).message.text,
-              QStringLiteral("Penalty Control Code Not defined"));
+              QStringLiteral("Penalty Control Code Not defined: set \"ShortFall Control Code\" in \"Master\" > "
+                             "\"Parameters\", \"Parameter Group3\"."));
 }
 
 TEST_F(ProvisionalPenaltyTest, TheSixthWorkingDaySkipsTheWeekendAndAMondayHoliday) {

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "TestPaths.h"
 #include "platform/archive/Archive.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Dialect.h"
@@ -50,6 +51,39 @@ protected:
         return shown;
     }
 
+    // The restore of docs/admin/backup.md, its commands as they stand there
+    // with each name of the page's example in `names` made this test's: the
+    // administrator's SQL on the suite's connection, the rest run as typed.
+    void runPageCommands(const std::vector<std::pair<QString, QString>>& names, const QString& password = {}) {
+        QFile page(test::sourcePath(QStringLiteral("docs/admin/backup.md")));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QStringList tools = test::testEngine() == db::Engine::Sqlite
+                                      ? QStringList{QStringLiteral("unzip"), QStringLiteral("chmod")}
+                                      : QStringList{QStringLiteral("CREATE"), QStringLiteral("pg_restore")};
+        int ran = 0;
+        for (const QString& raw : QString::fromUtf8(page.readAll()).split(u'\n')) {
+            if (!raw.startsWith(QLatin1String("    ")))
+                continue;
+            QString line = raw.trimmed() + u' ';
+            for (const auto& [example, ours] : names)
+                line.replace(example, ours);
+            line = line.trimmed();
+            SCOPED_TRACE(line.toStdString());
+            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            if (!tools.contains(words.first()))
+                continue;
+            ++ran;
+            if (words.first() == QLatin1String("CREATE")) {
+                db().execute(line.chopped(line.endsWith(u';') ? 1 : 0));
+                continue;
+            }
+            const process::Finished done =
+                process::runAndWait(words.first(), words.mid(1), {{QStringLiteral("PGPASSWORD"), password}});
+            ASSERT_TRUE(done.succeeded()) << done.standardError.toStdString();
+        }
+        EXPECT_GE(ran, 2) << "the page restores in two commands or more";
+    }
+
     db::BackupFiles backUp(const QString& name = QStringLiteral("company")) {
         return db::backupCompany(db(), database.account(), database.password(), folder.path(), name);
     }
@@ -68,21 +102,34 @@ TEST_F(BackupTest, TheBackupRestoresEveryTableOfEveryOwner) {
     EXPECT_TRUE(original.filter(QStringLiteral(".PARTYTRN 1 ")).size() == 1) << "the rows are there to compare";
 
     test::TestDatabase restored;
-    if (test::testEngine() == db::Engine::Sqlite) {
-        archive::unzip(files.dump, restored.dataSource().folder);
-    } else {
-        const db::DataSource target = restored.dataSource();
-        const process::Finished done = process::runAndWait(
-            QStringLiteral("pg_restore"),
-            {QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-password"),
-             QStringLiteral("--host=") + target.host, QStringLiteral("--username=") + restored.account(),
-             QStringLiteral("--dbname=") + target.database, files.dump},
-            {{QStringLiteral("PGPASSWORD"), restored.password()}});
-        ASSERT_TRUE(done.succeeded()) << done.standardError.toStdString();
-    }
     db().execute(QStringLiteral("DELETE FROM %1").arg(table("PARTYTRN")));  // the copy is no view of the original
-    auto c = restored.connect();
-    EXPECT_EQ(contents(*c), original);
+    if (test::testEngine() == db::Engine::Sqlite) {
+        const QString company = restored.dataSource().folder;
+        runPageCommands({{"/backups/acme.dat", files.dump}, {"~/velto/acme", company}});
+        EXPECT_EQ(test::fileMode(company), 0700) << "a company's folder is its user's alone";
+        for (const QString& file : QDir(company).entryList(QDir::Files))
+            EXPECT_EQ(test::fileMode(QDir(company).filePath(file)), 0600) << file.toStdString();
+        auto c = restored.connect();
+        EXPECT_EQ(contents(*c), original);
+    } else {
+        // Into a new database the administrator makes, and over a company
+        // database that is there.
+        const db::DataSource target = restored.dataSource();
+        const QString fresh = target.database + QStringLiteral("_new");
+        runPageCommands({{"/backups/acme.dat", files.dump},
+                         {"dbhost", target.host},
+                         {"velto_app", restored.account()},
+                         {"acme_restored", fresh},
+                         {"-d acme ", QStringLiteral("-d %1 ").arg(target.database)}},
+                        restored.password());
+        auto over = restored.connect();
+        EXPECT_EQ(contents(*over), original);
+        {
+            auto made = test::connectTo(QString(restored.dataSourceText()).replace(target.database, fresh));
+            EXPECT_EQ(contents(*made), original);
+        }
+        db().execute(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh));
+    }
 
     QFile log(files.log);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

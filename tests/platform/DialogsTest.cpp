@@ -72,3 +72,20 @@ TEST(Dialogs, ChoosersStartInTheNamedFolderElseTheUsersLastNeverTheWorkingFolder
     EXPECT_EQ(ui::startFolder(QString()), QDir::cleanPath(named.path())) << "a chosen folder is remembered";
     ASSERT_TRUE(QDir::setCurrent(working));
 }
+
+// The exchanges' ".CSV" and ".TXT" show under a filter written in lower
+// case, as they do on Windows.
+TEST(Dialogs, ChooserFiltersTakeEitherCase) {
+    const struct {
+        const char* given;
+        const char* taken;
+    } cases[] = {
+        {"Text files (*.txt);;Comma Files (*.csv);;All files (*.*)",
+         "Text files (*.txt *.TXT);;Comma Files (*.csv *.CSV);;All files (*.*)"},
+        {"Text Files (*.txt *.log)", "Text Files (*.txt *.TXT *.log *.LOG)"},
+        {"XLSX (*.xlsx);;All files (*)", "XLSX (*.xlsx *.XLSX);;All files (*)"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::eitherCaseFilter(QString::fromLatin1(c.given)), QString::fromLatin1(c.taken)) << c.given;
+}

@@ -212,6 +212,11 @@ ChequePrintJob FrmChqPrint::job() const {
 void FrmChqPrint::Command2_Click() {
     ui::guard([&] {
         const ChequePrintJob j = job();
+        // Nothing ticked prints no page: the last page file stays as it was.
+        if (j.ticked.isEmpty()) {
+            ui::dialogs().message(plain(report::nothingPrinted(QStringLiteral("no payment is ticked"))), this);
+            return;
+        }
         const QString folder = report::site().folder;
         const auto layout = chequeLayoutPath(folder, j);
         const bool neft = j.document == ChequeDocument::Neft;

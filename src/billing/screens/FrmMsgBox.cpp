@@ -38,6 +38,8 @@ FrmMsgBox::FrmMsgBox(QWidget* parent) : QDialog(parent) {
     Label2->setGeometry(ui::twips(1080), ui::twips(600), ui::twips(4800), ui::twips(1200));
     Command1 = ui::button(QStringLiteral("OK"), this);
     Command2 = ui::button(QStringLiteral("CANCEL"), this);
+    // Enter answers OK, as the message boxes beside it do.
+    Command1->setDefault(true);
     Command1->setGeometry(ui::twips(2040), ui::twips(2040), ui::twips(1215), ui::twips(375));
     Command2->setGeometry(ui::twips(3480), ui::twips(2040), ui::twips(1215), ui::twips(375));
     setFixedSize(ui::twips(6240), ui::twips(2760));

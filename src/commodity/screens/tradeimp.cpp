@@ -154,14 +154,6 @@ void tradeimp::Form_Load() {
     Combo1_Click();
     connect(Combo1, &QComboBox::currentTextChanged, this, &tradeimp::Combo1_Click);
     db::Connection& c = session_.db();
-    if (const std::optional<db::Row> row = c.queryRow(
-            QStringLiteral("SELECT COMCMID, PROCODE FROM %1 WHERE EXCHANGE = ?").arg(session_.table(tables::PARA)),
-            {Combo1->currentText()})) {
-        if (!row->isNull(0))
-            Text5->setText(row->text(0));
-        if (!row->isNull(1))
-            Text4->setText(row->text(1));
-    }
     db::Query users = c.query(QStringLiteral("SELECT DISTINCT BRANCHCODE FROM %1 WHERE BRANCHCODE IS NOT NULL")
                                   .arg(session_.table(tables::COBRANCHFILE)));
     while (users.next())
@@ -173,11 +165,14 @@ void tradeimp::Form_Load() {
 void tradeimp::Combo1_Click() {
     ui::guard([this] {
         if (const std::optional<db::Row> row = session_.db().queryRow(
-                QStringLiteral("SELECT COMCMID, DEFTRADETYPE, DEFTRADEIMPORTBASIS FROM %1 WHERE EXCHANGE = ?")
+                QStringLiteral("SELECT COMCMID, DEFTRADETYPE, DEFTRADEIMPORTBASIS, PROCODE FROM %1 WHERE EXCHANGE = ?")
                     .arg(session_.table(tables::PARA)),
                 {Combo1->currentText()})) {
             if (!row->isNull(0))
                 Text5->setText(row->text(0));
+            // Each exchange's own code of the member, not the first one's.
+            if (!row->isNull(3))
+                Text4->setText(row->text(3));
             if (row->text(1) == QLatin1String("T"))
                 Option4->setChecked(true);
             else if (row->text(1) == QLatin1String("C"))

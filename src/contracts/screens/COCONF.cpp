@@ -279,7 +279,7 @@ void COCONF::Command5_Click() {
     const auto r = request();
     if (!r)
         return;
-    ui::guard([&] { report::printThroughBatch(*showcoconf(*r), kConfirmationText, QStringLiteral("print.bat")); });
+    ui::guard([&] { report::dosPrint(*showcoconf(*r), kConfirmationText); });
 }
 
 void COCONF::Command6_Click() {

@@ -210,7 +210,7 @@ void COCONF1::Command6_Click() {
 void COCONF1::Command5_Click() {
     ui::guard([this] {
         ui::BusyPointer busy;
-        report::printThroughBatch(*showcoconf(), kConfirmationText, QStringLiteral("print.bat"));
+        report::dosPrint(*showcoconf(), kConfirmationText);
     });
 }
 

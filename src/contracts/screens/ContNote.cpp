@@ -95,7 +95,7 @@ void ContNote::Command3_Click() {
         return;
     ui::guard([this] {
         ui::BusyPointer busy;
-        report::printThroughBatch(*ShowCont(), kCommodityNoteText, QStringLiteral("print.bat"));
+        report::dosPrint(*ShowCont(), kCommodityNoteText);
     });
 }
 

@@ -211,6 +211,9 @@ void FrmCuContractNoteHtml::Command1_Click() {
         NoteRunRequest r = request();
         const NoteRunDisplay display{PBAR, Label8, Label9, Label10};
         r.progress = display.progress();
+        r.proceedWithoutBills = [this](const ui::Message& question) {
+            return ui::dialogs().message(question, this) == ui::Answer::Yes;
+        };
         NoteRunResult result;
         {
             ui::BusyPointer busy;

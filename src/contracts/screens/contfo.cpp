@@ -164,9 +164,7 @@ void contfo::Command3_Click() {
         const auto shown = viewcont();
         if (!shown)
             return;
-        report::printThroughBatch(*shown,
-                                  {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch},
-                                  QStringLiteral("print.bat"));
+        report::dosPrint(*shown, {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch});
     });
 }
 

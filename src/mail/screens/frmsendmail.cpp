@@ -146,7 +146,6 @@ void frmsendmail::Form_Load(const QVariantMap& inputs) {
         Text5->setText(inputs.value(QStringLiteral("firstCode"), QStringLiteral("0")).toString());
         Text6->setText(inputs.value(QStringLiteral("lastCode"), QStringLiteral("Z")).toString());
         setFolder(inputs.value(QStringLiteral("folder"), session_.applicationFolder).toString());
-        uploadFolder_ = uploadFolder(session_);
         certificates_ = certificatesFolder(session_.applicationFolder);
         Get_Digital();
         for (const DocumentType& type : documentTypes())
@@ -246,7 +245,8 @@ void frmsendmail::Combo3_Click() {
     const DocumentType* type = documentType(Combo3->currentText());
     if (!type)
         return;
-    const QString folder = QDir(uploadFolder_).filePath(type->name);
+    // Read each time: "Mail Setting" may have changed it since the window opened.
+    const QString folder = QDir(uploadFolder(session_)).filePath(type->name);
     if (!files::makePrivateFolder(folder))
         tell({QStringLiteral("Validate"),
               QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)), ui::Icon::Warning},
@@ -280,7 +280,7 @@ void frmsendmail::Command3_Click() {
         r.firstCode = Text5->text();
         r.lastCode = Text6->text();
         r.exchange = Combo4->currentText();
-        r.uploadFolder = uploadFolder_;
+        r.uploadFolder = uploadFolder(session_);
         r.applicationFolder = session_.applicationFolder;
         r.signingEntry = Combo2->currentText();
         r.userId = session_.vars.loginName;

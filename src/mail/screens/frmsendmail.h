@@ -77,7 +77,6 @@ private:
     Session& session_;
     ScreenRegistry* registry_;
     QFileSystemModel* folders_ = nullptr;
-    QString uploadFolder_;
     QString mailText_;
     QString certificates_;
 };

@@ -18,6 +18,9 @@ std::optional<ui::Message> postingDateRefusal(const Session& s, const QString& e
 // without one.
 QString penaltyControlAccount(const Session& s, const QString& exchange);
 
-inline const QString kNoControlAccount = QStringLiteral("Penalty Control Code Not defined");
+// The refusal without one names where it is set.
+inline const QString kNoControlAccount = QStringLiteral(
+    "Penalty Control Code Not defined: set \"ShortFall Control Code\" in \"Master\" > \"Parameters\", "
+    "\"Parameter Group3\".");
 
 }  // namespace velto::margin::penalty

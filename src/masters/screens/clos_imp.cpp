@@ -148,7 +148,7 @@ void clos_imp::Text4_LostFocus() {
 
 void clos_imp::Command1_Click() {
     const QString chosen = ChooseImportFile(session_, Combo1->currentText(), QStringLiteral("Closing Price File"),
-                                            QStringLiteral("Text Files (*.txt *.log);;All Files (*)"), this);
+                                            QStringLiteral("Price Files (*.csv *.txt *.log);;All Files (*)"), this);
     // A cancelled dialog leaves the name as it was.
     if (!chosen.isEmpty())
         Text2->setText(chosen);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <memory>
 #include <stdexcept>
@@ -62,19 +63,19 @@ public:
         return current->input(title, prompt, initial, secret, parent);
     }
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override {
-        const QString file = current->openFile(title, startFolder(folder), filter, parent);
+        const QString file = current->openFile(title, startFolder(folder), eitherCaseFilter(filter), parent);
         rememberFolderOf(file);
         return file;
     }
     QStringList openFiles(const QString& title, const QString& folder, const QString& filter,
                           QWidget* parent) override {
-        const QStringList files = current->openFiles(title, startFolder(folder), filter, parent);
+        const QStringList files = current->openFiles(title, startFolder(folder), eitherCaseFilter(filter), parent);
         if (!files.isEmpty())
             rememberFolder(QFileInfo(files.first()).absolutePath());
         return files;
     }
     QString saveFile(const QString& title, const QString& path, const QString& filter, QWidget* parent) override {
-        const QString file = current->saveFile(title, startFile(path), filter, parent);
+        const QString file = current->saveFile(title, startFile(path), eitherCaseFilter(filter), parent);
         rememberFolderOf(file);
         return file;
     }
@@ -103,6 +104,25 @@ DialogProvider& dialogs() {
         throw std::logic_error("no dialog provider is set: nobody can answer");
     static SettledChoices settled;
     return settled;
+}
+
+QString eitherCaseFilter(const QString& filter) {
+    // Each "(...)" group's patterns, each followed by its other case where it has one.
+    static const QRegularExpression group(QStringLiteral(R"(\(([^()]*)\))"));
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : group.globalMatch(filter)) {
+        QStringList patterns;
+        for (const QString& pattern : m.captured(1).split(u' ', Qt::SkipEmptyParts)) {
+            patterns << pattern;
+            for (const QString& other : {pattern.toLower(), pattern.toUpper()})
+                if (!patterns.contains(other))
+                    patterns << other;
+        }
+        out += filter.mid(from, m.capturedStart(1) - from) + patterns.join(u' ');
+        from = m.capturedEnd(1);
+    }
+    return out + filter.mid(from);
 }
 
 QString startFolder(const QString& folder) {

@@ -55,6 +55,11 @@ DialogProvider* setDialogProvider(DialogProvider* provider);
 // home folder. Never the folder the program happened to be started in, which
 // an empty start would give.
 QString startFolder(const QString& folder);
+// A chooser's filter that takes a pattern's names in either case: the
+// exchanges name their files ".CSV" and ".TXT", the chooser matches as the
+// system does, and a Linux desktop tells the cases apart.
+// "Comma Files (*.csv)" gives "Comma Files (*.csv *.CSV)".
+QString eitherCaseFilter(const QString& filter);
 // Where the user's last folder is kept between sessions: an ini file of the
 // user's own (the program sets one); without one, for this session only.
 // What the session remembered before is dropped.

@@ -39,12 +39,7 @@ namespace {
 
 QString keptPageFile() { return QDir(site().printFolder).filePath(QStringLiteral("report.txt")); }
 
-// What a print that did not start says: why, and where the page waits.
-[[noreturn]] void notPrinted(const QString& why) {
-    throw process::ProcessError(QStringLiteral("Nothing was printed: %1. The page file is kept: %2")
-                                    .arg(why, QDir::toNativeSeparators(keptPageFile()))
-                                    .toStdString());
-}
+[[noreturn]] void notPrinted(const QString& why) { throw process::ProcessError(nothingPrinted(why).toStdString()); }
 
 // The site's print command where it is there, else the system's print queue
 // in its place.
@@ -55,6 +50,8 @@ QString printProgram(const QString& command) {
     return command == s.printCommand ? s.printQueue : QString();
 }
 
+// Every print starts here: the program named, or for the site's print
+// command the system's print queue where the command is missing.
 void startPrintCommand(const QString& command = site().printCommand) {
     const QString program = printProgram(command);
     if (program.isEmpty())
@@ -67,22 +64,26 @@ void startPrintCommand(const QString& command = site().printCommand) {
     }
 }
 
-QString siteBatch(const QString& name) { return QFileInfo(site().printCommand).dir().filePath(name); }
+// A site's batch file beside its print command. "print.bat" is the print
+// command itself, whatever velto.ini names: the screens of older
+// installations name it so, and it falls back to the print queue.
+QString siteBatch(const QString& name) {
+    const QString command = site().printCommand;
+    if (name.compare(QLatin1String("print.bat"), Qt::CaseInsensitive) == 0)
+        return command;
+    return QFileInfo(command).dir().filePath(name);
+}
 
 }  // namespace
 
+QString nothingPrinted(const QString& why) {
+    return QStringLiteral("Nothing was printed: %1. The page file is kept: %2")
+        .arg(why, QDir::toNativeSeparators(keptPageFile()));
+}
+
 bool canPrintWith(const QString& command) { return !printProgram(command).isEmpty(); }
 
-void startSiteBatch(const QString& name) {
-    const QString batch = siteBatch(name);
-    if (!QFileInfo(batch).isFile())
-        notPrinted(QStringLiteral("the print batch file %1 is missing").arg(QDir::toNativeSeparators(batch)));
-    try {
-        process::StartProgram(batch, {keptPageFile()}, site().printFolder);
-    } catch (const process::ProcessError& e) {
-        notPrinted(QString::fromStdString(e.what()));
-    }
-}
+void startSiteBatch(const QString& name) { startPrintCommand(siteBatch(name)); }
 
 bool startSiteBatchIfKept(const QString& name) {
     if (!QFileInfo(siteBatch(name)).isFile())
@@ -128,7 +129,11 @@ QString dosPrintText(const QString& text) {
 }
 
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage) {
-    const QString file = writePrintFile(report, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
+    return dosPrint(report, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
+}
+
+QString dosPrint(const Report& report, const TextExport& options) {
+    const QString file = writePrintFile(report, options);
     startPrintCommand();
     return file;
 }

@@ -59,6 +59,11 @@ QString pageFilePath();
 // (exportText).
 QString writePrintFile(const Report& report, const TextExport& options);
 
+// What every print that did not start says: "Nothing was printed: <why>.
+// The page file is kept: <the page file>". The last page file is still
+// there to print by hand.
+QString nothingPrinted(const QString& why);
+
 // Whether `command` can print: it is there, or it is the site's print
 // command and the system's print queue takes its place.
 bool canPrintWith(const QString& command);
@@ -70,6 +75,7 @@ bool canPrintWith(const QString& command);
 // was printed and where the page file is kept, when the command cannot be
 // started.
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage);
+QString dosPrint(const Report& report, const TextExport& options);
 // The same, printed by `command` (a program of the site's own, started as the
 // print command is) instead of the print command.
 QString dosPrint(const Report& report, const TextExport& options, const QString& command);
@@ -90,10 +96,12 @@ QString writePageFile(const QByteArray& bytes);
 // Export never writes the page file: it asks for its own (exportText).
 QString printThroughBatch(const Report& report, const TextExport& options, const QString& batch, bool ifKept = false);
 
-// Starts the site's batch file `name` ("printcont.bat", "print.bat") from the
-// folder of its print command, in the print folder where the page file lies,
-// without a shell and without waiting. Throws process::ProcessError naming
-// the file when it is missing or cannot start; the page file stays.
+// Starts the site's batch file `name` ("printcont.bat") from the folder of
+// its print command, in the print folder where the page file lies, without
+// a shell and without waiting, as the print command is started; "print.bat"
+// is the print command itself, with the print queue in its place where it
+// is missing. Throws process::ProcessError, in nothingPrinted's words, when
+// it is missing or cannot start; the page file stays.
 void startSiteBatch(const QString& name);
 // The same for a batch file a site may keep or not ("printview.bat"): one
 // that is missing is passed over. True when it was started.

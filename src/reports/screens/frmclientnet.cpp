@@ -211,9 +211,13 @@ QString frmclientnetpos::Export() {
     return written;
 }
 
+// The report itself goes to print, not the file an Export asked for:
+// the print command prints the page file.
 void frmclientnetpos::DosPrint() {
-    if (!Export().isEmpty())
-        ui::guard([] { report::startSiteBatch(QStringLiteral("print.bat")); });
+    ui::guard([&] {
+        ui::BusyPointer busy;
+        report::dosPrint(*positions::openNetPositionReport(session_, request()), positions::kClientNetText);
+    });
 }
 
 }  // namespace velto::reports

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace velto;
 using namespace velto::billing;
@@ -66,7 +67,10 @@ TEST_F(BillListsTest, ExpiryReminderBox) {
         EXPECT_TRUE(box.Pic_Warn->isVisibleTo(&box));
         EXPECT_EQ(box.Pic_Warn->pos(), box.Pic_OK->pos());
         EXPECT_FALSE(box.Command2->isVisibleTo(&box));
-        box.Command1->click();
+        // Enter answers it.
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Accepted);
     });
     FrmMsgBox::remind(QStringLiteral("Expiry Trades also Exists for this Date. "));
     EXPECT_TRUE(watch.shown());

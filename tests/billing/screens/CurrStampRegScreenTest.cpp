@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace velto;
 using namespace velto::billing;
@@ -55,6 +56,8 @@ TEST_F(CurrStampRegScreenTest, ShowsViewsExportsAndPrints) {
     EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("NSE"));
     EXPECT_EQ(w.Combo2->itemText(w.Combo2->count() - 1), QStringLiteral("All"));
     EXPECT_TRUE(w.Option1->isChecked() && w.Option6->isChecked());
+    EXPECT_EQ(w.Picture1->text(), QStringLiteral("Export to Excel")) << "the workbook's button has a caption";
+    EXPECT_NE(w.Picture1->toolButtonStyle(), Qt::ToolButtonIconOnly);
 
     period(w);
     w.Command7->click();

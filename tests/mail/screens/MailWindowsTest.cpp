@@ -1,11 +1,14 @@
 #include "Pop3Peer.h"
 #include "TestDatabase.h"
+#include "mail/MailSettings.h"
 #include "mail/screens/FrmBouncmail.h"
 #include "mail/screens/FrmMailSetting.h"
+#include "mail/screens/frmsendmail.h"
 #include "platform/grids/Grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -63,6 +66,19 @@ TEST_F(MailWindowsTest, TheSettingsWindowSavesWhatIsTypedAndShowsItAgain) {
     EXPECT_EQ(again.Combo1->currentText(), QStringLiteral("DATE_FOLDER/FILE")) << "a NULL folder shows the first";
     EXPECT_EQ(again.Combo5->currentText(), QStringLiteral("SMTP"));
     EXPECT_EQ(again.Combo6->currentIndex(), -1);
+}
+
+// An upload path saved while the mail window is open takes effect there at
+// once, as the mail page reads.
+TEST_F(MailWindowsTest, TheMailWindowTakesAnUploadPathSavedWhileItIsOpen) {
+    frmsendmail window(session, nullptr);
+    MailSettings settings = readMailSettings(session).value_or(MailSettings{});
+    QTemporaryDir upload;
+    settings.uploadPath = upload.path();
+    saveMailSettings(session, settings);
+    window.Combo3->setCurrentText(QStringLiteral("CONTRACT_NOTE"));
+    window.Combo3_Click();
+    EXPECT_TRUE(QFileInfo(upload.filePath(QStringLiteral("CONTRACT_NOTE"))).isDir());
 }
 
 TEST_F(MailWindowsTest, TheBounceWindowWithoutSettingsSaysSoTwice) {

@@ -82,4 +82,23 @@ TEST(PrintCommand, ThePageFileGoesToThePrintCommandOrTheQueueOrIsKeptAndSaidSo) 
     }
 }
 
+// The screens that name "print.bat" print as the print command does: by
+// the command velto.ini names, or by the print queue where it is missing.
+TEST(PrintCommand, PrintBatIsThePrintCommandWithItsQueue) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "velto.ini names the command" : "print.bat missing");
+        QTemporaryDir dir;
+        const QString command =
+            named ? printer(dir, QStringLiteral("print-report.sh")) : dir.filePath(QStringLiteral("print.bat"));
+        const QString queue = named ? QString() : printer(dir, QStringLiteral("lp"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("printed"))).constData(), 0600), 0);
+        const QString folder = dir.filePath(QStringLiteral("clerk"));
+        report::setSite({dir.path(), folder, command, {}, {}, queue});
+        const QString page = report::writePageFile("TRADE CONFIRMATION\n");
+        report::startSiteBatch(QStringLiteral("print.bat"));
+        EXPECT_EQ(readPipe(dir), QStringLiteral("%1\n%2\nTRADE CONFIRMATION\n").arg(folder, page));
+        report::setSite({});
+    }
+}
+
 }  // namespace

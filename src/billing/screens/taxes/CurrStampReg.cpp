@@ -72,6 +72,9 @@ CurrStampReg::CurrStampReg(Session& session, QWidget* parent) : QDialog(parent),
     Picture1 = new QToolButton(this);
     Picture1->setToolTip(QStringLiteral("Export to Excel"));
     Picture1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // Said beside its icon: the icon alone is no caption to find it by.
+    Picture1->setText(QStringLiteral("Export to Excel"));
+    Picture1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Grid2 = new grid::Grid(this);
 
     auto* menus = new QMenuBar(this);

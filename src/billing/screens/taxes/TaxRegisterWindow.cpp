@@ -171,7 +171,7 @@ void TaxRegisterWindow::View_Click() {
 void TaxRegisterWindow::DosPrint_Click() {
     ui::guard([this] {
         ui::BusyPointer busy;
-        report::printThroughBatch(*showstaxL(), taxes::kTaxRegisterText, QStringLiteral("print.bat"));
+        report::dosPrint(*showstaxL(), taxes::kTaxRegisterText);
     });
 }
 

@@ -1,0 +1,161 @@
+#include "BillFigures.h"
+#include "DemoBillsTest.h"
+#include "PostingWindows.h"
+#include "UnattendedBatch.h"
+#include "contracts/screens/FrmCuContractNoteHtml.h"
+#include "contracts/screens/contgen.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+// The manual's demo day taken in by hand, step by step in the page's order,
+// and the daily batch on a twin company: the same bills and contract notes.
+namespace velto::test {
+namespace {
+
+class DemoDayPageTest : public DemoBillsTest {
+protected:
+    DemoDayPageTest() {
+        twin.con3 = twinDatabase.connect();
+        twin.user = session.user;
+        twin.comdb = twinDatabase.dataSourceText();
+        twin.dbuser = twinDatabase.account();
+        twin.dbpwd = twinDatabase.password();
+        twin.vars.accUser = twin.user;
+        seedDemo(twin, demo::DemoDay::kFirstDay);
+        for (Session* s : {&session, &twin}) {
+            // As the log-in leaves them: the windows open on the company's exchanges.
+            s->exchanges = {QStringLiteral("NSE")};
+            s->currentExchange = QStringLiteral("NSE");
+        }
+        session.applicationFolder = folder.filePath(QStringLiteral("app"));
+        twin.applicationFolder = folder.filePath(QStringLiteral("twin/app"));
+        QDir().mkpath(session.applicationFolder);
+        QDir().mkpath(twin.applicationFolder);
+        settleBatch(twin, folder.filePath(QStringLiteral("twin/batch")));
+    }
+
+    // The demo's first day, as its creation takes it in.
+    void firstDay(Session& s, const QString& base) {
+        const demo::DemoDay day(21, kTrades, demo::DemoDay::kFirstDay);
+        demo::DayRoad road(s, day, day.writeFiles(base + QStringLiteral("/files")), base + QStringLiteral("/work"));
+        ASSERT_EQ(road.importMasters().outcome, Outcome::Done);
+        const QString stopped = road.run();
+        ASSERT_TRUE(stopped.isEmpty()) << stopped.toStdString();
+    }
+
+    // "Generate HTML Contract Note(NSE)" for the day into `notes`.
+    void writeNotes(const QDate& day, const QString& notes) {
+        contracts::FrmCuContractNoteHtml window(session);
+        window.DTPDate->setDate(day);
+        window.DTPto->setDate(day);
+        window.Text4->setText(notes);
+        window.Command1_Click();
+    }
+
+    // The day's notes in `folder`: file name -> bytes.
+    static QMap<QString, QByteArray> notesIn(const QString& folder) {
+        QMap<QString, QByteArray> out;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(QDir(folder).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            out.insert(name, file.readAll());
+        }
+        return out;
+    }
+
+    // The day's bills and their lines; the option MTM, which is no bill, aside.
+    static BillFigures bills(Session& s, const QDate& day) {
+        BillFigures figures = billFigures(s, day);
+        figures.removeIf([](const auto& figure) { return figure.key().startsWith(QLatin1String("OPTMTM/")); });
+        return figures;
+    }
+
+    TestDatabase twinDatabase;
+    Session twin;
+};
+
+TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
+    firstDay(session, folder.filePath(QStringLiteral("page")));
+    firstDay(twin, folder.filePath(QStringLiteral("twin")));
+    ASSERT_FALSE(HasFailure());
+    const QDate date = demo::tradingDays(2, demo::DemoDay::kFirstDay).last();
+    const demo::DemoDay day(21, kTrades, date);
+    const QString pageNotes = folder.filePath(QStringLiteral("page/notes"));
+
+    // The page's steps, each as its window calls the engine.
+    demo::DayRoad road(session, day, day.writeFiles(folder.filePath(QStringLiteral("page/day"))),
+                       folder.filePath(QStringLiteral("page/work")));
+    ASSERT_EQ(road.importContracts().outcome, Outcome::Done);       // "Contract Master Import"
+    ASSERT_EQ(road.importReferenceRates().outcome, Outcome::Done);  // "Closing Rate Entry"
+    ASSERT_EQ(road.importTrades().outcome, Outcome::Done);          // "Trade Import"
+    ASSERT_EQ(road.importClosingPrices().outcome, Outcome::Done);   // "Closing Price Import"
+    ASSERT_EQ(road.importMargin().outcome, Outcome::Done);          // "Margin File Import(MG13)"
+    ASSERT_EQ(road.recalculateBrokerage().outcome, Outcome::Done);  // "Brokerage Recalculation"
+    ASSERT_TRUE(road.schemeBrokerage().lotCalculated());            // its "Adhoc Brok Calculated"
+
+    // Notes asked for before the bills are posted say so, and none is written.
+    dialogs.answers.push_back(ui::Answer::No);
+    writeNotes(date, pageNotes);
+    ASSERT_FALSE(dialogs.messages.empty());
+    const QString asked = dialogs.messages.front().text;
+    for (const char* kind : {"Bill Posting(MTM+Expiry) (DLYMTM)", "Option Bill Posting (OPTDLY)"})
+        EXPECT_TRUE(asked.contains(QLatin1String(kind))) << asked.toStdString();
+    EXPECT_EQ(dialogs.last().text, "No contract note was written: post the bills first.");
+    EXPECT_TRUE(notesIn(QDir(pageNotes).filePath(date.toString(QStringLiteral("ddMMyyyy")))).isEmpty());
+    dialogs.messages.clear();
+
+    postByTheWindows(session, date);  // "Bill Posting(MTM+Expiry)", then "Option Bill Posting"
+    {
+        contracts::contgen numbering(session);  // "Contract Note"
+        numbering.Text1->setText(date.toString(QStringLiteral("dd-MM-yyyy")));
+        numbering.Text4->setText(date.toString(QStringLiteral("dd-MM-yyyy")));
+        numbering.Command2_Click();
+    }
+    ASSERT_EQ(road.postMargin().outcome, Outcome::Done);  // "Margin Posting"
+    writeNotes(date, pageNotes);                          // "Generate HTML Contract Note(NSE)"
+    for (const ui::Message& m : dialogs.messages)
+        EXPECT_NE(m.icon, ui::Icon::Question) << m.text.toStdString();
+    // The batch's last step, the option MTM, has no window for the demo's
+    // firm and touches neither the bills nor the notes.
+
+    // The twin takes the day in by the batch.
+    demo::DayRoad batchRoad(twin, day, day.writeFiles(folder.filePath(QStringLiteral("twin/day"))),
+                            folder.filePath(QStringLiteral("twin/work")));
+    ASSERT_EQ(batchRoad.importMasters().outcome, Outcome::Done);
+    const Ran ran = runUnattended(twin, batchRoad.batchPlan(), folder.filePath(QStringLiteral("twin/work")));
+    ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
+
+    const BillFigures byHand = bills(session, date);
+    const BillFigures byBatch = bills(twin, date);
+    EXPECT_GT(byBatch.size(), 100);
+    EXPECT_EQ(byHand.keys(), byBatch.keys());
+    for (auto it = byBatch.cbegin(); it != byBatch.cend(); ++it)
+        EXPECT_EQ(byHand.value(it.key()), it.value()) << it.key().toStdString();
+
+    const QString dayFolder = date.toString(QStringLiteral("ddMMyyyy"));
+    const QMap<QString, QByteArray> handNotes = notesIn(QDir(pageNotes).filePath(dayFolder));
+    const QMap<QString, QByteArray> batchNotes =
+        notesIn(QDir(demo::DayRoad::notesFolder(folder.filePath(QStringLiteral("twin/work")))).filePath(dayFolder));
+    EXPECT_GT(batchNotes.size(), 30);
+    EXPECT_EQ(handNotes.keys(), batchNotes.keys());
+    for (auto it = batchNotes.cbegin(); it != batchNotes.cend(); ++it)
+        EXPECT_EQ(handNotes.value(it.key()), it.value()) << it.key().toStdString();
+
+    // Each note declares its code page, and a field of its head left empty
+    // is left out with its label.
+    static const QRegularExpression emptyField(QStringLiteral(R"(Verdana">[^<>]*: *</td>(?!<td)|Verdana"> *</td>)"));
+    for (auto it = handNotes.cbegin(); it != handNotes.cend(); ++it) {
+        const QString note = QString::fromLatin1(it.value());
+        EXPECT_TRUE(note.left(400).contains(QLatin1String("charset=windows-1252"))) << it.key().toStdString();
+        EXPECT_FALSE(note.contains(emptyField))
+            << it.key().toStdString() << ": " << note.mid(note.indexOf(emptyField) - 80, 160).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
