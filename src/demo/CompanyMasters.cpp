@@ -1,12 +1,12 @@
 #include "CompanyMasters.h"
 
 #include "ChargeMasters.h"
-#include "CommodityTradeFile.h"
 #include "DemoDay.h"
 #include "Rows.h"
 #include "accounts/MainGroups.h"
 #include "accounts/VoucherSeries.h"
 #include "common/Session.h"
+#include "demo/files/CommodityTradeFile.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
 

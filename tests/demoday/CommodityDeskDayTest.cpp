@@ -1,4 +1,5 @@
 #include "DemoBillsTest.h"
+#include "brokerage/ImportBrokerage.h"
 #include "commodity/screens/tradeimp.h"
 #include <QFileInfo>
 
@@ -18,7 +19,8 @@ TEST_F(CommodityDeskDayTest, TheDemosMcxFileImportsByTheWindowsDefaults) {
     session.exchanges = {QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("NSE"), QStringLiteral("USE")};
     session.currentExchange = QStringLiteral("NSE");
     session.vars.batchMode = false;
-    commodity::tradeimp window(session);
+    // Priced as the program prices its imports.
+    commodity::tradeimp window(session, brokerage::importPricing());
     window.Combo1->setCurrentText(QStringLiteral("MCX"));
     window.Text1->setText(QStringLiteral("27-03-2012"));
     window.Text1_LostFocus();
