@@ -4,6 +4,7 @@
 #include "clients/screens/UccExchangeExport.h"
 #include "clients/ucc/BseUccLayout.h"
 #include "clients/ucc/McxUccLayouts.h"
+#include "clients/ucc/NseUciLayouts.h"
 #include "clients/ucc/UseUccLayout.h"
 #include "common/AuditLog.h"
 
@@ -320,6 +321,48 @@ TEST_F(UccExportTest, AFailedExportLeavesNoFileNumberOrMark) {
     EXPECT_EQ(refused.outcome, velto::Outcome::Refused);
     EXPECT_EQ(refused.refusal, QStringLiteral("The exchange MCX has no parameter row (CUPARA)."));
     EXPECT_TRUE(batches(tables::BATCHFILE, "MCX").isEmpty());
+}
+
+// A letter the exchanges' code page lacks would reach the register as "?":
+// every layout refuses the file, naming the client and the field, and
+// draws no number and marks no one. A letter the code page has (A01's "É")
+// is written.
+TEST_F(UccExportTest, ALetterOutsideTheCodePageIsNamedAndNothingIsWritten) {
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = ? WHERE PAR_CODE = 'B02'",
+                 {QStringLiteral("\u092d\u0930\u0924 HUF")});
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_ADD1 = ? WHERE PAR_CODE = 'E05'",
+                 {QStringLiteral("\u0416\u0423\u041a SADAN")});
+    struct Case {
+        const RegistrationExchange& exchange;
+        const RegistrationLayout& layout;
+    };
+    const Case cases[] = {{nseRegistration(), nseUciLayout()},    {nseRegistration(), nseUciEarlierLayout()},
+                          {useRegistration(), useUccLayout()},    {mcxRegistration(), mcxUccNewLayout()},
+                          {mcxRegistration(), mcxUccOldLayout()}, {bseRegistration(), bseUccLayout()}};
+    for (const Case& c : cases) {
+        const QString what = c.exchange.code + " " + c.layout.name;
+        const RegistrationResult r = exportAll(c.exchange, c.layout);
+        EXPECT_EQ(r.outcome, velto::Outcome::Refused) << what.toStdString();
+        EXPECT_TRUE(
+            r.refusal.startsWith("Letters the file's code page (Windows-1252) has no place for; nothing was "
+                                 "written: B02 field "))
+            << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("PAR_NAME) \"\u092d\u0930\u0924\""))) << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("E05 field "))) << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("PAR_ADD1")) &&
+                    r.refusal.contains(QStringLiteral(" \"\u0416\u0423\u041a\"")))
+            << r.refusal.toStdString();
+        EXPECT_EQ(RegistrationExport(session).nextNumber(c.exchange), 1) << what.toStdString();
+        EXPECT_TRUE(marked(c.exchange.code).isEmpty()) << what.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << what.toStdString();
+    }
+
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = 'BHARAT HUF' WHERE PAR_CODE = 'B02'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_ADD1 = 'SEVA SADAN' WHERE PAR_CODE = 'E05'");
+    const RegistrationResult written = exportAll(useRegistration(), useUccLayout());
+    EXPECT_EQ(written.outcome, velto::Outcome::Done);
+    EXPECT_EQ(written.clients, 5);
+    EXPECT_TRUE(test::read(written.path).contains("RAM\xc9")) << "a letter of the code page is written as it is";
 }
 
 TEST_F(UccExportTest, AnExportKilledAnywhereLeavesItsFileNumberAndMarksTogetherOrNone) {

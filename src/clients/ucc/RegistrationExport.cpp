@@ -18,6 +18,8 @@ namespace velto::clients::ucc {
 namespace {
 
 constexpr int kLastFileOfDay = 99;
+// The exchanges' code page, whatever the layout.
+constexpr files::Encoding kFileEncoding = files::Encoding::Windows1252;
 // Clients read a statement: inside a transaction a server hands a result
 // over whole, so a full registration is read a bounded chunk at a time.
 constexpr qint64 kClientsPerRead = 1000;
@@ -292,7 +294,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
     // Names, PANs, addresses and bank accounts of every client chosen.
-    files::TextFileWriter file(pending, files::Encoding::Windows1252);
+    files::TextFileWriter file(pending, kFileEncoding);
     // A layout with a header gives each client one record, so the count
     // stands in the first line before the records, as the list has told it.
     // The control record carries the day the file is named after, the
@@ -306,6 +308,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                              .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
     qint64 found = 0;
     QString line;
+    files::UnwrittenLetters unwritten(kFileEncoding);
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
         auto q = c.query(read, {from, from + kClientsPerRead});
         ClientRow row(q, places, reading, request.shortCode);
@@ -314,7 +317,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
             const QChar category = row.panCategory();
             for (size_t r = 0; r < layout.records.size(); ++r)
                 if (category.isNull() || !layout.records[r].notForCategories.contains(category)) {
-                    forms[r].form(row, line);
+                    forms[r].form(row, line, unwritten);
                     file.writeLine(line);
                 }
         }
@@ -323,6 +326,13 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     if (found != result.clients)
         throw std::runtime_error(
             "Clients were removed on another workstation while the file was written; nothing was exported.");
+    // Nothing is drawn, marked or written: the client master is mended and
+    // the export run again.
+    if (unwritten.any()) {
+        result.outcome = velto::Outcome::Refused;
+        result.refusal = unwritten.refusal();
+        return result;
+    }
 
     if (exchange.numbering == Numbering::DayCounter)
         c.execute(QStringLiteral("UPDATE %1 SET FILENO = ? WHERE FILEDATE = ?").arg(numbers), {result.number, day});
