@@ -432,13 +432,16 @@ TEST_F(UccScreensTest, TheClientMastersItemsWriteEachExchangesFile) {
         QString firstName;  // of a full export by client code
         QString nextName;   // of the incremental export by short code after it
         int firstClients;
+        QString inactive;  // what the screen's active flag adds to what C1 lacks
     };
+    const QString notActive = QStringLiteral(", not marked active on the exchange");
     const Case cases[] = {
         {master->M_UCCEXPORT_USE, "UCC Export", false, "USE_" + day + "_UCCTMUSE.M01", "USE_" + day + "_UCCTMUSE.M02",
-         5},
+         5, QString()},
         {master->M_UCCEXPORT_MCX, "UCC Export", true, "MSEI_" + day + "_UCCTMMCX.M01", "MSEI_" + day + "_UCCTMMCX.M02",
-         5},
-        {master->m_uccbse, "Bse Ucc Export", false, "UCC_BSE(" + day + ").TXT", "UCC_BSE(" + day + ")_02.TXT", 5},
+         5, notActive},
+        {master->m_uccbse, "Bse Ucc Export", false, "UCC_BSE(" + day + ").TXT", "UCC_BSE(" + day + ")_02.TXT", 5,
+         notActive},
     };
     for (const Case& c : cases) {
         dialogs.messages.clear();
@@ -471,8 +474,12 @@ TEST_F(UccScreensTest, TheClientMastersItemsWriteEachExchangesFile) {
             c.item->trigger();
         }
         const QString first = folder.filePath(c.firstName), next = folder.filePath(c.nextName);
-        EXPECT_EQ(dialogs.texts(), (QStringList{"Given Path Doesn't Exist", "File Exported At : " + first,
-                                                "File Exported At : " + next}))
+        // C1, chosen by both, lacks what the file needs: named, with all he lacks.
+        const QString lacking = "no PAN, no city, no state, no country, no pin code" + c.inactive + ").";
+        const QString leftOut = "\n\nLeft out by the file's checks of their details: C1 (";
+        EXPECT_EQ(dialogs.texts(),
+                  (QStringList{"Given Path Doesn't Exist", "File Exported At : " + first + leftOut + lacking,
+                               "File Exported At : " + next + leftOut + "no short code, " + lacking}))
             << c.title;
         ASSERT_EQ(dialogs.messages.size(), 3u);
         EXPECT_EQ(dialogs.messages.at(0).title, QStringLiteral("Validate"));
