@@ -21,7 +21,7 @@ UccExportResult UccExport::exportFile(const UccExportRequest& request) const {
     r.folder = request.folder;
     r.path = request.path;
     const ucc::RegistrationResult done = ucc::RegistrationExport(s_).run(r);
-    return {done.refusal, done.path, done.number, done.clients, done.withoutSettings};
+    return {done.refusal, done.path, done.number, done.clients, done.withoutSettings, done.failedChecks};
 }
 
 void UccExport::markExported() const {

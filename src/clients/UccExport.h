@@ -28,12 +28,21 @@ struct UccExportRequest {
     bool newLayout = false;
 };
 
+// The clients the user's filters chose whom a check of their own data left
+// out, each with what he lacks ("R01 (no pin code)"): the first ten by
+// code, and how many in all.
+struct FailedChecks {
+    QStringList named;
+    qint64 count = 0;
+};
+
 struct UccExportResult {
     QString refusal;  // why nothing was written ("Validate"); empty when the file was
     QString path;
     int fileNumber = 0;
     qint64 clients = 0;           // the clients written
     QStringList withoutSettings;  // left out for want of their NSE settings row
+    FailedChecks failedChecks;    // left out by the checks of their details
 };
 
 // The NSE client registration upload file: a batch line and one line per

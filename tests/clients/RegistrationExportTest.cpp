@@ -174,6 +174,49 @@ TEST_F(RegistrationExportTest, TheClientsLeftOutAreThoseWithoutSettingsWhoServeN
     EXPECT_EQ(r.withoutSettings, QStringList{"GH07"});
 }
 
+// A client the filters choose but a check of his details leaves out is
+// named with all he lacks: the new layout's active flag left every client
+// of a master that never set it out of the file, without a word.
+TEST_F(RegistrationExportTest, TheClientsTheChecksLeaveOutAreNamedWithWhatTheyLack) {
+    const QString inactive = QStringLiteral("not marked active on NSE");
+    const QString noPan = QStringLiteral("no PAN of 10 characters");
+    UccExportRequest request{{}, folder.path(), {}};
+    request.filters.incremental = false;
+    EXPECT_EQ(UccExport(session).exportFile(request).failedChecks.named, QStringList{"EF03 (" + noPan + ")"});
+
+    request.newLayout = true;
+    UccExportResult r = UccExport(session).exportFile(request);
+    EXPECT_EQ(r.clients, 0);
+    EXPECT_EQ(r.failedChecks.named, (QStringList{"AB01 (" + inactive + ")", "CD02 (" + inactive + ")",
+                                                 "EF03 (" + inactive + ", " + noPan + ")"}));
+    EXPECT_EQ(r.failedChecks.count, 3);
+
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '1000' WHERE PAR_CODE <> 'EF03'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PINCODE = ' ', PAR_ADD2 = NULL WHERE PAR_CODE = 'CD02'");
+    request.filters.needAddress2 = false;
+    r = UccExport(session).exportFile(request);
+    EXPECT_EQ(written(), QStringList{"AB01"});
+    EXPECT_EQ(r.failedChecks.named, (QStringList{"CD02 (no pin code)", "EF03 (" + inactive + ", " + noPan + ")"}))
+        << "the second address line was not asked for";
+    request.filters.clientCode = QStringLiteral("AB01");
+    EXPECT_EQ(UccExport(session).exportFile(request).failedChecks.count, 0) << "only those the filters chose";
+
+    // Past ten, the note names ten and counts the rest.
+    for (int i = 1; i <= 11; ++i) {
+        const QString code = QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
+        insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code}, {"GROUPCODE", "Sundry Debtors/Creditors"}});
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}});
+    }
+    request.filters.clientCode.clear();
+    r = UccExport(session).exportFile(request);
+    EXPECT_EQ(r.failedChecks.count, 13);
+    ASSERT_EQ(r.failedChecks.named.size(), 10);
+    EXPECT_EQ(r.failedChecks.named.at(2), "N01 (" + inactive + ", " + noPan + ", no first address line, no pin code)");
+    EXPECT_TRUE(ucc::leftOutNote("NSE", {}, r.failedChecks)
+                    .startsWith("\n\nLeft out by the file's checks of their details: CD02 (no pin code), EF03 ("));
+    EXPECT_TRUE(ucc::leftOutNote("NSE", {}, r.failedChecks).endsWith(" and 3 more."));
+}
+
 TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
     UccExport ucc(session);
     const UccExportRequest incremental{{}, folder.path(), {}};

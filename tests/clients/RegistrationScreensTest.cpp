@@ -117,7 +117,11 @@ TEST_F(RegistrationScreensTest, TheNewFormatButtonWritesTheNewLayoutAndMarksOnly
         });
         master->M_UCCEXPORT->trigger();
     }
-    EXPECT_EQ(dialogs.texts(), (QStringList{"Database successufully exported.", "Database successufully exported."}));
+    // C2, not marked active on NSE, is left out of the new layout by name.
+    const QString leftOut = QStringLiteral(
+        "Database successufully exported.\n\nLeft out by the file's checks of their details: C2 (not "
+        "marked active on NSE).");
+    EXPECT_EQ(dialogs.texts(), (QStringList{leftOut, leftOut}));
     EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y'"),
               QStringList{"C1"});

@@ -4,6 +4,7 @@
 #include "clients/screens/UccExchangeExport.h"
 #include "clients/ucc/BseUccLayout.h"
 #include "clients/ucc/McxUccLayouts.h"
+#include "clients/ucc/NseUciLayouts.h"
 #include "clients/ucc/UseUccLayout.h"
 #include "common/AuditLog.h"
 
@@ -322,6 +323,48 @@ TEST_F(UccExportTest, AFailedExportLeavesNoFileNumberOrMark) {
     EXPECT_TRUE(batches(tables::BATCHFILE, "MCX").isEmpty());
 }
 
+// A letter the exchanges' code page lacks would reach the register as "?":
+// every layout refuses the file, naming the client and the field, and
+// draws no number and marks no one. A letter the code page has (A01's "É")
+// is written.
+TEST_F(UccExportTest, ALetterOutsideTheCodePageIsNamedAndNothingIsWritten) {
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = ? WHERE PAR_CODE = 'B02'",
+                 {QStringLiteral("\u092d\u0930\u0924 HUF")});
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_ADD1 = ? WHERE PAR_CODE = 'E05'",
+                 {QStringLiteral("\u0416\u0423\u041a SADAN")});
+    struct Case {
+        const RegistrationExchange& exchange;
+        const RegistrationLayout& layout;
+    };
+    const Case cases[] = {{nseRegistration(), nseUciLayout()},    {nseRegistration(), nseUciEarlierLayout()},
+                          {useRegistration(), useUccLayout()},    {mcxRegistration(), mcxUccNewLayout()},
+                          {mcxRegistration(), mcxUccOldLayout()}, {bseRegistration(), bseUccLayout()}};
+    for (const Case& c : cases) {
+        const QString what = c.exchange.code + " " + c.layout.name;
+        const RegistrationResult r = exportAll(c.exchange, c.layout);
+        EXPECT_EQ(r.outcome, velto::Outcome::Refused) << what.toStdString();
+        EXPECT_TRUE(
+            r.refusal.startsWith("Letters the file's code page (Windows-1252) has no place for; nothing was "
+                                 "written: B02 field "))
+            << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("PAR_NAME) \"\u092d\u0930\u0924\""))) << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("E05 field "))) << r.refusal.toStdString();
+        EXPECT_TRUE(r.refusal.contains(QStringLiteral("PAR_ADD1")) &&
+                    r.refusal.contains(QStringLiteral(" \"\u0416\u0423\u041a\"")))
+            << r.refusal.toStdString();
+        EXPECT_EQ(RegistrationExport(session).nextNumber(c.exchange), 1) << what.toStdString();
+        EXPECT_TRUE(marked(c.exchange.code).isEmpty()) << what.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << what.toStdString();
+    }
+
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = 'BHARAT HUF' WHERE PAR_CODE = 'B02'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_ADD1 = 'SEVA SADAN' WHERE PAR_CODE = 'E05'");
+    const RegistrationResult written = exportAll(useRegistration(), useUccLayout());
+    EXPECT_EQ(written.outcome, velto::Outcome::Done);
+    EXPECT_EQ(written.clients, 5);
+    EXPECT_TRUE(test::read(written.path).contains("RAM\xc9")) << "a letter of the code page is written as it is";
+}
+
 TEST_F(UccExportTest, AnExportKilledAnywhereLeavesItsFileNumberAndMarksTogetherOrNone) {
     for (int point = 1;; ++point) {
         ASSERT_LT(point, 500) << "the export never ran to its end";
@@ -389,13 +432,16 @@ TEST_F(UccScreensTest, TheClientMastersItemsWriteEachExchangesFile) {
         QString firstName;  // of a full export by client code
         QString nextName;   // of the incremental export by short code after it
         int firstClients;
+        QString inactive;  // what the screen's active flag adds to what C1 lacks
     };
+    const QString notActive = QStringLiteral(", not marked active on the exchange");
     const Case cases[] = {
         {master->M_UCCEXPORT_USE, "UCC Export", false, "USE_" + day + "_UCCTMUSE.M01", "USE_" + day + "_UCCTMUSE.M02",
-         5},
+         5, QString()},
         {master->M_UCCEXPORT_MCX, "UCC Export", true, "MSEI_" + day + "_UCCTMMCX.M01", "MSEI_" + day + "_UCCTMMCX.M02",
-         5},
-        {master->m_uccbse, "Bse Ucc Export", false, "UCC_BSE(" + day + ").TXT", "UCC_BSE(" + day + ")_02.TXT", 5},
+         5, notActive},
+        {master->m_uccbse, "Bse Ucc Export", false, "UCC_BSE(" + day + ").TXT", "UCC_BSE(" + day + ")_02.TXT", 5,
+         notActive},
     };
     for (const Case& c : cases) {
         dialogs.messages.clear();
@@ -428,8 +474,12 @@ TEST_F(UccScreensTest, TheClientMastersItemsWriteEachExchangesFile) {
             c.item->trigger();
         }
         const QString first = folder.filePath(c.firstName), next = folder.filePath(c.nextName);
-        EXPECT_EQ(dialogs.texts(), (QStringList{"Given Path Doesn't Exist", "File Exported At : " + first,
-                                                "File Exported At : " + next}))
+        // C1, chosen by both, lacks what the file needs: named, with all he lacks.
+        const QString lacking = "no PAN, no city, no state, no country, no pin code" + c.inactive + ").";
+        const QString leftOut = "\n\nLeft out by the file's checks of their details: C1 (";
+        EXPECT_EQ(dialogs.texts(),
+                  (QStringList{"Given Path Doesn't Exist", "File Exported At : " + first + leftOut + lacking,
+                               "File Exported At : " + next + leftOut + "no short code, " + lacking}))
             << c.title;
         ASSERT_EQ(dialogs.messages.size(), 3u);
         EXPECT_EQ(dialogs.messages.at(0).title, QStringLiteral("Validate"));

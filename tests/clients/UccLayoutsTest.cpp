@@ -177,7 +177,8 @@ TEST_F(UccNseTest, ARecordKeepsEveryFieldInItsPlaceWhateverItsValues) {
         ClientRow row(q, places, reading, false);
         row.read();
         QString line = QStringLiteral("left from the last record");
-        RecordForm(layout.records.front(), layout.separator).form(row, line);
+        files::UnwrittenLetters unwritten(files::Encoding::Windows1252);
+        RecordForm(layout.records.front(), layout.separator).form(row, line, unwritten);
         EXPECT_EQ(line, QLatin1String(c.line)) << c.line;
     }
 }

@@ -231,13 +231,13 @@ void UCC_EXPORT::cmdExport_Click() {
         // Exactly the clients written are marked, whoever began to match since.
         if (ui::askYesNo(ui::applicationTitle(),
                          QStringLiteral("Database successufully exported.") +
-                             ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings),
+                             ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings, result.failedChecks),
                          this))
             ui::guard([&] { export_.markExported(); });
     } else {
         ui::messageBox(QStringLiteral("Export"),
                        QStringLiteral("Data Exported to ") + result.path +
-                           ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings),
+                           ucc::leftOutNote(QStringLiteral("NSE"), result.withoutSettings, result.failedChecks),
                        ui::Icon::None, ui::Buttons::Ok, this);
     }
     GETFILENAME();

@@ -153,7 +153,7 @@ void UccExchangeExport::Command1_Click() {
     Text5->setText(QString::number(result.clients));
     ui::messageBox(QStringLiteral("Message"),
                    QStringLiteral("File Exported At : ") + result.path +
-                       ucc::leftOutNote(screen_.exchange().code, result.withoutSettings),
+                       ucc::leftOutNote(screen_.exchange().code, result.withoutSettings, result.failedChecks),
                    ui::Icon::Information, ui::Buttons::Ok, this);
 }
 

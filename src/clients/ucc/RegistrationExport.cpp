@@ -19,6 +19,8 @@ namespace velto::clients::ucc {
 namespace {
 
 constexpr int kLastFileOfDay = 99;
+// The exchanges' code page, whatever the layout.
+constexpr files::Encoding kFileEncoding = files::Encoding::Windows1252;
 // Clients read a statement: inside a transaction a server hands a result
 // over whole, so a full registration is read a bounded chunk at a time.
 constexpr qint64 kClientsPerRead = 1000;
@@ -191,15 +193,56 @@ int RegistrationExport::finishKilledExports(const RegistrationExchange& exchange
     return finished;
 }
 
-QString leftOutNote(const QString& exchange, const QStringList& withoutSettings) {
-    if (withoutSettings.isEmpty())
+namespace {
+
+// The clients a note names, of however many were left out.
+constexpr int kNamed = 10;
+
+QString namedNote(const QString& heading, const QStringList& named, qint64 count) {
+    if (count == 0)
         return {};
-    constexpr int kNamed = 10;
-    QString note = QStringLiteral("\n\nLeft out, having no settings of %1 in the client master: %2")
-                       .arg(exchange, withoutSettings.mid(0, kNamed).join(QStringLiteral(", ")));
-    if (withoutSettings.size() > kNamed)
-        note += QStringLiteral(" and %1 more").arg(withoutSettings.size() - kNamed);
+    QString note = QStringLiteral("\n\n") + heading + named.mid(0, kNamed).join(QStringLiteral(", "));
+    if (count > kNamed)
+        note += QStringLiteral(" and %1 more").arg(count - kNamed);
     return note + QLatin1Char('.');
+}
+
+// Who of the clients chosen failed a check of his data, and which: read
+// with the checks as the selection tests them, a check that cannot be told
+// (a NULL) failing as it fails there.
+FailedChecks failedChecks(const Session& s, const QString& exchange, const RegistrationSelection& selection) {
+    FailedChecks failed;
+    if (selection.checks.empty())
+        return failed;
+    QStringList passes, all;
+    for (const DataCheck& check : selection.checks) {
+        passes << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(check.condition);
+        all << check.condition;
+    }
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT P.PAR_CODE, %1 FROM %2 P JOIN %3 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
+                       "WHERE %4 AND %5 AND CASE WHEN %6 THEN 1 ELSE 0 END = 0 ORDER BY P.PAR_CODE")
+            .arg(passes.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
+                 selection.chosen, servesNoOther(s), all.join(QStringLiteral(" AND "))),
+        db::Params{exchange}.append(selection.params));
+    while (q.next()) {
+        if (++failed.count > kNamed)
+            continue;
+        QStringList lacking;
+        for (size_t i = 0; i < selection.checks.size(); ++i)
+            if (q.integer(int(i) + 1) == 0)
+                lacking << selection.checks[i].lacking;
+        failed.named << QStringLiteral("%1 (%2)").arg(q.text(0), lacking.join(QStringLiteral(", ")));
+    }
+    return failed;
+}
+
+}  // namespace
+
+QString leftOutNote(const QString& exchange, const QStringList& withoutSettings, const FailedChecks& failed) {
+    return namedNote(QStringLiteral("Left out, having no settings of %1 in the client master: ").arg(exchange),
+                     withoutSettings, withoutSettings.size()) +
+           namedNote(QStringLiteral("Left out by the file's checks of their details: "), failed.named, failed.count);
 }
 
 RegistrationResult RegistrationExport::run(const RegistrationRequest& request) const {
@@ -290,10 +333,11 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         while (q.next())
             result.withoutSettings << q.text(0);
     }
+    result.failedChecks = failedChecks(s_, exchange.code, selection);
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
     // Names, PANs, addresses and bank accounts of every client chosen.
-    files::TextFileWriter file(pending, files::Encoding::Windows1252);
+    files::TextFileWriter file(pending, kFileEncoding);
     // A layout with a header gives each client one record, so the count
     // stands in the first line before the records, as the list has told it.
     // The control record carries the day the file is named after, the
@@ -307,6 +351,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                              .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
     qint64 found = 0;
     QString line;
+    files::UnwrittenLetters unwritten(kFileEncoding);
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
         auto q = c.query(read, {from, from + kClientsPerRead});
         ClientRow row(q, places, reading, request.shortCode);
@@ -315,7 +360,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
             const QChar category = row.panCategory();
             for (size_t r = 0; r < layout.records.size(); ++r)
                 if (category.isNull() || !layout.records[r].notForCategories.contains(category)) {
-                    forms[r].form(row, line);
+                    forms[r].form(row, line, unwritten);
                     file.writeLine(line);
                 }
         }
@@ -324,6 +369,13 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     if (found != result.clients)
         throw std::runtime_error(
             "Clients were removed on another workstation while the file was written; nothing was exported.");
+    // Nothing is drawn, marked or written: the client master is mended and
+    // the export run again.
+    if (unwritten.any()) {
+        result.outcome = velto::Outcome::Refused;
+        result.refusal = unwritten.refusal();
+        return result;
+    }
 
     if (exchange.numbering == Numbering::DayCounter)
         c.execute(QStringLiteral("UPDATE %1 SET FILENO = ? WHERE FILEDATE = ?").arg(numbers), {result.number, day});

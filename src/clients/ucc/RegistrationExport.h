@@ -59,12 +59,13 @@ struct RegistrationResult {
     // The clients the selection takes but for their settings row of the
     // exchange, which the file's fields come from: left out, in code order.
     QStringList withoutSettings;
+    FailedChecks failedChecks;
 };
 
 // What a window adds to its closing message about the clients left out for
-// want of settings of `exchange` ("" when none): the first ten by code, and
-// how many more.
-QString leftOutNote(const QString& exchange, const QStringList& withoutSettings);
+// want of settings of `exchange` and by the checks of their data ("" when
+// none): the first ten of each by code, and how many more.
+QString leftOutNote(const QString& exchange, const QStringList& withoutSettings, const FailedChecks& failed);
 
 // Writes one registration file for one exchange in one layout: the
 // selection is chosen once into the session's list of the clients written,

@@ -255,6 +255,41 @@ void blankSeparators(QString& line, qsizetype from, QChar separator) {
             line[i] = QLatin1Char(' ');
 }
 
+// The client-master columns whose text a source writes (not those that
+// only choose between its parts).
+void writtenColumns(const Source& s, QStringList& columns) {
+    const auto add = [&](const QString& column) {
+        if (!columns.contains(column))
+            columns << column;
+    };
+    switch (s.kind) {
+    case Source::Kind::Column:
+    case Source::Kind::Date:
+        add(s.text);
+        break;
+    case Source::Kind::Name:
+        add(QStringLiteral("PAR_NAME"));
+        break;
+    case Source::Kind::Computed:
+        for (const QString& column : s.reads)
+            add(column);
+        break;
+    default:
+        break;
+    }
+    for (const Source& part : s.sources)
+        writtenColumns(part, columns);
+}
+
+// "field 3 (PAR_NAME)": the field's number and the columns the client
+// master keeps its text in, for whoever must mend it there.
+QString fieldName(const Field& field) {
+    QStringList columns;
+    writtenColumns(field.source, columns);
+    const QString number = QStringLiteral("field %1").arg(field.first);
+    return columns.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(number, columns.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QStringList columnsRead(const RegistrationLayout& layout) {
@@ -284,9 +319,9 @@ RecordForm::RecordForm(const RecordLayout& record, QChar separator) : separator_
             if (!first)
                 same += separator;
             if (!same.isEmpty())
-                pieces_.push_back({same});
+                pieces_.push_back({same, nullptr, 0, QString()});
             same.clear();
-            pieces_.push_back({QString(), &field.source, field.last - field.first + 1});
+            pieces_.push_back({QString(), &field.source, field.last - field.first + 1, fieldName(field)});
             continue;
         }
         QString value = field.source.text;
@@ -298,10 +333,10 @@ RecordForm::RecordForm(const RecordLayout& record, QChar separator) : separator_
         }
     }
     if (!same.isEmpty())
-        pieces_.push_back({same});
+        pieces_.push_back({same, nullptr, 0, QString()});
 }
 
-void RecordForm::form(const ClientRow& row, QString& line) const {
+void RecordForm::form(const ClientRow& row, QString& line, files::UnwrittenLetters& unwritten) const {
     line.truncate(0);
     for (const Piece& piece : pieces_) {
         if (!piece.source) {
@@ -310,6 +345,8 @@ void RecordForm::form(const ClientRow& row, QString& line) const {
         }
         const qsizetype from = line.size();
         appendValue(line, *piece.source, row);
+        if (const QStringView value = QStringView(line).sliced(from); !unwritten.holds(value))
+            unwritten.note(row.text(QStringLiteral("PAR_CODE")), piece.name, value);
         blankSeparators(line, from, separator_);
         // A run of fields of one source repeats the value just written.
         if (piece.fields > 1) {

@@ -2,6 +2,7 @@
 
 #include "clients/NameSplit.h"
 #include "platform/db/Connection.h"
+#include "platform/files/UnwrittenLetters.h"
 
 #include <QDate>
 #include <QHash>
@@ -165,16 +166,19 @@ public:
     // `record`, its columns placed, must outlive the form.
     RecordForm(const RecordLayout& record, QChar separator);
     // The record for `row` in `line`, which is the caller's, kept from
-    // record to record so that its room is made once.
-    void form(const ClientRow& row, QString& line) const;
+    // record to record so that its room is made once. A value with letters
+    // the file's code page lacks is noted in `unwritten` by client and field.
+    void form(const ClientRow& row, QString& line, files::UnwrittenLetters& unwritten) const;
 
 private:
     // Either a text written as it stands, or the field of a source whose
-    // value is repeated over `fields` fields.
+    // value is repeated over `fields` fields; `name` tells the field to
+    // whoever must mend its value.
     struct Piece {
         QString text;
         const Source* source = nullptr;
         int fields = 0;
+        QString name;
     };
     QChar separator_;
     std::vector<Piece> pieces_;

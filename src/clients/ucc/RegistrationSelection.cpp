@@ -20,6 +20,14 @@ QString filled(const QString& column) { return QStringLiteral("TRIM(%1) <> ''").
 QString blank(const QString& column) { return QStringLiteral("(%1 IS NULL OR TRIM(%1) = '')").arg(column); }
 QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").arg(blank(QStringLiteral("F.EXPFLAG"))); }
 
+RegistrationSelection selection(const QStringList& chosen, std::vector<DataCheck> checks, db::Params params) {
+    QStringList all = chosen;
+    for (const DataCheck& check : checks)
+        all << check.condition;
+    return {all.join(QStringLiteral(" AND ")), std::move(params), chosen.join(QStringLiteral(" AND ")),
+            std::move(checks)};
+}
+
 }  // namespace
 
 // The accounts that serve another client (his margin, MTM or daily
@@ -40,20 +48,22 @@ QString servesNoOther(const Session& s) {
 RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool activeOnly) {
     QStringList c;
     db::Params p;
+    std::vector<DataCheck> checks;
     c << QStringLiteral("P.GROUPCODE = 'Sundry Debtors/Creditors' AND (%1 OR TRIM(P.MEMBER) = 'N')")
              .arg(blank(QStringLiteral("P.MEMBER")));
     if (activeOnly)
-        c << QStringLiteral("SUBSTR(P.ACTIVEFLAG, 1, 1) = '1'");
+        checks.push_back(
+            {QStringLiteral("not marked active on NSE"), QStringLiteral("SUBSTR(P.ACTIVEFLAG, 1, 1) = '1'")});
     if (f.needPan)
-        c << QStringLiteral("LENGTH(TRIM(P.ITAXNO)) = 10");
+        checks.push_back({QStringLiteral("no PAN of 10 characters"), QStringLiteral("LENGTH(TRIM(P.ITAXNO)) = 10")});
     if (f.needAddress1)
-        c << filled(QStringLiteral("P.PAR_ADD1"));
+        checks.push_back({QStringLiteral("no first address line"), filled(QStringLiteral("P.PAR_ADD1"))});
     if (f.needPin)
-        c << filled(QStringLiteral("P.PINCODE"));
+        checks.push_back({QStringLiteral("no pin code"), filled(QStringLiteral("P.PINCODE"))});
     if (f.needAddress2)
-        c << filled(QStringLiteral("P.PAR_ADD2"));
+        checks.push_back({QStringLiteral("no second address line"), filled(QStringLiteral("P.PAR_ADD2"))});
     if (f.needAddress3)
-        c << filled(QStringLiteral("P.PAR_ADD3"));
+        checks.push_back({QStringLiteral("no third address line"), filled(QStringLiteral("P.PAR_ADD3"))});
     if (f.missingOnly) {
         c << QStringLiteral("(COALESCE(LENGTH(TRIM(P.ITAXNO)), 0) <> 10 OR %1 OR %2)")
                  .arg(blank(QStringLiteral("P.PAR_ADD1")), blank(QStringLiteral("P.PINCODE")));
@@ -90,30 +100,38 @@ RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool a
     }
     if (f.incremental)
         c << blank(QStringLiteral("F.EXPFLAG"));
-    return {c.join(QStringLiteral(" AND ")), p};
+    return selection(c, std::move(checks), std::move(p));
 }
 
 RegistrationSelection screenSelection(const ScreenFilters& f) {
     QStringList c;
     db::Params p;
-    c << filled(f.shortCode ? QStringLiteral("F.SHORTCODE") : QStringLiteral("P.PAR_CODE"));
+    std::vector<DataCheck> checks;
+    checks.push_back({f.shortCode ? QStringLiteral("no short code") : QStringLiteral("no client code"),
+                      filled(f.shortCode ? QStringLiteral("F.SHORTCODE") : QStringLiteral("P.PAR_CODE"))});
     c << QStringLiteral("P.CATG = 'CLIENT' AND P.GROUPCODE = 'Sundry Debtors/Creditors'");
     c << QStringLiteral("SUBSTR(P.PAR_NAME, 1, 3) NOT IN ('SM-', 'DM-')");
-    for (const char* column : {"ITAXNO", "PAR_NAME", "PAR_ADD1", "CITY", "STATE", "COUNTRY", "PINCODE"})
-        c << filled(QStringLiteral("P.") + QLatin1String(column));
+    const std::pair<const char*, const char*> needed[] = {
+        {"ITAXNO", "no PAN"},      {"PAR_NAME", "no name"}, {"PAR_ADD1", "no first address line"},
+        {"CITY", "no city"},       {"STATE", "no state"},   {"COUNTRY", "no country"},
+        {"PINCODE", "no pin code"}};
+    for (const auto& [column, lacking] : needed)
+        checks.push_back({QLatin1String(lacking), filled(QStringLiteral("P.") + QLatin1String(column))});
     if (f.incremental || f.alwaysUnexported)
         c << unexported();
     if (f.activePosition > 0)
-        c << QStringLiteral("SUBSTR(P.ACTIVEFLAG, %1, 1) = '1'").arg(f.activePosition);
+        checks.push_back({QStringLiteral("not marked active on the exchange"),
+                          QStringLiteral("SUBSTR(P.ACTIVEFLAG, %1, 1) = '1'").arg(f.activePosition)});
     if (f.incremental && f.openedFrom.isValid() && f.openedTo.isValid()) {
         c << QStringLiteral("P.INTRODATE >= ? AND P.INTRODATE < ?");
         p.add(f.openedFrom).add(f.openedTo.addDays(1));
     }
-    return {c.join(QStringLiteral(" AND ")), p};
+    return selection(c, std::move(checks), std::move(p));
 }
 
 RegistrationSelection notYetSent(RegistrationSelection selection) {
     selection.where = QStringLiteral("(%1) AND %2").arg(selection.where, unexported());
+    selection.chosen = QStringLiteral("(%1) AND %2").arg(selection.chosen, unexported());
     return selection;
 }
 

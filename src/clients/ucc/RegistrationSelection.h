@@ -2,14 +2,27 @@
 
 #include "clients/UccExport.h"
 
+#include <vector>
+
 namespace velto::clients::ucc {
+
+// A test of a client's own data that a registration file asks for: what
+// he lacks when he fails it, and the condition over P and F.
+struct DataCheck {
+    QString lacking;
+    QString condition;
+};
 
 // The conditions that choose the clients of a registration file, over the
 // client master P and his settings row F of the exchange, with their values
-// bound.
+// bound: `where` is the clients `chosen` by the user's filters that pass
+// every check of their data (`checks`, which bind nothing), so that the
+// clients the checks left out can be named with what they lack.
 struct RegistrationSelection {
     QString where;
     db::Params params;
+    QString chosen;
+    std::vector<DataCheck> checks;
 };
 
 // The NSE windows' choice: the new layout alone also asks for the NSE

@@ -1,25 +1,75 @@
 #include "EncodedText.h"
 
+#include "UnwrittenLetters.h"
 #include "Windows1252.h"
 
 #include <QStringEncoder>
+#include <algorithm>
+#include <optional>
 
 namespace velto::files {
 
 namespace {
 
-char singleByte(char16_t c, Encoding encoding) {
+bool singleByteEncoding(Encoding encoding) { return encoding == Encoding::Windows1252 || encoding == Encoding::Latin1; }
+
+// The byte for `c`, or nothing where the code page has none.
+std::optional<char> byteFor(char16_t c, Encoding encoding) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     if (encoding == Encoding::Latin1)
-        return c <= 0xFF ? static_cast<char>(c) : '?';
+        return c <= 0xFF ? std::optional<char>(static_cast<char>(c)) : std::nullopt;
     for (std::size_t i = 0; i < kWindows1252High.size(); ++i)
         if (kWindows1252High[i] == c)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+char singleByte(char16_t c, Encoding encoding) { return byteFor(c, encoding).value_or('?'); }
+
+bool plainAscii(QStringView text) {
+    const char16_t* in = text.utf16();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        all |= in[i];
+    return all < 0x80;
+}
+
+QString codePageName(Encoding encoding) {
+    return encoding == Encoding::Latin1 ? QStringLiteral("ISO-8859-1") : QStringLiteral("Windows-1252");
 }
 
 }  // namespace
+
+bool UnwrittenLetters::holds(QStringView text) const {
+    if (!singleByteEncoding(encoding_) || plainAscii(text))
+        return true;
+    return std::all_of(text.begin(), text.end(), [&](QChar c) { return byteFor(c.unicode(), encoding_).has_value(); });
+}
+
+void UnwrittenLetters::note(const QString& record, const QString& field, QStringView text) {
+    QString letters;
+    for (const QChar c : text)
+        if (!byteFor(c.unicode(), encoding_) && !letters.contains(c))
+            letters += c;
+    found_ << QStringLiteral("%1 %2 \"%3\"").arg(record, field, letters);
+}
+
+bool UnwrittenLetters::check(const QString& record, const QString& field, QStringView text) {
+    if (holds(text))
+        return true;
+    note(record, field, text);
+    return false;
+}
+
+QString UnwrittenLetters::refusal() const {
+    constexpr int kNamed = 10;
+    QString text = QStringLiteral("Letters the file's code page (%1) has no place for; nothing was written: %2")
+                       .arg(codePageName(encoding_), found_.mid(0, kNamed).join(QStringLiteral(", ")));
+    if (found_.size() > kNamed)
+        text += QStringLiteral(" and %1 more").arg(found_.size() - kNamed);
+    return text + QLatin1Char('.');
+}
 
 QByteArray encodeText(QStringView text, Encoding encoding) {
     QByteArray bytes;
@@ -50,10 +100,7 @@ void appendEncodedText(QStringView text, Encoding encoding, QByteArray& bytes) {
     // is told and copied in two plain passes, which the compiler runs many
     // characters at a time, rather than a character at a time through the
     // table.
-    char16_t all = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        all |= in[i];
-    if (all < 0x80) {
+    if (plainAscii(text)) {
         for (qsizetype i = 0; i < text.size(); ++i)
             out[i] = static_cast<char>(in[i]);
         return;

@@ -2,7 +2,7 @@
 
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
-#include "platform/files/Files.h"
+#include "platform/files/UnwrittenLetters.h"
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
@@ -96,14 +96,38 @@ QStringList fileFields(const TradeDetail& t) {
     return fields(t, QLocale::c().toString(t.tradeDate, QStringLiteral("dd-MMM-yyyy")));
 }
 
-void writeTradeDetailFile(const QString& path, const QList<TradeDetail>& trades) {
-    files::TextFileWriter out(path, files::Encoding::Windows1252);
-    out.writeLine(
-        u"TRADE_ORDERTIME,TRADE_TRADETIME,TRADE_DATE,ORDER_NO,TRADE_NO,CONTRACT_NOTE_NO,CODE,NAME,"
-        u"SCRIP_NAME,PURQTY,SALEQTY,TOTAL_QTY,TRN_MKTRATE,TRN_NETRATE,TRN_BROK");
+QString writeTradeDetailFile(const QString& path, const QList<TradeDetail>& trades) {
+    const QStringList heading{QStringLiteral("TRADE_ORDERTIME"),
+                              QStringLiteral("TRADE_TRADETIME"),
+                              QStringLiteral("TRADE_DATE"),
+                              QStringLiteral("ORDER_NO"),
+                              QStringLiteral("TRADE_NO"),
+                              QStringLiteral("CONTRACT_NOTE_NO"),
+                              QStringLiteral("CODE"),
+                              QStringLiteral("NAME"),
+                              QStringLiteral("SCRIP_NAME"),
+                              QStringLiteral("PURQTY"),
+                              QStringLiteral("SALEQTY"),
+                              QStringLiteral("TOTAL_QTY"),
+                              QStringLiteral("TRN_MKTRATE"),
+                              QStringLiteral("TRN_NETRATE"),
+                              QStringLiteral("TRN_BROK")};
+    constexpr files::Encoding kEncoding = files::Encoding::Windows1252;
+    // Told before the file is made: an inspector's file is whole or not there.
+    files::UnwrittenLetters unwritten(kEncoding);
+    for (const TradeDetail& t : trades) {
+        const QStringList fields = fileFields(t);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            unwritten.check(t.code, heading[i], fields[i]);
+    }
+    if (unwritten.any())
+        return unwritten.refusal();
+    files::TextFileWriter out(path, kEncoding);
+    out.writeLine(format::csvLine(heading));
     for (const TradeDetail& t : trades)
         out.writeLine(format::csvLine(fileFields(t)));
     out.commit();
+    return {};
 }
 
 }  // namespace velto::reports::compliance

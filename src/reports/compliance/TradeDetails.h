@@ -35,6 +35,8 @@ QStringList fileFields(const TradeDetail& t);
 
 // "TradeDetailReport.csv" or ".txt": the heading line and a line per trade,
 // a field holding a comma or a quote quoted; written whole or not at all.
-void writeTradeDetailFile(const QString& path, const QList<TradeDetail>& trades);
+// Returns why nothing was written (a letter outside the file's code page,
+// by client and field); empty when the file was.
+QString writeTradeDetailFile(const QString& path, const QList<TradeDetail>& trades);
 
 }  // namespace velto::reports::compliance

@@ -126,7 +126,12 @@ void Trade_Detail_RIR::exportFile(const QString& extension) {
         report::chooseExportFile(QStringLiteral("TradeDetailReport"), readDateText(Text2->text()), extension, this);
     if (path.isEmpty())
         return;
-    writeTradeDetailFile(path, tradeDetails(session_, requestOf(Combo1, Text1, Text2, Text3)));
+    if (const QString refusal =
+            writeTradeDetailFile(path, tradeDetails(session_, requestOf(Combo1, Text1, Text2, Text3)));
+        !refusal.isEmpty()) {
+        ui::messageBox(QStringLiteral("Validate"), refusal, ui::Icon::Warning, ui::Buttons::Ok, this);
+        return;
+    }
     ui::messageBox(ui::applicationTitle(),
                    QStringLiteral("File ") + QDir::toNativeSeparators(path) + QStringLiteral(" Exported"),
                    ui::Icon::None, ui::Buttons::Ok, this);

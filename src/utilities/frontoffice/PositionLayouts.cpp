@@ -3,6 +3,7 @@
 #include "common/CompanySwitch.h"
 #include "common/Rounding.h"
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 
 #include <algorithm>
 
@@ -23,12 +24,7 @@ QString exchangeCode(const QString& exchange) {
     return {};
 }
 
-QString zeros(int count) {
-    QStringList z;
-    for (int i = 0; i < count; ++i)
-        z << QStringLiteral("0");
-    return z.join(QLatin1Char(','));
-}
+QStringList zeros(int count) { return QStringList(count, QStringLiteral("0")); }
 
 QString average(double value, double quantity, int places) {
     return quantity == 0 ? QString() : number(roundDecimal(value / quantity, places));
@@ -44,7 +40,7 @@ QString commaLine(const PositionExport& e, const Position& p) {
     else
         f << p.contractName << ddMonYyyy(p.expiry) << p.optionType << number(p.strike) << price << quantity
           << p.orgClientId << average(p.tradeValue, p.quantity, 4);
-    return f.join(QLatin1Char(','));
+    return format::layoutLine(f);
 }
 
 QString ps03Line(const PositionExport& e, const Position& p) {
@@ -52,27 +48,13 @@ QString ps03Line(const PositionExport& e, const Position& p) {
                              ? QStringLiteral("E")
                          : p.instrumentType == QLatin1String("OPTCUR") ? QStringLiteral("C")
                                                                        : QString();
-    QStringList f{ddMonYyyy(e.request.asOn),
-                  QStringLiteral("X"),
-                  kind,
-                  e.clearingMember,
-                  QStringLiteral("M"),
-                  e.tradingMember,
-                  QStringLiteral("P"),
-                  p.client,
-                  p.instrumentType,
-                  p.symbol,
-                  ddMonYyyy(p.expiry),
-                  number(p.strike),
-                  p.optionType,
-                  zeros(15),
-                  number(p.quantity > 0 ? p.quantity : 0),
-                  QStringLiteral("0"),
-                  number(p.quantity < 0 ? -p.quantity : 0),
-                  QStringLiteral("0"),
-                  average(p.tradeValue, p.quantity, 2),
-                  zeros(4)};
-    return f.join(QLatin1Char(','));
+    QStringList f{ddMonYyyy(e.request.asOn), QStringLiteral("X"), kind,        e.clearingMember, QStringLiteral("M"),
+                  e.tradingMember,           QStringLiteral("P"), p.client,    p.instrumentType, p.symbol,
+                  ddMonYyyy(p.expiry),       number(p.strike),    p.optionType};
+    f << zeros(15) << number(p.quantity > 0 ? p.quantity : 0) << QStringLiteral("0")
+      << number(p.quantity < 0 ? -p.quantity : 0) << QStringLiteral("0") << average(p.tradeValue, p.quantity, 2)
+      << zeros(4);
+    return format::layoutLine(f);
 }
 
 QString symphonyLine(const PositionExport& e, const Position& p) {
@@ -143,29 +125,20 @@ QString ftLine(const PositionExport& e, const Position& p) {
                   p.sellValue(),
                   QString()};
     if (hyq)
-        return (f << QString()).join(QLatin1Char(','));
+        return format::layoutLine(f << QString());
     const double rate = p.quantity == 0 ? 0 : std::abs(p.tradeValueWithMultiplier) / std::abs(p.quantity);
     f << (e.averageRate ? number(roundDecimal(rate, 2)) : QString());
     if (e.averageRate)
         f << QString();
-    return f.join(QLatin1Char(',')) + QLatin1Char(' ');
+    return format::layoutLine(f) + QLatin1Char(' ');
 }
 
 QString dealerLine(const Position& p) {
-    return QStringList{p.dealer,
-                       QStringLiteral("47262"),
-                       QStringLiteral("cde_fo"),
-                       p.instrumentType,
-                       p.symbol,
-                       ddMonYyyy(p.expiry),
-                       isFuture(p) ? QStringLiteral("-0.01") : number(p.strike),
-                       p.optionType == QLatin1String("FX") ? QStringLiteral("XX") : p.optionType,
-                       number(p.buyLots()),
-                       p.buyValue(),
-                       number(p.sellLots()),
-                       p.sellValue(),
-                       QStringLiteral("NRML")}
-        .join(QLatin1Char(','));
+    return format::layoutLine({p.dealer, QStringLiteral("47262"), QStringLiteral("cde_fo"), p.instrumentType, p.symbol,
+                               ddMonYyyy(p.expiry), isFuture(p) ? QStringLiteral("-0.01") : number(p.strike),
+                               p.optionType == QLatin1String("FX") ? QStringLiteral("XX") : p.optionType,
+                               number(p.buyLots()), p.buyValue(), number(p.sellLots()), p.sellValue(),
+                               QStringLiteral("NRML")});
 }
 
 }  // namespace

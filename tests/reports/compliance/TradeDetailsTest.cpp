@@ -150,5 +150,33 @@ print(len(rows), set(len(r) for r in rows), rows[2][7], rows[2][2], repr(rows[2]
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("123.log")));
 }
 
+// A name the file's code page cannot hold would reach the inspector as "?":
+// the export names the client and the field and leaves no file; a letter
+// the code page has is written.
+TEST_F(TradeDetailsTest, AnExportNamesTheLetterItCannotWriteAndWritesNothing) {
+    client("B02", "RAM\u00c9 & SONS");
+    client("C03", nullptr, "S03");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = ? WHERE PAR_CODE = 'C03'",
+                 {QStringLiteral("\u0420\u0410\u041c \u092d\u0930\u0924")});
+    trade("B02", 1000, "10:00:00");
+    trade("C03", 1000, "10:30:00");
+    reports::Trade_Detail_RIR w(session);
+    w.Text1->setText("04-12-2026");
+    w.Text2->setText("04-12-2026");
+    const QString csv = folder.filePath("TradeDetailReport 04-12-2026.csv");
+    dialogs.files.push_back(csv);
+    w.Command4->click();
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "S03 NAME \"\u0420\u0410\u041c\u092d\u0930\u0924\"."));
+    EXPECT_FALSE(QFile::exists(csv));
+
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = 'RAM BHARAT' WHERE PAR_CODE = 'C03'");
+    dialogs.files.push_back(csv);
+    w.Command4->click();
+    EXPECT_TRUE(read(csv).contains("RAM\xc9 & SONS"));
+}
+
 }  // namespace
 }  // namespace velto::test
