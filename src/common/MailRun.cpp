@@ -211,9 +211,4 @@ mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Mes
     return mail::sendMail(account, message);
 }
 
-mail::SendResult MailRun::send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                               const QString& attachment, const QString& subject) const {
-    return mail::MailViaOutlook(account, recipient, body, attachment, subject);
-}
-
 }  // namespace velto

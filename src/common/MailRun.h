@@ -111,10 +111,6 @@ public:
 
     // Unrecorded: for the dispatch, which logs its mails itself.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
-    // Unrecorded, to the addresses of `recipient`: for the mailings of
-    // reports, which keep no record.
-    mail::SendResult send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                          const QString& attachment, const QString& subject) const;
 
 private:
     MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held);
