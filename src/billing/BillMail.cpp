@@ -4,7 +4,9 @@
 #include "platform/files/FileNames.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <algorithm>
 
 namespace velto::billing {
 
@@ -22,6 +24,23 @@ QMap<QString, QString> addresses(const Session& s) {
         if (!q.text(1).trimmed().isEmpty())
             out.insert(q.text(0), q.text(1).trimmed());
     return out;
+}
+
+// Each client's bills, read before the first mail (the mails' record is
+// written between them), for the clients with a bill of the first day and
+// an address in `to`.
+std::vector<std::pair<QString, std::vector<QVariantList>>> billsToMail(const Session& s,
+                                                                       const BillReportRequest& request,
+                                                                       const QMap<QString, QString>& to) {
+    const QStringList& fields = billReportFields();
+    const qsizetype dayField = fields.indexOf(QStringLiteral("BDATE"));
+    auto bills = billReportRows(s, request, true).collectRuns(fields.indexOf(QStringLiteral("PAR_CODE")));
+    std::erase_if(bills, [&](const std::pair<QString, std::vector<QVariantList>>& client) {
+        return !to.contains(client.first) ||
+               std::none_of(client.second.begin(), client.second.end(),
+                            [&](const QVariantList& row) { return row[dayField].toDate() == request.from; });
+    });
+    return bills;
 }
 
 }  // namespace
@@ -73,53 +92,44 @@ ui::Message mailingMessage(const QString& doneText, const QString& what, const Q
     return {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
 }
 
-BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account) {
+BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account,
+                         const MailAgain& again) {
     const MailRun run = MailRun::start(s, {m.heading, m.report.exchange, m.report.from, m.report.to});
     BillMailResult result;
     const QMap<QString, QString> to = addresses(s);
-    const QStringList& fields = billReportFields();
-    const qsizetype clientField = fields.indexOf(QStringLiteral("PAR_CODE"));
-    const qsizetype dayField = fields.indexOf(QStringLiteral("BDATE"));
-
-    QString client;
-    std::vector<QVariantList> rows;
-    bool billOfFirstDay = false;
-    // One client's rows are all read: his file, his mail, his file gone.
-    auto send = [&] {
-        if (client.isEmpty() || !billOfFirstDay || !to.contains(client))
-            return;
+    const auto bills = billsToMail(s, m.report, to);
+    QStringList clients;
+    for (const auto& bill : bills)
+        clients << bill.first;
+    const QSet<QString> before = run.mailedBefore(clients, again);
+    for (const auto& [client, rows] : bills) {
+        if (before.contains(client)) {
+            result.sentBefore << client;
+            continue;
+        }
         if (!files::canBeFileName(client)) {
             result.notMailed << UnmailedClient{client, files::whyNoFileName(client, QStringLiteral("the client code"))};
-            return;
+            continue;
         }
-        const QString path = run.attachment(m.attachment(client));
-        const auto report = billReport(report::RowSource::held(fields, rows, billReportKinds()), m.heading);
+        const QString name = m.attachment(client);
+        const QString path = run.attachment(name);
+        const auto report = billReport(report::RowSource::held(billReportFields(), rows, billReportKinds()), m.heading);
         if (m.pdf)
             report->exportPdf(path);
         else
             report->exportText(path, kBillText);
-        const mail::SendResult sent = run.send(account, to.value(client), QString(), path, m.subject(client));
+        const mail::SendResult sent = run.send(account, to.value(client), QString(), path, m.subject(client),
+                                               {client, QFileInfo(name).fileName()});
         QFile::remove(path);
         if (sent)
             result.mailed << client;
         else
             result.notMailed << UnmailedClient{client, sent.error};
-    };
-    billReportRows(s, m.report, true).open([&](const QVariantList& row) {
-        const QString code = row[clientField].toString();
-        if (code != client) {
-            send();
-            client = code;
-            rows.clear();
-            billOfFirstDay = false;
-        }
-        rows.push_back(row);
-        billOfFirstDay = billOfFirstDay || row[dayField].toDate() == m.report.from;
-    });
-    send();
+    }
 
     result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;
     result.message = mailingMessage(m.doneText, QStringLiteral("Bills"), result.mailed, result.notMailed);
+    result.message.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillReport.h"
+#include "common/MailRun.h"
 #include "common/RunResult.h"
 #include "platform/mail/Mail.h"
 
@@ -38,6 +39,7 @@ ui::Message mailingMessage(const QString& doneText, const QString& what, const Q
 struct BillMailResult : RunResult {
     QStringList mailed;
     QList<UnmailedClient> notMailed;
+    QStringList sentBefore;  // mailed by an earlier run of the kind, exchange and period, not again
 };
 
 // The three mails of the bill windows, with their subjects and files.
@@ -46,12 +48,15 @@ BillMail dailyPdfMail(const BillReportRequest& report);
 BillMail expiryTextMail(const BillReportRequest& report);
 
 // Sends the mails through `account`, each client's file written into the
-// run's own folder as his rows pass (the bills are read in one query,
-// ordered by client) and removed once his mail is sent or refused; one run
+// run's own folder from his rows (the bills are read in one query, ordered
+// by client, before the first mail) and removed once his mail is sent or
+// refused; one run
 // of a kind, exchange and period at a time (MailRun). A code that cannot
-// name a file is not mailed. The message ("Message") keeps the window's
-// text only when every mail went; else it names each client not mailed
-// and why.
-BillMailResult mailBills(const Session& s, const BillMail& mail, const mail::SmtpAccount& account);
+// name a file is not mailed. Clients an earlier run of the kind, exchange
+// and period mailed are mailed again only if `again` answers Yes. The
+// message ("Message") keeps the window's text only when every mail went;
+// else it names each client not mailed and why.
+BillMailResult mailBills(const Session& s, const BillMail& mail, const mail::SmtpAccount& account,
+                         const MailAgain& again = {});
 
 }  // namespace velto::billing

@@ -178,6 +178,16 @@ QSet<QString> MailRun::mailedBefore(const QStringList& clients, const MailAgain&
 
 mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message,
                                const MailedDocument& mailed) const {
+    return recorded(mailed, [&] { return mail::sendMail(account, message); });
+}
+
+mail::SendResult MailRun::send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
+                               const QString& attachment, const QString& subject, const MailedDocument& mailed) const {
+    return recorded(mailed, [&] { return mail::MailViaOutlook(account, recipient, body, attachment, subject); });
+}
+
+mail::SendResult MailRun::recorded(const MailedDocument& mailed,
+                                   const std::function<mail::SendResult()>& mailIt) const {
     db::Connection& c = session_.db();
     const QString document = mailed.document.left(kDocumentWidth);
     c.execute(QStringLiteral("INSERT INTO %1 (RUN_ID, KIND, EXCHANGE, DATE_FROM, DATE_TO, CODE, DOCUMENT, STATUS, "
@@ -185,7 +195,7 @@ mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Mes
                   .arg(session_.table(tables::MAIL_BATCH_LOG), db::placeholders(10)),
               {id_, batch_.kind.left(kKindWidth), orNull(batch_.exchange), orNull(batch_.from), orNull(lastDay(batch_)),
                mailed.client, document, kSending, c.serverNow(), orNull(session_.vars.loginUserId)});
-    const mail::SendResult sent = mail::sendMail(account, message);
+    const mail::SendResult sent = mailIt();
     // A refused mail is no mail: its row goes, and a later run mails it unasked.
     const QString row = QStringLiteral(" WHERE RUN_ID = ? AND CODE = ? AND DOCUMENT = ? AND STATUS = ?");
     const QString record = session_.table(tables::MAIL_BATCH_LOG);
@@ -199,11 +209,6 @@ mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Mes
 
 mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message) const {
     return mail::sendMail(account, message);
-}
-
-mail::SendResult MailRun::send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                               const QString& attachment, const QString& subject) const {
-    return mail::MailViaOutlook(account, recipient, body, attachment, subject);
 }
 
 }  // namespace velto

@@ -104,16 +104,17 @@ public:
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
                           const MailedDocument& mailed) const;
 
-    // Unrecorded: for the dispatch, which logs its mails itself, and the
-    // mailings of bills and reports, which keep no record.
-    mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
     // One attachment to the addresses of `recipient`, as the desktop mail
-    // client of older installations took them.
+    // client of older installations took them; recorded as the other.
     mail::SendResult send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                          const QString& attachment, const QString& subject) const;
+                          const QString& attachment, const QString& subject, const MailedDocument& mailed) const;
+
+    // Unrecorded: for the dispatch, which logs its mails itself.
+    mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
 
 private:
     MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held);
+    mail::SendResult recorded(const MailedDocument& mailed, const std::function<mail::SendResult()>& mailIt) const;
     const Session& session_;
     MailBatch batch_;
     QString id_;  // the run's rows in the record

@@ -97,7 +97,9 @@ TEST_F(BillMailTest, TheWindowsMailsGoToTheReportsOwnClients) {
     };
     size_t seen = 0;
     for (const Case& c : cases) {
-        const BillMailResult r = mailBills(session, c.mail, peer.account(mail::Security::StartTls));
+        // The text and the PDF bills are one kind: C001 is mailed again on a Yes.
+        const BillMailResult r =
+            mailBills(session, c.mail, peer.account(mail::Security::StartTls), [](const ui::Message&) { return true; });
         const std::vector<QJsonObject> inbox = peer.received();
         ASSERT_EQ(inbox.size(), seen + 1) << c.name;
         EXPECT_EQ(subjects({inbox.back()}), c.received) << c.name;
@@ -135,22 +137,34 @@ TEST_F(BillMailTest, EveryMailSentKeepsTheWindowsText) {
               QStringLiteral("Future Expiry Bills Emailed to Clients Successfully"));
 }
 
-// While another workstation mails the bills of the exchange and days, a
-// second run of that kind is refused before its first mail (the text and
-// the PDF mails are one kind: each would mail every client); the expiry
-// bills go meanwhile.
-TEST_F(BillMailTest, OneRunOfAKindOfBillsMailsAtATime) {
-    Session other = test::anotherWorkstation(database, owner());
-    const MailRun running =
-        MailRun::start(other, {QStringLiteral("Daily MTM Bills"), QStringLiteral("NSE"), request().from, request().to});
-    for (const BillMail& m : {dailyTextMail(request()), dailyPdfMail(request())}) {
-        EXPECT_EQ(test::refusalOf([&] { mailBills(session, m, peer.account(mail::Security::StartTls)); }),
-                  QStringLiteral("Mail of Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 is "
-                                 "in progress on another workstation!"));
-    }
-    EXPECT_TRUE(peer.received().empty());
-    EXPECT_EQ(mailBills(session, expiryTextMail(request()), peer.account(mail::Security::StartTls)).mailed,
-              QStringList{"C001"});
+// Two workstations that mail the bills of the exchange and days together
+// mail each client once; a later run names the clients mailed and mails
+// them again only on a Yes. The text and the PDF mails are one kind (each
+// would mail every client); the expiry bills are another.
+TEST_F(BillMailTest, ALaterRunAsksBeforeMailingABillAgain) {
+    const auto account = peer.account(mail::Security::StartTls);
+    BillMailResult last;
+    const test::BatchRunTwice runs = test::runBatchTwice(
+        database, session, peer,
+        [&](Session& s, const MailAgain& again) { last = mailBills(s, dailyTextMail(request()), account, again); });
+    test::expectMailedOnceThenAsked(runs, {{"c001@client.test", 1}},
+                                    "Mail of Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 is in progress on "
+                                    "another workstation!",
+                                    "Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 was sent before to 1 client: "
+                                    "C001.\nSend it to them again?");
+    EXPECT_EQ(last.mailed, QStringList{"C001"});
+
+    std::vector<ui::Message> asked;
+    const BillMailResult pdf = mailBills(session, dailyPdfMail(request()), account, [&](const ui::Message& m) {
+        asked.push_back(m);
+        return false;
+    });
+    EXPECT_EQ(asked.size(), 1u) << "the PDF bills are the text bills' kind";
+    EXPECT_EQ(pdf.sentBefore, QStringList{"C001"});
+    EXPECT_TRUE(pdf.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")))
+        << pdf.message.text.toStdString();
+    EXPECT_EQ(mailBills(session, expiryTextMail(request()), account).mailed, QStringList{"C001"});
+    EXPECT_EQ(test::mailsPerAddress(peer), (std::map<QString, int>{{"c001@client.test", 3}}));
 }
 
 }  // namespace

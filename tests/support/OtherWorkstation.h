@@ -101,4 +101,22 @@ inline BatchRunTwice runBatchTwice(const TestDatabase& database, const Session& 
     return out;
 }
 
+// What a batch run twice must show: the two started together mailed each
+// client once (`once`), the one refused in `refusal`'s words; the later run
+// was asked `question` once, mailed nothing more on No and every client
+// again on Yes.
+inline void expectMailedOnceThenAsked(const BatchRunTwice& runs, const std::map<QString, int>& once,
+                                      const QString& refusal, const QString& question) {
+    EXPECT_EQ(runs.together, once);
+    for (const QString& refused : runs.refusals)
+        EXPECT_EQ(refused, refusal);
+    ASSERT_EQ(runs.asked.size(), 1u);
+    EXPECT_EQ(runs.asked[0].text, question);
+    EXPECT_EQ(runs.afterNo, once);
+    std::map<QString, int> twice = once;
+    for (auto& mails : twice)
+        mails.second *= 2;
+    EXPECT_EQ(runs.afterYes, twice);
+}
+
 }  // namespace velto::test

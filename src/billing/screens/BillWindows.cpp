@@ -37,7 +37,7 @@ QString exportBills(const report::Report& report, const QString& title, const QD
 mail::SmtpAccount companyAccount(Session& s) { return mail::companyMailAccount(s.db(), s.user); }
 
 BillMailResult sendBillMails(Session& s, const BillMail& mail, const MailAccountOf& account, QWidget* parent) {
-    BillMailResult result = mailBills(s, mail, account(s));
+    BillMailResult result = mailBills(s, mail, account(s), askedIn(parent));
     ui::messageBox(result.message.title, result.message.text, result.message.icon, result.message.buttons, parent);
     return result;
 }

@@ -1,6 +1,8 @@
 #include "ClientDocuments.h"
+
 #include "platform/files/FileModes.h"
 #include "platform/files/SaveFile.h"
+#include <QFileInfo>
 
 #include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
@@ -129,16 +131,28 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
 
 Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
                       const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
-                      const std::function<QString(const DocumentClient&)>& subjectOf) {
+                      const std::function<QString(const DocumentClient&)>& subjectOf, const MailAgain& again) {
     Mailing out;
+    QStringList mailable;
+    for (const DocumentClient& c : clients)
+        if (!addressOf(c).trimmed().isEmpty() && written.pathOf.count(c.code))
+            mailable << c.code;
+    const QSet<QString> before = run.mailedBefore(mailable, again);
     out.log << QStringLiteral("Code,Email ID,Name,Date & Time,Status");
     for (const DocumentClient& c : clients) {
         const QString address = addressOf(c);
         QString status;
+        if (before.contains(c.code)) {
+            ++out.sentBefore;
+            out.log << logLine(c, address, QDateTime::currentDateTime(),
+                               QStringLiteral("mail sent before: not sent again"));
+            continue;
+        }
         if (address.trimmed().isEmpty()) {
             status = QStringLiteral("mail not sent: no e-mail address");
         } else if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
-            const mail::SendResult sent = run.send(account, address, QString(), path->second, subjectOf(c));
+            const mail::SendResult sent = run.send(account, address, QString(), path->second, subjectOf(c),
+                                                   {c.code, QFileInfo(path->second).fileName()});
             status = mailStatus(sent);
         } else {
             status = QStringLiteral("mail not sent: ") + written.whyNot.at(c.code);

@@ -73,13 +73,15 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
 // `subjectOf` him and no body; the lines of the mail log, its header first,
 // say what became of each. A client without an address or a document is not
 // mailed. The run's lock covers every document it mails: their names carry
-// what the run is of.
+// what the run is of. Clients an earlier run of the batch mailed are mailed
+// again only if `again` answers Yes.
 struct Mailing {
     QStringList log;
     int failed = 0;
+    int sentBefore = 0;
 };
 Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
                       const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
-                      const std::function<QString(const DocumentClient&)>& subjectOf);
+                      const std::function<QString(const DocumentClient&)>& subjectOf, const MailAgain& again);
 
 }  // namespace velto::margin

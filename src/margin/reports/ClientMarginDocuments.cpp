@@ -108,7 +108,8 @@ DocumentRun exportClientMargins(const Session& s, const ClientMarginSelection& r
 }
 
 DocumentRun mailClientMargins(const Session& s, const ClientMarginSelection& r, const MarginDocumentOptions& o,
-                              const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed) {
+                              const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed,
+                              const MailAgain& again) {
     if (auto refusal = refuseMarginExportFolder(o.exportFolder))
         return {*refusal, {}, {}, {}};
     const MailRun run = MailRun::start(s, {QStringLiteral("Client Margin Report"), r.exchange, r.day, {}});
@@ -120,11 +121,13 @@ DocumentRun mailClientMargins(const Session& s, const ClientMarginSelection& r, 
         run, clients, w, account, [](const DocumentClient& c) { return c.email.section(QLatin1Char(';'), 0, 0); },
         [&](const DocumentClient& c) {
             return QStringLiteral("Client Margin Report of Currency Segment %1-%2").arg(day, c.code);
-        });
+        },
+        again);
     const QString log = QDir(o.exportFolder).filePath(logName(r));
     writeLog(log, mailed.log);
     w.run.message =
         closingMessage(QStringLiteral("File Successfully E-Mailed to Clients"), mailed.failed, log, w.refused);
+    w.run.message.text += sentBeforeLine(mailed.sentBefore);
     return w.run;
 }
 

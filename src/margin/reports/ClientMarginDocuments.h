@@ -40,10 +40,11 @@ DocumentRun exportClientMargins(const Session& s, const ClientMarginSelection& s
 
 // The same documents for the clients with an address, each mailed to his
 // first address, the log "mgn_<exchange>_<ddmmyyyy>.csv" in the export
-// folder telling what became of each mail.
+// folder telling what became of each mail. Clients an earlier run of the
+// exchange and day mailed are mailed again only if `again` answers Yes.
 DocumentRun mailClientMargins(const Session& s, const ClientMarginSelection& selection,
                               const MarginDocumentOptions& options, const mail::SmtpAccount& account,
-                              const std::vector<report::PrinterInfo>& installed);
+                              const std::vector<report::PrinterInfo>& installed, const MailAgain& again = {});
 
 // The report of the selection to the site's print command, always as
 // paginated text: the dot-matrix printers take nothing else.

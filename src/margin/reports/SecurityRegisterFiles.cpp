@@ -87,7 +87,8 @@ DocumentRun exportSecurityRegisters(const Session& s, const SecurityRegisterRequ
 }
 
 DocumentRun mailSecurityRegisters(const Session& s, const SecurityRegisterRequest& r, const RegisterFolders& folders,
-                                  const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed) {
+                                  const mail::SmtpAccount& account, const std::vector<report::PrinterInfo>& installed,
+                                  const MailAgain& again) {
     if (auto refusal = refuseRegisterExportFolder(folders.exportFolder))
         return {*refusal, {}, {}, {}};
     // Of the day the registers' files are named by: two periods ending on it
@@ -98,12 +99,13 @@ DocumentRun mailSecurityRegisters(const Session& s, const SecurityRegisterReques
     DocumentsWritten w = writeRegisters(s, r, folders, clients, installed);
     const Mailing mailed = mailDocuments(
         run, clients, w, account, [](const DocumentClient& c) { return c.email; },
-        [](const DocumentClient&) { return QStringLiteral("Security Register"); });
+        [](const DocumentClient&) { return QStringLiteral("Security Register"); }, again);
     const QString log = QDir(folders.exportFolder)
                             .filePath(QStringLiteral("SecReg_%1.csv").arg(r.to.toString(QStringLiteral("ddMMyyyy"))));
     writeLog(log, mailed.log);
     w.run.message =
         closingMessage(QStringLiteral("File Successfully E-Mailed to Clients"), mailed.failed, log, w.refused);
+    w.run.message.text += sentBeforeLine(mailed.sentBefore);
     return w.run;
 }
 

@@ -31,9 +31,10 @@ DocumentRun exportSecurityRegisters(const Session& s, const SecurityRegisterRequ
 // The clients with deposit movements in the range each get their register
 // and a mail of it ("Security Register"); "SecReg_<to ddmmyyyy>.csv" in the
 // export folder tells what became of each mail. A client without an
-// address gets his file and no mail.
+// address gets his file and no mail. Clients an earlier run of the day
+// mailed are mailed again only if `again` answers Yes.
 DocumentRun mailSecurityRegisters(const Session& s, const SecurityRegisterRequest& request,
                                   const RegisterFolders& folders, const mail::SmtpAccount& account,
-                                  const std::vector<report::PrinterInfo>& installed);
+                                  const std::vector<report::PrinterInfo>& installed, const MailAgain& again = {});
 
 }  // namespace velto::margin

@@ -150,7 +150,7 @@ void FrmSecurityReg::Command3_Click() {
 
 void FrmSecurityReg::Command6_Click() {
     runFiles([&](const SecurityRegisterRequest& r, const RegisterFolders& f) {
-        return mailSecurityRegisters(session_, r, f, account_(), report::printerList());
+        return mailSecurityRegisters(session_, r, f, account_(), report::printerList(), askedIn(this));
     });
 }
 

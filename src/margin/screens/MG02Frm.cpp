@@ -218,7 +218,7 @@ void MG02Frm::Command2_Click() {
 
 void MG02Frm::Command6_Click() {
     runDocuments([&](const ClientMarginSelection& r) {
-        return mailClientMargins(session_, r, documentOptions(), account_(), report::printerList());
+        return mailClientMargins(session_, r, documentOptions(), account_(), report::printerList(), askedIn(this));
     });
 }
 

@@ -31,6 +31,17 @@ ReportData RowSource::collect() const {
     return data;
 }
 
+std::vector<std::pair<QString, std::vector<QVariantList>>> RowSource::collectRuns(qsizetype field) const {
+    std::vector<std::pair<QString, std::vector<QVariantList>>> runs;
+    open([&](const QVariantList& row) {
+        const QString value = row[field].toString();
+        if (runs.empty() || runs.back().first != value)
+            runs.emplace_back(value, std::vector<QVariantList>{});
+        runs.back().second.push_back(row);
+    });
+    return runs;
+}
+
 RowSource RowSource::withUpperCaseFields() const {
     RowSource out = *this;
     for (QString& field : out.fields_)

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velto::report {
@@ -38,6 +39,10 @@ public:
     const std::vector<QVariantList>* heldRows() const { return held_.get(); }
     // Every row at once, for a caller that needs them together.
     ReportData collect() const;
+    // Every row at once, in runs of one text in the column `field`, in
+    // order: for a caller that uses the database between runs, which a
+    // query still being read does not allow.
+    std::vector<std::pair<QString, std::vector<QVariantList>>> collectRuns(qsizetype field) const;
     // The same rows under upper-case field names.
     RowSource withUpperCaseFields() const;
 

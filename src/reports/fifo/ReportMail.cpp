@@ -39,17 +39,27 @@ std::vector<std::pair<QString, QString>> reportClients(const Session& s, const D
 }
 
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
-                              const QString& folder, const mail::SmtpAccount& account) {
+                              const QString& folder, const mail::SmtpAccount& account, const MailAgain& again) {
     const MailRun run = MailRun::start(s, {QStringLiteral("Profit/Loss Report"), r.exchange, r.billFrom, r.billTo});
     ReportMails result;
-    for (const auto& [client, address] : reportClients(s, r, ReportClients::Mail)) {
+    const std::vector<std::pair<QString, QString>> clients = reportClients(s, r, ReportClients::Mail);
+    QStringList codes;
+    for (const auto& client : clients)
+        codes << client.first;
+    const QSet<QString> before = run.mailedBefore(codes, again);
+    for (const auto& [client, address] : clients) {
+        if (before.contains(client)) {
+            result.sentBefore << client;
+            continue;
+        }
         QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
         const QString file = why.isEmpty() ? reportFile(folder, intraday, client) : QString();
         if (why.isEmpty() && !QFileInfo::exists(file))
             why = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(file).fileName());
         if (why.isEmpty()) {
             const mail::SendResult sent =
-                run.send(account, address, QString(), file, QStringLiteral("Profit/Loss Report"));
+                run.send(account, address, QString(), file, QStringLiteral("Profit/Loss Report"),
+                         {client, QFileInfo(file).fileName()});
             if (!sent)
                 why = sent.error;
         }

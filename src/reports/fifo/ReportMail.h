@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeliveryGainReports.h"
+#include "common/MailRun.h"
 #include "platform/mail/Mail.h"
 
 namespace velto::reports::fifo {
@@ -16,8 +17,9 @@ std::vector<std::pair<QString, QString>> reportClients(const Session& s, const D
 
 // What became of each client's mail.
 struct ReportMails {
-    QStringList sent;       // client codes
-    QStringList notMailed;  // "code: why": no report file of the day, or the server refused it
+    QStringList sent;        // client codes
+    QStringList notMailed;   // "code: why": no report file of the day, or the server refused it
+    QStringList sentBefore;  // mailed by an earlier run of the exchange and range, not again
 };
 
 // Mails each client of the work with an address and trades in the request's
@@ -25,8 +27,9 @@ struct ReportMails {
 // as the report lists them) his report file of the day from `folder`,
 // subject "Profit/Loss Report". A client whose file is not there is not
 // mailed, and is listed: older versions mailed him without it and said all
-// had gone.
+// had gone. Clients an earlier run of the exchange and range mailed are
+// mailed again only if `again` answers Yes.
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
-                              const QString& folder, const mail::SmtpAccount& account);
+                              const QString& folder, const mail::SmtpAccount& account, const MailAgain& again = {});
 
 }  // namespace velto::reports::fifo

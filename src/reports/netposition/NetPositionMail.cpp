@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <map>
 
@@ -98,7 +99,8 @@ std::vector<Recipient> mailRecipients(const Session& session, const NetPositionS
 }
 
 MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
-                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed) {
+                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed,
+                            const MailAgain& again) {
     const MailRun run = MailRun::start(session, {QStringLiteral("Net Position"), selection.exchange, selection.dateFrom,
                                                  selection.asOnDate() ? QDate() : selection.dateTo});
     MailResult result;
@@ -113,9 +115,17 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     if (const QString day = exportFolder(selection, ExportKind::Pdf, applicationFolder, {});
         kind == MailKind::Pdf && !files::makePrivateFolder(day))
         throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(day).toStdString());
+    QStringList codes;
+    for (const Recipient& r : recipients)
+        codes << r.code;
+    const QSet<QString> before = run.mailedBefore(codes, again);
     std::vector<CodeFile> files;
     std::map<QString, QString> pathOf;
     for (const Recipient& r : recipients) {
+        if (before.contains(r.code)) {
+            result.sentBefore << r.code;
+            continue;
+        }
         if (!files::canBeFileName(r.code)) {
             result.failed << QStringLiteral("%1: the client code cannot name a file").arg(r.code);
             continue;
@@ -129,8 +139,10 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     }
     NetPositionSelection each = selection;
     each.setClient(QString());
-    const CodeFilesResult written = writeCodeFiles(session, each, CodeList::Kind::Client, files,
-                                                   kind == MailKind::Pdf ? FileKind::Pdf : FileKind::Text, installed);
+    const CodeFilesResult written =
+        files.empty() ? CodeFilesResult{}
+                      : writeCodeFiles(session, each, CodeList::Kind::Client, files,
+                                       kind == MailKind::Pdf ? FileKind::Pdf : FileKind::Text, installed);
     result.failed << written.failed;
     const mail::SmtpAccount account = mail::companyMailAccount(session.db(), session.user);
     for (const Recipient& r : recipients) {
@@ -139,7 +151,8 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
         const QString path = pathOf.at(r.code);
         const QString body =
             kind == MailKind::Text && selection.outlookExpress ? QStringLiteral("Net Position") : QString();
-        const mail::SendResult sent = run.send(account, r.email, body, path, subject(selection, kind, r.code));
+        const mail::SendResult sent = run.send(account, r.email, body, path, subject(selection, kind, r.code),
+                                               {r.code, QFileInfo(path).fileName()});
         if (sent)
             ++result.sent;
         else
@@ -154,8 +167,9 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     else
         result.text = QStringLiteral("Net Position sent to %1 of %2 clients. Not sent:\n%3")
                           .arg(result.sent)
-                          .arg(recipients.size())
+                          .arg(recipients.size() - result.sentBefore.size())
                           .arg(result.failed.join(QLatin1Char('\n')));
+    result.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NetPositionSelection.h"
+#include "common/MailRun.h"
 #include "platform/reports/Report.h"
 
 #include <QStringList>
@@ -29,7 +30,8 @@ std::vector<Recipient> mailRecipients(const Session& session, const NetPositionS
 
 struct MailResult {
     int sent = 0;
-    QStringList failed;  // "<code>: why"
+    QStringList failed;      // "<code>: why"
+    QStringList sentBefore;  // mailed by an earlier run of the exchange and day, not again
     // The message to show: "No Client Found!" (title "Validate"), or what
     // was sent and what was not (title "Message").
     QString title, text;
@@ -39,8 +41,10 @@ struct MailResult {
 // (one run of an exchange and day at a time, MailRun), then mails each his
 // own through the company's mail account and deletes it after his turn; the
 // PDFs' day folder is made and stays. The subjects and bodies are the desktop mail
-// clients' ("MS Outlook", "Outlook Express").
+// clients' ("MS Outlook", "Outlook Express"). Clients an earlier run of the
+// exchange and day mailed are mailed again only if `again` answers Yes.
 MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
-                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed = {});
+                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed = {},
+                            const MailAgain& again = {});
 
 }  // namespace velto::reports::netposition

@@ -4,6 +4,7 @@
 #include "platform/mail/Mail.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <map>
 
@@ -19,9 +20,13 @@ QString withCode(const QString& text, const QString& code) {
 
 ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
-                                const report::RowSource& all, const ClientMail& mail) {
+                                const report::RowSource& all, const ClientMail& mail, const MailAgain& again) {
     ClientMailResult result;
-    result.recipients = int(recipients.size());
+    QStringList codes;
+    for (const auto& recipient : recipients)
+        codes << recipient.first;
+    const QSet<QString> before = run.mailedBefore(codes, again);
+    result.recipients = int(recipients.size() - before.size());
     const auto sendOne = [&](const QString& code, const QString& email, std::vector<QVariantList> held) {
         if (!files::canBeFileName(code)) {
             result.notReached << QStringLiteral("%1: the client code cannot name a file").arg(code);
@@ -37,34 +42,28 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
                 << QStringLiteral("%1: his file could not be written (%2)").arg(code, QString::fromUtf8(e.what()));
             return;
         }
-        const mail::SendResult sent = run.send(account, email, QString(), path, withCode(mail.subject, code));
+        const mail::SendResult sent =
+            run.send(account, email, QString(), path, withCode(mail.subject, code), {code, QFileInfo(path).fileName()});
         QFile::remove(path);
         if (sent)
             result.sent << code;
         else
             result.notReached << QStringLiteral("%1: %2").arg(code, sent.error);
     };
-    // Each client's rows become his report as soon as the next client's begin.
-    std::map<QString, QString> emailOf(recipients.begin(), recipients.end());
-    QString current;
-    std::vector<QVariantList> held;
-    const auto flush = [&] {
-        if (!current.isEmpty() && emailOf.count(current))
-            sendOne(current, emailOf.at(current), std::move(held));
-        emailOf.erase(current);
-        held.clear();
-    };
-    all.open([&](const QVariantList& row) {
-        const QString code = row[0].toString();
-        if (code != current) {
-            flush();
-            current = code;
+    std::map<QString, QString> emailOf;
+    for (const auto& [code, email] : recipients)
+        if (before.contains(code))
+            result.sentBefore << code;
+        else
+            emailOf.emplace(code, email);
+    // Every row read before the first mail: the mails' record is written
+    // between them.
+    for (auto& [code, rows] : all.collectRuns(0))
+        if (const auto email = emailOf.find(code); email != emailOf.end()) {
+            sendOne(code, email->second, std::move(rows));
+            emailOf.erase(email);
         }
-        if (emailOf.count(code))
-            held.push_back(row);
-    });
-    flush();
-    for (const auto& [code, email] : std::map<QString, QString>(emailOf))
+    for (const auto& [code, email] : emailOf)
         sendOne(code, email, {});
 
     result.title = QStringLiteral("Message");
@@ -72,8 +71,9 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
     if (!result.notReached.isEmpty())
         result.text += QStringLiteral("\nNot sent to %1 of %2 clients:\n%3")
                            .arg(result.notReached.size())
-                           .arg(recipients.size())
+                           .arg(result.recipients)
                            .arg(result.notReached.join(QLatin1Char('\n')));
+    result.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }
 

@@ -16,9 +16,10 @@ namespace velto::reports::positions {
 // What a mail run to clients came to: who was sent his report, who was not
 // and why, and the closing message.
 struct ClientMailResult {
-    int recipients = 0;
+    int recipients = 0;  // those mailed this time
     QStringList sent;
     QStringList notReached;  // "<code>: why"
+    QStringList sentBefore;  // mailed by an earlier run of the batch, not again
     QString title, text;
 };
 
@@ -37,10 +38,11 @@ struct ClientMail {
 // first): a recipient whose rows the read does not hold gets an empty
 // report, by `run`. Files live in the run's own folder, named only where the
 // code can name a file, and go once sent; a file that cannot be written is named and
-// nothing is sent to him. The result's message is `done`, then the clients
-// not reached with why.
+// nothing is sent to him. Recipients an earlier run of the batch mailed are
+// mailed again only if `again` answers Yes. The result's message is `done`,
+// then the clients not reached with why, then those sent before.
 ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
-                                const report::RowSource& all, const ClientMail& mail);
+                                const report::RowSource& all, const ClientMail& mail, const MailAgain& again);
 
 }  // namespace velto::reports::positions

@@ -92,7 +92,8 @@ std::shared_ptr<report::Report> commodityNetPositionReport(const Session& s, con
     return layOut(r, companyLines(s, r), installed, rows ? std::move(*rows) : commodityNetPositionRows(s, r));
 }
 
-ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetPositionRequest& r) {
+ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetPositionRequest& r,
+                                           const MailAgain& again) {
     const MailRun run = MailRun::start(s, {QStringLiteral("Net Position Report"), r.exchange, r.dateFrom,
                                            r.dates == CommodityDates::AsOn ? QDate() : r.dateTo});
     ClientMailResult result;
@@ -145,7 +146,7 @@ ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetP
         one.clientFrom = one.clientTo = code;
         return layOut(one, lines, {}, std::move(his));
     };
-    return mailEachClient(run, account, recipients, commodityNetPositionRows(s, everyone), how);
+    return mailEachClient(run, account, recipients, commodityNetPositionRows(s, everyone), how, again);
 }
 
 }  // namespace velto::reports::positions

@@ -122,7 +122,7 @@ bool hasDoubleClosingRates(const Session& session, const QDate& day) {
                                {dateValue(day)});
 }
 
-ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
+ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r, const MailAgain& again) {
     const MailRun run = MailRun::start(s, {QStringLiteral("Portfolio Report"), r.exchange, r.onDate, {}});
     ClientMailResult result;
     // The recipients: clients with an address holding an open contract on
@@ -172,7 +172,7 @@ ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
         one.clientFrom = one.clientTo = code;
         return portfolioReport(s, one, std::move(his));
     };
-    return mailEachClient(run, account, recipients, portfolioRows(s, r), how);
+    return mailEachClient(run, account, recipients, portfolioRows(s, r), how, again);
 }
 
 }  // namespace velto::reports::positions

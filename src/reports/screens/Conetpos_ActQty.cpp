@@ -447,8 +447,10 @@ void Conetpos_ActQty::mail(MailKind kind) {
     if (!s || !mastersChecked(*s))
         return;
     MailResult result;
-    if (!ui::guard(
-            [&] { result = mailNetPositions(session_, *s, kind, session_.applicationFolder, report::printerList()); }))
+    if (!ui::guard([&] {
+            result =
+                mailNetPositions(session_, *s, kind, session_.applicationFolder, report::printerList(), askedIn(this));
+        }))
         return;
     ui::messageBox(result.title, result.text, result.failed.isEmpty() ? ui::Icon::Information : ui::Icon::Warning,
                    ui::Buttons::Ok, this);

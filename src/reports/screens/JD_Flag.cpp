@@ -330,18 +330,20 @@ void JD_Flag::Mailfile() {
     {
         ui::BusyPointer busy;
         mails = fifo::mailClientReports(session_, r, intradayFiles(), todaysFolder(),
-                                        mail::companyMailAccount(session_.db(), session_.user));
+                                        mail::companyMailAccount(session_.db(), session_.user), askedIn(this));
     }
+    const QString before = sentBeforeLine(int(mails.sentBefore.size()));
     // Said only of what went: older versions said so whatever had failed.
     if (mails.notMailed.isEmpty())
-        ui::messageBox(QStringLiteral("Message"), QStringLiteral("Report Emailed to Client Successfully"),
+        ui::messageBox(QStringLiteral("Message"), QStringLiteral("Report Emailed to Client Successfully") + before,
                        ui::Icon::Information, ui::Buttons::Ok, this);
     else
         ui::messageBox(QStringLiteral("Message"),
                        QStringLiteral("Mailed: %1. Not mailed: %2\n%3")
-                           .arg(mails.sent.size())
-                           .arg(mails.notMailed.size())
-                           .arg(mails.notMailed.join(u'\n')),
+                               .arg(mails.sent.size())
+                               .arg(mails.notMailed.size())
+                               .arg(mails.notMailed.join(u'\n')) +
+                           before,
                        ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 

@@ -320,7 +320,7 @@ void conetpos::Command7_Click() {
     ClientMailResult result;
     {
         ui::BusyPointer busy;
-        result = mailCommodityNetPositions(session_, request());
+        result = mailCommodityNetPositions(session_, request(), askedIn(this));
     }
     ui::messageBox(result.title, result.text,
                    result.notReached.isEmpty() && result.title == QLatin1String("Message") ? ui::Icon::Information

@@ -203,7 +203,7 @@ void frmportfolio::Command6_Click() {
     ClientMailResult result;
     {
         ui::BusyPointer busy;
-        result = mailPortfolios(session_, request());
+        result = mailPortfolios(session_, request(), askedIn(this));
     }
     Text4->clear();
     Text6->clear();

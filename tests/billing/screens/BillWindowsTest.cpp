@@ -85,7 +85,11 @@ TEST_F(BillWindowsTest, DailyBillsViewedPrintedAndExported) {
     w.mailAccount = [&peer](Session&) { return peer.account(mail::Security::StartTls); };
     w.Command5->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("MTM Bills Emailed to Clients Successfully"));
+    // The PDF bills are the text bills' kind: the window asks before C001
+    // is mailed his bills again.
+    dialogs.answers.push_back(ui::Answer::Yes);
     w.Command7->click();
+    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].title, QStringLiteral("Send Mail"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("MTM Bills Emailed to Clients Successfully"));
     ASSERT_EQ(peer.received().size(), 2u);
     EXPECT_EQ(peer.received()[1][QStringLiteral("subject")].toString(),

@@ -6,7 +6,6 @@
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "margin/MarginStatementData.h"
 #include "margin/reports/ClientMarginDocuments.h"
@@ -384,23 +383,30 @@ TEST_F(ClientMarginReportTest, TheMailRunLogsWhatBecameOfEachMail) {
               QStringLiteral("MGN_C1_18122026_NSE.pdf"));
 }
 
-// While another workstation mails the day's margin reports of the exchange,
-// a second run is refused before its first mail and writes no log.
-TEST_F(ClientMarginReportTest, OneRunOfADaysMarginReportsMailsAtATime) {
-    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
+// Two workstations that mail the day's margin reports together mail each
+// client once; a later run names the clients mailed and mails them again
+// only on a Yes, while the refused mail is tried again unasked.
+TEST_F(ClientMarginReportTest, ALaterRunAsksBeforeMailingAMarginReportAgain) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
     QTemporaryDir exports;
     MarginDocumentOptions o;
     o.exportFolder = exports.path();
     o.today = QDate(2026, 12, 20);
-    Session other = test::anotherWorkstation(database, owner());
-    const MailRun running =
-        MailRun::start(other, {QStringLiteral("Client Margin Report"), QStringLiteral("NSE"), kT, {}});
-    EXPECT_EQ(
-        test::refusalOf(
-            [&] { mailClientMargins(session, selection(), o, peer.account(mail::Security::StartTls), {}); }),
-        QStringLiteral("Mail of Client Margin Report of NSE for 18-12-2026 is in progress on another workstation!"));
-    EXPECT_TRUE(peer.received().empty());
-    EXPECT_TRUE(QDir(exports.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const auto account = peer.account(mail::Security::StartTls);
+    const test::BatchRunTwice runs = test::runBatchTwice(
+        database, session, peer,
+        [&](Session& s, const MailAgain& again) { mailClientMargins(s, selection(), o, account, {}, again); });
+    test::expectMailedOnceThenAsked(
+        runs, {{"c1@client.test", 1}, {"c3@client.test", 1}},
+        "Mail of Client Margin Report of NSE for 18-12-2026 is in progress on another workstation!",
+        "Client Margin Report of NSE for 18-12-2026 was sent before to 2 clients: C1, C3.\nSend it to them again?");
+
+    const DocumentRun asked = mailClientMargins(session, selection(), o, account, {});
+    EXPECT_TRUE(asked.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 2")))
+        << asked.message.text.toStdString();
+    const QStringList lines = withoutTimes(linesOf(exports.filePath(QStringLiteral("mgn_NSE_18122026.csv"))));
+    EXPECT_EQ(lines.value(2), QStringLiteral("C1,c1@client.test,Client One,mail sent before: not sent again"));
+    EXPECT_EQ(test::mailsPerAddress(peer), runs.afterYes);
 }
 
 // The log is read as a spreadsheet program reads it: a name holding a comma

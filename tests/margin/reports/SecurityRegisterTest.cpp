@@ -198,20 +198,32 @@ TEST_F(SecurityRegisterTest, TheMailRunLogsWhatBecameOfEachMail) {
     EXPECT_EQ(textOf(log).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 2);
 }
 
-// Two periods that end on one day write the same files: while another
-// workstation mails the registers of the day, a second run of them is
-// refused before its first mail.
-TEST_F(SecurityRegisterTest, OneRunOfADaysRegistersMailsAtATime) {
-    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true};
+// Two workstations that mail the registers of the day together mail each
+// client once; a later run names the clients mailed and mails them again
+// only on a Yes, while the refused mail is tried again unasked. Two periods
+// that end on one day write the same files: they are one batch.
+TEST_F(SecurityRegisterTest, ALaterRunAsksBeforeMailingARegisterAgain) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
     QTemporaryDir exports;
-    Session other = test::anotherWorkstation(database, owner());
-    const MailRun running = MailRun::start(other, {QStringLiteral("Security Register"), {}, kTo, {}});
-    EXPECT_EQ(test::refusalOf([&] {
-                  mailSecurityRegisters(session, {kFrom.addDays(1), kTo, {}}, {exports.path(), false},
-                                        peer.account(mail::Security::StartTls), {});
-              }),
-              QStringLiteral("Mail of Security Register for 31-12-2026 is in progress on another workstation!"));
-    EXPECT_TRUE(peer.received().empty());
+    const auto account = peer.account(mail::Security::StartTls);
+    const test::BatchRunTwice runs =
+        test::runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+            mailSecurityRegisters(s, range(), {exports.path(), false}, account, {}, again);
+        });
+    test::expectMailedOnceThenAsked(
+        runs, {{"a1@client.test", 1}},
+        "Mail of Security Register for 31-12-2026 is in progress on another workstation!",
+        "Security Register for 31-12-2026 was sent before to 1 client: A1.\nSend it to them again?");
+
+    const DocumentRun later =
+        mailSecurityRegisters(session, {kFrom.addDays(1), kTo, {}}, {exports.path(), false}, account, {});
+    EXPECT_TRUE(later.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")))
+        << later.message.text.toStdString();
+    const QStringList lines = textOf(exports.filePath(QStringLiteral("SecReg_31122026.csv"))).split("\r\n");
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("A1,a1@client.test,Alpha One,")));
+    EXPECT_TRUE(lines.value(1).endsWith(QStringLiteral(",mail sent before: not sent again")))
+        << lines.value(1).toStdString();
+    EXPECT_EQ(test::mailsPerAddress(peer), runs.afterYes);
 }
 
 // The screen opens on the financial year; a client code leaves its name or

@@ -1,7 +1,6 @@
 #include "DeliveryGainFixture.h"
 #include "OtherWorkstation.h"
 #include "SmtpPeer.h"
-#include "common/MailRun.h"
 #include "reports/fifo/ReportFiles.h"
 #include "reports/fifo/ReportMail.h"
 
@@ -40,20 +39,37 @@ TEST_F(ReportMailTest, EachClientIsMailedHisFileOfTheDayAndTheRestAreListed) {
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox.front()[QStringLiteral("subject")].toString(), "Profit/Loss Report");
     EXPECT_EQ(inbox.front()[QStringLiteral("attachments")].toArray().size(), 1);
+}
 
-    // While another workstation mails the period's reports, a second run is
-    // refused before its first mail.
-    Session other = anotherWorkstation(database, owner());
-    const MailRun running =
-        MailRun::start(other, {QStringLiteral("Profit/Loss Report"), r.exchange, r.billFrom, r.billTo});
-    EXPECT_EQ(refusalOf([&] {
-                  reports::fifo::mailClientReports(session, r, true, folder.path(),
-                                                   peer.account(mail::Security::StartTls));
-              }),
-              QStringLiteral("Mail of Profit/Loss Report of NSE for ") + kDay1.toString(QStringLiteral("dd-MM-yyyy")) +
-                  QStringLiteral(" to ") + kDay3.toString(QStringLiteral("dd-MM-yyyy")) +
-                  QStringLiteral(" is in progress on another workstation!"));
-    EXPECT_EQ(peer.received().size(), 1u);
+// Two workstations that mail the period's reports together mail each client
+// once; a later run names the clients mailed and mails them again only on a
+// Yes. Each workstation works the report out on its own connection first.
+TEST_F(ReportMailTest, ALaterRunAsksBeforeMailingAReportAgain) {
+    SmtpPeer peer(SmtpPeer::Mode::StartTls, true);
+    for (const char* code : {"C1", "C2"}) {
+        db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                     {QStringLiteral("%1@client.test").arg(QLatin1String(code)), code});
+        trade(code, kDay1, 1, 100);
+    }
+    QTemporaryDir folder;
+    for (const char* code : {"C1", "C2"})
+        ASSERT_EQ(reports::fifo::writeReport(reports::fifo::reportFile(folder.path(), true, code), ReportGrid{}), "");
+    DeliveryGainReportRequest r = shown();
+    r.client.clear();
+    reports::fifo::ReportMails last;
+    const BatchRunTwice runs = runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+        ASSERT_EQ(DeliveryGainRun(s, range()).proceed().outcome, Outcome::Done);
+        last =
+            reports::fifo::mailClientReports(s, r, true, folder.path(), peer.account(mail::Security::StartTls), again);
+    });
+    const QString period = kDay1.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" to ") +
+                           kDay3.toString(QStringLiteral("dd-MM-yyyy"));
+    expectMailedOnceThenAsked(
+        runs, {{"C1@client.test", 1}, {"C2@client.test", 1}},
+        QStringLiteral("Mail of Profit/Loss Report of NSE for %1 is in progress on another workstation!").arg(period),
+        QStringLiteral("Profit/Loss Report of NSE for %1 was sent before to 2 clients: C1, C2.\nSend it to them again?")
+            .arg(period));
+    EXPECT_EQ(last.sent, QStringList({"C1", "C2"}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "NetPositionFixture.h"
 #include "OtherWorkstation.h"
 #include "SmtpPeer.h"
-#include "common/MailRun.h"
 #include "reports/netposition/NetPositionMail.h"
 
 #include <QDir>
@@ -58,7 +57,9 @@ TEST_F(NetPositionMailTest, EachClientGetsHisOwnStatementAndARefusedOneIsListed)
     for (const Case& c : cases) {
         auto s = selection();
         s.outlookExpress = c.outlookExpress;
-        const MailResult r = mailNetPositions(session, s, c.kind, app.path());
+        // One batch for every kind: C1 is mailed again on a Yes.
+        const MailResult r =
+            mailNetPositions(session, s, c.kind, app.path(), {}, [](const ui::Message&) { return true; });
         EXPECT_EQ(r.sent, 1);
         ASSERT_EQ(r.failed.size(), 1);
         EXPECT_TRUE(r.failed[0].startsWith("C2: ")) << r.failed[0].toStdString();
@@ -79,19 +80,24 @@ TEST_F(NetPositionMailTest, EachClientGetsHisOwnStatementAndARefusedOneIsListed)
     EXPECT_TRUE(QDir(app.filePath("15032024")).entryList(QDir::Files).isEmpty());
 }
 
-// While another workstation mails the day's net positions of the exchange, a
-// second run of either kind is refused before its first file and mail.
-TEST_F(NetPositionMailTest, OneRunOfADaysNetPositionsMailsAtATime) {
+// Two workstations that mail the day's net positions together mail each
+// client once; a later run names the clients mailed and mails them again
+// only on a Yes. The text and the PDF mails are one batch.
+TEST_F(NetPositionMailTest, ALaterRunAsksBeforeMailingANetPositionAgain) {
     bill("C1", "FUT");
-    Session other = anotherWorkstation(database, owner());
-    const MailRun running = MailRun::start(other, {QStringLiteral("Net Position"), QStringLiteral("NSE"), kDay, {}});
-    for (MailKind kind : {MailKind::Text, MailKind::Pdf}) {
-        EXPECT_EQ(refusalOf([&] { mailNetPositions(session, selection(), kind, app.path()); }),
-                  "Mail of Net Position of NSE for " + kDay.toString(QStringLiteral("dd-MM-yyyy")) +
-                      " is in progress on another workstation!");
-    }
-    EXPECT_TRUE(peer.received().empty());
-    EXPECT_TRUE(QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const BatchRunTwice runs = runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
+        mailNetPositions(s, selection(), MailKind::Text, app.path(), {}, again);
+    });
+    const QString day = kDay.toString(QStringLiteral("dd-MM-yyyy"));
+    expectMailedOnceThenAsked(
+        runs, {{"c1@client.test", 1}},
+        "Mail of Net Position of NSE for " + day + " is in progress on another workstation!",
+        "Net Position of NSE for " + day + " was sent before to 1 client: C1.\nSend it to them again?");
+
+    const MailResult pdf = mailNetPositions(session, selection(), MailKind::Pdf, app.path());
+    EXPECT_EQ(pdf.sentBefore, QStringList{"C1"}) << "no answer is No";
+    EXPECT_EQ(pdf.text, "Net Position Emailed to Clients Successfully\nNo. Of Files Sent Before: 1");
+    EXPECT_EQ(mailsPerAddress(peer), (std::map<QString, int>{{"c1@client.test", 2}}));
 }
 
 TEST_F(NetPositionMailTest, NobodyToMailSaysSo) {

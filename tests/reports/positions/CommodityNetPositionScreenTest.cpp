@@ -4,7 +4,6 @@
 #include "OtherWorkstation.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
-#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
@@ -212,18 +211,26 @@ TEST_F(CommodityNetPositionMail, EachClientGetsHisReportAndTheRefusedOneIsNamed)
     EXPECT_TRUE(QDir::temp().entryList({"NetPos_*"}, QDir::Files).isEmpty());
 }
 
-// While another workstation mails the day's reports of the exchange, the
-// window's mail is refused before its first mail.
-TEST_F(CommodityNetPositionMail, ASecondRunOfTheDaysReportsIsRefused) {
-    Session other = anotherWorkstation(database, owner());
+// Two workstations that mail the day's reports together mail each client
+// once; a later run names the clients mailed and mails them again only on a
+// Yes, while the refused one is tried again unasked. The window asks too.
+TEST_F(CommodityNetPositionMail, ALaterRunAsksBeforeMailingAReportAgain) {
+    CommodityNetPositionRequest r;
+    r.exchange = QStringLiteral("MCX");
+    r.dateFrom = r.closingDate = kDay;
+    const BatchRunTwice runs = runBatchTwice(
+        database, session, peer, [&](Session& s, const MailAgain& again) { mailCommodityNetPositions(s, r, again); });
     const MailBatch day{QStringLiteral("Net Position Report"), QStringLiteral("MCX"), kDay, {}};
-    const MailRun running = MailRun::start(other, day);
+    const QString question = mailBatchText(day) + " was sent before to 1 client: C1.\nSend it to them again?";
+    expectMailedOnceThenAsked(runs, {{"c1@client.test", 1}}, mailBatchRefusal(day), question);
+
     conetpos w(session);
     onTheDay(w);
+    dialogs.answers.push_back(ui::Answer::No);
     w.Command7->click();
-    EXPECT_EQ(dialogs.last().title, "Validate");
-    EXPECT_EQ(dialogs.last().text, mailBatchRefusal(day));
-    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text, question);
+    EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
+    EXPECT_EQ(mailsPerAddress(peer), runs.afterYes);
 }
 
 TEST_F(CommodityNetPositionMail, NoMailAccountOrNoClientSendsNothing) {

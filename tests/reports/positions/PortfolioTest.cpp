@@ -4,7 +4,6 @@
 #include "PositionFixture.h"
 #include "PrintPipe.h"
 #include "SmtpPeer.h"
-#include "common/MailRun.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
@@ -171,21 +170,29 @@ TEST_F(PortfolioMailTest, EachClientGetsHisListAndTheRefusedOneIsNamed) {
     EXPECT_TRUE(QDir(site.path()).entryList({"Portfolio_*"}, QDir::Files).isEmpty());
 }
 
-// While another workstation mails the day's lists, the window's mail is
-// refused in the dispatch's words before its first mail.
-TEST_F(PortfolioMailTest, ASecondRunOfTheDaysListsIsRefusedBeforeItsFirstMail) {
-    Session other = anotherWorkstation(database, owner());
-    const MailRun running =
-        MailRun::start(other, {QStringLiteral("Portfolio Report"), QStringLiteral("NSE"), kDay, {}});
+// Two workstations that mail the day's lists together mail each client
+// once; a later run names the clients mailed and mails them again only on a
+// Yes, while the refused one is tried again unasked. The window asks too.
+TEST_F(PortfolioMailTest, ALaterRunAsksBeforeMailingAListAgain) {
+    const BatchRunTwice runs = runBatchTwice(
+        database, session, peer, [&](Session& s, const MailAgain& again) { mailPortfolios(s, request(), again); });
+    const QString day = kDay.toString(QStringLiteral("dd-MM-yyyy"));
+    const QString question =
+        "Portfolio Report of NSE for " + day + " was sent before to 1 client: C1.\nSend it to them again?";
+    expectMailedOnceThenAsked(runs, {{"c1@client.test", 1}},
+                              "Mail of Portfolio Report of NSE for " + day + " is in progress on another workstation!",
+                              question);
+
     frmportfolio w(session);
-    w.Text1->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
-    w.Text3->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
+    w.Text1->setText(day);
+    w.Text3->setText(day);
+    dialogs.answers.push_back(ui::Answer::No);
     w.Command6->click();
-    EXPECT_EQ(dialogs.last().title, "Validate");
-    EXPECT_EQ(dialogs.last().text, "Mail of Portfolio Report of NSE for " +
-                                       kDay.toString(QStringLiteral("dd-MM-yyyy")) +
-                                       " is in progress on another workstation!");
-    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text, question);
+    EXPECT_TRUE(dialogs.last().text.startsWith("Report Emailed Successfully\nNot sent to 1 of 1 clients:\nC2: "))
+        << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
+    EXPECT_EQ(mailsPerAddress(peer), runs.afterYes);
 }
 
 TEST_F(PortfolioTest, NoMailAccountNoClientSaySo) {
