@@ -181,7 +181,7 @@ TEST_F(ChequePrintTest, TheTransferFileOfTheTickedPayments) {
     const QByteArray rtgs = test::read(kept);
     EXPECT_EQ(rtgs.count("\r\n"), 2);
     EXPECT_TRUE(rtgs.startsWith("R,,")) << rtgs.toStdString();
-    EXPECT_TRUE(rtgs.contains(",Client  Two,")) << "the comma of a name is a blank";
+    EXPECT_TRUE(rtgs.contains(",\"Client, Two\",")) << "the comma of a name is kept, the field quoted";
     EXPECT_EQ(dialogs.last().text,
               QStringLiteral("NEFT/RTGS Exported Successfully\n") + QDir::toNativeSeparators(kept));
     EXPECT_EQ(window.Text8->text(), QDir::toNativeSeparators(kept)) << "the box names the file written";

@@ -222,8 +222,8 @@ FailedChecks failedChecks(const Session& s, const QString& exchange, const Regis
     db::Query q = s.db().query(
         QStringLiteral("SELECT P.PAR_CODE, %1 FROM %2 P JOIN %3 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
                        "WHERE %4 AND %5 AND CASE WHEN %6 THEN 1 ELSE 0 END = 0 ORDER BY P.PAR_CODE")
-            .arg(passes.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
-                 selection.chosen, servesNoOther(s), all.join(QStringLiteral(" AND "))),
+            .arg(passes.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), settingsSourceSql(s), selection.chosen,
+                 servesNoOther(s), all.join(QStringLiteral(" AND "))),
         db::Params{exchange}.append(selection.params));
     while (q.next()) {
         if (++failed.count > kNamed)
