@@ -47,8 +47,18 @@ void Walk::endOption(At at) {
         return endSeries();
     if (!contract_.hasRiskArray)
         return;
+    if (contract_.refused)
+        return;
+    // Without its strike or its kind no position finds the option, and
+    // without its delta it drops out of the spreads it takes part in.
     if (!contract_.hasPrice)
         return refuse(QString(), QStringLiteral("an option without its price (p)"));
+    if (!contract_.strike)
+        return refuse(QString(), QStringLiteral("an option without its strike (k)"));
+    if (contract_.callPut.isEmpty())
+        return refuse(QString(), QStringLiteral("an option without its call or put (o)"));
+    if (!contract_.delta)
+        return refuse(QString(), QStringLiteral("an option without its delta (d)"));
     toSeries(optionRow());
 }
 
@@ -59,8 +69,8 @@ RiskParameterRow Walk::optionRow() const {
     RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), QString());
     row.price = contract_.price;
     row.riskArray = contract_.riskArray;
-    row.delta = contract_.delta.value_or(0);
-    row.strike = contract_.strike.value_or(0);
+    row.delta = contract_.delta;
+    row.strike = contract_.strike;
     row.callPut = contract_.callPut;
     return row;
 }

@@ -10,6 +10,7 @@ At Walk::fileChild(std::string_view name) {
         if (name != "pointInTime")
             return At::Skipped;
         dated_ = false;
+        pointInTime_ = true;
         return At::PointInTime;
     case At::PointInTime:
         if (name == "date")
@@ -57,6 +58,9 @@ void Walk::readFileValue(std::string_view name, std::string_view text) {
 }
 
 void Walk::endOfFileElement(At at) {
+    // Without one the import would empty the exchange's rows and call it done.
+    if (at == At::Root && !pointInTime_)
+        refuse(QString(), QStringLiteral("a file without pointInTime, so it holds no risk parameters"));
     if (at == At::Exchange) {
         for (RiskParameterRow& row : std::exchange(exchangeHeld_, {})) {
             row.exchange = ownExchange_.value_or(exchangeCode_);

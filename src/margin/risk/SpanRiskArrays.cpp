@@ -15,10 +15,23 @@ void Walk::readRiskArrayValue(std::string_view name, std::string_view text) {
             contract_.delta = number(name, text, kDelta);
         return;
     }
-    if (!contract_.hasRiskArray && contract_.arrayValues < 16)
-        contract_.riskArray[contract_.arrayValues++] = number(name, text, kValue);
+    if (contract_.hasRiskArray)
+        return;
+    if (contract_.arrayValues < int(contract_.riskArray.size()))
+        contract_.riskArray[contract_.arrayValues] = number(name, text, kValue);
+    ++contract_.arrayValues;
 }
 
-void Walk::endRiskArray(At) { contract_.hasRiskArray = true; }
+// A scenario the file leaves out would be stored as no loss, and one past the
+// sixteen would be lost without a word.
+void Walk::endRiskArray(At) {
+    if (contract_.hasRiskArray)
+        return;
+    contract_.hasRiskArray = true;
+    if (contract_.arrayValues != int(contract_.riskArray.size()))
+        refuse(QString(), QStringLiteral("a risk array of %1 values, not %2")
+                              .arg(contract_.arrayValues)
+                              .arg(contract_.riskArray.size()));
+}
 
 }  // namespace velto::margin::spanfile

@@ -68,7 +68,7 @@ private:
         double price = 0;
         bool hasPrice = false;
         std::array<double, 16> riskArray{};
-        int arrayValues = 0;
+        int arrayValues = 0;  // the `a` of its first `ra`, counted past 16
         bool hasRiskArray = false;
         std::optional<double> delta;
         std::optional<double> strike;
@@ -195,7 +195,8 @@ private:
     SeriesState series_;
     Contract contract_;
     Commodity commodity_;
-    bool dated_ = false;  // the present pointInTime's date was read
+    bool dated_ = false;        // the present pointInTime's date was read
+    bool pointInTime_ = false;  // the file has said its day's risk parameters
     ContractSet contracts_;
     bool contractsFull_ = false;
 };
