@@ -406,6 +406,59 @@ TEST_F(RiskParameterImportTest, TheMarkupAWellFormedFileMayHoldReadsAsItsPlainFo
     }
 }
 
+// A clerk whose day's file is late may load the day before's on purpose; the
+// batch, which asks no one, refuses it as a faulty record.
+TEST_F(RiskParameterImportTest, AFileOfAnotherDayLoadsAsTheFileDateOnlyWhenTheClerkSaysYes) {
+    const QString good = fileOf(span::file(
+        span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))));
+    ASSERT_FALSE(import("NSE", good).failed());
+    const QStringList before = stored();
+    const QString xml =
+        span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "EURINR", span::future("90", "20241227", 1))));
+    const QString earlier = fileOf(QString(xml).replace("<date>20241224", "<date>20241223"), "earlier.xml");
+    const auto importAnswering = [&](const QString& path, bool yes, QList<ui::Message>& asked) {
+        margin::RiskParameterImportRequest request{"NSE", path, kFileDate, 0};
+        request.loadAnotherDay = [&](const ui::Message& question) {
+            asked << question;
+            return yes;
+        };
+        return margin::RiskParameterImport(session).run(request);
+    };
+
+    QList<ui::Message> asked;
+    auto result = importAnswering(earlier, false, asked);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, "The file is of 23-12-2024, not of the File Date 24-12-2024. Load it as 24-12-2024?");
+    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(asked[0].defaultNo);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_TRUE(result.message.text.isEmpty());
+    EXPECT_EQ(stored(), before);
+
+    // Every pointInTime of the file is still of one day.
+    const QString twoDays = fileOf(QString(xml)
+                                       .replace("<date>20241224", "<date>20241223")
+                                       .replace("</pointInTime>",
+                                                "</pointInTime><pointInTime><date>20241224</date>"
+                                                "</pointInTime>"),
+                                   "twodays.xml");
+    result = importAnswering(twoDays, true, asked);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(stored(), before);
+
+    asked.clear();
+    result = importAnswering(earlier, true, asked);
+    EXPECT_EQ(asked.size(), 1);
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    // Stored as of the File Date typed, which stored() checks on every row.
+    EXPECT_EQ(stored(QStringLiteral("EXCHANGE = 'NSE'")), (QStringList{"NSE|C|EURINR|FUT|2024-12-27|90|0|0|0|1|0|~",
+                                                                       "NSE|~|EURINR|FUT|2024-12-27|0|1|16|0|1|0|~"}));
+
+    asked.clear();
+    EXPECT_EQ(importAnswering(good, true, asked).outcome, Outcome::Done);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
 TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {
     // A date, then a price and a date, then a contract given twice.
     const QString xml = span::file(

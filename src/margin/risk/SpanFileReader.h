@@ -76,6 +76,10 @@ public:
 
     void read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const;
 
+    // The day of the file's first `pointInTime`, read without its records;
+    // none where the file does not say it in a form the walk reads.
+    static std::optional<QDate> dayOf(QIODevice& device);
+
 private:
     SpanVariant variant_;
     QDate fileDay_;

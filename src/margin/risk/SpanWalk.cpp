@@ -237,11 +237,18 @@ double Walk::fitted(std::string_view name, std::string_view raw, double value, N
     return stored;
 }
 
-QDate Walk::expiry(std::string_view name, std::string_view raw, bool& refused) {
+std::optional<QDate> dayOf(std::string_view raw) {
     const QString text = unicode(raw);
     for (const files::DateForm form : {files::DateForm::YyyyMmDd, files::DateForm::YyyyMmDdDashed})
         if (auto date = files::readDate(text, form))
             return *date;
+    return std::nullopt;
+}
+
+QDate Walk::expiry(std::string_view name, std::string_view raw, bool& refused) {
+    if (const std::optional<QDate> day = dayOf(raw))
+        return *day;
+    const QString text = unicode(raw);
     refuse(name, QStringLiteral("\"%1\" is no date (YYYYMMDD or YYYY-MM-DD)").arg(text), text);
     refused = true;
     return {};

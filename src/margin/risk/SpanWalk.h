@@ -43,6 +43,9 @@ enum class At {
 
 QString unicode(std::string_view text);
 
+// A date as the files write it (YYYYMMDD or YYYY-MM-DD); none for any other text.
+std::optional<QDate> dayOf(std::string_view text);
+
 // Rows that wait for a value a later sibling of their element gives (a
 // series' date, a portfolio's underlying, an exchange's code); a file holding
 // more of them than this at once is refused rather than read into memory.

@@ -17,6 +17,9 @@ struct Message {
     QString text;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // Enter answers No, not the first button: a question whose Yes loads or
+    // removes what a slip of the key should not.
+    bool defaultNo = false;
 };
 
 // Every message box, question, input box, file or folder choice, the hourglass

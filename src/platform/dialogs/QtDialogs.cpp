@@ -76,6 +76,8 @@ Answer QtDialogs::message(const Message& message, QWidget* parent) {
     QMessageBox box(standardIcon(message.icon), message.title, message.text, standardButtons(message.buttons),
                     parentOr(parent));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (message.defaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return answerOf(box.exec());
 }
 
