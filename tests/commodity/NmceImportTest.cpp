@@ -32,7 +32,7 @@ TEST_F(NmceImportTest, BooksEachTradeSizedByTheLotWithTheMastersExpiry) {
     const auto r = nmce({
         {.quantity = "2.5"},                                        // halves to the even: 2
         {.side = "b", .quantity = "3.5", .tradeNo = "4002"},        // not "B": a sale of 4
-        {.side = " B", .quantity = "1xyz", .tradeNo = "4003"},      // a sale of its leading 1
+        {.side = " B", .quantity = "1", .tradeNo = "4003"},         // a sale
         {.client = "CL002", .tradeNo = "4003", .orderNo = "8002"},  // another order: a trade of its own
         {.user = "   ", .tradeNo = "4004"},                         // staged without a user id
     });
@@ -128,6 +128,7 @@ TEST_F(NmceImportTest, ABadLineIsNamedAndNothingIsStaged) {
         // A price is booked as it stands or not at all.
         {"price with text in it", {.price = "1x6500.25", .tradeNo = "4002"}, "field 9"},
         {"no price", {.price = "", .tradeNo = "4002"}, "field 9"},
+        {"contracts with text in them", {.quantity = "1xyz", .tradeNo = "4002"}, "field 8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

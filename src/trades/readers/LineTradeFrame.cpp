@@ -35,14 +35,10 @@ files::Parsed<QString> wholeNumber(const LineLayout& l, const QStringList& field
 
 files::Parsed<double> number(const LineLayout& l, const QStringList& fields, int index, NumberRule rule) {
     const QString text = field(fields, index);
-    if (rule == NumberRule::Leading)
-        return files::leadingNumber(text);
-    files::Parsed<double> value = files::strictNumber(text);
-    if (!value) {
-        if (rule == NumberRule::NumberOrBlank && files::trimmedText(text).isEmpty())
-            return 0.0;
+    files::Parsed<double> value =
+        rule == NumberRule::NumberOrBlank ? files::numberOrBlank(text) : files::strictNumber(text);
+    if (!value)
         return bad(l, index, value.reason());
-    }
     return value;
 }
 
