@@ -295,7 +295,7 @@ TEST_F(PositionImportTest, McxSxAndNcdexFiguresWithTextInThemAreBadLinesNamingTh
         {"MCX-SX quantity", trades::mcxPositionLayout(), lineOf(31, with(mcx, 14, "3 lots")), "Field 15"},
         {"MCX-SX value", trades::mcxPositionLayout(), lineOf(31, with(mcx, 30, "-12.5x")), "Field 31"},
         {"NCDEX quantity", trades::ncdexPositionLayout(), lineOf(35, with(ncdex, 18, "x")), "Field 19"},
-        {"NCDEX price", trades::ncdexPositionLayout(), lineOf(35, with(ncdex, 32, "51,2575")), "Field 33"},
+        {"NCDEX price", trades::ncdexPositionLayout(), lineOf(35, with(ncdex, 32, "51.25x")), "Field 33"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

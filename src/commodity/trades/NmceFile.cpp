@@ -22,7 +22,7 @@ std::optional<files::Failure> readContract(trades::StagedTrade& t, const QString
     const QString contract = files::trimmedText(fields.value(kContract));
     if (contract.size() < 7)
         return files::Failure{
-            QStringLiteral("field %1: \"%2\" is no symbol, expiry month and year").arg(kContract).arg(contract)};
+            QStringLiteral("field %1: \"%2\" is no symbol, expiry month and year").arg(kContract + 1).arg(contract)};
     t.instrumentType = QStringLiteral("FUTCOM");
     t.symbol = contract.left(contract.size() - 7);
     const QString month = contract.mid(contract.size() - 7, 3);
@@ -36,7 +36,7 @@ std::optional<files::Failure> readContract(trades::StagedTrade& t, const QString
 
 }  // namespace
 
-// Fields from 0: user id 2, contract 6, side 7 ("B" buys, anything else
+// Fields from 0 (a bad line names them from 1): user id 2, contract 6, side 7 ("B" buys, anything else
 // sells), contracts 8 (a number, halves to the even; older versions took
 // its leading number), price 9
 // (a number and nothing else: a price read by its leading digits would be

@@ -21,11 +21,6 @@ namespace {
 
 constexpr qsizetype kFields = 37;
 
-// A bad field, counted from 1 as the file's description counts them.
-files::Failure bad(int index, const QString& reason) {
-    return {QStringLiteral("field %1: %2").arg(index + 1).arg(reason)};
-}
-
 QDate fileDate(const QStringList& fields) {
     return files::readDate(fields.value(0), files::DateForm::DdMonYy).valueOr(QDate());
 }
@@ -137,10 +132,10 @@ void insertOpposites(Session& s, const TradeScope& scope, const QString& exchang
 files::Parsed<std::optional<StagedTrade>> FOimportPS03::readLine(const QStringList& f, const ImportParams& params) {
     const QDate day = fileDate(f);
     if (!day.isValid())
-        return bad(0, QStringLiteral("\"%1\" is no date").arg(f.value(0)));
+        return badField(0, QStringLiteral("\"%1\" is no date").arg(f.value(0)));
     const files::Parsed<QDate> expiry = files::readDate(f[10], files::DateForm::DdMonYy);
     if (!expiry)
-        return bad(10, expiry.reason());
+        return badField(10, expiry.reason());
     // Strike, quantities and price are numbers and nothing else; a blank is 0.
     double strike = 0, exercised = 0, assigned = 0, settlement = 0, value = 0;
     const std::pair<int, double*> numbers[] = {
@@ -148,7 +143,7 @@ files::Parsed<std::optional<StagedTrade>> FOimportPS03::readLine(const QStringLi
     for (const auto& [index, number] : numbers) {
         const files::Parsed<double> read = files::numberOrBlank(f[index]);
         if (!read)
-            return bad(index, read.reason());
+            return badField(index, read.reason());
         *number = *read;
     }
     if (*expiry == params.tradeDate || value == 0)

@@ -22,23 +22,19 @@ QString timeOf(const QStringList& fields, int index, int first = 13) {
     return files::trimmedText(files::from(field(fields, index), first));
 }
 
-files::Failure bad(const LineLayout& l, int index, const QString& reason) {
-    return {QStringLiteral("field %1: %2").arg(index + l.firstFieldNumber).arg(reason)};
-}
-
-files::Parsed<QString> wholeNumber(const LineLayout& l, const QStringList& fields, int index) {
+files::Parsed<QString> wholeNumber(const QStringList& fields, int index) {
     files::Parsed<QString> text = tradeNumberText(field(fields, index));
     if (!text)
-        return bad(l, index, text.reason());
+        return badField(index, text.reason());
     return text;
 }
 
-files::Parsed<double> number(const LineLayout& l, const QStringList& fields, int index, NumberRule rule) {
+files::Parsed<double> number(const QStringList& fields, int index, NumberRule rule) {
     const QString text = field(fields, index);
     files::Parsed<double> value =
         rule == NumberRule::NumberOrBlank ? files::numberOrBlank(text) : files::strictNumber(text);
     if (!value)
-        return bad(l, index, value.reason());
+        return badField(index, value.reason());
     return value;
 }
 
@@ -92,16 +88,16 @@ bool isTime(const QString& text) {
 std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade& t, double contracts,
                                          const QDate& day) {
     if (t.buySell != QLatin1String("1") && t.buySell != QLatin1String("2"))
-        return bad(l, l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
+        return badField(l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
     if (contracts <= 0)
-        return bad(l, l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
+        return badField(l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
     if (!isTime(t.tradeTime))
-        return bad(l, l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
+        return badField(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
     if (!isTime(t.orderTime))
-        return bad(l, l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
+        return badField(l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
     if (day.isValid() && t.tradeDate != day)
-        return bad(
-            l, l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
+        return badField(
+            l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
             QStringLiteral("a trade of %1 in a file of %2")
                 .arg(t.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.toString(QStringLiteral("dd-MM-yyyy"))));
     return std::nullopt;
@@ -137,7 +133,7 @@ std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout
 
 std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
     if (const auto failure = files::splitFieldsInto(fields, line, layout.separator, layout.quoting))
-        return QStringLiteral("field %1: %2").arg(failure->field - 1).arg(failure->reason);
+        return QStringLiteral("field %1: %2").arg(failure->field).arg(failure->reason);
     for (const int index : layout.trimmedFields)
         if (index < fields.size())
             fields[index] = files::trimmedText(fields[index]);
@@ -153,10 +149,10 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
                                                         : trimmed(fields, l.instrumentType).toUpper()))
         return std::optional<StagedTrade>();
     StagedTrade t;
-    const files::Parsed<QString> tradeNo = wholeNumber(l, fields, l.tradeNo);
+    const files::Parsed<QString> tradeNo = wholeNumber(fields, l.tradeNo);
     if (!tradeNo)
         return files::Failure{tradeNo.reason()};
-    const files::Parsed<QString> orderNo = wholeNumber(l, fields, l.orderNo);
+    const files::Parsed<QString> orderNo = wholeNumber(fields, l.orderNo);
     if (!orderNo)
         return files::Failure{orderNo.reason()};
     t.tradeNo = *tradeNo;
@@ -164,22 +160,22 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     const int tradeDateField = l.tradeDateField >= 0 ? l.tradeDateField : l.dateField;
     t.tradeDate = dateIn(l, fields, tradeDateField);
     if (!t.tradeDate.isValid())
-        return bad(l, tradeDateField,
-                   QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
+        return badField(tradeDateField,
+                        QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
     // The file's own date field is a date on every line, not only the first.
     if (tradeDateField != l.dateField && !dateIn(l, fields, l.dateField).isValid())
-        return bad(l, l.dateField,
-                   QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
+        return badField(l.dateField,
+                        QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
     if (l.expiry >= 0) {
         const files::Parsed<QDate> expiry = keptDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
         if (!expiry)
-            return bad(l, l.expiry, expiry.reason());
+            return badField(l.expiry, expiry.reason());
         t.expiryDate = *expiry;
     }
-    const files::Parsed<double> quantity = number(l, fields, l.quantity, l.quantityRule);
+    const files::Parsed<double> quantity = number(fields, l.quantity, l.quantityRule);
     if (!quantity)
         return files::Failure{quantity.reason()};
-    const files::Parsed<double> price = number(l, fields, l.price, l.priceRule);
+    const files::Parsed<double> price = number(fields, l.price, l.priceRule);
     if (!price)
         return files::Failure{price.reason()};
 

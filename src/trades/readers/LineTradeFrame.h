@@ -28,9 +28,6 @@ enum class FuturesMark { Xx, XxOrBlank, Blank };
 // blank.
 struct LineLayout {
     QString procedure;
-    // How a bad line names its fields: from 0, or from 1 where the
-    // exchange's own description of the file counts them so.
-    int firstFieldNumber = 0;
     int fieldsRead = 0;  // a shorter line is a bad line
     files::Quoting quoting = files::Quoting::None;
     char16_t separator = u',';
