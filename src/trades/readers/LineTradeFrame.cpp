@@ -8,6 +8,7 @@
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
+#include <QDir>
 #include <array>
 
 namespace velto::trades {
@@ -109,6 +110,23 @@ QDate LineTradeFrame::lineDate(const LineLayout& layout, const QStringList& fiel
     return dateIn(layout, fields, layout.dateField);
 }
 
+namespace {
+
+// The layout as the screen names the file type, else by its procedure.
+QString layoutName(const LineLayout& layout, const ImportParams& params) {
+    const QString caption = fileTypeCaption(params.fileType).trimmed();
+    return caption.isEmpty() ? layout.procedure : caption;
+}
+
+ReaderResult otherLayoutResult(QString text) {
+    ReaderResult result;
+    result.message = {QStringLiteral("Information"), std::move(text), ui::Icon::Information, ui::Buttons::Ok};
+    result.impFlag = true;
+    return result;
+}
+
+}  // namespace
+
 std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout, const ImportParams& params) {
     files::LineReader lines(params.path);
     files::Line line;
@@ -119,14 +137,8 @@ std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout
             continue;
         if (splitLine(layout, fields, line.text) || fields.size() >= layout.fieldsRead)
             return std::nullopt;
-        const QString caption = fileTypeCaption(params.fileType).trimmed();
-        ReaderResult result;
-        result.message = {QStringLiteral("Information"),
-                          files::otherLayoutText(params.path, caption.isEmpty() ? layout.procedure : caption,
-                                                 line.number, fields.size(), layout.fieldsRead),
-                          ui::Icon::Information, ui::Buttons::Ok};
-        result.impFlag = true;
-        return result;
+        return otherLayoutResult(files::otherLayoutText(params.path, layoutName(layout, params), line.number,
+                                                        fields.size(), layout.fieldsRead));
     }
     return std::nullopt;
 }
@@ -267,7 +279,19 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     bool read = lines.next(line);
     while (read && layout.headingBeforeTrades && !line.text.contains(QChar(layout.separator)))
         read = lines.next(line);
-    if (!read || splitLine(layout, fields, line.text) || lineDate(layout, fields) != p.tradeDate)
+    if (!read || splitLine(layout, fields, line.text))
+        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+    // A file of another layout with as many fields has no date where this
+    // one has it: it is no file of another day.
+    const QDate firstDay = lineDate(layout, fields);
+    if (!firstDay.isValid())
+        return otherLayoutResult(QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has no date in field "
+                                                "%4 (\"%5\"). Nothing was imported.")
+                                     .arg(QDir::toNativeSeparators(p.path), layoutName(layout, p))
+                                     .arg(line.number)
+                                     .arg(layout.dateField + 1)
+                                     .arg(fields.value(layout.dateField)));
+    if (firstDay != p.tradeDate)
         return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
 
     caption("Importing From File");
