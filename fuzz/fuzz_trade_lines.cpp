@@ -4,13 +4,10 @@
 // fault, and every trade read has a finite quantity and price.
 // The input's last byte chooses the reader: a seed file is read whole
 // but for its last line end.
+#include "FuzzTradeLines.h"
 #include "trades/ReaderDispatch.h"
-#include "trades/readers/LineTradeFrame.h"
 
-#include <QBuffer>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace velto;
 
@@ -36,8 +33,6 @@ std::vector<Reader> lineReaders() {
     return readers;
 }
 
-bool finite(const std::optional<double>& value) { return !value || std::isfinite(*value); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,28 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     params.fileType = reader.type;
     params.jov = (data[size - 1] & 0x80) != 0;
     const trades::LineLayout layout = reader.frame()->layoutFor(params);
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(data), qsizetype(size - 1));
-    try {
-        files::LineReader lines(buffer, QStringLiteral("fuzz.txt"));
-        files::Line line;
-        QStringList fields;
-        QDate day;
-        while (lines.next(line)) {
-            if (trades::LineTradeFrame::splitLine(layout, fields, line.text) || fields.size() < layout.fieldsRead)
-                continue;
-            if (!day.isValid())
-                day = trades::LineTradeFrame::lineDate(layout, fields);
-            const files::Parsed<trades::LineTrades> read =
-                reader.frame()->readSides(layout, fields, reader.exchange, day);
-            if (!read)
-                continue;
-            for (const trades::StagedTrade& t : *read)
-                if (!finite(t.quantity) || !finite(t.tradePrice) || !finite(t.strikePrice) || !finite(t.units))
-                    std::abort();
-        }
-    } catch (const files::FileError&) {
-        // A line past the longest read, or one holding a NUL: a refused file.
-    }
+    fuzz::readTradeLines(*reader.frame(), layout, reader.exchange,
+                         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size - 1)));
     return 0;
 }

@@ -161,6 +161,19 @@ std::pair<QString, QString> keysOf(int set) {
 
 }  // namespace
 
+QString logOnRefusalInWords(const QString& serverSaid) {
+    const auto said = [&](const char* words) { return serverSaid.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (said("no password supplied"))
+        return QStringLiteral("the server asked for a password and none was given");
+    if (said("password authentication failed") || said("authentication failed"))
+        return QStringLiteral("the server refused the account or its password");
+    if (said("does not exist"))
+        return QStringLiteral("the server knows no such account or database");
+    if (said("pg_hba.conf"))
+        return QStringLiteral("the server admits no log-on of that account from this workstation");
+    return QStringLiteral("the server refused the log-on");
+}
+
 QString logOnRefusalText(const QString& dataSource, const QList<RefusedLogOn>& refused,
                          const QString& credentialsPath) {
     const QString file = QDir::toNativeSeparators(credentialsPath);
@@ -175,7 +188,7 @@ QString logOnRefusalText(const QString& dataSource, const QList<RefusedLogOn>& r
             .arg(dataSource, file, account,
                  refused.isEmpty() || refused.front().reason.isEmpty()
                      ? QString()
-                     : QStringLiteral(" The server said: %1.").arg(refused.front().reason));
+                     : QStringLiteral(" The reason: %1.").arg(logOnRefusalInWords(refused.front().reason)));
     }
     QStringList tried;
     for (const RefusedLogOn& r : refused) {
@@ -185,7 +198,7 @@ QString logOnRefusalText(const QString& dataSource, const QList<RefusedLogOn>& r
         const QString password =
             r.passwordGiven ? QStringLiteral("the password of %1").arg(passwordKey)
                             : QStringLiteral("no password (%1 is not set; ~/.pgpass was asked)").arg(passwordKey);
-        tried << QStringLiteral("%1. %2 with %3: %4").arg(r.set).arg(account, password, r.reason);
+        tried << QStringLiteral("%1. %2 with %3: %4").arg(r.set).arg(account, password, logOnRefusalInWords(r.reason));
     }
     return QStringLiteral(
                "The server of %1 refused every database account tried, in this order, from the section [%1] of "

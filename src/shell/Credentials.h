@@ -83,8 +83,13 @@ struct RefusedLogOn {
     int set = 0;
     QString account;
     bool passwordGiven = false;
-    QString reason;
+    QString reason;  // the server's or its client library's own words, for the log alone
 };
+
+// Why the server refused a log-on, in the program's words, from what it or
+// its client library said ("FATAL: password authentication failed ...",
+// "fe_sendauth: no password supplied").
+QString logOnRefusalInWords(const QString& serverSaid);
 
 // What a user reads when the server refused every log-on tried: which
 // account of which key went with the password of which key, in the order

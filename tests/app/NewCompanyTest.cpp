@@ -119,9 +119,12 @@ TEST_F(NewCompanyTest, TheCredentialSetsAreTriedInTurnAndARefusalNamesThem) {
              {QStringLiteral("1. %1 (USER2) with the password of PUSER21").arg(database.account()),
               QStringLiteral("2. %1 (USER2) with the password of PUSER2:").arg(database.account()),
               QStringLiteral("3. no account (USER3 is not set) with no password (PUSER3 is not set"),
-              QStringLiteral("[%1]").arg(database.dataSourceText()), QStringLiteral("password authentication failed")})
+              QStringLiteral("[%1]").arg(database.dataSourceText()),
+              QStringLiteral("the server refused the account or its password")})
             EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(QLatin1String("ORA-"))) << text.toStdString();
+        // Not the client library's own lines.
+        for (const char* driver : {"ORA-", "FATAL", "fe_sendauth", "password authentication failed"})
+            EXPECT_FALSE(text.contains(QLatin1String(driver))) << text.toStdString();
     }
     EXPECT_FALSE(anythingMade(2));
 }

@@ -76,6 +76,13 @@ TEST_F(DeliveryObligationImportTest, EachRefusalStoresNothing) {
         {"a blank before the date",
          {"NCDEX", kReport, kExpiry, file("blank.csv", {"X,Y, 15012024,T,1", good})},
          "File Doesn't Belongs To Given Date"},
+        // A file of another layout, with as many header fields or fewer.
+        {"no date in the header",
+         {"NCDEX", kReport, kExpiry, file("nodate.csv", {"X,Y,GUARSEED,T,1", good})},
+         "is not an NCDEX delivery obligation file: its first line has no date (DDMMYYYY) in field 3"},
+        {"a header of two fields",
+         {"NCDEX", kReport, kExpiry, file("short.csv", {"X,15012024", good})},
+         "is not an NCDEX delivery obligation file"},
         {"MCX of another date",
          {"MCX", QDate(2024, 1, 5), {}, file("mcxother.csv", {"06-Jan-24,a,b,c,d,e,f,C1,h,GOLD,05-FEB-24,l,m,3"})},
          "File Doesn't Belongs To Given Date"},

@@ -6,8 +6,8 @@ namespace {
 class McxTextImportTest : public CommodityFixture {};
 
 TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
-    auto text = request(
-        write({{.tradeNo = "1", .quantity = "2.5 lots"}, {.tradeNo = "2", .side = "2", .quantity = "3.5"}}, true));
+    auto text =
+        request(write({{.tradeNo = "1", .quantity = "2.5"}, {.tradeNo = "2", .side = "2", .quantity = "3.5"}}, true));
     text.fileType = commodity::CommodityFileType::Text;
     const QString waiting =
         QStringLiteral("SELECT TRADENO, BUYSELLIND, TRN_QTY, UNIT, COALESCE(IMP_FLAG, '-') FROM %1 ORDER BY TRADENO");
@@ -18,8 +18,8 @@ TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
         EXPECT_EQ(texts(result), QStringList{QStringLiteral("Information: Trades Staged, NOT Transferred!")});
         ASSERT_TRUE(result.run.reader);
         EXPECT_EQ(result.run.reader->rejected, run == 0 ? 0 : 2);
-        // Only a side of exactly "1" buys; contracts are their leading number,
-        // halves to the even one, and become units once, however often the
+        // Only a side of exactly "1" buys; contracts are a number, halves to
+        // the even one, and become units once, however often the
         // file is staged.
         EXPECT_EQ(rows(waiting.arg(table(day()))), (QStringList{"1|1|200|2|-", "2|2|-400|-4|-"}));
         EXPECT_EQ(count(tables::COTRNMAST), 0);
@@ -55,6 +55,13 @@ TEST_F(McxTextImportTest, TheCsvRunMapsTheWaitingRowsByTodaysMasters) {
                            .arg(table(tables::COTRNMAST))),
                   (QStringList{"1|CL002", "3|CL002"}));
     }
+}
+
+// Older versions read the contracts by their leading number: "2 lots" was 2.
+TEST_F(McxTextImportTest, ContractsWithTextInThemAreABadLine) {
+    auto text = request(write({{.tradeNo = "1"}, {.tradeNo = "2", .quantity = "2 lots"}}, true));
+    text.fileType = commodity::CommodityFileType::Text;
+    expectOneBadLine(import(text), "MCX", "field 16");
 }
 
 TEST_F(McxTextImportTest, AnEmptyFileBoxAsksForTheFile) {

@@ -32,7 +32,7 @@ TEST_F(NmceImportTest, BooksEachTradeSizedByTheLotWithTheMastersExpiry) {
     const auto r = nmce({
         {.quantity = "2.5"},                                        // halves to the even: 2
         {.side = "b", .quantity = "3.5", .tradeNo = "4002"},        // not "B": a sale of 4
-        {.side = " B", .quantity = "1xyz", .tradeNo = "4003"},      // a sale of its leading 1
+        {.side = " B", .quantity = "1", .tradeNo = "4003"},         // a sale
         {.client = "CL002", .tradeNo = "4003", .orderNo = "8002"},  // another order: a trade of its own
         {.user = "   ", .tradeNo = "4004"},                         // staged without a user id
     });
@@ -121,13 +121,14 @@ TEST_F(NmceImportTest, ABadLineIsNamedAndNothingIsStaged) {
         const char* reason;  // in the bad line's description
     } cases[] = {
         {"short", {.tradeNo = "4002", .fields = 17}, "line 3"},
-        {"contract too short", {.contract = "PR2012", .tradeNo = "4002"}, "field 6"},
-        {"date", {.tradeNo = "4002", .date = "32-03-2012"}, "field 13"},
-        {"another date", {.tradeNo = "4002", .date = "27-03-2012"}, "field 13"},
+        {"contract too short", {.contract = "PR2012", .tradeNo = "4002"}, "field 7"},
+        {"date", {.tradeNo = "4002", .date = "32-03-2012"}, "field 14"},
+        {"another date", {.tradeNo = "4002", .date = "27-03-2012"}, "field 14"},
         {"trade number", {.tradeNo = "12345678901234567"}, "line 3"},
         // A price is booked as it stands or not at all.
-        {"price with text in it", {.price = "1x6500.25", .tradeNo = "4002"}, "field 9"},
-        {"no price", {.price = "", .tradeNo = "4002"}, "field 9"},
+        {"price with text in it", {.price = "1x6500.25", .tradeNo = "4002"}, "field 10"},
+        {"no price", {.price = "", .tradeNo = "4002"}, "field 10"},
+        {"contracts with text in them", {.quantity = "1xyz", .tradeNo = "4002"}, "field 9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,14 +155,17 @@ TEST_F(RiskParameterImportTest, TheWalkOfThePublishedFiles) {
     }
 }
 
-TEST_F(RiskParameterImportTest, AFileWithoutAPointInTimeEmptiesTheExchangeAndWritesNothing) {
-    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "OLD"}});
+TEST_F(RiskParameterImportTest, AFileWithoutAPointInTimeIsRefusedAndTheExchangeKeepsItsRows) {
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "OLD"}, {"WDATE", QDate(2024, 12, 24)}});
     insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "BSE"}, {"SYMBOL", "KEPT"}, {"WDATE", QDate(2024, 12, 24)}});
+    const QStringList before = stored();
     const auto result =
         import("NSE", fileOf(QStringLiteral("<?xml version=\"1.0\"?><spanFile><fileFormat>4</fileFormat></spanFile>")));
-    EXPECT_EQ(result.outcome, Outcome::Done);
-    EXPECT_EQ(result.records, 0);
-    EXPECT_EQ(stored(), QStringList{"BSE|~|KEPT|~|~|~|~|~|~|~|~|~"});
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    ASSERT_EQ(result.badLines.count(), 1);
+    EXPECT_EQ(result.badLines.kept().first().text, "spanFile");
+    EXPECT_TRUE(result.badLines.kept().first().reason.contains("without pointInTime"));
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(RiskParameterImportTest, AReimportReplacesTheExchangesRowsAndRewritesTheMcxCodes) {
@@ -286,6 +289,23 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
                                                    span::series("20241227", span::option("P", "84", "0.4", 1))))
                         .repeated(2))),
          "series/opt", "the option NSE USDINR 27-12-2024 84.00 P is given twice"},
+        {"AnOptionWithoutItsStrike", oneSeries(span::option("C", "84", "0.55", 1).remove("<k>84</k>")), "series/opt",
+         "without its strike (k)"},
+        {"AnOptionWithoutItsCallOrPut", oneSeries(span::option("C", "84", "0.55", 1).remove("<o>C</o>")), "series/opt",
+         "without its call or put (o)"},
+        {"AnOptionWithAnEmptyCallOrPut", oneSeries(span::option("", "84", "0.55", 1)), "series/opt",
+         "without its call or put (o)"},
+        {"AnOptionWithoutItsDelta", oneSeries(span::option("C", "84", "0.55", 1).remove("<d>0.45</d>")), "series/opt",
+         "without its delta (d)"},
+        {"ARiskArrayOfFifteenValues", oneSeries(span::option("C", "84", "0.55", 1).remove("<a>16</a>")),
+         "series/opt/ra", "a risk array of 15 values, not 16"},
+        {"ARiskArrayOfSeventeenValues",
+         oneFuture(span::future("84.5", "20241227", 1).replace("<a>16</a>", "<a>16</a><a>17</a>")), "futPf/fut/ra",
+         "a risk array of 17 values, not 16"},
+        {"AnUnderlyingsRiskArrayOfFifteenValues",
+         span::file(
+             span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1").remove("<a>115</a>"))),
+         "phy/ra", "a risk array of 15 values, not 16"},
         {"AFileOfAnotherDay",
          oneFuture(span::future("84.5", "20241227", 1)).replace("<date>20241224", "<date>20241223"),
          "pointInTime/date = \"20241223\"", "the file is of 23-12-2024, not of the File Date 24-12-2024"},
@@ -335,7 +355,10 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
         const auto result = import(c.exchange, fileOf(c.xml, QStringLiteral("bad.xml")));
         EXPECT_EQ(result.outcome, Outcome::Refused);
         EXPECT_TRUE(result.message.text.startsWith("Nothing was imported:")) << result.message.text.toStdString();
-        ASSERT_FALSE(result.badLines.isEmpty());
+        if (result.badLines.isEmpty()) {
+            ADD_FAILURE() << "no faulty record named";
+            continue;
+        }
         // The message counts and shows the faulty records the result carries.
         EXPECT_TRUE(result.message.text.contains(QStringLiteral("has %1 faulty record(s).\n\n%2")
                                                      .arg(result.badLines.count())
@@ -381,6 +404,59 @@ TEST_F(RiskParameterImportTest, TheMarkupAWellFormedFileMayHoldReadsAsItsPlainFo
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_EQ(stored(), expected);
     }
+}
+
+// A clerk whose day's file is late may load the day before's on purpose; the
+// batch, which asks no one, refuses it as a faulty record.
+TEST_F(RiskParameterImportTest, AFileOfAnotherDayLoadsAsTheFileDateOnlyWhenTheClerkSaysYes) {
+    const QString good = fileOf(span::file(
+        span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))));
+    ASSERT_FALSE(import("NSE", good).failed());
+    const QStringList before = stored();
+    const QString xml =
+        span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "EURINR", span::future("90", "20241227", 1))));
+    const QString earlier = fileOf(QString(xml).replace("<date>20241224", "<date>20241223"), "earlier.xml");
+    const auto importAnswering = [&](const QString& path, bool yes, QList<ui::Message>& asked) {
+        margin::RiskParameterImportRequest request{"NSE", path, kFileDate, 0};
+        request.loadAnotherDay = [&](const ui::Message& question) {
+            asked << question;
+            return yes;
+        };
+        return margin::RiskParameterImport(session).run(request);
+    };
+
+    QList<ui::Message> asked;
+    auto result = importAnswering(earlier, false, asked);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, "The file is of 23-12-2024, not of the File Date 24-12-2024. Load it as 24-12-2024?");
+    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(asked[0].defaultNo);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_TRUE(result.message.text.isEmpty());
+    EXPECT_EQ(stored(), before);
+
+    // Every pointInTime of the file is still of one day.
+    const QString twoDays = fileOf(QString(xml)
+                                       .replace("<date>20241224", "<date>20241223")
+                                       .replace("</pointInTime>",
+                                                "</pointInTime><pointInTime><date>20241224</date>"
+                                                "</pointInTime>"),
+                                   "twodays.xml");
+    result = importAnswering(twoDays, true, asked);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(stored(), before);
+
+    asked.clear();
+    result = importAnswering(earlier, true, asked);
+    EXPECT_EQ(asked.size(), 1);
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    // Stored as of the File Date typed, which stored() checks on every row.
+    EXPECT_EQ(stored(QStringLiteral("EXCHANGE = 'NSE'")), (QStringList{"NSE|C|EURINR|FUT|2024-12-27|90|0|0|0|1|0|~",
+                                                                       "NSE|~|EURINR|FUT|2024-12-27|0|1|16|0|1|0|~"}));
+
+    asked.clear();
+    EXPECT_EQ(importAnswering(good, true, asked).outcome, Outcome::Done);
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {

@@ -342,10 +342,15 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
     struct Case {
         QString sql;
         const char* code;
+        const char* entry;  // the entry and field a user reads
     } cases[] = {
-        {QStringLiteral("SELECT * FROM %1").arg(table("NO_SUCH_TABLE")), ora::NoSuchTable},
-        {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(table("T")), ora::NoSuchColumn},
-        {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(table("T")), ora::UniqueViolated},
+        {QStringLiteral("SELECT * FROM %1").arg(table("NO_SUCH_TABLE")), ora::NoSuchTable, ""},
+        {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(table("T")), ora::NoSuchColumn, ""},
+        {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(table("T")), ora::UniqueViolated, "table T, field A"},
+        // SQLite keeps no width: the readers check it first on both engines.
+        {db().engine() == Engine::Postgres ? QStringLiteral("UPDATE %1 SET A = 'far too long a text'").arg(table("T"))
+                                           : QStringLiteral("INSERT INTO %1 (A) VALUES ('m')").arg(table("T")),
+         db().engine() == Engine::Postgres ? ora::ValueTooLarge : ora::UniqueViolated, "table T"},
     };
     for (const auto& c : cases)
         for (const bool typed : {false, true}) {
@@ -359,9 +364,14 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
                 ADD_FAILURE() << c.sql.toStdString();
             } catch (const DbError& e) {
                 EXPECT_EQ(e.code(), QLatin1String(c.code)) << e.what();
-                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(codeInWords(e.code()) + QStringLiteral(": ")))
-                    << e.what();
+                EXPECT_EQ(QString::fromUtf8(e.what()), e.text());
+                EXPECT_TRUE(e.text().startsWith(codeInWords(e.code()))) << e.what();
+                EXPECT_TRUE(e.text().contains(QLatin1String(c.entry))) << e.what();
+                // The driver's words are kept for the log, and shown to no one.
                 EXPECT_GT(e.message().size(), 5) << "the engine's own message is kept";
+                EXPECT_FALSE(e.text().contains(e.message())) << e.what();
+                for (const char* driver : {"constraint", "duplicate key", "no such", "does not exist", "DETAIL"})
+                    EXPECT_FALSE(e.text().contains(QLatin1String(driver), Qt::CaseInsensitive)) << e.what();
             }
         }
     // A single-row sub-query that finds several rows: the server refuses it;

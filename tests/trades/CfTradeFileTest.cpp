@@ -165,10 +165,20 @@ TEST_F(CfTradeFileTest, BadLinesAndOtherDaysChangeNothing) {
     badExpiry[4] = QStringLiteral("28XYZ2012");
     QStringList otherDay = good.split(QLatin1Char(','));
     otherDay[22] = QStringLiteral("27 MAR 2012 10:15:01");
+    const auto withField = [&](int index, const char* text) {
+        QStringList fields = good.split(QLatin1Char(','));
+        fields[index] = QLatin1String(text);
+        return fields.join(QLatin1Char(','));
+    };
     const Case cases[] = {
         {"a line of 29 fields", {good, shortLine.join(QLatin1Char(','))}, "Line 2: field 29: 29 fields"},
         {"an expiry that is no date", {good, badExpiry.join(QLatin1Char(','))}, "Line 2: field 5: no expiry date"},
         {"a file of another day", {otherDay.join(QLatin1Char(','))}, "File Doesn't belong to given date"},
+        // Money is a number and nothing else, never the digits it begins with.
+        {"a quantity with text in it", {good, withField(15, "3x000")}, "Line 2: field 16: "},
+        {"a price with text in it", {good, withField(16, "8x1.5")}, "Line 2: field 17: "},
+        {"a multiplier with text in it", {good, withField(29, "1x0")}, "Line 2: field 30: "},
+        {"a strike with text in it", {good, withField(5, "8x4")}, "Line 2: field 6: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

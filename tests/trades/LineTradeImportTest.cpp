@@ -112,6 +112,19 @@ TEST_F(LineTradeImportTest, AFileOfAnotherDayOrNoneIsRefused) {
                           .arg(s.frame()->layoutFor({}).fieldsRead));
             EXPECT_FALSE(refused.committed);
         }
+        // As many fields, but no date where the layout has it: another
+        // layout, not another day.
+        const QString noDate = writeLines({s.trade(1, QStringLiteral("CL001"), true, 2, {{s.date, "USDINR"}}),
+                                           s.trade(2, QStringLiteral("CL001"), true, 2, {{s.date, "EURINR"}})},
+                                          QStringLiteral("nodate.txt"));
+        const auto wrong = TradeImportRun(session).run(paramsFor(s, noDate), answering(true));
+        EXPECT_TRUE(
+            wrong.message.text.startsWith(QStringLiteral("The file %1 is not of the layout \"%2\": line 1 has no "
+                                                         "date in field %3")
+                                              .arg(noDate, trades::fileTypeCaption(s.type).trimmed())
+                                              .arg(s.frame()->layoutFor({}).dateField + 1)))
+            << wrong.message.text.toStdString();
+        EXPECT_FALSE(wrong.committed);
         EXPECT_FALSE(other.committed || none.committed);
     }
     EXPECT_EQ(dayRows(), 0);

@@ -77,7 +77,7 @@ TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
     EXPECT_TRUE(bad.impFlag);
     ASSERT_TRUE(bad.reader);
     ASSERT_EQ(bad.reader->badLines.kept().size(), 3);
-    EXPECT_EQ(bad.reader->badLines.kept()[2].reason, QStringLiteral("field 14: \"5x1.25\" is no number"));
+    EXPECT_EQ(bad.reader->badLines.kept()[2].reason, QStringLiteral("field 15: \"5x1.25\" is no number"));
     EXPECT_EQ(mcxRows(), 0);
 
     const auto blank =

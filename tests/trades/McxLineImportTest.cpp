@@ -182,9 +182,9 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
             EXPECT_EQ(bad[i].file, path);
         }
         EXPECT_TRUE(bad[0].reason.contains(QLatin1String("5 found"))) << bad[0].reason.toStdString();
-        EXPECT_TRUE(bad[1].reason.contains(QLatin1String("field 17"))) << bad[1].reason.toStdString();
+        EXPECT_TRUE(bad[1].reason.contains(QLatin1String("field 18"))) << bad[1].reason.toStdString();
         EXPECT_TRUE(bad[2].reason.contains(QLatin1String("is no date"))) << bad[2].reason.toStdString();
-        EXPECT_EQ(bad[3].reason, QStringLiteral("field 16: \"5x1.25\" is no number"));
+        EXPECT_EQ(bad[3].reason, QStringLiteral("field 17: \"5x1.25\" is no number"));
         EXPECT_TRUE(bad[4].reason.startsWith(QLatin1String("TRADENO"))) << bad[4].reason.toStdString();
         EXPECT_TRUE(bad[5].reason.startsWith(QLatin1String("USERID"))) << bad[5].reason.toStdString();
         EXPECT_EQ(mcxRows(), 0);
@@ -210,9 +210,12 @@ TEST_F(McxLineImportTest, RefusedFilesStageNothing) {
          "File Doesn't belong to given date"},
         {"another first-line date, terminal", "mcximportTXT", QStringList{otherDay.section(',', 0, 26)}, false,
          "Message", "File Doesn't belong to given date"},
-        {"an empty file", "mcximportCSV", QStringList{}, false, "Message", "File Doesn't belong to given date"},
-        {"an empty file, back office", "MCXIMPORT_CORVEX", QStringList{}, false, "Message",
-         "File Doesn't belong to given date"},
+        {"an empty file", "mcximportCSV", QStringList{}, false, "Information",
+         "The file %1 is empty; nothing was imported."},
+        {"an empty file, back office", "MCXIMPORT_CORVEX", QStringList{}, false, "Information",
+         "The file %1 is empty; nothing was imported."},
+        {"an empty file, terminal", "ODIN_mcximportTXT", QStringList{}, false, "Information",
+         "The file %1 is empty; nothing was imported."},
         {"no file", "mcximportCSV", std::nullopt, false, "Validate", "Missing or Invalid Trade File!"},
         {"no file, terminal", "TWS_mcximportTXT", std::nullopt, false, "Validate", "Missing or Invalid Trade File!"},
         {"no name", "MCXIMPORT_CORVEX", std::nullopt, true, "Validate", "Missing or Invalid Trade File!"},
@@ -227,7 +230,7 @@ TEST_F(McxLineImportTest, RefusedFilesStageNothing) {
         EXPECT_FALSE(result.committed);
         EXPECT_TRUE(result.impFlag);
         EXPECT_EQ(result.message.title, QString::fromLatin1(c.title));
-        EXPECT_EQ(result.message.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(result.message.text, QString::fromLatin1(c.text).arg(QDir::toNativeSeparators(path)));
         EXPECT_EQ(mcxRows(), 0);
     }
 }

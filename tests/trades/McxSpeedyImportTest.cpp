@@ -165,8 +165,10 @@ TEST_F(McxSpeedyImportTest, RefusedFilesTouchNothing) {
     const auto otherDay = import(
         writeLines({s.trade(1, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("27 MAR 2012 10:15:01")}})}));
     EXPECT_EQ(otherDay.message.text, QStringLiteral("File Doesn't belong to given date"));
-    const auto empty = import(writeLines({}));
-    EXPECT_EQ(empty.message.text, QStringLiteral("File Doesn't belong to given date"));
+    const QString emptyFile = writeLines({});
+    const auto empty = import(emptyFile);
+    EXPECT_EQ(empty.message.text,
+              QStringLiteral("The file %1 is empty; nothing was imported.").arg(QDir::toNativeSeparators(emptyFile)));
     const auto missing = import(folder.filePath(QStringLiteral("none.csv")));
     EXPECT_EQ(missing.message.text, QStringLiteral("Missing or Invalid Trade File!"));
     for (const auto* r : {&otherDay, &empty, &missing}) {

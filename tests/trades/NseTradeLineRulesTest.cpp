@@ -77,42 +77,42 @@ TEST_F(NseTradeLineRulesTest, EverySpoiledLineRefusesTheFileByLineAndFieldWhiche
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{12, "3"}})};
          },
-         "\r\n", 2, "field 12: side \"3\" is neither 1 (buy) nor 2 (sell)"},
+         "\r\n", 2, "field 13: side \"3\" is neither 1 (buy) nor 2 (sell)"},
         {"side blank",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{12, ""}})};
          },
-         "\r\n", 2, "field 12: side \"\""},
+         "\r\n", 2, "field 13: side \"\""},
         {"no contracts",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{13, "0"}})};
          },
-         "\r\n", 2, "field 13: 0 is no number of contracts"},
+         "\r\n", 2, "field 14: 0 is no number of contracts"},
         {"a buy of minus two",
          [&](T t) {
              return QStringList{t.line(1, cl1, {{13, "-2"}}), t.line(2, cl1)};
          },
-         "\r\n", 1, "field 13: -2 is no number of contracts"},
+         "\r\n", 1, "field 14: -2 is no number of contracts"},
         {"time 99:99:99",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{19, "26 Mar 2012 99:99:99"}})};
          },
-         "\r\n", 2, "field 19: \"99:99:99\" is no time"},
+         "\r\n", 2, "field 20: \"99:99:99\" is no time"},
         {"order time cut",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{23, "26 Mar 2012 10:1"}})};
          },
-         "\r\n", 2, "field 23: \"10:1\" is no time"},
+         "\r\n", 2, "field 24: \"10:1\" is no time"},
         {"a trade of the next day",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{20, "27 Mar 2012 10:15:01"}})};
          },
-         "\r\n", 2, "field 20: a trade of 27-03-2012 in a file of 26-03-2012"},
+         "\r\n", 2, "field 21: a trade of 27-03-2012 in a file of 26-03-2012"},
         {"a trade date that is no date",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{20, "3x Mar 2012 10:15:01"}})};
          },
-         "\r\n", 2, "field 20: \"3x Mar 2012\" is no date"},
+         "\r\n", 2, "field 21: \"3x Mar 2012\" is no date"},
         {"last line cut short, no line end",
          [&](T t) { return QStringList{t.line(1, cl1) + QStringLiteral("\r\n") + t.line(2, cl1).left(150)}; }, "", 2,
          "25"},

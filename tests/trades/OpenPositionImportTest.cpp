@@ -180,6 +180,8 @@ TEST_F(OpenPositionImportTest, RefusalsLeaveTheEarlierImportWhole) {
     const QString good = writeLines({mcxLine("C1", "10", "0")}, QStringLiteral("good.csv"));
     ASSERT_EQ(press(request("MCX", good)).outcome, Outcome::Done);
     const QStringList kept = positions("MCX"), keptTrades = generated("MCX");
+    QString textInPrice = mcxLine("C1", "10", "0");
+    textInPrice.replace(QLatin1String("61000.5"), QLatin1String("12.5abc"));
     const struct {
         const char* name;
         QStringList lines;
@@ -190,6 +192,8 @@ TEST_F(OpenPositionImportTest, RefusalsLeaveTheEarlierImportWhole) {
          {mcxLine("C1", "10", "0"), mcxLine("C2", "1", "0", "05JAN2024", "31FEB2024")},
          "faulty line"},
         {"a code wider than its column", {mcxLine(QString(30, u'C'), "1", "0")}, "faulty line"},
+        // Older versions read "12.5abc" as its leading number.
+        {"a price with text in it", {textInPrice}, "faulty line"},
         {"another first date", {mcxLine("C1", "10", "0", "04JAN2024")}, "File Doesn't Belong to given Date"},
     };
     for (const auto& c : cases) {
@@ -199,11 +203,10 @@ TEST_F(OpenPositionImportTest, RefusalsLeaveTheEarlierImportWhole) {
         EXPECT_EQ(positions("MCX"), kept) << c.name;
         EXPECT_EQ(generated("MCX"), keptTrades) << c.name;
     }
-    // "12.5abc" reads as its leading number, a lower-case month as its month.
-    QString lax = mcxLine("C1", "10", "0", "05jan2024");
-    lax.replace(QLatin1String("61000.5"), QLatin1String("12.5abc"));
+    // A lower-case month reads as its month, a blank figure as 0.
+    QString lax = mcxLine("C1", "10", " ", "05jan2024");
     ASSERT_EQ(press(request("MCX", writeLines({lax}, "lax.csv"))).outcome, Outcome::Done);
-    EXPECT_EQ(positions("MCX").value(0).section(u'|', 3, 3), QStringLiteral("12.5"));
+    EXPECT_EQ(positions("MCX").value(0).section(u'|', 3, 3), QStringLiteral("61000.5"));
 
     // A locked date's generated trades are neither written nor, by a new
     // reading of its file, taken away.

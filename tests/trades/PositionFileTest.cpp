@@ -89,5 +89,28 @@ TEST_F(PositionFileTest, ShortLinesAndOtherDaysStageNothing) {
     EXPECT_EQ(count(tables::CUTRNMAST), 0);
 }
 
+// The file's figures are numbers and nothing else: a quantity of "3x" is no
+// exercise of 3 contracts. A blank figure is 0.
+TEST_F(PositionFileTest, AFigureWithTextInItIsABadLineNamingItsField) {
+    const struct {
+        int index;
+        const char* text;
+    } cases[] = {{11, "44x5"}, {26, "3x"}, {27, "2 lots"}, {32, "45.25x"}, {36, "1x"}, {10, "28-Xyz-2012"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = import({positionRow("CL001", 5, 0), positionRow("CL002", 0, 2, {{c.index, c.text}})});
+        EXPECT_FALSE(result.committed);
+        ASSERT_TRUE(result.reader);
+        ASSERT_EQ(result.reader->badLines.count(), 1);
+        EXPECT_TRUE(
+            result.reader->badLines.kept().first().reason.startsWith(QStringLiteral("field %1: ").arg(c.index + 1)))
+            << result.reader->badLines.kept().first().reason.toStdString();
+        EXPECT_EQ(count(tables::CUTRNMAST), 0);
+    }
+    const auto blank = import({positionRow("CL001", 5, 0, {{27, " "}})});
+    ASSERT_EQ(blank.outcome, Outcome::Done) << blank.message.text.toStdString();
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS = 'EX' AND UNIT = -5")), 1);
+}
+
 }  // namespace
 }  // namespace velto::test

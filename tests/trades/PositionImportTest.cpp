@@ -134,7 +134,7 @@ TEST_F(PositionImportTest, TheOtherExchangesLayoutsStoreTheirFieldsAndFixedValue
         const char* exchange;
         const char* where;  // what sets the layout's row apart
     } cases[] = {
-        {"MCX-SX: leading numbers, fixed futures columns",
+        {"MCX-SX: a blank number 0, fixed futures columns",
          trades::mcxPositionLayout(),
          {lineOf(31, {{0, "26MAR2012"},
                       {4, "CL001"},
@@ -142,10 +142,10 @@ TEST_F(PositionImportTest, TheOtherExchangesLayoutsStoreTheirFieldsAndFixedValue
                       {6, "USDINR"},
                       {7, "28mar2012"},
                       {10, "4"},
-                      {14, "3 lots"},
+                      {14, "3"},
                       {16, ""},
                       {29, "51.2575"},
-                      {30, "-12.5x"}})},
+                      {30, "-12.5"}})},
          "MCX",
          "SEG_IND = 'F' AND SETT_TYPE = 'C' AND MEMTYPE = 'M' AND OPTIONTYPE = 'FF' AND STRIKE_PRICE = 0 AND "
          "BFLONGQTY = 4 AND BOPEN_QTY = 3 AND SOPEN_QTY = 0 AND MTMSETT_VAL = -12.5 AND CLOSPRICE IS NULL"},
@@ -156,7 +156,7 @@ TEST_F(PositionImportTest, TheOtherExchangesLayoutsStoreTheirFieldsAndFixedValue
                       {8, "FUTCUR"},
                       {9, "USDINR"},
                       {10, "28-mar-2012"},
-                      {18, "x"},
+                      {18, " "},
                       {32, "51.2575"},
                       {34, "7"}})},
          "NCDEX",
@@ -273,6 +273,36 @@ TEST_F(PositionImportTest, ABadLineLeavesTheDatesRowsAsTheyWereAndIsNamed) {
         EXPECT_TRUE(result.message.text.contains(QStringLiteral("PS03_"))) << result.message.text.toStdString();
         EXPECT_EQ(positions(), 2);
         EXPECT_EQ(positions(QStringLiteral("CLIENTCD = 'CL003'")), 0);
+    }
+}
+
+// Older versions read these two files' figures by their leading number: "3
+// lots" was a position of 3 and "x" none.
+TEST_F(PositionImportTest, McxSxAndNcdexFiguresWithTextInThemAreBadLinesNamingTheirField) {
+    const std::map<int, QString> mcx{{0, "26MAR2012"}, {4, "CL001"}, {5, "FUTCUR"}, {6, "USDINR"}, {7, "28mar2012"}};
+    const std::map<int, QString> ncdex{
+        {0, "26-03-2012"}, {7, "CL001"}, {8, "FUTCUR"}, {9, "USDINR"}, {10, "28-mar-2012"}};
+    const auto with = [](std::map<int, QString> fields, int index, const char* text) {
+        fields[index] = QLatin1String(text);
+        return fields;
+    };
+    const struct {
+        const char* name;
+        PositionLayout layout;
+        QString line;
+        const char* reason;
+    } cases[] = {
+        {"MCX-SX quantity", trades::mcxPositionLayout(), lineOf(31, with(mcx, 14, "3 lots")), "Field 15"},
+        {"MCX-SX value", trades::mcxPositionLayout(), lineOf(31, with(mcx, 30, "-12.5x")), "Field 31"},
+        {"NCDEX quantity", trades::ncdexPositionLayout(), lineOf(35, with(ncdex, 18, "x")), "Field 19"},
+        {"NCDEX price", trades::ncdexPositionLayout(), lineOf(35, with(ncdex, 32, "51.25x")), "Field 33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PositionImportResult result = run(c.layout, {c.line});
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.message.text.contains(QLatin1String(c.reason))) << result.message.text.toStdString();
+        EXPECT_EQ(positions(), 0);
     }
 }
 

@@ -114,6 +114,15 @@ TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
         EXPECT_EQ(ran.message, QStringLiteral("File Doesn't belong to given date"));
         EXPECT_FALSE(ran.committed);
         EXPECT_EQ(count(day(l)), 0);
+        // A file of another layout with as many fields is named so by the
+        // line-by-line readers; the loader's readers are not there yet.
+        if (QStringList{"USEimportCSV", "USEimportTXT", "BSEimportCSV"}.contains(QLatin1String(l.procedure)))
+            continue;
+        const Ran wrong = import(l, writeLines({l.trade(1, "CL001", true, 2, {{l.date, "USDINR"}}),
+                                                l.trade(2, "CL001", true, 2, {{l.date, "EURINR"}})}));
+        EXPECT_TRUE(wrong.message.contains(QLatin1String("is not of the layout"))) << wrong.message.toStdString();
+        EXPECT_FALSE(wrong.committed);
+        EXPECT_EQ(count(day(l)), 0);
     }
 }
 

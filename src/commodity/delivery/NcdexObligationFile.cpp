@@ -2,6 +2,9 @@
 
 #include "ObligationFields.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace velto::commodity {
 
 namespace {
@@ -26,6 +29,13 @@ bool ofDate(const QString& field, const QDate& reportDate) {
            text.left(2) + u'-' + text.mid(2, 2) + u'-' + text.mid(4, 4) == files::writeDdMmYyyy(reportDate);
 }
 
+// Whether the text is a day of the calendar written DDMMYYYY.
+bool isDate(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}$"));
+    return digits.match(text).hasMatch() &&
+           QDate(text.mid(4, 4).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt()).isValid();
+}
+
 }  // namespace
 
 QString NcdexObligationFile::name() const { return QStringLiteral("NCDEX delivery obligation file"); }
@@ -42,7 +52,14 @@ files::ReadOutcome NcdexObligationFile::read(files::LineReader& lines, const Sin
     if (!lines.next(line))
         return files::ReadOutcome::refused(kEmptyFile, QStringLiteral("the file is empty"));
     const files::Record header = *files::splitRecord(line, QLatin1Char(','), files::Quoting::None);
-    if (header.size() < kHeaderFields || !ofDate(header.field(2), reportDate_))
+    // A header without a date where this layout has it is another file,
+    // not this file of another day.
+    if (header.size() < kHeaderFields || !isDate(files::trimmedText(header.field(2))))
+        return files::ReadOutcome::refused(
+            files::ReadOutcome::kOtherLayout,
+            QStringLiteral("The file %1 is not an %2: its first line has no date (DDMMYYYY) in field 3.")
+                .arg(QDir::toNativeSeparators(lines.fileName()), name()));
+    if (!ofDate(header.field(2), reportDate_))
         return files::ReadOutcome::refused(kFileOfAnotherDate, QStringLiteral("File Doesn't Belongs To Given Date"));
     // An obligation stored twice would be allocated and posted twice.
     files::RepeatedKeys obligations;

@@ -43,7 +43,7 @@ files::Parsed<LineTrades> commoditySides(const LineLayout& layout, const QString
     const trades::StagedTrade& trade = read->front();
     if (trade.tradeDate != day)
         return files::Failure{QStringLiteral("field %1: a trade of %2 in a file of %3")
-                                  .arg(layout.dateField + layout.firstFieldNumber)
+                                  .arg(layout.dateField + 1)
                                   .arg(files::writeDdMmYyyy(trade.tradeDate), files::writeDdMmYyyy(day))};
     // The "User ID" box keeps out the other users' lines before anything
     // counts them.

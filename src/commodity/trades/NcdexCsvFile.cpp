@@ -26,7 +26,6 @@ constexpr Side kSell{11, 19, 31, 33, 35, 41, 42, false};
 LineLayout sideLayout(const Side& side) {
     LineLayout l;
     l.procedure = QStringLiteral("ncdexdirectimportCSV");
-    l.firstFieldNumber = 1;
     l.fieldsRead = 12;
     l.dateField = 1;
     l.dateForm = files::DateForm::DdMonYy;

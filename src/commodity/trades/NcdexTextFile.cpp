@@ -11,7 +11,6 @@ using trades::LineLayout;
 LineLayout NcdexTextFile::layout(Kind kind) {
     LineLayout l;
     l.procedure = kind == Kind::Text ? QStringLiteral("NcdeximportTXT") : QStringLiteral("NEAT_NCDEX_IMP");
-    l.firstFieldNumber = 1;
     l.fieldsRead = 15;
     l.dateField = kind == Kind::Text ? 20 : 21;
     l.tradeDateField = 21;

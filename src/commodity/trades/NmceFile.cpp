@@ -22,7 +22,7 @@ std::optional<files::Failure> readContract(trades::StagedTrade& t, const QString
     const QString contract = files::trimmedText(fields.value(kContract));
     if (contract.size() < 7)
         return files::Failure{
-            QStringLiteral("field %1: \"%2\" is no symbol, expiry month and year").arg(kContract).arg(contract)};
+            QStringLiteral("field %1: \"%2\" is no symbol, expiry month and year").arg(kContract + 1).arg(contract)};
     t.instrumentType = QStringLiteral("FUTCOM");
     t.symbol = contract.left(contract.size() - 7);
     const QString month = contract.mid(contract.size() - 7, 3);
@@ -36,8 +36,9 @@ std::optional<files::Failure> readContract(trades::StagedTrade& t, const QString
 
 }  // namespace
 
-// Fields from 0: user id 2, contract 6, side 7 ("B" buys, anything else
-// sells), contracts 8 (their leading number, halves to the even), price 9
+// Fields from 0 (a bad line names them from 1): user id 2, contract 6, side 7 ("B" buys, anything else
+// sells), contracts 8 (a number, halves to the even; older versions took
+// its leading number), price 9
 // (a number and nothing else: a price read by its leading digits would be
 // booked as another), client 10, trade number 12, the trade's date 13
 // ("dd-mm-yyyy"), time 14, order number 17.
@@ -59,7 +60,7 @@ LineLayout NMCE_Import::layout() {
     l.optionType = -1;
     l.userId = kUser;
     l.quantity = 8;
-    l.quantityRule = trades::NumberRule::Leading;
+    l.quantityRule = trades::NumberRule::NumberOrBlank;
     l.price = 9;
     l.client = 10;
     l.orderNo = 17;

@@ -12,7 +12,6 @@ using trades::LineLayout;
 LineLayout mcximportCSV::layout() {
     LineLayout l;
     l.procedure = QStringLiteral("mcximportCSV");
-    l.firstFieldNumber = 1;
     l.fieldsRead = 16;
     l.dateField = l.tradeTime = 23;
     l.dateForm = files::DateForm::DdMonYyyySpaced;

@@ -5,13 +5,13 @@ namespace velto::commodity {
 using trades::LineLayout;
 
 // As the comma-separated file from field 15 on, with the user id in field
-// 13, the trade's time in field 25 and the order number in field 26. Its
-// contracts are read by their leading number, letters after it ignored,
-// as they always were for this file.
+// 13, the trade's time in field 25 and the order number in field 26. Older
+// versions read its contracts by their leading number, letters after it
+// ignored; a blank is still none.
 LineLayout mcximportTXT::layout() {
     LineLayout l = mcximportCSV::layout();
     l.procedure = QStringLiteral("mcximportTXT");
-    l.quantityRule = trades::NumberRule::Leading;
+    l.quantityRule = trades::NumberRule::NumberOrBlank;
     l.userId = 12;
     l.tradeTime = 24;
     l.orderNo = 25;

@@ -70,6 +70,14 @@ void normaliseMcx(const Session& s) {
                        .arg(riskParameterTable(s)));
 }
 
+ui::Message anotherDayQuestion(const QDate& fileDay, const QDate& fileDate) {
+    const QString form = QStringLiteral("dd-MM-yyyy");
+    return {ui::applicationTitle(),
+            QStringLiteral("The file is of %1, not of the File Date %2. Load it as %2?")
+                .arg(fileDay.toString(form), fileDate.toString(form)),
+            ui::Icon::Question, ui::Buttons::YesNo, true};
+}
+
 }  // namespace
 
 RiskParameterImportResult RiskParameterImport::run(const RiskParameterImportRequest& r,
@@ -104,6 +112,20 @@ RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportReq
     if (!file.open(QIODevice::ReadOnly))
         return ended(result, Outcome::Refused,
                      message("Error", QStringLiteral("%1: %2").arg(r.path, file.errorString()), ui::Icon::Critical));
+    // Asked before anything is locked: the clerk may take his time.
+    QDate fileDay = fileDate;  // the day each pointInTime of the file must be of
+    if (r.loadAnotherDay) {
+        const std::optional<QDate> day = SpanFileReader::dayOf(file);
+        if (!file.seek(0))
+            return ended(
+                result, Outcome::Refused,
+                message("Error", QStringLiteral("%1: %2").arg(r.path, file.errorString()), ui::Icon::Critical));
+        if (day && *day != fileDate) {
+            if (!r.loadAnotherDay(anotherDayQuestion(*day, fileDate)))
+                return ended(result, Outcome::Refused, {});
+            fileDay = *day;
+        }
+    }
     db::Connection& c = s_.db();
     const QString owner = riskParameterOwner(s_);
     db::Transaction transaction(c);
@@ -118,7 +140,7 @@ RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportReq
             if (++result.records % kProgressEvery == 0 && progress)
                 progress(result.records);
         };
-        SpanFileReader(variant, fileDate)
+        SpanFileReader(variant, fileDay)
             .read(file, r.path,
                   {[&](const RiskParameterRow& row) {
                        writeRow(writer, row, fileDate);

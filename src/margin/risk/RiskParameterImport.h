@@ -13,6 +13,10 @@ struct RiskParameterImportRequest {
     QString fileDate;      // "dd-mm-yyyy", the day every row carries
     qint64 countFrom = 0;  // the count shown before: USE's imports go on from it
     bool batchMode = false;
+    // Whether a file of another day than `fileDate` is to be loaded as of
+    // `fileDate` (a clerk whose day's file is late); true for Yes. Without
+    // it, as in the unattended batch, such a file is refused.
+    std::function<bool(const ui::Message& question)> loadAnotherDay = {};
 };
 
 // `records` is what "Records" shows at the end: the rows written and the

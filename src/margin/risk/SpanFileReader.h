@@ -55,9 +55,11 @@ struct RiskParameterRow {
 //
 // A record the table cannot take (a code longer than its column, a value
 // that is no number or one it cannot hold, a settlement date that is no date,
-// a future or option without its price or date, a future or option given
-// twice, a portfolio without its underlying, a file of another day than
-// `fileDay` or one that does not say its day, XML the parser refuses) goes to
+// a future or option without its price or date, an option without its
+// strike, call or put or delta, a risk array of other than 16 values, a
+// future or option given twice, a portfolio without its underlying, a file
+// without a `pointInTime`, of another day than `fileDay` or one that does not
+// say its day, XML the parser refuses) goes to
 // `bad` with its line, element path and value; reading goes on to name them
 // all, but no row is handed on after the first.
 class SpanFileReader {
@@ -73,6 +75,10 @@ public:
     explicit SpanFileReader(SpanVariant variant, QDate fileDay = {}) : variant_(variant), fileDay_(fileDay) {}
 
     void read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const;
+
+    // The day of the file's first `pointInTime`, read without its records;
+    // none where the file does not say it in a form the walk reads.
+    static std::optional<QDate> dayOf(QIODevice& device);
 
 private:
     SpanVariant variant_;

@@ -95,7 +95,10 @@ void FrmRiskParamFile::CmdImport_Click() {
 }
 
 void FrmRiskParamFile::import() {
-    const RiskParameterImportRequest r = request();
+    RiskParameterImportRequest r = request();
+    r.loadAnotherDay = [this](const ui::Message& question) {
+        return ui::dialogs().message(question, this) == ui::Answer::Yes;
+    };
     const auto shown = [this](qint64 records) {
         Label4->setText(QString::number(records));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

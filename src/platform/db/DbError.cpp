@@ -1,6 +1,8 @@
 #include "DbError.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace velto::db {
 
@@ -54,7 +56,39 @@ DbError::DbError(QString code, QString message, QString statement)
       message_(std::move(message)),
       statement_(std::move(statement)) {}
 
-QString DbError::text() const { return described(code_, message_); }
+DbError DbError::fromEngine(QString code, QString engineText, QString entry, QString statement) {
+    DbError error(std::move(code), std::move(engineText), std::move(statement));
+    error.fromEngine_ = true;
+    error.entry_ = std::move(entry);
+    static_cast<std::runtime_error&>(error) = std::runtime_error(error.text().toStdString());
+    return error;
+}
+
+QString DbError::text() const {
+    if (fromEngine_)
+        return entry_.isEmpty() ? codeInWords(code_) : codeInWords(code_) + QStringLiteral(": ") + entry_;
+    return described(code_, message_);
+}
+
+QString entryInWords(const QString& statement, QString table, const QStringList& fields) {
+    static const QRegularExpression written(
+        QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+([A-Za-z0-9_$.\"]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = written.match(statement); m.hasMatch())
+        table = m.captured(1);
+    table = table.section(QLatin1Char('.'), -1).remove(QLatin1Char('"')).toUpper();
+    QStringList parts;
+    if (!table.isEmpty())
+        parts << QStringLiteral("table %1").arg(table);
+    QStringList names;
+    for (const QString& field : fields)
+        if (!field.trimmed().isEmpty())
+            names << field.trimmed().section(QLatin1Char('.'), -1).remove(QLatin1Char('"')).toUpper();
+    if (!names.isEmpty())
+        parts << QStringLiteral("%1 %2").arg(names.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                                             names.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(", "));
+}
 
 IdentifierError::IdentifierError(const QString& what) : std::invalid_argument(what.toStdString()) {}
 

@@ -42,8 +42,14 @@ inline constexpr const char* Other = "ORA-20000";
 class DbError : public std::runtime_error {
 public:
     DbError(QString code, QString message, QString statement = {});
+    // An error the engine reported on a statement: `engineText` is the
+    // driver's own, kept for the log in message() and never shown; a user
+    // reads the code's words and the entry and field at fault, as the
+    // statement and the engine name them ("table CLNTSEC, field ITAXNO").
+    static DbError fromEngine(QString code, QString engineText, QString entry, QString statement);
 
     const QString& code() const { return code_; }
+    // The engine's or the caller's message, for the log.
     const QString& message() const { return message_; }
     // The statement that failed, for logs and developer messages; never shown
     // with bound values, which stay out of error texts.
@@ -55,10 +61,18 @@ private:
     QString code_;
     QString message_;
     QString statement_;
+    bool fromEngine_ = false;
+    QString entry_;
 };
 
 // What a code means, in words: "A value is longer than its column holds".
 QString codeInWords(const QString& code);
+
+// The entry and field an engine error is about, in the program's words: the
+// table the statement writes (INSERT INTO, UPDATE, DELETE FROM), else the
+// one the engine names, and the fields the engine names. Empty when neither
+// names any.
+QString entryInWords(const QString& statement, QString table, const QStringList& fields);
 
 // The description of an error as the user sees it: a database error's
 // text(), otherwise the exception's own text.

@@ -526,7 +526,19 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
     if (message.startsWith(QLatin1String("ERROR:")))
         message = message.mid(6).trimmed();
     const QString code = bySqlState.value(error.nativeErrorCode(), QString::fromLatin1(ora::Other));
-    return DbError(code, message, statement);
+    // The server names the columns of a key ("Key (itaxno)=(...)": the
+    // values stay out), a column ("column \"x\"") and a relation.
+    static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
+    static const QRegularExpression column(QStringLiteral("column \"([^\"]+)\""));
+    static const QRegularExpression relation(QStringLiteral("relation \"([^\"]+)\""));
+    QStringList fields;
+    if (const QRegularExpressionMatch m = key.match(message); m.hasMatch())
+        fields = m.captured(1).split(QLatin1Char(','));
+    else if (const QRegularExpressionMatch c = column.match(message); c.hasMatch())
+        fields << c.captured(1);
+    const QRegularExpressionMatch r = relation.match(message);
+    return DbError::fromEngine(code, message, entryInWords(statement, r.hasMatch() ? r.captured(1) : QString(), fields),
+                               statement);
 }
 
 namespace {

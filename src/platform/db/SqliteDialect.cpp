@@ -437,7 +437,23 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
         ora = ora::ResourceBusy;
     else if (primary == 14)  // SQLITE_CANTOPEN
         ora = ora::UnknownDataSource;
-    return DbError(QString::fromLatin1(ora), message, statement);
+    // "UNIQUE constraint failed: CLNTSEC.ITAXNO", "no such table: X.T"
+    static const QRegularExpression named(
+        QStringLiteral("(?:constraint failed|no such table|no such column|has no column named):\\s*(.*)$"));
+    QString table;
+    QStringList fields;
+    if (const QRegularExpressionMatch m = named.match(message); m.hasMatch()) {
+        const QStringList names = m.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (has("no such table"))
+            table = m.captured(1).trimmed();
+        else
+            for (const QString& name : names) {
+                if (name.contains(QLatin1Char('.')))
+                    table = name.trimmed().section(QLatin1Char('.'), -2, -2);
+                fields << name;
+            }
+    }
+    return DbError::fromEngine(QString::fromLatin1(ora), message, entryInWords(statement, table, fields), statement);
 }
 
 DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {

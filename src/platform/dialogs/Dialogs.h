@@ -17,7 +17,8 @@ struct Message {
     QString text;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
-    // A question whose careless Enter must not do the thing asked.
+    // Enter answers No, not the first button: a question whose Yes loads or
+    // removes what a slip of the key should not.
     bool defaultNo = false;
 };
 

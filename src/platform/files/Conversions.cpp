@@ -108,4 +108,10 @@ Parsed<double> strictNumber(QStringView text) {
     return number;
 }
 
+Parsed<double> numberOrBlank(QStringView text) {
+    if (withoutBlanks(text).isEmpty())
+        return 0.0;
+    return strictNumber(text);
+}
+
 }  // namespace velto::files

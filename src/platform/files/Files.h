@@ -233,6 +233,10 @@ double leadingNumber(QStringView text);
 // an exponent. No group separators, no "inf" or "nan", and no more than 15
 // digits before the point, all a double keeps whole.
 Parsed<double> strictNumber(QStringView text);
+// A quantity or an amount of an outside file: a number as strictNumber reads
+// it, a blank field being 0. "3x000" is no quantity of 3: no reader takes a
+// figure by the digits it begins with.
+Parsed<double> numberOrBlank(QStringView text);
 
 // The date forms the files carry. Blanks around the text are ignored;
 // months are English abbreviations in any case, whatever the locale; a day

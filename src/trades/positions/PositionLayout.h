@@ -40,8 +40,8 @@ struct PositionLayout {
     bool header = false;
     PositionDate lineDate;  // field 0
     PositionDate expiryDate;
-    bool storesLineDate = true;   // else PDATE is the chosen date
-    bool leadingNumbers = false;  // numbers read as the number the text begins with
+    bool storesLineDate = true;  // else PDATE is the chosen date
+    bool blankNumbers = false;   // an empty number is 0, not a bad line
     // NSE keeps its interest-rate futures apart: one side of a date is
     // asked about, replaced and stored at a time.
     bool interestSplit = false;
@@ -53,7 +53,7 @@ struct PositionLayout {
     bool instrumentFromCode = false;
     QString emptyOptionType;       // stored for an empty OPTIONTYPE field; empty keeps it empty
     QList<PositionField> texts;    // stored untrimmed, as the file writes them
-    QList<PositionField> numbers;  // an empty or unreadable number is a bad line, unless leadingNumbers
+    QList<PositionField> numbers;  // an empty or unreadable number is a bad line (an empty one 0 with blankNumbers)
     QList<PositionConstant> constants;
     // The fields, from field 0, that name one position (its date, accounts
     // and contract, everything before the quantities): a second line of the

@@ -78,15 +78,15 @@ const QList<PositionConstant> kFuturesConstants{{"SEG_IND", QStringLiteral("F")}
                                                 {"STRIKE_PRICE", 0},
                                                 {"OPTIONTYPE", QStringLiteral("FF")}};
 
-// MCX-SX's and NCDEX's files: futures of the chosen date, numbers read by
-// their leading number, the contract's fixed columns filled in.
+// MCX-SX's and NCDEX's files: futures of the chosen date, a blank number 0,
+// the contract's fixed columns filled in.
 PositionLayout futuresLayout(QString name, QString exchange, int fields) {
     PositionLayout layout;
     layout.name = std::move(name);
     layout.exchange = std::move(exchange);
     layout.fields = fields;
     layout.storesLineDate = false;
-    layout.leadingNumbers = true;
+    layout.blankNumbers = true;
     layout.constants = kFuturesConstants;
     return layout;
 }

@@ -155,8 +155,11 @@ std::optional<QString> PositionReader::convert(const Fields& fields, const QDate
     for (const PositionField& f : layout_.numbers) {
         const QStringView value = fieldAt(fields, f.field);
         PositionValue& number = add(PositionValue::Kind::Number);
-        if (layout_.leadingNumbers) {
-            number.number = files::leadingNumber(value);
+        if (layout_.blankNumbers) {
+            const files::Parsed<double> read = files::numberOrBlank(value);
+            if (!read)
+                return fieldFailure(f.field, value, "number");
+            number.number = *read;
         } else if (shortPlainNumber(value)) {
             number.text = value;
         } else {
@@ -168,9 +171,17 @@ std::optional<QString> PositionReader::convert(const Fields& fields, const QDate
     }
     for (const PositionConstant& c : layout_.constants)
         add(PositionValue::Kind::Constant).constant = &c.value;
-    if (layout_.netLongField >= 0)
-        add(PositionValue::Kind::Number).number = files::leadingNumber(fieldAt(fields, layout_.netLongField)) -
-                                                  files::leadingNumber(fieldAt(fields, layout_.netShortField));
+    if (layout_.netLongField >= 0) {
+        const QStringView longText = fieldAt(fields, layout_.netLongField);
+        const QStringView shortText = fieldAt(fields, layout_.netShortField);
+        const files::Parsed<double> longQuantity = files::numberOrBlank(longText);
+        if (!longQuantity)
+            return fieldFailure(layout_.netLongField, longText, "number");
+        const files::Parsed<double> shortQuantity = files::numberOrBlank(shortText);
+        if (!shortQuantity)
+            return fieldFailure(layout_.netShortField, shortText, "number");
+        add(PositionValue::Kind::Number).number = *longQuantity - *shortQuantity;
+    }
     return std::nullopt;
 }
 

@@ -64,8 +64,6 @@ void clientsOfAccounts(const Session& s, const TradeScope& scope) {
 
 namespace {
 
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-
 // What both fill files' trades carry alike.
 StagedTrade fill(const ImportParams& params, bool buy) {
     StagedTrade t;
@@ -105,19 +103,19 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_BSE::readLine(const QStringLis
         return tooFewFields(f, 17);
     const files::Parsed<QDate> expiry = files::readDate(f[14].left(10), files::DateForm::MmDdYyyy);
     if (!expiry)
-        return bad(14, expiry.reason());
+        return badField(14, expiry.reason());
     const files::Parsed<QString> order = tradeNumberText(f[10]);
     if (!order)
-        return bad(10, order.reason());
+        return badField(10, order.reason());
     const files::Parsed<double> contracts = files::strictNumber(f[6]);
     if (!contracts)
-        return bad(6, contracts.reason());
+        return badField(6, contracts.reason());
     const files::Parsed<double> price = files::strictNumber(f[8]);
     if (!price)
-        return bad(8, price.reason());
+        return badField(8, price.reason());
     const files::Parsed<double> strike = files::strictNumber(f[15].isEmpty() ? QStringLiteral("0") : f[15]);
     if (!strike)
-        return bad(15, strike.reason());
+        return badField(15, strike.reason());
 
     const bool buy = f[2].startsWith(QLatin1Char('B'));
     StagedTrade t = fill(params, buy);
@@ -157,7 +155,7 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_USE::readLine(const QStringLis
         return tooFewFields(f, 5);
     const files::Parsed<QDate> day = files::readDate(f[2], files::DateForm::DdMmYyyy);
     if (!day)
-        return bad(2, day.reason());
+        return badField(2, day.reason());
     if (*day != params.tradeDate)
         return otherDayLine();
     if (f[4] != QLatin1String("USD/INR"))
@@ -166,16 +164,16 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_USE::readLine(const QStringLis
         return tooFewFields(f, 8);
     const files::Parsed<QString> number = tradeNumberText(f[1]);
     if (!number)
-        return bad(1, number.reason());
+        return badField(1, number.reason());
     const files::Parsed<QDate> expiry = files::readDate(f[3], files::DateForm::DdMmYyyy);
     if (!expiry)
-        return bad(3, expiry.reason());
+        return badField(3, expiry.reason());
     const files::Parsed<double> price = files::strictNumber(f[6]);
     if (!price)
-        return bad(6, price.reason());
+        return badField(6, price.reason());
     const files::Parsed<double> units = files::strictNumber(f[7]);
     if (!units)
-        return bad(7, units.reason());
+        return badField(7, units.reason());
 
     const bool buy = f[5].startsWith(QLatin1Char('B'));
     StagedTrade t = fill(params, buy);

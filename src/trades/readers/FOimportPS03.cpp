@@ -21,8 +21,6 @@ namespace {
 
 constexpr qsizetype kFields = 37;
 
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-
 QDate fileDate(const QStringList& fields) {
     return files::readDate(fields.value(0), files::DateForm::DdMonYy).valueOr(QDate());
 }
@@ -134,16 +132,24 @@ void insertOpposites(Session& s, const TradeScope& scope, const QString& exchang
 files::Parsed<std::optional<StagedTrade>> FOimportPS03::readLine(const QStringList& f, const ImportParams& params) {
     const QDate day = fileDate(f);
     if (!day.isValid())
-        return bad(0, QStringLiteral("\"%1\" is no date").arg(f.value(0)));
+        return badField(0, QStringLiteral("\"%1\" is no date").arg(f.value(0)));
     const files::Parsed<QDate> expiry = files::readDate(f[10], files::DateForm::DdMonYy);
     if (!expiry)
-        return bad(10, expiry.reason());
-    if (*expiry == params.tradeDate || files::leadingNumber(f[36]) == 0)
+        return badField(10, expiry.reason());
+    // Strike, quantities and price are numbers and nothing else; a blank is 0.
+    double strike = 0, exercised = 0, assigned = 0, settlement = 0, value = 0;
+    const std::pair<int, double*> numbers[] = {
+        {11, &strike}, {26, &assigned}, {27, &exercised}, {32, &settlement}, {36, &value}};
+    for (const auto& [index, number] : numbers) {
+        const files::Parsed<double> read = files::numberOrBlank(f[index]);
+        if (!read)
+            return badField(index, read.reason());
+        *number = *read;
+    }
+    if (*expiry == params.tradeDate || value == 0)
         return std::optional<StagedTrade>();
     StagedTrade t;
-    const double strike = files::leadingNumber(f[11]);
-    const double contracts =
-        roundDecimal(files::leadingNumber(f[27]) - files::leadingNumber(f[26]), 0, RoundingRule::HalfEven);
+    const double contracts = roundDecimal(exercised - assigned, 0, RoundingRule::HalfEven);
     t.tradeNo = t.orderNo = QStringLiteral("0");
     t.tradeDate = day;
     t.instrumentType = files::trimmedText(f[8]);
@@ -151,7 +157,7 @@ files::Parsed<std::optional<StagedTrade>> FOimportPS03::readLine(const QStringLi
     t.expiryDate = *expiry;
     t.strikePrice = strike;
     t.optionType = files::trimmedText(f[12]);
-    t.tradePrice = t.netPrice = roundDecimal(std::abs(strike - files::leadingNumber(f[32])), 6);
+    t.tradePrice = t.netPrice = roundDecimal(std::abs(strike - settlement), 6);
     t.tradeTime = QStringLiteral("00:00:00");
     t.quantity = t.units = contracts;
     t.tmId = files::trimmedText(f[5]);

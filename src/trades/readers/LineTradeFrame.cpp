@@ -8,6 +8,7 @@
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
+#include <QDir>
 #include <array>
 
 namespace velto::trades {
@@ -22,27 +23,19 @@ QString timeOf(const QStringList& fields, int index, int first = 13) {
     return files::trimmedText(files::from(field(fields, index), first));
 }
 
-files::Failure bad(const LineLayout& l, int index, const QString& reason) {
-    return {QStringLiteral("field %1: %2").arg(index + l.firstFieldNumber).arg(reason)};
-}
-
-files::Parsed<QString> wholeNumber(const LineLayout& l, const QStringList& fields, int index) {
+files::Parsed<QString> wholeNumber(const QStringList& fields, int index) {
     files::Parsed<QString> text = tradeNumberText(field(fields, index));
     if (!text)
-        return bad(l, index, text.reason());
+        return badField(index, text.reason());
     return text;
 }
 
-files::Parsed<double> number(const LineLayout& l, const QStringList& fields, int index, NumberRule rule) {
+files::Parsed<double> number(const QStringList& fields, int index, NumberRule rule) {
     const QString text = field(fields, index);
-    if (rule == NumberRule::Leading)
-        return files::leadingNumber(text);
-    files::Parsed<double> value = files::strictNumber(text);
-    if (!value) {
-        if (rule == NumberRule::NumberOrBlank && files::trimmedText(text).isEmpty())
-            return 0.0;
-        return bad(l, index, value.reason());
-    }
+    files::Parsed<double> value =
+        rule == NumberRule::NumberOrBlank ? files::numberOrBlank(text) : files::strictNumber(text);
+    if (!value)
+        return badField(index, value.reason());
     return value;
 }
 
@@ -96,16 +89,16 @@ bool isTime(const QString& text) {
 std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade& t, double contracts,
                                          const QDate& day) {
     if (t.buySell != QLatin1String("1") && t.buySell != QLatin1String("2"))
-        return bad(l, l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
+        return badField(l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
     if (contracts <= 0)
-        return bad(l, l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
+        return badField(l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
     if (!isTime(t.tradeTime))
-        return bad(l, l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
+        return badField(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
     if (!isTime(t.orderTime))
-        return bad(l, l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
+        return badField(l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
     if (day.isValid() && t.tradeDate != day)
-        return bad(
-            l, l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
+        return badField(
+            l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
             QStringLiteral("a trade of %1 in a file of %2")
                 .arg(t.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.toString(QStringLiteral("dd-MM-yyyy"))));
     return std::nullopt;
@@ -117,6 +110,23 @@ QDate LineTradeFrame::lineDate(const LineLayout& layout, const QStringList& fiel
     return dateIn(layout, fields, layout.dateField);
 }
 
+namespace {
+
+// The layout as the screen names the file type, else by its procedure.
+QString layoutName(const LineLayout& layout, const ImportParams& params) {
+    const QString caption = fileTypeCaption(params.fileType).trimmed();
+    return caption.isEmpty() ? layout.procedure : caption;
+}
+
+ReaderResult otherLayoutResult(QString text) {
+    ReaderResult result;
+    result.message = {QStringLiteral("Information"), std::move(text), ui::Icon::Information, ui::Buttons::Ok};
+    result.impFlag = true;
+    return result;
+}
+
+}  // namespace
+
 std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout, const ImportParams& params) {
     files::LineReader lines(params.path);
     files::Line line;
@@ -127,21 +137,15 @@ std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout
             continue;
         if (splitLine(layout, fields, line.text) || fields.size() >= layout.fieldsRead)
             return std::nullopt;
-        const QString caption = fileTypeCaption(params.fileType).trimmed();
-        ReaderResult result;
-        result.message = {QStringLiteral("Information"),
-                          files::otherLayoutText(params.path, caption.isEmpty() ? layout.procedure : caption,
-                                                 line.number, fields.size(), layout.fieldsRead),
-                          ui::Icon::Information, ui::Buttons::Ok};
-        result.impFlag = true;
-        return result;
+        return otherLayoutResult(files::otherLayoutText(params.path, layoutName(layout, params), line.number,
+                                                        fields.size(), layout.fieldsRead));
     }
     return std::nullopt;
 }
 
 std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
     if (const auto failure = files::splitFieldsInto(fields, line, layout.separator, layout.quoting))
-        return QStringLiteral("field %1: %2").arg(failure->field - 1).arg(failure->reason);
+        return QStringLiteral("field %1: %2").arg(failure->field).arg(failure->reason);
     for (const int index : layout.trimmedFields)
         if (index < fields.size())
             fields[index] = files::trimmedText(fields[index]);
@@ -157,10 +161,10 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
                                                         : trimmed(fields, l.instrumentType).toUpper()))
         return std::optional<StagedTrade>();
     StagedTrade t;
-    const files::Parsed<QString> tradeNo = wholeNumber(l, fields, l.tradeNo);
+    const files::Parsed<QString> tradeNo = wholeNumber(fields, l.tradeNo);
     if (!tradeNo)
         return files::Failure{tradeNo.reason()};
-    const files::Parsed<QString> orderNo = wholeNumber(l, fields, l.orderNo);
+    const files::Parsed<QString> orderNo = wholeNumber(fields, l.orderNo);
     if (!orderNo)
         return files::Failure{orderNo.reason()};
     t.tradeNo = *tradeNo;
@@ -168,22 +172,22 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     const int tradeDateField = l.tradeDateField >= 0 ? l.tradeDateField : l.dateField;
     t.tradeDate = dateIn(l, fields, tradeDateField);
     if (!t.tradeDate.isValid())
-        return bad(l, tradeDateField,
-                   QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
+        return badField(tradeDateField,
+                        QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
     // The file's own date field is a date on every line, not only the first.
     if (tradeDateField != l.dateField && !dateIn(l, fields, l.dateField).isValid())
-        return bad(l, l.dateField,
-                   QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
+        return badField(l.dateField,
+                        QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
     if (l.expiry >= 0) {
         const files::Parsed<QDate> expiry = keptDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
         if (!expiry)
-            return bad(l, l.expiry, expiry.reason());
+            return badField(l.expiry, expiry.reason());
         t.expiryDate = *expiry;
     }
-    const files::Parsed<double> quantity = number(l, fields, l.quantity, l.quantityRule);
+    const files::Parsed<double> quantity = number(fields, l.quantity, l.quantityRule);
     if (!quantity)
         return files::Failure{quantity.reason()};
-    const files::Parsed<double> price = number(l, fields, l.price, l.priceRule);
+    const files::Parsed<double> price = number(fields, l.price, l.priceRule);
     if (!price)
         return files::Failure{price.reason()};
 
@@ -275,7 +279,19 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     bool read = lines.next(line);
     while (read && layout.headingBeforeTrades && !line.text.contains(QChar(layout.separator)))
         read = lines.next(line);
-    if (!read || splitLine(layout, fields, line.text) || lineDate(layout, fields) != p.tradeDate)
+    if (!read || splitLine(layout, fields, line.text))
+        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+    // A file of another layout with as many fields has no date where this
+    // one has it: it is no file of another day.
+    const QDate firstDay = lineDate(layout, fields);
+    if (!firstDay.isValid())
+        return otherLayoutResult(QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has no date in field "
+                                                "%4 (\"%5\"). Nothing was imported.")
+                                     .arg(QDir::toNativeSeparators(p.path), layoutName(layout, p))
+                                     .arg(line.number)
+                                     .arg(layout.dateField + 1)
+                                     .arg(fields.value(layout.dateField)));
+    if (firstDay != p.tradeDate)
         return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
 
     caption("Importing From File");

@@ -11,11 +11,10 @@
 namespace velto::trades {
 
 // How a layout reads a number: "as a number" (anything else makes the line
-// bad); as a number or, left blank, 0, for the terminals' files that leave
-// a price blank; or by its leading number, 0 when it has none, only where
-// the exchange's description of the file has it read so. "5x1.25" read by
-// its leading digits would book 5 lots, or a price of 5.
-enum class NumberRule { Strict, NumberOrBlank, Leading };
+// bad), or as a number or, left blank, 0, for the files that leave a price
+// or a quantity blank. Never by its leading digits: "5x1.25" so read would
+// book 5 lots, or a price of 5.
+enum class NumberRule { Strict, NumberOrBlank };
 
 // Which option types stand for a future, staged as "FX".
 enum class FuturesMark { Xx, XxOrBlank, Blank };
@@ -29,9 +28,6 @@ enum class FuturesMark { Xx, XxOrBlank, Blank };
 // blank.
 struct LineLayout {
     QString procedure;
-    // How a bad line names its fields: from 0, or from 1 where the
-    // exchange's own description of the file counts them so.
-    int firstFieldNumber = 0;
     int fieldsRead = 0;  // a shorter line is a bad line
     files::Quoting quoting = files::Quoting::None;
     char16_t separator = u',';

@@ -56,14 +56,14 @@ ReaderResult McxLineReader::run(ImportContext& context) {
                                                     : missing();
     if (!QFileInfo(path).isFile())
         return missing();
-    // A file without a line has no first trade whose date would be the run's.
+    // A file without a line is empty, not of another day.
     files::LineReader lines(path);
     files::Line line;
     bool filled = false;
     while (!filled && lines.next(line))
         filled = !files::trimmedText(line.text).isEmpty();
     if (!filled)
-        return stoppedWith("Message", "File Doesn't belong to given date");
+        return emptyFileResult(path);
     return LineTradeFrame::run(context);
 }
 

@@ -107,8 +107,11 @@ ReaderResult McxSpeedyImport::run(ImportContext& context) {
         return stopped("Validate", "Missing or Invalid Trade File!");
     files::LineReader lines(path);
     files::Line first;
-    if (!lines.next(first))
-        return stopped("Message", "File Doesn't belong to given date");
+    if (!lines.next(first)) {
+        ReaderResult empty = emptyFileResult(path);
+        empty.countsShown = false;
+        return empty;
+    }
     trailer_ = {};
     trailerFields_.clear();
     // The loader's readers show no counts: the boxes keep what they showed,

@@ -8,8 +8,6 @@ namespace velto::trades {
 
 namespace {
 
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-
 // "DD/MM/YY", the year in this century.
 files::Parsed<QDate> shortDate(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^(\\d{1,2}/\\d{1,2}/)(\\d{2})$"));
@@ -30,24 +28,24 @@ files::Parsed<std::optional<StagedTrade>> QAJIMP_BSE::readLine(const QStringList
         v << files::trimmedText(field);
     const files::Parsed<QDate> day = shortDate(v[0]);
     if (!day)
-        return bad(0, day.reason());
+        return badField(0, day.reason());
     if (*day != params.tradeDate)
         return otherDayLine();
     // The screen's exchange names the day's table; a line of another
     // exchange would lie outside every scope of that table's exchange.
     if (v[2] != params.exchange)
-        return bad(2, QStringLiteral("a trade of %1 in an import of %2").arg(v[2], params.exchange));
+        return badField(2, QStringLiteral("a trade of %1 in an import of %2").arg(v[2], params.exchange));
     if (v[4].isEmpty() || !v[4][0].isDigit())
-        return bad(4, QStringLiteral("\"%1\" is no side (1 buy, another digit sell)").arg(v[4]));
+        return badField(4, QStringLiteral("\"%1\" is no side (1 buy, another digit sell)").arg(v[4]));
     const files::Parsed<double> contracts = files::strictNumber(v[5]);
     if (!contracts)
-        return bad(5, contracts.reason());
+        return badField(5, contracts.reason());
     const files::Parsed<double> price = files::strictNumber(v[7]);
     if (!price)
-        return bad(7, price.reason());
+        return badField(7, price.reason());
     const files::Parsed<QDate> expiry = shortDate(v[9]);
     if (!expiry)
-        return bad(9, expiry.reason());
+        return badField(9, expiry.reason());
 
     StagedTrade t;
     const bool buy = v[4].startsWith(QLatin1Char('1'));

@@ -206,6 +206,10 @@ std::optional<ReaderResult> emptyFile(const QString& path, const std::function<b
     return emptyFileResult(path);
 }
 
+files::Failure badField(qsizetype index, const QString& reason) {
+    return {QStringLiteral("field %1: %2").arg(index + 1).arg(reason)};
+}
+
 ReaderResult emptyFileResult(const QString& path) {
     ReaderResult result;
     result.message = {QStringLiteral("Information"), files::emptyFileText(path), ui::Icon::Information,

@@ -48,6 +48,10 @@ ReaderResult emptyFileResult(const QString& path);
 // Too few fields for a layout that reads `count`, as a bad line says it.
 files::Failure tooFewFields(const QStringList& fields, qsizetype count);
 
+// Why the field at `index` (counted from 0) is bad, naming it as the
+// exchanges' descriptions of their files count: from 1.
+files::Failure badField(qsizetype index, const QString& reason);
+
 // A run stopped before staging, with its message (information icon).
 ReaderResult stoppedWith(const char* title, const char* text);
 

@@ -1,4 +1,5 @@
 #include "LineLayouts.h"
+#include "TradeLines.h"
 #include "UseBseLineFiles.h"
 
 namespace velto::trades {
@@ -30,7 +31,7 @@ files::Parsed<LineTrades> USE_NOW::readSides(const LineLayout& layout, const QSt
     // A trade without its terminal or its client cannot be mapped to anyone.
     for (const int required : {layout.userId, layout.client})
         if (files::trimmedText(fields.value(required)).isEmpty())
-            return files::Failure{QStringLiteral("field %1: is empty").arg(required)};
+            return badField(required, QStringLiteral("is empty"));
     // "CF" marks a future however the front end pads or cases it.
     const bool future = files::trimmedText(fields.value(3)).toUpper() == QLatin1String("CF");
     const QStringList read =

@@ -1,4 +1,5 @@
 #include "StagedValues.h"
+#include "TradeLines.h"
 #include "UseBseLineFiles.h"
 #include "UseSpeedyImports.h"
 
@@ -21,7 +22,7 @@ files::Parsed<std::optional<double>> numberIn(const QStringList& fields, int ind
         return std::optional<double>();
     const files::Parsed<double> value = files::strictNumber(text);
     if (!value)
-        return files::Failure{QStringLiteral("field %1: %2").arg(index).arg(value.reason())};
+        return badField(index, value.reason());
     return std::optional<double>(*value);
 }
 

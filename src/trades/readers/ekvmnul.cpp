@@ -10,9 +10,7 @@
 
 namespace velto::trades {
 
-namespace {
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-}  // namespace
+namespace {}  // namespace
 
 // Side, contract ("[SGX ]symbol expiry"), lots and price of a future.
 files::Parsed<std::optional<StagedTrade>> ekvmnul::readLine(const QStringList& f, const ImportParams& params) {
@@ -22,19 +20,19 @@ files::Parsed<std::optional<StagedTrade>> ekvmnul::readLine(const QStringList& f
     if (words.value(0) == QLatin1String("SGX"))
         words.removeFirst();
     if (words.size() < 2)
-        return bad(3, QStringLiteral("\"%1\" names no symbol and expiry").arg(f[3]));
+        return badField(3, QStringLiteral("\"%1\" names no symbol and expiry").arg(f[3]));
     const files::Parsed<QDate> expiry = files::readDate(words[1], files::DateForm::DdMonYy);
     if (!expiry)
-        return bad(3, expiry.reason());
+        return badField(3, expiry.reason());
     const files::Parsed<double> lots = files::strictNumber(f[6]);
     if (!lots)
-        return bad(6, lots.reason());
+        return badField(6, lots.reason());
     const double contracts = roundDecimal(*lots, 0, RoundingRule::HalfEven);
     if (std::abs(contracts) > 9999)
-        return bad(6, QStringLiteral("\"%1\" has more than 4 digits").arg(files::trimmedText(f[6])));
+        return badField(6, QStringLiteral("\"%1\" has more than 4 digits").arg(files::trimmedText(f[6])));
     const files::Parsed<double> price = files::strictNumber(f[7]);
     if (!price)
-        return bad(7, price.reason());
+        return badField(7, price.reason());
 
     StagedTrade t;
     const bool sell = files::trimmedText(f[1]).left(1) == QLatin1String("2");

@@ -8,9 +8,7 @@
 
 namespace velto::trades {
 
-namespace {
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-}  // namespace
+namespace {}  // namespace
 
 // Layout A carries the expiry in the contract text ("USDINR 26MAR14") and
 // the order id in field 10; layout B ("User ID Wise Transfer") the expiry
@@ -35,20 +33,20 @@ files::Parsed<std::optional<StagedTrade>> kelbrin::readLine(const QStringList& f
                 : files::readDate(contract.mid(7, 5) + QStringLiteral("20") + contract.right(2),
                                   files::DateForm::DdMonYyyyCompact);
     if (!expiry)
-        return bad(layoutB ? 14 : 7, expiry.reason());
+        return badField(layoutB ? 14 : 7, expiry.reason());
     const int orderField = layoutB ? 1 : 10;
     const files::Parsed<QString> orderNo = tradeNumberText(f[orderField]);
     if (!orderNo)
-        return bad(orderField, orderNo.reason());
+        return badField(orderField, orderNo.reason());
     const files::Parsed<QString> tradeNo = tradeNumberText(f[11]);
     if (!tradeNo)
-        return bad(11, tradeNo.reason());
+        return badField(11, tradeNo.reason());
     const files::Parsed<double> lots = files::strictNumber(f[6]);
     if (!lots)
-        return bad(6, lots.reason());
+        return badField(6, lots.reason());
     const files::Parsed<double> price = files::strictNumber(f[8]);
     if (!price)
-        return bad(8, price.reason());
+        return badField(8, price.reason());
 
     StagedTrade t;
     const bool buy = f[2].startsWith(QLatin1Char('B'));

@@ -5,16 +5,14 @@
 
 namespace velto::trades {
 
-namespace {
-files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-}  // namespace
+namespace {}  // namespace
 
 files::Parsed<std::optional<StagedTrade>> qajimp::readLine(const QStringList& f, const ImportParams& params) {
     if (f.size() < 4)
         return tooFewFields(f, 4);
     const files::Parsed<QDate> day = files::readDate(f[1], files::DateForm::DdMmYyyy);
     if (!day)
-        return bad(1, day.reason());
+        return badField(1, day.reason());
     if (*day != params.tradeDate)
         return otherDayLine();
     if (f[2].left(3) != QLatin1String("NSE") || f[3] != QLatin1String("USDINR"))
@@ -26,13 +24,13 @@ files::Parsed<std::optional<StagedTrade>> qajimp::readLine(const QStringList& f,
         v << files::trimmedText(field);
     const files::Parsed<QDate> expiry = files::readDate(v[5], files::DateForm::DdMmYyyy);
     if (!expiry)
-        return bad(5, expiry.reason());
+        return badField(5, expiry.reason());
     const files::Parsed<double> lots = files::strictNumber(v[9]);
     if (!lots)
-        return bad(9, lots.reason());
+        return badField(9, lots.reason());
     const files::Parsed<double> price = files::strictNumber(v[10]);
     if (!price)
-        return bad(10, price.reason());
+        return badField(10, price.reason());
 
     StagedTrade t;
     const bool buy = v[8].startsWith(QLatin1Char('B'));

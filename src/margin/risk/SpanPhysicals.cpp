@@ -1,0 +1,65 @@
+#include "SpanWalk.h"
+
+#include <utility>
+
+namespace velto::margin::spanfile {
+
+std::string_view Walk::physicalPortfolio() const { return variant_ == SpanVariant::Bse ? "equityPf" : "phyPf"; }
+
+std::string_view Walk::physical() const { return variant_ == SpanVariant::Bse ? "equity" : "phy"; }
+
+At Walk::physicalChild(std::string_view name) {
+    if (parent() == At::Physical) {
+        if (name == "p")
+            return At::Value;
+        return name == "ra" ? At::PhysicalRiskArray : At::Skipped;
+    }
+    if (name == "pfCode")
+        return At::Value;
+    if (name == physical()) {
+        contract_ = {};
+        return At::Physical;
+    }
+    return At::Skipped;
+}
+
+void Walk::readPhysicalValue(std::string_view name, std::string_view text) {
+    if (parent() == At::PhysicalPortfolio) {
+        if (auto symbol = code(name, text, kSymbolWidth))
+            physicalSymbol_ = *symbol;
+    } else if (!contract_.hasPrice) {
+        contract_.hasPrice = true;
+        contract_.price = number(name, text, kValue);
+    }
+}
+
+void Walk::endPhysical(At at) {
+    if (at == At::PhysicalPortfolio) {
+        for (RiskParameterRow& row : std::exchange(physicalHeld_, {}))
+            toExchange(withSymbol(std::move(row), physicalSymbol_.value_or(QString())));
+        return;
+    }
+    if (!contract_.hasRiskArray)
+        return;
+    RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), QString());
+    row.price = contract_.price;
+    row.riskArray = contract_.riskArray;
+    row.delta = contract_.delta.value_or(0);
+    row.strike = 0;
+    if (physicalSymbol_)
+        toExchange(withSymbol(std::move(row), *physicalSymbol_));
+    else
+        hold(physicalHeld_, std::move(row));
+}
+
+// An underlying's row takes the code of its own exchange.
+void Walk::toExchange(RiskParameterRow row) {
+    if (!ownExchange_) {
+        hold(exchangeHeld_, std::move(row));
+        return;
+    }
+    row.exchange = *ownExchange_;
+    write(row);
+}
+
+}  // namespace velto::margin::spanfile

@@ -1,0 +1,37 @@
+#include "SpanWalk.h"
+
+namespace velto::margin::spanfile {
+
+// An underlying's risk array also holds its delta.
+At Walk::riskArrayChild(std::string_view name) {
+    if (name == "a" || (name == "d" && parent() == At::PhysicalRiskArray))
+        return At::Value;
+    return At::Skipped;
+}
+
+void Walk::readRiskArrayValue(std::string_view name, std::string_view text) {
+    if (name == "d") {
+        if (!contract_.delta)
+            contract_.delta = number(name, text, kDelta);
+        return;
+    }
+    if (contract_.hasRiskArray)
+        return;
+    if (contract_.arrayValues < int(contract_.riskArray.size()))
+        contract_.riskArray[contract_.arrayValues] = number(name, text, kValue);
+    ++contract_.arrayValues;
+}
+
+// A scenario the file leaves out would be stored as no loss, and one past the
+// sixteen would be lost without a word.
+void Walk::endRiskArray(At) {
+    if (contract_.hasRiskArray)
+        return;
+    contract_.hasRiskArray = true;
+    if (contract_.arrayValues != int(contract_.riskArray.size()))
+        refuse(QString(), QStringLiteral("a risk array of %1 values, not %2")
+                              .arg(contract_.arrayValues)
+                              .arg(contract_.riskArray.size()));
+}
+
+}  // namespace velto::margin::spanfile
