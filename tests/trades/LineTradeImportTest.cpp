@@ -117,7 +117,8 @@ TEST_F(LineTradeImportTest, AFileOfAnotherDayOrNoneIsRefused) {
         const QString noDate = writeLines({s.trade(1, QStringLiteral("CL001"), true, 2, {{s.date, "USDINR"}}),
                                            s.trade(2, QStringLiteral("CL001"), true, 2, {{s.date, "EURINR"}})},
                                           QStringLiteral("nodate.txt"));
-        const auto wrong = TradeImportRun(session).run(paramsFor(s, noDate), answering(true));
+        const auto wrong =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, noDate), answering(true));
         EXPECT_TRUE(
             wrong.message.text.startsWith(QStringLiteral("The file %1 is not of the layout \"%2\": line 1 has no "
                                                          "date in field %3")
