@@ -195,7 +195,7 @@ mail::SendResult MailRun::recorded(const MailedDocument& mailed,
                   .arg(session_.table(tables::MAIL_BATCH_LOG), db::placeholders(10)),
               {id_, batch_.kind.left(kKindWidth), orNull(batch_.exchange), orNull(batch_.from), orNull(lastDay(batch_)),
                mailed.client, document, kSending, c.serverNow(), orNull(session_.vars.loginUserId)});
-    const mail::SendResult sent = mailIt();
+    mail::SendResult sent = mailIt();
     // A refused mail is no mail: its row goes, and a later run mails it unasked.
     const QString row = QStringLiteral(" WHERE RUN_ID = ? AND CODE = ? AND DOCUMENT = ? AND STATUS = ?");
     const QString record = session_.table(tables::MAIL_BATCH_LOG);

@@ -60,7 +60,7 @@ LogInOutcome outcomeOf(LogInResult result) {
 }
 
 // A failure stops counting after this long, or once the id logs in.
-constexpr int kFailuresCountMinutes = 15;
+constexpr qint64 kFailuresCountMinutes = 15;
 constexpr int kFreeFailures = 3;
 constexpr std::chrono::milliseconds kLongestWait{30000};
 
