@@ -114,15 +114,32 @@ TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
         EXPECT_EQ(ran.message, QStringLiteral("File Doesn't belong to given date"));
         EXPECT_FALSE(ran.committed);
         EXPECT_EQ(count(day(l)), 0);
-        // A file of another layout with as many fields is named so by the
-        // line-by-line readers; the loader's readers are not there yet.
-        if (QStringList{"USEimportCSV", "USEimportTXT", "BSEimportCSV"}.contains(QLatin1String(l.procedure)))
-            continue;
+        // A file of another layout with as many fields is named so, by the
+        // line-by-line readers and the loader's alike.
         const Ran wrong = import(l, writeLines({l.trade(1, "CL001", true, 2, {{l.date, "USDINR"}}),
                                                 l.trade(2, "CL001", true, 2, {{l.date, "EURINR"}})}));
-        EXPECT_TRUE(wrong.message.contains(QLatin1String("is not of the layout"))) << wrong.message.toStdString();
+        EXPECT_TRUE(wrong.message.contains(QStringLiteral("is not of the layout")) &&
+                    wrong.message.contains(QStringLiteral("line 1 has no date in field %1").arg(l.date)))
+            << wrong.message.toStdString();
         EXPECT_FALSE(wrong.committed);
         EXPECT_EQ(count(day(l)), 0);
+    }
+    // USE's exchange file has more fields than BSE's and its date where
+    // BSE's is, but no member's side where BSE has them: read as BSE's it
+    // booked nothing and said nothing. Its product code stands where BSE
+    // writes the expiry.
+    const UseBseLayout& use = layoutOf("USEimportOld");
+    const QString useFile =
+        writeLines({use.trade(1, "CL001"), use.trade(2, "CL002", false, 3)}, QStringLiteral("use-ftp.txt"));
+    for (const char* bse : {"BSEImport", "BSEimportCSV"}) {
+        SCOPED_TRACE(bse);
+        const Ran wrong = import(layoutOf(bse), useFile);
+        EXPECT_EQ(wrong.message, QStringLiteral("The file %1 is not of the layout \"FTP File\": line 1 has no date in "
+                                                "field 7 (\"CURFUT\"). Nothing was imported.")
+                                     .arg(QDir::toNativeSeparators(useFile)));
+        EXPECT_FALSE(wrong.committed);
+        EXPECT_TRUE(wrong.reader.impFlag);
+        EXPECT_EQ(count(day(layoutOf(bse))), 0);
     }
 }
 

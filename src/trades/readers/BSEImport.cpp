@@ -22,6 +22,7 @@ LineLayout bseTradeFileLayout() {
     l.instrumentType = 4;
     l.symbol = 5;
     l.expiry = 6;
+    l.expiryOnEveryLine = true;
     l.strike = 7;
     l.optionType = 8;
     l.futures = FuturesMark::Blank;

@@ -31,13 +31,11 @@ files::Parsed<LineTrades> CheckedLoadImport::readSides(const LineLayout& layout,
 ReaderResult CheckedLoadImport::run(ImportContext& context) {
     const ImportParams& p = context.params;
     Session& s = context.session;
-    const auto stopped = [](const char* title, const char* text, bool impFlag) {
-        ReaderResult result = stoppedWith(title, text);
-        result.impFlag = impFlag;
-        return result;
-    };
-    if (p.path.trimmed().isEmpty() || !QFileInfo(p.path).isFile())
-        return stopped("Information", "Trade File is Missing or Invalid", true);
+    if (p.path.trimmed().isEmpty() || !QFileInfo(p.path).isFile()) {
+        ReaderResult missing = stoppedWith("Information", "Trade File is Missing or Invalid");
+        missing.impFlag = true;
+        return missing;
+    }
 
     const LineLayout l = layout(p);
     {
@@ -51,9 +49,8 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             return *std::move(empty);
         files::LineReader lines(p.path);
         files::Line first;
-        if (!lines.next(first) || LineTradeFrame::splitLine(l, fields, first.text) ||
-            LineTradeFrame::lineDate(l, fields) != p.tradeDate)
-            return stopped("Message", "File Doesn't belong to given date", false);
+        if (auto refused = LineTradeFrame::notOfTheDay(l, p, lines, first, fields))
+            return *std::move(refused);
     }
 
     if (context.caption)

@@ -143,6 +143,34 @@ std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout
     return std::nullopt;
 }
 
+std::optional<ReaderResult> LineTradeFrame::notOfTheDay(const LineLayout& layout, const ImportParams& params,
+                                                        files::LineReader& lines, files::Line& first,
+                                                        QStringList& fields) {
+    bool read = lines.next(first);
+    while (read && layout.headingBeforeTrades && !first.text.contains(QChar(layout.separator)))
+        read = lines.next(first);
+    if (!read || splitLine(layout, fields, first.text))
+        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+    // A file of another layout with as many fields has no date where this
+    // one has it: it is no file of another day.
+    const auto undated = [&](int index) {
+        return otherLayoutResult(QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has no date in field "
+                                                "%4 (\"%5\"). Nothing was imported.")
+                                     .arg(QDir::toNativeSeparators(params.path), layoutName(layout, params))
+                                     .arg(first.number)
+                                     .arg(index + 1)
+                                     .arg(fields.value(index)));
+    };
+    const QDate day = lineDate(layout, fields);
+    if (!day.isValid())
+        return undated(layout.dateField);
+    if (layout.expiryOnEveryLine && !keptDate(field(fields, layout.expiry), files::DateForm::DdMonYyyyLoose))
+        return undated(layout.expiry);
+    if (day != params.tradeDate)
+        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+    return std::nullopt;
+}
+
 std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
     if (const auto failure = files::splitFieldsInto(fields, line, layout.separator, layout.quoting))
         return QStringLiteral("field %1: %2").arg(failure->field).arg(failure->reason);
@@ -276,23 +304,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
         return *std::move(empty);
     files::LineReader lines(p.path);
     files::Line line;
-    bool read = lines.next(line);
-    while (read && layout.headingBeforeTrades && !line.text.contains(QChar(layout.separator)))
-        read = lines.next(line);
-    if (!read || splitLine(layout, fields, line.text))
-        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
-    // A file of another layout with as many fields has no date where this
-    // one has it: it is no file of another day.
-    const QDate firstDay = lineDate(layout, fields);
-    if (!firstDay.isValid())
-        return otherLayoutResult(QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has no date in field "
-                                                "%4 (\"%5\"). Nothing was imported.")
-                                     .arg(QDir::toNativeSeparators(p.path), layoutName(layout, p))
-                                     .arg(line.number)
-                                     .arg(layout.dateField + 1)
-                                     .arg(fields.value(layout.dateField)));
-    if (firstDay != p.tradeDate)
-        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+    if (auto refused = notOfTheDay(layout, p, lines, line, fields))
+        return *std::move(refused);
 
     caption("Importing From File");
     ReaderResult result;

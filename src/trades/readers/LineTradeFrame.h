@@ -50,6 +50,10 @@ struct LineLayout {
     int instrumentType = -1;
     int symbol = -1;
     int expiry = 4;  // -1: the layout's own step finds the expiry
+    // Every line gives its contract's expiry, the member's trade or not: a
+    // first line without one is of another layout. For the two-sided
+    // exchange file, whose line without a member's side is read no further.
+    bool expiryOnEveryLine = false;
     int strike = 5;
     int optionType = 6;
     FuturesMark futures = FuturesMark::Xx;
@@ -130,6 +134,13 @@ public:
     // heading the layout passes over) has fewer fields than the layout
     // reads. Such a file was told as empty, or as of another day.
     static std::optional<ReaderResult> otherLayout(const LineLayout& layout, const ImportParams& params);
+    // The refusal of a file whose first trade line, read from `lines` into
+    // `first` and split into `fields` (past a heading the layout passes
+    // over), is not of the run's day: a file of another layout where the
+    // layout's date field (or its expiry, on every line) holds no date,
+    // else "File Doesn't belong to given date". Nothing when it is.
+    static std::optional<ReaderResult> notOfTheDay(const LineLayout& layout, const ImportParams& params,
+                                                   files::LineReader& lines, files::Line& first, QStringList& fields);
 
 protected:
     explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
