@@ -131,21 +131,21 @@ TEST_F(FeedImportTest, AdminNotisStagesOnlyWhatIsNewAtEachRun) {
 }
 
 TEST_F(FeedImportTest, FeedsLeaveOutBadRecordsAndStageTheRest) {
-    const QString notis =
-        writeLines({notisLine(1, "CL001"), notisLine(2, "CL001", true, 2, {{12, "ABCDEFGHIJKLM"}}),
-                    notisLine(3, "CL001", true, 2, {{15, "abc"}}),
-                    notisLine(4, "CL001", true, 2, {{22, "99 XYZ 2012 10:00:00"}}), QStringLiteral("5,11")},
-                   QStringLiteral("notis-bad.txt"));
+    const QString notis = writeLines(
+        {notisLine(1, "CL001"), notisLine(2, "CL001", true, 2, {{12, "ABCDEFGHIJKLM"}}),
+         notisLine(3, "CL001", true, 2, {{15, "abc"}}), notisLine(4, "CL001", true, 2, {{22, "99 XYZ 2012 10:00:00"}}),
+         QStringLiteral("5,11"), notisLine(6, "CL001", true, 2, {{6, "8x1.5"}, {7, "CE"}})},
+        QStringLiteral("notis-bad.txt"));
     const auto result = import(notis, FileType::AdminNotis);
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.reader->imported, 1);
-    EXPECT_TRUE(result.message.text.startsWith(QLatin1String("4 record(s) of the file left out; see ")))
+    EXPECT_TRUE(result.message.text.startsWith(QLatin1String("5 record(s) of the file left out; see ")))
         << result.message.text.toStdString();
     EXPECT_TRUE(result.message.text.contains(result.reader->logPath));
     EXPECT_EQ(result.reader->badLines.count(), 2);  // the dates; the loader logs the other two
     QFile bad(QFileInfo(result.reader->logPath).path() + QStringLiteral("/trnotis.bad"));
     ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bad.readAll().count('\n'), 4);
+    EXPECT_EQ(bad.readAll().count('\n'), 5);
 }
 
 TEST_F(FeedImportTest, FeedsRefuseAFileOfAnotherDay) {

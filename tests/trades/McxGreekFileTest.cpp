@@ -72,12 +72,15 @@ TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
     const auto bad =
         import(writeLines({s.trade(1, QStringLiteral("CL001")), s.line().mid(0, 22).join(QLatin1Char(',')),
                            s.trade(3, QStringLiteral("CL001"), true, 2, {{15, QStringLiteral("5X")}}),
-                           s.trade(4, QStringLiteral("CL001"), true, 2, {{14, QStringLiteral("5x1.25")}}), kTrailer}));
+                           s.trade(4, QStringLiteral("CL001"), true, 2, {{14, QStringLiteral("5x1.25")}}),
+                           // A future keeps its strike here: it is read as an option's is.
+                           s.trade(5, QStringLiteral("CL001"), true, 2, {{5, QStringLiteral("7x5")}}), kTrailer}));
     EXPECT_FALSE(bad.committed);
     EXPECT_TRUE(bad.impFlag);
     ASSERT_TRUE(bad.reader);
-    ASSERT_EQ(bad.reader->badLines.kept().size(), 3);
+    ASSERT_EQ(bad.reader->badLines.kept().size(), 4);
     EXPECT_EQ(bad.reader->badLines.kept()[2].reason, QStringLiteral("field 15: \"5x1.25\" is no number"));
+    EXPECT_EQ(bad.reader->badLines.kept()[3].reason, QStringLiteral("field 6: \"7x5\" is no number"));
     EXPECT_EQ(mcxRows(), 0);
 
     const auto blank =

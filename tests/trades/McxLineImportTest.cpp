@@ -81,6 +81,12 @@ TEST_F(McxLineImportTest, StagedValuesFollowEachLayout) {
          "mcximportCSV",
          {{7, "75"}},
          "OPTIONTYPE = 'FX' AND STRIKEPRICE = 0"},
+        {"a future's strike is not read", "mcximportCSV", {{7, "7x5"}}, "OPTIONTYPE = 'FX' AND STRIKEPRICE = 0"},
+        {"an option's strike is",
+         "mcximportCSV",
+         {{7, "75.25"}, {8, "CE"}},
+         "OPTIONTYPE = 'CE' AND STRIKEPRICE = 75.25"},
+        {"terminal: a future's strike is not read", "TWS_mcximportTXT", {{7, "n/a"}}, "STRIKEPRICE = 0"},
         {"the times from the 13th character",
          "mcximportCSV",
          {},
@@ -160,6 +166,8 @@ TEST_F(McxLineImportTest, OneTerminalLineReadByEachEntryDiffersOnlyInItsMemberId
 TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
     for (const LayoutSample& s : mcxSamples()) {
         SCOPED_TRACE(s.procedure);
+        // The back office writes its strike and option type a field earlier.
+        const int strike = qstrcmp(s.procedure, "MCXIMPORT_CORVEX") == 0 ? 6 : 7;
         const QStringList lines{
             s.trade(1, QStringLiteral("CL001")),
             QStringLiteral("5,11,CUR,FUTCUR,USDINR"),
@@ -167,6 +175,8 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
             s.trade(3, QStringLiteral("CL001"), true, 2, {{s.date, QStringLiteral("99 XYZ 2012 10:00:00")}}),
             // Read by its leading digits it would book 5 lots.
             s.trade(6, QStringLiteral("CL001"), true, 2, {{16, QStringLiteral("5x1.25")}}),
+            // An option's strike read by its leading digits would be 8.
+            s.trade(7, QStringLiteral("CL001"), true, 2, {{strike, QStringLiteral("8x1.5")}, {strike + 1, "CE"}}),
             s.trade(1234567890123456LL, QStringLiteral("CL001")),
             s.trade(5, QStringLiteral("CL001"), true, 2, {{s.userId, QStringLiteral("ABCDEFGHIJKLM")}}),
         };
@@ -176,8 +186,8 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
         EXPECT_TRUE(result.impFlag);
         ASSERT_TRUE(result.reader);
         const auto& bad = result.reader->badLines.kept();
-        ASSERT_EQ(bad.size(), 6) << result.message.text.toStdString();
-        for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(bad.size(), 7) << result.message.text.toStdString();
+        for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(bad[i].line, i + 2);
             EXPECT_EQ(bad[i].file, path);
         }
@@ -185,8 +195,9 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
         EXPECT_TRUE(bad[1].reason.contains(QLatin1String("field 18"))) << bad[1].reason.toStdString();
         EXPECT_TRUE(bad[2].reason.contains(QLatin1String("is no date"))) << bad[2].reason.toStdString();
         EXPECT_EQ(bad[3].reason, QStringLiteral("field 17: \"5x1.25\" is no number"));
-        EXPECT_TRUE(bad[4].reason.startsWith(QLatin1String("TRADENO"))) << bad[4].reason.toStdString();
-        EXPECT_TRUE(bad[5].reason.startsWith(QLatin1String("USERID"))) << bad[5].reason.toStdString();
+        EXPECT_EQ(bad[4].reason, QStringLiteral("field %1: \"8x1.5\" is no number").arg(strike + 1));
+        EXPECT_TRUE(bad[5].reason.startsWith(QLatin1String("TRADENO"))) << bad[5].reason.toStdString();
+        EXPECT_TRUE(bad[6].reason.startsWith(QLatin1String("USERID"))) << bad[6].reason.toStdString();
         EXPECT_EQ(mcxRows(), 0);
     }
 }

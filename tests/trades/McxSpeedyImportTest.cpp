@@ -151,12 +151,15 @@ TEST_F(McxSpeedyImportTest, LinesTheDaysTableCannotHoldAreBadAndNothingIsStaged)
     const QStringList lines{
         s.trade(1, QStringLiteral("CL001")),
         s.trade(3, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("99 XYZ 2012 10:00:00")}}),
+        // The loader takes the strike as text; a future's too is a number.
+        s.trade(6, QStringLiteral("CL001"), true, 2, {{7, QStringLiteral("7x5")}}),
         s.trade(5, QStringLiteral("CL001"), true, 2, {{13, QStringLiteral("ABCDEFGHIJKLM")}})};
     const auto result = import(writeLines(lines));
     EXPECT_FALSE(result.committed);
     EXPECT_TRUE(result.impFlag);
     ASSERT_TRUE(result.reader);
-    EXPECT_EQ(result.reader->badLines.kept().size(), 2) << result.message.text.toStdString();
+    ASSERT_EQ(result.reader->badLines.kept().size(), 3) << result.message.text.toStdString();
+    EXPECT_EQ(result.reader->badLines.kept()[1].reason, QStringLiteral("field 8: \"7x5\" is no number"));
     EXPECT_EQ(mcxRows(), 0);
 }
 

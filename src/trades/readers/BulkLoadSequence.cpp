@@ -219,6 +219,13 @@ files::Parsed<QString> BulkLoadSequence::numberOf(const LoadedRow& row, const ch
     return text;
 }
 
+files::Parsed<double> BulkLoadSequence::amountOf(const LoadedRow& row, const char* column) {
+    files::Parsed<double> value = files::numberOrBlank(row.value(QLatin1String(column)));
+    if (!value)
+        return files::Failure{QStringLiteral("%1: %2").arg(QLatin1String(column), value.reason())};
+    return value;
+}
+
 files::Parsed<QDate> BulkLoadSequence::dateOf(const LoadedRow& row, const char* column, qsizetype length,
                                               files::DateForm form) {
     files::Parsed<QDate> day = files::readDate(row.value(QLatin1String(column)).left(length), form);

@@ -93,6 +93,9 @@ public:
     // A trade or order number of a loaded row; a date of its first `length`
     // characters (-1: all). A failure names the column.
     static files::Parsed<QString> numberOf(const LoadedRow& row, const char* column);
+    // A money figure of a loaded row: a number or, left empty, 0, never its
+    // leading digits. A failure names the column.
+    static files::Parsed<double> amountOf(const LoadedRow& row, const char* column);
     static files::Parsed<QDate> dateOf(const LoadedRow& row, const char* column, qsizetype length,
                                        files::DateForm form);
     // The keys the NOTIS-shaped feeds carry alike, read into `t`: TRADENO,

@@ -39,13 +39,16 @@ files::Parsed<std::optional<StagedTrade>> CORWEBImport::convert(const BulkLoadSe
     StagedTrade t;
     if (const auto failure = BulkLoadSequence::readTradeKeys(r, t, "TRADE_DATE", -1, files::DateForm::DdMonYyyy))
         return *failure;
+    const files::Parsed<double> strike = BulkLoadSequence::amountOf(r, "STRIKEPRICE");
+    if (!strike)
+        return files::Failure{strike.reason()};
+    t.strikePrice = *strike;
     t.orderTime = r.value(QStringLiteral("ORDER_TIME"));
     t.tradeTime = r.value(QStringLiteral("TRADE_TIME"));
     t.clientCode = t.orgClientId = r.value(QStringLiteral("CLIENTCODE"));
     t.cpCode = r.value(QStringLiteral("CPCODE"));
     t.tmId = r.value(QStringLiteral("TMID"));
     t.symbol = r.value(QStringLiteral("SYMBOL"));
-    t.strikePrice = files::leadingNumber(r.value(QStringLiteral("STRIKEPRICE")));
     t.optionType = r.value(QStringLiteral("OPTIONTYPE"));
     // The web system names its contracts itself.
     t.securityName = r.value(QStringLiteral("SECURITYNAME"));

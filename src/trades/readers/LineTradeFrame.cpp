@@ -45,6 +45,12 @@ QString optionType(const QString& text, FuturesMark mark) {
     return futures ? QStringLiteral("FX") : text;
 }
 
+files::Parsed<double> strikeOf(const LineLayout& l, const QStringList& fields, const QString& optionType) {
+    if (l.strike < 0 || (l.strikeRule == StrikeRule::OptionsOnly && optionType == QLatin1String("FX")))
+        return 0.0;
+    return number(fields, l.strike, NumberRule::NumberOrBlank);
+}
+
 // A file's lines carry the same few dates line after line (the day, an
 // expiry or two): the texts last read as dates are kept with their dates.
 files::Parsed<QDate> keptDate(QStringView text, files::DateForm form) {
@@ -225,8 +231,11 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     // One contract, one name: blanks or letter case in the file never make
     // a contract of its own.
     t.securityName = masters::contractName(t.instrumentType, t.symbol, t.expiryDate);
-    t.strikePrice = files::leadingNumber(trimmed(fields, l.strike));
     t.optionType = optionType(trimmed(fields, l.optionType), l.futures);
+    const files::Parsed<double> strike = strikeOf(l, fields, t.optionType);
+    if (!strike)
+        return files::Failure{strike.reason()};
+    t.strikePrice = *strike;
     t.userId = trimmed(fields, l.userId);
     if (l.userIdBeforeDash)
         t.userId = beforeDash(t.userId).trimmed().toUpper();

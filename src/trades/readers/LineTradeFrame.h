@@ -19,6 +19,13 @@ enum class NumberRule { Strict, NumberOrBlank };
 // Which option types stand for a future, staged as "FX".
 enum class FuturesMark { Xx, XxOrBlank, Blank };
 
+// Whose strike a layout reads, as a number or, left blank, 0: an option's
+// alone, a future's strike being 0 whatever its field holds (front ends
+// write anything there), or every line's, for the files whose future keeps
+// the strike the file gives it. Never by its leading digits either: "8x1.5"
+// so read is an option of strike 8.
+enum class StrikeRule { OptionsOnly, EveryLine };
+
 // One comma-separated trade file of a front end or of the exchange, read a
 // line at a time: where each value sits and how it is read, the staging
 // policy, and what follows validation. Fields count from 0; -1 is a field
@@ -55,6 +62,7 @@ struct LineLayout {
     // exchange file, whose line without a member's side is read no further.
     bool expiryOnEveryLine = false;
     int strike = 5;
+    StrikeRule strikeRule = StrikeRule::OptionsOnly;
     int optionType = 6;
     FuturesMark futures = FuturesMark::Xx;
     int userId = -1;

@@ -20,6 +20,9 @@ LineLayout MCXIMPORTTXT_GREEK::layout() {
     l.symbol = 3;
     l.expiry = 4;
     l.strike = 5;
+    // A line without an option type is a future that keeps the strike the
+    // front end gives it.
+    l.strikeRule = StrikeRule::EveryLine;
     l.optionType = 6;
     l.futures = FuturesMark::Blank;
     l.userId = 11;

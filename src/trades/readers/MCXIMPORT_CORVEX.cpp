@@ -1,5 +1,7 @@
 #include "McxLineReaders.h"
 
+#include "TradeLines.h"
+
 #include "trades/McxMappingRules.h"
 
 namespace velto::trades {
@@ -8,7 +10,7 @@ LineLayout MCXIMPORT_CORVEX::layout() {
     LineLayout l = mcxLineLayout("MCXIMPORT_CORVEX");
     l.fieldsRead = 26;
     l.quantityRule = NumberRule::NumberOrBlank;
-    l.strike = 6;
+    l.strike = -1;  // read below, as the back office holds it
     l.optionType = 7;
     l.tmId = 21;
     l.orderNo = 25;
@@ -22,7 +24,7 @@ LineLayout MCXIMPORT_CORVEX::layout() {
         if (!files::trimmedText(strike).isEmpty()) {
             const files::Parsed<double> value = files::strictNumber(files::trimmedText(strike));
             if (!value)
-                return files::Failure{QStringLiteral("field 6: %1").arg(value.reason())};
+                return badField(6, value.reason());
             t.strikePrice = *value;
         }
         t.optionType = fields.value(7);

@@ -81,7 +81,9 @@ LineLayout McxSpeedyImport::lineRule(File file) {
     l.policy.filterAStripsZeros = true;
     l.policy.filterATakesTerminals = true;
     // The loaded rows sell on "2" alone, take an empty strike as 0 whatever
-    // the option type, and carry no brokerage flag.
+    // the option type (and any other as a number), and carry no brokerage
+    // flag.
+    l.strikeRule = StrikeRule::EveryLine;
     const int member = l.tmId;
     l.finishTrade = [exchange, member](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
         if (!exchange && fields.size() < 24)

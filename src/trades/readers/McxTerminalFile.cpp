@@ -41,8 +41,6 @@ LineLayout McxTerminalFile::layout(Terminal terminal) {
     l.orderNo = 26;
     l.finishTrade = [member = l.tmId](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
         t.tmId = files::trimmedText(fields.value(member));
-        if (t.optionType == QLatin1String("FX"))
-            t.strikePrice = 0;
         t.tradeStatus = QStringLiteral("11");
         t.brokerage.reset();
         return std::nullopt;

@@ -50,11 +50,14 @@ files::Parsed<std::optional<StagedTrade>> NSENOTISImport::convert(const BulkLoad
     StagedTrade t;
     if (const auto failure = BulkLoadSequence::readTradeKeys(r, t, "TRADEDATE", 11, files::DateForm::DdMonYyyyLoose))
         return *failure;
+    const files::Parsed<double> strike = BulkLoadSequence::amountOf(r, "STRIKEPRICE");
+    if (!strike)
+        return files::Failure{strike.reason()};
+    t.strikePrice = *strike;
     t.tradeStatus = r.value(QStringLiteral("TRSTATUS"));
     t.instrumentType = r.value(QStringLiteral("INSTRUMENT_TYPE"));
     t.symbol = r.value(QStringLiteral("SYMBOL"));
     t.securityName = masters::contractName(t.instrumentType, t.symbol, t.expiryDate);
-    t.strikePrice = files::leadingNumber(r.value(QStringLiteral("STRIKEPRICE")));
     const QString option = r.value(QStringLiteral("OPTIONTYPE"));
     t.optionType = option.isEmpty() || option == QLatin1String("XX") ? QStringLiteral("FX") : option;
     t.userId = r.value(QStringLiteral("USERID"));

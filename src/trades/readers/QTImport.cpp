@@ -96,6 +96,10 @@ files::Parsed<std::optional<StagedTrade>> QTImport::convert(const BulkLoadSequen
     const files::Parsed<double> filled = files::strictNumber(r.value(QStringLiteral("FILLEDQTY")));
     if (!filled)
         return files::Failure{QStringLiteral("FILLEDQTY: ") + filled.reason()};
+    // A future is known by its strike of 0.
+    const files::Parsed<double> strike = BulkLoadSequence::amountOf(r, "STRIKEPRICE");
+    if (!strike)
+        return files::Failure{strike.reason()};
 
     t.tradeNo = *tradeNo;
     t.orderNo = *orderNo;
@@ -105,8 +109,8 @@ files::Parsed<std::optional<StagedTrade>> QTImport::convert(const BulkLoadSequen
     t.symbol = files::trimmedText(symbol->first);
     t.expiryDate = *expiry;
     t.securityName = masters::contractName(t.instrumentType, t.symbol, t.expiryDate);
-    t.strikePrice = files::leadingNumber(r.value(QStringLiteral("STRIKEPRICE")));
-    t.optionType = *t.strikePrice == 0                                        ? QStringLiteral("FX")
+    t.strikePrice = *strike;
+    t.optionType = *strike == 0                                               ? QStringLiteral("FX")
                    : r.value(QStringLiteral("PUTCALL")) == QLatin1String("0") ? QStringLiteral("PE")
                                                                               : QStringLiteral("CE");
     t.buySell = r.value(QStringLiteral("ORDERTYPE"));

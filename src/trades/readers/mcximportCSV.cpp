@@ -15,8 +15,6 @@ LineLayout mcximportCSV::layout() {
     l.ctcl = 34;
     l.finishTrade = [](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
         t.tmId = files::trimmedText(fields.value(22));
-        if (t.optionType == QLatin1String("FX"))
-            t.strikePrice = 0;
         return std::nullopt;
     };
     return l;
