@@ -105,6 +105,30 @@ TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
     }
 }
 
+// An option's strike read by its leading digits would be 8, a strike no
+// position or price knows.
+TEST_F(UseBseLineFileTest, AnOptionsStrikeWithTextInItRefusesTheFile) {
+    const struct {
+        const char* procedure;
+        int strike, optionType;
+    } cases[] = {{"USEimportOld", 10, 11},     {"USEimportTXT", 6, 7}, {"USEimportOMNI", 7, 6},
+                 {"USEimport_Manual", 10, 12}, {"USE_NOW", 6, 7},      {"FOimport_BSE", 6, 7},
+                 {"BSEImport", 8, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const UseBseLayout& l = layoutOf(c.procedure);
+        const Ran ran =
+            import(l, writeLines({l.trade(1, "CL001"),
+                                  l.trade(2, "CL001", true, 2, {{c.strike, "8x1.5"}, {c.optionType, "CE"}})}));
+        EXPECT_FALSE(ran.committed);
+        const auto& bad = ran.reader.badLines.kept();
+        ASSERT_EQ(bad.size(), 1) << ran.message.toStdString();
+        EXPECT_EQ(bad[0].line, 2);
+        EXPECT_EQ(bad[0].reason, QStringLiteral("field %1: \"8x1.5\" is no number").arg(c.strike));
+        EXPECT_EQ(count(day(l)), 0);
+    }
+}
+
 TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
     for (const UseBseLayout& l : layouts()) {
         SCOPED_TRACE(l.procedure);
@@ -326,6 +350,13 @@ TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
         {"USEimportTXT", {{17, "-x"}}, true, "USERID", "-X"},
         {"USEimportTXT", {{22, "-55"}}, true, "ORDERNO", "55"},
         {"USEimportTXT", {}, true, "CTCLID", QVariant()},
+        // A future's strike is not read, whatever the front end writes in
+        // it; an option's is a number.
+        {"USEimportTXT", {{6, "n/a"}}, true, "STRIKEPRICE", 0},
+        {"USEimport_Manual", {{10, "n/a"}}, true, "STRIKEPRICE", 0},
+        {"USE_NOW", {{6, "-"}}, true, "STRIKEPRICE", 0},
+        {"BSEImport", {{8, "n/a"}}, true, "STRIKEPRICE", 0},
+        {"BSEImport", {{8, " 52.5 "}, {9, "CE"}}, true, "STRIKEPRICE", 52.5},
     };
     qint64 no = 0;
     for (const auto& c : cases) {

@@ -40,8 +40,9 @@ files::Parsed<double> number(const QStringList& fields, int index, NumberRule ru
 }
 
 QString optionType(const QString& text, FuturesMark mark) {
-    const bool futures =
-        (text == QLatin1String("XX") && mark != FuturesMark::Blank) || (text.isEmpty() && mark != FuturesMark::Xx);
+    const bool futures = mark == FuturesMark::Cf ? text == QLatin1String("CF")
+                                                 : (text == QLatin1String("XX") && mark != FuturesMark::Blank) ||
+                                                       (text.isEmpty() && mark != FuturesMark::Xx);
     return futures ? QStringLiteral("FX") : text;
 }
 

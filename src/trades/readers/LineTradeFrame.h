@@ -16,8 +16,9 @@ namespace velto::trades {
 // book 5 lots, or a price of 5.
 enum class NumberRule { Strict, NumberOrBlank };
 
-// Which option types stand for a future, staged as "FX".
-enum class FuturesMark { Xx, XxOrBlank, Blank };
+// Which option types stand for a future, staged as "FX": "XX", "XX" or a
+// blank, a blank, or "CF" alone (any other, a blank too, as written).
+enum class FuturesMark { Xx, XxOrBlank, Blank, Cf };
 
 // Whose strike a layout reads, as a number or, left blank, 0: an option's
 // alone, a future's strike being 0 whatever its field holds (front ends

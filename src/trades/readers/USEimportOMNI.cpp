@@ -61,6 +61,7 @@ LineLayout manualLayout() {
     l.expiry = 8;
     l.strike = 9;
     l.optionType = 11;
+    l.futures = FuturesMark::Cf;
     l.buySell = 14;
     l.price = 16;
     l.quantity = 17;
@@ -120,9 +121,6 @@ files::Parsed<LineTrades> USEimport_Manual::readSides(const LineLayout& layout, 
         read[8] = files::writeDdMonYyyy(*expiry);
     const QString stamp = fields.value(23);
     return frontEndLine(layout, read, 7, exchange, day, [&](StagedTrade& t) {
-        // "CF" marks a future; an empty option type stays empty.
-        const QString option = files::trimmedText(fields.value(11));
-        t.optionType = option == QLatin1String("CF") ? QStringLiteral("FX") : option;
         // The time follows the ten characters of the date with no separator
         // of its own.
         t.tradeTime = files::trimmedText(stamp.mid(10, 8));
