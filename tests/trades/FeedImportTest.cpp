@@ -148,22 +148,48 @@ TEST_F(FeedImportTest, FeedsLeaveOutBadRecordsAndStageTheRest) {
     EXPECT_EQ(bad.readAll().count('\n'), 5);
 }
 
-TEST_F(FeedImportTest, FeedsRefuseAFileOfAnotherDay) {
+// Another day's file is refused as such; an empty file, a heading alone
+// or a file of another layout is called what it is.
+TEST_F(FeedImportTest, FeedsRefuseAFileOfAnotherDayLayoutOrNone) {
+    const QString otherDay = QStringLiteral("File Doesn't belong to given date");
+    const auto empty = [](const QString& path) { return files::emptyFileText(path); };
+    const auto undated = [](const QString& layout, int line, int field, const QString& text) {
+        return [=](const QString& path) {
+            return QStringLiteral(
+                       "The file %1 is not of the layout \"%2\": line %3 has no date in field %4 (\"%5\"). "
+                       "Nothing was imported.")
+                .arg(QDir::toNativeSeparators(path), layout)
+                .arg(line)
+                .arg(field)
+                .arg(text);
+        };
+    };
     const struct {
         FileType type;
         QStringList lines;
+        std::function<QString(const QString& path)> message;
     } cases[] = {
-        {FileType::AdminNotis, {notisLine(1, "CL001", true, 2, {{23, "27 Mar 2012 10:00:00"}})}},
-        {FileType::QtImport, {QStringLiteral("heading"), qtFill(1, "CL001", true, 2, {{14, "03-27-2012 10:00:00"}})}},
-        {FileType::QtImport, {QStringLiteral("heading only")}},
-        {FileType::QtImport, {QStringLiteral("heading"), QStringLiteral("1,2,3")}},
-        {FileType::CorvexWeb, {QStringLiteral("heading"), webTrade(1, "CL001", 1000, {{1, "27-Mar-2012"}})}},
-        {FileType::CorvexWeb, {QStringLiteral("heading")}},
+        {FileType::AdminNotis,
+         {notisLine(1, "CL001", true, 2, {{23, "27 Mar 2012 10:00:00"}})},
+         [&](const QString&) { return otherDay; }},
+        {FileType::AdminNotis,
+         {notisLine(1, "CL001", true, 2, {{23, "CL001"}}), notisLine(2, "CL001", true, 2, {{23, "CL001"}})},
+         undated("Admin NOTIS", 1, 23, "CL001")},
+        {FileType::QtImport,
+         {QStringLiteral("heading"), qtFill(1, "CL001", true, 2, {{14, "03-27-2012 10:00:00"}})},
+         [&](const QString&) { return otherDay; }},
+        {FileType::QtImport, {QStringLiteral("heading only")}, empty},
+        {FileType::QtImport, {QStringLiteral("heading"), QStringLiteral("1,2,3")}, undated("QT Import", 2, 14, "")},
+        {FileType::CorvexWeb,
+         {QStringLiteral("heading"), webTrade(1, "CL001", 1000, {{1, "27-Mar-2012"}})},
+         [&](const QString&) { return otherDay; }},
+        {FileType::CorvexWeb, {QStringLiteral("heading")}, empty},
     };
     int n = 0;
     for (const auto& c : cases) {
-        const auto result = import(writeLines(c.lines, QStringLiteral("other%1.txt").arg(++n)), c.type);
-        EXPECT_EQ(result.message.text, QStringLiteral("File Doesn't belong to given date")) << n;
+        const QString path = writeLines(c.lines, QStringLiteral("other%1.txt").arg(++n));
+        const auto result = import(path, c.type);
+        EXPECT_EQ(result.message.text, c.message(path)) << n;
         EXPECT_FALSE(result.committed) << n;
     }
 }

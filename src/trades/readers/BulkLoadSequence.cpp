@@ -256,28 +256,38 @@ std::optional<files::Failure> BulkLoadSequence::readTradeKeys(const LoadedRow& r
     return std::nullopt;
 }
 
+std::optional<ReaderResult> BulkLoadSequence::notOfTheDay(const InlineFeed& feed) const {
+    const ImportParams& p = context_.params;
+    const auto fileDate = [&](const QString& text) {
+        const files::Parsed<QStringList> fields = files::splitFields(text, u',', files::Quoting::Double);
+        return fields ? feed.fileDate(*fields) : QDate();
+    };
+    // A heading alone, or lines of which none is dated, is an empty file.
+    if (auto empty = emptyFile(p.path, [&](const QString& text) { return fileDate(text).isValid(); }))
+        return *std::move(empty);
+    files::LineReader lines(p.path);
+    files::Line line;
+    if (!lines.next(line) || (feed.heading && !lines.next(line)))
+        return emptyFileResult(p.path);
+    const QDate day = fileDate(line.text);
+    if (!day.isValid()) {
+        const files::Parsed<QStringList> fields = files::splitFields(line.text, u',', files::Quoting::Double);
+        const QString caption = fileTypeCaption(p.fileType).trimmed();
+        return otherLayoutResult(undatedLineText(p.path, caption.isEmpty() ? rawTable_ : caption, line.number,
+                                                 feed.dateField, fields ? fields->value(feed.dateField) : line.text));
+    }
+    if (day != p.tradeDate)
+        return stoppedWith("Message", "File Doesn't belong to given date");
+    return std::nullopt;
+}
+
 ReaderResult BulkLoadSequence::runInline(const InlineFeed& feed) {
     const ImportParams& p = context_.params;
-    const auto stopped = [](const char* title, const char* text) {
-        ReaderResult result;
-        result.message = {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information,
-                          ui::Buttons::Ok};
-        return result;
-    };
     if (p.path.trimmed().isEmpty())
-        return stopped("Information", "Specify the file to import.");
+        return stoppedWith("Information", "Specify the file to import.");
+    if (auto refused = notOfTheDay(feed))
+        return *std::move(refused);
     QFile data(p.path);
-    {
-        files::LineReader lines(p.path);
-        files::Line line;
-        bool dated = false;
-        if (lines.next(line) && (!feed.heading || lines.next(line))) {
-            const files::Parsed<QStringList> fields = files::splitFields(line.text, u',', files::Quoting::Double);
-            dated = fields && feed.fileDate(*fields) == p.tradeDate;
-        }
-        if (!dated)
-            return stopped("Message", "File Doesn't belong to given date");
-    }
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
     const files::Parsed<loader::ControlFile> control =

@@ -113,12 +113,13 @@ public:
         QString controlFile;
         bool heading = false;
         std::function<QDate(const QStringList& fields)> fileDate;  // fields from 0, split as the loader splits
+        int dateField = 0;                                         // where fileDate finds the date, from 0
         QStringList columns;                                       // the loaded columns `convert` reads
         Conversion convert;
         StagingPolicy policy;
     };
     // The whole run of such a feed: "Specify the file to import.", the date
-    // check, the load, staging (records the loader rejects or the
+    // check (an empty file and one of another layout named so), the load, staging (records the loader rejects or the
     // conversion refuses are left out and reported), contracts, validation
     // and transfer, and the client count.
     ReaderResult runInline(const InlineFeed& feed);
@@ -131,6 +132,10 @@ public:
                          ReaderResult& result);
 
 private:
+    // The refusal of a feed's file that is empty, of another layout (no date
+    // in its first trade line) or of another day; nothing when it is the
+    // run's.
+    std::optional<ReaderResult> notOfTheDay(const InlineFeed& feed) const;
     QString folder() const;
     loader::LoadOptions loadOptions(ReaderResult& result, QIODevice* data, qsizetype fieldsRequired, Rows rows);
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,

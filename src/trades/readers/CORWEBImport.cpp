@@ -77,6 +77,7 @@ BulkLoadSequence::InlineFeed CORWEBImport::feed(const ImportContext& context) co
     f.fileDate = [](const QStringList& fields) {
         return files::readDate(fields.value(0), files::DateForm::DdMonYyyy).valueOr(QDate());
     };
+    f.dateField = 0;
     f.columns = QStringList{"TRADE_DATE",   "ORDER_TIME", "TRADE_TIME", "TRADENO",    "ORDERNO",     "CLIENTCODE",
                             "CPCODE",       "TMID",       "SYMBOL",     "EXPIRYDATE", "STRIKEPRICE", "OPTIONTYPE",
                             "SECURITYNAME", "TRN_QTY",    "TRADEPRICE", "UNIT"};

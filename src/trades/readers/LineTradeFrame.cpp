@@ -8,7 +8,6 @@
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
-#include <QDir>
 #include <array>
 
 namespace velto::trades {
@@ -125,13 +124,6 @@ QString layoutName(const LineLayout& layout, const ImportParams& params) {
     return caption.isEmpty() ? layout.procedure : caption;
 }
 
-ReaderResult otherLayoutResult(QString text) {
-    ReaderResult result;
-    result.message = {QStringLiteral("Information"), std::move(text), ui::Icon::Information, ui::Buttons::Ok};
-    result.impFlag = true;
-    return result;
-}
-
 }  // namespace
 
 std::optional<ReaderResult> LineTradeFrame::otherLayout(const LineLayout& layout, const ImportParams& params) {
@@ -161,12 +153,8 @@ std::optional<ReaderResult> LineTradeFrame::notOfTheDay(const LineLayout& layout
     // A file of another layout with as many fields has no date where this
     // one has it: it is no file of another day.
     const auto undated = [&](int index) {
-        return otherLayoutResult(QStringLiteral("The file %1 is not of the layout \"%2\": line %3 has no date in field "
-                                                "%4 (\"%5\"). Nothing was imported.")
-                                     .arg(QDir::toNativeSeparators(params.path), layoutName(layout, params))
-                                     .arg(first.number)
-                                     .arg(index + 1)
-                                     .arg(fields.value(index)));
+        return otherLayoutResult(
+            undatedLineText(params.path, layoutName(layout, params), first.number, index, fields.value(index)));
     };
     const QDate day = lineDate(layout, fields);
     if (!day.isValid())

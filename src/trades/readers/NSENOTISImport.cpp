@@ -83,6 +83,7 @@ BulkLoadSequence::InlineFeed NSENOTISImport::feed(const ImportContext& context) 
     f.fileDate = [](const QStringList& fields) {
         return files::readDate(fields.value(22).left(11), files::DateForm::DdMonYyyyLoose).valueOr(QDate());
     };
+    f.dateField = 22;
     f.columns = QStringList{"TRADENO",    "TRSTATUS",  "INSTRUMENT_TYPE", "SYMBOL",  "EXPIRYDATE", "STRIKEPRICE",
                             "OPTIONTYPE", "USERID",    "BUYSELLIND",      "QTY",     "TRADEPRICE", "CLIENTCODE",
                             "TMID",       "TRADEDATE", "TRADETIME",       "ORDERNO", "ORDERTIME",  "CTCLID"};

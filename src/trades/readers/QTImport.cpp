@@ -135,6 +135,7 @@ BulkLoadSequence::InlineFeed QTImport::feed(const ImportContext& context) const 
         const auto date = atBlank(files::trimmedText(fields.value(13)));
         return date ? files::readDate(date->first, files::DateForm::MmDdYyyy).valueOr(QDate()) : QDate();
     };
+    f.dateField = 13;
     f.columns = QStringList{"EXCHANGETRADINGID",
                             "EXCHANGEORDERID",
                             "EXCHANGETRANSACTTIME",

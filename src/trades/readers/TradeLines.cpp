@@ -224,6 +224,23 @@ ReaderResult stoppedWith(const char* title, const char* text) {
     return result;
 }
 
+ReaderResult otherLayoutResult(QString text) {
+    ReaderResult result;
+    result.message = {QStringLiteral("Information"), std::move(text), ui::Icon::Information, ui::Buttons::Ok};
+    result.impFlag = true;
+    return result;
+}
+
+QString undatedLineText(const QString& path, const QString& layout, qint64 line, qsizetype index, const QString& text) {
+    return QStringLiteral(
+               "The file %1 is not of the layout \"%2\": line %3 has no date in field %4 (\"%5\"). Nothing "
+               "was imported.")
+        .arg(QDir::toNativeSeparators(path), layout)
+        .arg(line)
+        .arg(index + 1)
+        .arg(text);
+}
+
 ui::Message badLinesMessage(const files::BadLines& bad) {
     return {
         QStringLiteral("Information"),

@@ -55,6 +55,15 @@ files::Failure badField(qsizetype index, const QString& reason);
 // A run stopped before staging, with its message (information icon).
 ReaderResult stoppedWith(const char* title, const char* text);
 
+// The refusal of a file of another layout, `text` saying how (as
+// files::otherLayoutText does, or undatedLineText); the batch stops.
+ReaderResult otherLayoutResult(QString text);
+// How a file of another layout with as many fields shows: its first trade
+// line has no date where the layout `layout` has it, in the field at
+// `index` (counted from 0, named from 1) holding `text`. It is no file of
+// another day.
+QString undatedLineText(const QString& path, const QString& layout, qint64 line, qsizetype index, const QString& text);
+
 // What a file with bad lines tells: nothing of it is imported, and why.
 ui::Message badLinesMessage(const files::BadLines& bad);
 
