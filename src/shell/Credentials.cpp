@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -20,6 +21,8 @@ const QStringList kPasswordAliases = {QStringLiteral("SYSADM"), QStringLiteral("
                                       QStringLiteral("PUSER3"), QStringLiteral("PUSER31")};
 const QString kSslMode = QStringLiteral("sslmode");
 const QString kSslRootCert = QStringLiteral("sslrootcert");
+
+Q_LOGGING_CATEGORY(logOnLog, "velto.logon")
 
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
@@ -161,6 +164,23 @@ std::pair<QString, QString> keysOf(int set) {
 
 }  // namespace
 
+RefusedLogOn refusedLogOn(const QString& dataSource, int set, const CredentialSet& tried, const QString& serverSaid) {
+    // The client library names no password in what it reports, but a server
+    // or a driver of another build might echo what it was given.
+    QString said = serverSaid;
+    if (!tried.password.isEmpty())
+        said.replace(tried.password, QStringLiteral("(the password)"));
+    const QString account = tried.account.isEmpty() ? QStringLiteral("(no account)") : tried.account;
+    const QString from =
+        set == 0 ? QStringLiteral("no section of the credentials file") : QStringLiteral("credential set %1").arg(set);
+    qCWarning(logOnLog).noquote() << QStringLiteral("The server of %1 refused the log-on of %2 (%3, %4): %5")
+                                         .arg(dataSource, account, from,
+                                              tried.password.isEmpty() ? QStringLiteral("no password")
+                                                                       : QStringLiteral("a password"),
+                                              said);
+    return {set, tried.account, !tried.password.isEmpty(), said};
+}
+
 QString logOnRefusalInWords(const QString& serverSaid) {
     const auto said = [&](const char* words) { return serverSaid.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (said("no password supplied"))
@@ -220,7 +240,7 @@ std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const 
         } catch (const db::DbError& e) {
             if (!e.is(db::ora::LogonDenied))
                 throw;
-            refused.append({server ? set : 0, tried.account, !tried.password.isEmpty(), e.message()});
+            refused.append(refusedLogOn(listed.text, server ? set : 0, tried, e.message()));
             if (!server)
                 break;
         }

@@ -83,8 +83,16 @@ struct RefusedLogOn {
     int set = 0;
     QString account;
     bool passwordGiven = false;
-    QString reason;  // the server's or its client library's own words, for the log alone
+    QString reason;  // the server's or its client library's own words, never shown: logged, and said in plain words
 };
+
+// The log-on the server refused with what it said (`serverSaid`), tried
+// with `tried` on the server of `dataSource` as the set `set`. What the
+// server said goes to the program's log (the category "velto.logon" of the
+// program's messages, on its standard error) for the administrator, who
+// reads there what the user's message puts in plain words; the password
+// tried never reaches the log, nor the reason kept.
+RefusedLogOn refusedLogOn(const QString& dataSource, int set, const CredentialSet& tried, const QString& serverSaid);
 
 // Why the server refused a log-on, in the program's words, from what it or
 // its client library said ("FATAL: password authentication failed ...",

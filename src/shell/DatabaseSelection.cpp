@@ -24,7 +24,8 @@ DatabaseSelection::Result DatabaseSelection::select(const DbListRow& row) {
             // without credentials of its own had its one try with PostgreSQL's
             // password file.
             const bool ownSets = credentials_.forServer(db::DataSource::parse(row.database, applicationFolder_));
-            refused_.append({ownSets ? attempt_ : 0, session_.dbuser, !session_.dbpwd.isEmpty(), e.message()});
+            refused_.append(
+                refusedLogOn(row.database, ownSets ? attempt_ : 0, {session_.dbuser, session_.dbpwd}, e.message()));
             session_.dbpwd.clear();
             attempt_ = ownSets ? attempt_ + 1 : kCredentialSets + 1;
         }

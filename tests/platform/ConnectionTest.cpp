@@ -395,6 +395,73 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
     }
 }
 
+// A server names no column of a value too long for it: the field is found
+// from the statement's values and the columns the table declares, in a
+// transaction too, which the failure leaves refusing every statement. A
+// text past its width by blanks alone is cut, not refused, and so not named.
+// SQLite keeps every value: the readers and screens check widths first.
+TEST_F(ConnectionTest, AValueTooLongForItsColumnNamesTheTableAndField) {
+    db().dialect().createTable(
+        db(), owner(), QStringLiteral("CLIENTS"),
+        parseColumnList(QStringLiteral("(NAME VARCHAR2(20), PAN VARCHAR2(10), LIMIT_AMT NUMBER(5,2))")));
+    const QString t = table("CLIENTS");
+    const QString fifteen(15, QLatin1Char('N')), eleven(11, QLatin1Char('P'));
+    const struct {
+        QString sql;
+        Params params;
+        bool inTransaction;
+        const char* fields;
+    } cases[] = {
+        {QStringLiteral("INSERT INTO %1 (NAME, PAN) VALUES (?, ?)").arg(t), {fifteen, eleven}, false, "field PAN"},
+        {QStringLiteral("INSERT INTO %1 (NAME, PAN) VALUES (?, ?)").arg(t), {fifteen, eleven}, true, "field PAN"},
+        {QStringLiteral("insert into %1 values (?, ?, ?)").arg(t),
+         {QString(21, QLatin1Char('N')), fifteen.left(10), 1},
+         true,
+         "field NAME"},
+        {QStringLiteral("INSERT INTO %1 (PAN, NAME) VALUES (?, ?), (?, ?)").arg(t),
+         {QStringLiteral("ABCDE1234F"), fifteen, QStringLiteral("ABCDE1234F   "), QString(21, QLatin1Char('N'))},
+         true,
+         "field NAME"},
+        {QStringLiteral("INSERT INTO %1 (NAME, /* the PAN, if any? */ PAN) -- as typed, with its ?\n"
+                        "VALUES ('Shah, Mehta ?', ?)")
+             .arg(t),
+         {eleven},
+         true,
+         "field PAN"},
+        {QStringLiteral("INSERT INTO %1 (NAME, PAN) SELECT ?, ? WHERE 1 = 1").arg(t),
+         {fifteen, eleven},
+         true,
+         "field PAN"},
+        {QStringLiteral("UPDATE %1 SET PAN = ?, NAME = ? WHERE PAN IS NULL").arg(t),
+         {eleven, fifteen},
+         true,
+         "field PAN"},
+        {QStringLiteral("UPDATE %1 SET PAN = 'ABCDE1234FG', NAME = NAME").arg(t), {}, false, "field PAN"},
+        {QStringLiteral("UPDATE %1 SET NAME = :name, PAN = :pan").arg(t),
+         Params::named({{QStringLiteral("name"), QString(25, QLatin1Char('N'))}, {QStringLiteral("pan"), eleven}}),
+         true, "fields NAME, PAN"},
+        {QStringLiteral("INSERT INTO %1 (NAME, LIMIT_AMT) VALUES (?, ?)").arg(t),
+         {fifteen, 999.996},
+         true,
+         "field LIMIT_AMT"},
+    };
+    db().execute(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('first')").arg(t));
+    for (const auto& c : cases) {
+        std::optional<Transaction> work;
+        if (c.inTransaction)
+            work.emplace(db());
+        try {
+            db().execute(c.sql, c.params);
+            EXPECT_EQ(db().engine(), Engine::Sqlite) << c.sql.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(db().engine(), Engine::Postgres) << e.what();
+            EXPECT_TRUE(e.is(ora::ValueTooLarge)) << e.what();
+            EXPECT_EQ(e.text(), QStringLiteral("%1: table CLIENTS, %2").arg(codeInWords(e.code()), c.fields))
+                << c.sql.toStdString();
+        }
+    }
+}
+
 TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
     {
         Transaction work(db());

@@ -2,6 +2,8 @@
 #include "shell/DatabaseSelection.h"
 #include "shell/StartUp.h"
 
+#include <QLoggingCategory>
+
 using namespace velto;
 using namespace velto::shell;
 
@@ -22,6 +24,27 @@ Credentials threeSets(const QString& account, const QString& first, const QStrin
     sets.passwords.insert(QStringLiteral("PUSER3"), third);
     return c;
 }
+
+// What the program writes to its log while it lives.
+class ProgramLog {
+public:
+    ProgramLog() : previous_(qInstallMessageHandler(&ProgramLog::keep)) { current = this; }
+    ~ProgramLog() {
+        qInstallMessageHandler(previous_);
+        current = nullptr;
+    }
+    ProgramLog(const ProgramLog&) = delete;
+    ProgramLog& operator=(const ProgramLog&) = delete;
+    const QString& text() const { return text_; }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        current->text_ += QString::fromLatin1(context.category) + QStringLiteral(": ") + message + QLatin1Char('\n');
+    }
+    static inline ProgramLog* current = nullptr;
+    QtMessageHandler previous_;
+    QString text_;
+};
 
 class DatabaseSelectionTest : public ::testing::Test {
 protected:
@@ -167,6 +190,64 @@ TEST_F(DatabaseSelectionTest, AFallBackToTheAdministrativeAccountIsShown) {
     EXPECT_EQ(first.select(row()), DatabaseSelection::Result::Connected);
     EXPECT_FALSE(session.administrativeAccount);
     EXPECT_FALSE(shell::runStartUp(session).databasePanel.contains(QLatin1String("administrative")));
+}
+
+// What the server said of a refused log-on goes to the program's log for
+// the administrator, on the log-on window's path and on the commands' (and
+// company creation's); the user reads it in plain words alone, and no
+// password tried reaches either, even where the refusal repeats it.
+TEST_F(DatabaseSelectionTest, TheServersOwnWordsGoToTheLogAndNeitherThemNorThePasswordToTheUser) {
+    const auto saying = [](const QString& password) {
+        return QStringLiteral(
+                   "connection to server failed: FATAL:  password authentication failed for user \"app\" "
+                   "(password=%1)")
+            .arg(password);
+    };
+    const DatabaseSelection::Connector echoing = [&](const db::DataSource&, const QString&,
+                                                     const QString& password) -> std::unique_ptr<db::Connection> {
+        throw db::DbError(db::ora::LogonDenied, saying(password));
+    };
+    const QStringList passwords{QStringLiteral("Sesame#21"), QStringLiteral("Sesame#2"), QStringLiteral("Admin#3")};
+    const Credentials credentials = threeSets("app", passwords[0], passwords[1], passwords[2]);
+    struct Path {
+        const char* name;
+        QString dataSource;
+        Credentials credentials;
+        DatabaseSelection::Connector connect;
+        const char* serverWords;
+    };
+    QList<Path> paths{{"stand-in", kServer, credentials, echoing, "password authentication failed"}};
+    if (test::testEngine() == db::Engine::Postgres)
+        paths.append(
+            {"server", database.dataSourceText(),
+             threeSets(database.account(), passwords[0], passwords[1], passwords[2], database.dataSourceText()),
+             &db::Connection::open, "password authentication failed"});
+    for (const Path& path : paths) {
+        ProgramLog log;
+        DatabaseSelection selection(session, QString(), path.credentials, path.connect);
+        ASSERT_EQ(selection.select(row(QStringLiteral("veltotest"), path.dataSource)),
+                  DatabaseSelection::Result::UnableToConnect)
+            << path.name;
+        QString shown = selection.refusal();
+        try {
+            shell::logOnInTurn(db::DataSource::parse(path.dataSource, QString()), path.credentials, path.connect);
+            ADD_FAILURE() << path.name;
+        } catch (const LogOnRefused& e) {
+            shown += QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(log.text().count(QLatin1String("velto.logon: The server of ") + path.dataSource), 6)
+            << path.name << "\n"
+            << log.text().toStdString();
+        EXPECT_EQ(log.text().count(QLatin1String(path.serverWords)), 6) << path.name << "\n"
+                                                                        << log.text().toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String("the server refused the account or its password"))) << path.name;
+        for (const char* driver : {"FATAL", path.serverWords, "password="})
+            EXPECT_FALSE(shown.contains(QLatin1String(driver))) << path.name << ": " << driver;
+        for (const QString& password : passwords) {
+            EXPECT_FALSE(log.text().contains(password)) << path.name << "\n" << log.text().toStdString();
+            EXPECT_FALSE(shown.contains(password)) << path.name;
+        }
+    }
 }
 
 }  // namespace

@@ -71,14 +71,14 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffere
     ++statements_;
     if (params.items().empty()) {
         if (!q.exec(sql))
-            throw dialect_->translate(q.lastError(), sql);
+            throw failure(q.lastError(), sql, params);
         return q;
     }
     if (!q.prepare(preparedText(sql, params, engine())))
-        throw dialect_->translate(q.lastError(), sql);
+        throw failure(q.lastError(), sql, params);
     bind(q, params, engine());
     if (!q.exec())
-        throw dialect_->translate(q.lastError(), sql);
+        throw failure(q.lastError(), sql, params);
     return q;
 }
 
@@ -94,7 +94,7 @@ int Connection::runCached(const QString& sql, const Params& params) {
     if (it == statementCache_.end()) {
         auto q = std::make_unique<QSqlQuery>(newQuery(true));
         if (!q->prepare(preparedText(sql, params, engine())))
-            throw dialect_->translate(q->lastError(), sql);
+            throw failure(q->lastError(), sql, params);
         if (statementCache_.size() >= kStatementCacheSize)
             statementCache_.clear();
         it = statementCache_.emplace(sql, std::move(q)).first;
@@ -103,7 +103,7 @@ int Connection::runCached(const QString& sql, const Params& params) {
     ++statements_;
     bind(q, params, engine());
     if (!q.exec())
-        throw dialect_->translate(q.lastError(), sql);
+        throw failure(q.lastError(), sql, params);
     const int affected = q.numRowsAffected();
     q.finish();
     return affected;
@@ -192,7 +192,7 @@ Query Connection::queryTyped(const QString& sql, const Params& params) {
             return Query(run(sql, params), *dialect_, sql);
         ++statements_;
         if (stream->lastError().isValid())
-            throw dialect_->translate(stream->lastError(), sql);
+            throw failure(stream->lastError(), sql, params);
         return Query(std::move(stream), *dialect_, sql);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnDef.h"
 #include "DataSource.h"
 #include "DbError.h"
 #include "Values.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 // Qt SQL stays behind the connection: only its implementation includes it.
+class QSqlError;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -226,6 +228,15 @@ private:
     // may run while it is read.
     QSqlQuery run(const QString& sql, const Params& params = {}, bool buffered = false);
     int runCached(const QString& sql, const Params& params);
+    // The engine's error of `sql`, run with `params`, as the program reports
+    // it: where the engine names no field (a server's "value too long"), the
+    // field whose value its column cannot hold.
+    DbError failure(const QSqlError& error, const QString& sql, const Params& params);
+    // The declared columns of `owner`.`table`; none when they cannot be read.
+    QList<ColumnDef> declaredColumns(const QString& owner, const QString& table);
+    // A second session of the same server database with the same log-on, for a read
+    // that this session's failed transaction refuses; none when it cannot open.
+    std::unique_ptr<Connection> openAlike() const;
     QSqlQuery newQuery(bool buffered = false) const;
     const QStringList& contextOwners();
     void writeContext(bool present);

@@ -110,6 +110,22 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     return c;
 }
 
+std::unique_ptr<Connection> Connection::openAlike() const {
+    if (engine() != Engine::Postgres)
+        return nullptr;
+    const QString name = QStringLiteral("velto-%1").arg(++connectionCounter);
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(name_, name);
+        opened = db.open();
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(name);
+        return nullptr;
+    }
+    return std::unique_ptr<Connection>(new Connection(source_, name, std::make_unique<PostgresDialect>()));
+}
+
 Connection::~Connection() { close(); }
 
 bool Connection::isOpen() const { return handle(name_).isOpen(); }
