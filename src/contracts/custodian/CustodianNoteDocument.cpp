@@ -34,10 +34,10 @@ int registrationColumn(const QString& exchange) {
 
 void writeFrame(QStringList& out, const CustodianNoteDesign& design) {
     if (design.segment) {
-        out << q("<HTML>") << noteHead("Currency Segment") + q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#9EDAF8">)");
+        out << noteStart() << noteHead("Currency Segment") + q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#9EDAF8">)");
         return;
     }
-    out << q("<HTML>") << noteHead("Contract Note") << q("<style>")
+    out << noteStart() << noteHead("Contract Note") << q("<style>")
         << q("table{border:1px solid #993300; border-collapse:collapse;}")
         << q("td{font-family:Verdana, Arial, Helvetica, sans-serif; font-size:10px;border:1px solid #000000;}")
         << q("th{border:1px solid #000000; font-size:11px;font-family:Verdana, Arial, Helvetica, sans-serif;}")
