@@ -3,6 +3,7 @@
 #include "NewCompany.h"
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchSettings.h"
+#include "demo/CompanyMasters.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "mail/SigningFolder.h"
@@ -85,6 +86,7 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
+    demo::setImportFolder(s, files.path());
     writeChequeLayout(applicationFolder);
     const QString signing = makeDemoSigningIdentity(s, applicationFolder);
     if (!batch::readBatchSettings(s, kNse))

@@ -2,6 +2,7 @@
 
 #include "ContractNoteRun.h"
 #include "NoteImages.h"
+#include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::contracts {
@@ -21,7 +22,9 @@ QString firstParameter(const Session& s, const char* column) {
 
 NoteDefaults NoteDefaults::of(const Session& s, const QString& exchange) {
     NoteDefaults d;
-    d.folder = firstParameter(s, "FOLDERS");
+    // The exchange's own folder: a company whose exchanges keep their files
+    // apart writes each exchange's notes beside its files.
+    d.folder = GetImportFolder(s, exchange);
     d.options.logoImage = embeddedLogo(firstParameter(s, "COMP_LOGO_URL"), s.applicationFolder);
     d.options.showLogo = true;
     const QString& prefix = s.vars.compPrefix;

@@ -80,6 +80,8 @@ QString imageTag(const QString& before, const QString& image, const QString& aft
     return image.isEmpty() ? QString() : before + escapeHtml(image) + after;
 }
 
+QString noteStart() { return QStringLiteral("<!DOCTYPE html><HTML>"); }
+
 QString noteHead(const char* title) {
     return QStringLiteral(
                R"(<HEAD> <META http-equiv="Content-Type" content="text/html; charset=windows-1252"> <TITLE> )") +

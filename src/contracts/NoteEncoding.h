@@ -11,6 +11,10 @@ namespace velto::contracts {
 // Devanagari) goes in as an HTML character reference, never as "?".
 QByteArray toWindows1252(const QString& text);
 
+// A note's first line: the document type that has today's readers parse
+// it as HTML rather than guess at an older dialect, and its root.
+QString noteStart();
+
 // A note's head: its title after the declaration of that code page, which a
 // reader needs before it reads the rest.
 QString noteHead(const char* title);

@@ -59,7 +59,7 @@ QString chargeLabel(const QVariantMap& para, const char* narrationColumn, const 
 }
 
 QString chargeRow(const QString& label, double amount) {
-    return q(R"(<tr><td width="40%">)") + label + q(R"(</td><TD>Rs.</TD><td align=right width="10%"  align="right">)") +
+    return q(R"(<tr><td width="40%">)") + label + q(R"(</td><TD>Rs.</TD><td width="10%"  align="right">)") +
            money(amount) + q(R"(</td><td width="15%"></td></tr>)");
 }
 
@@ -106,7 +106,7 @@ void writeOtherCharges(QStringList& out, const ContractNoteData& note, NoteFigur
 
 void writePageHead(QStringList& out, const char* background, LogoBlock logo, const NoteOptions& options) {
     const bool use = logo == LogoBlock::UseBlock;
-    out << q("<HTML>") << noteHead("Currency Segment") + q("</HEAD>")
+    out << noteStart() << noteHead("Currency Segment") + q("</HEAD>")
         << q(R"(<BODY BORDER =0 bgcolor="%1">)").arg(q(background))
         << (use ? q("<TABLE BORDER =0 WIDTH = 100%>") : q(R"(<TABLE BORDER ="0" WIDTH = "100%" >)"));
     // A logo the site has not given leaves its cell, never a broken image.
@@ -118,7 +118,7 @@ void writePageHead(QStringList& out, const char* background, LogoBlock logo, con
     const QString regulatorImage =
         imageTag(q(R"(<img align=RIGHT src=")"), options.regulatorLogoImage, q(R"(" height=75 width=75>)"));
     const QString regulatorCell =
-        q(R"( <td valign="top" align=RIGHT >)") + regulatorImage + q("</td></tr></table></td></tr><br>");
+        q(R"( <td valign="top" align=RIGHT >)") + regulatorImage + q("</td></tr></table></td></tr>");
     // Without the company's logo the row and its inner table still open, for
     // the regulator's cell closes both: left unopened, that closing ended the
     // page table and ran the member's and client's particulars together.
@@ -129,7 +129,7 @@ void writePageHead(QStringList& out, const char* background, LogoBlock logo, con
         break;
     case LogoBlock::UseBlock:
         if (options.showLogo)
-            out << q(R"(<TD valign="top" colspan="4" WIDTH="100%" ALIGN=LEFT HEIGHT="175"><TABLE WIDTH="100%" ><TR><TD valign="top">)") +
+            out << q(R"(<tr><TD valign="top" colspan="4" WIDTH="100%" ALIGN=LEFT HEIGHT="175"><TABLE WIDTH="100%" ><TR><TD valign="top">)") +
                        companyImage + q("</td>")
                 << regulatorCell;
         break;
@@ -265,8 +265,6 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
         R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)");
     out << q("<table border=0 cellspacing=0 cellpadding=0 width=100%><tr><td width=66%>&nbsp;</td></tr></table>")
         << q(rows.heading) << tableLine;
-    if (rows.doubledOpening)
-        out << tableLine;
     if (rows.dayTotals)
         out << q("<tr><td width=35%>Total Buy Value.</td><td>") + money(std::fabs(figures.buyValue)) +
                    q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") +
@@ -302,9 +300,9 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
     const QString due = amount.isNull() ? q("Us/You") : amount.toDouble() < 0 ? q("Us") : q("You");
     out << q("<tr><td width=40%><B>Net Amount Due to ") + due +
                q(" </B></td><TD><b>Rs.</b></TD><td align=right width=15%><B>") +
-               (amount.isNull() ? QString() : money(std::fabs(amount.toDouble()))) + q("<B></td></tr>")
+               (amount.isNull() ? QString() : money(std::fabs(amount.toDouble()))) + q("</B></td></tr>")
         << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(amount.toDouble())) +
-               q("<B></td></tr>")
+               q("</B></td></tr>")
         << q("</Table>");
 }
 

@@ -41,7 +41,6 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
 
 struct ChargeRows {
     const char* heading;  // the levies' heading line
-    bool doubledOpening;  // the older NSE and MCX-SX notes opened the charges table twice
     bool dayTotals;       // the note's buy, sale and net values
     bool otherCharges;    // TAX1, TAX2 and the bill's further charges
 };

@@ -34,10 +34,8 @@ QStringList TabledNoteLayout::write(const ContractNoteData& note, const NoteOpti
     const bool use = variant_ == Variant::Use;
     const TradeColumns contractTrades{{kContractHead[0], kContractHead[1], kContractHead[2]}, false, !use};
     NoteFigures figures = writeTrades(out, note, variant_ == Variant::Nse ? kNseTrades : contractTrades);
-    // The older NSE and MCX-SX notes opened their charges table twice; USE's
-    // shows its six charges alone.
-    const bool older = variant_ == Variant::Nse || variant_ == Variant::Msx;
-    writeChargesAndNet(out, note, options, ChargeRows{kStatutoryLevies, older, !use, !use}, figures);
+    // USE's note shows its six charges alone.
+    writeChargesAndNet(out, note, options, ChargeRows{kStatutoryLevies, !use, !use}, figures);
     const LegalVariant legal = variant_ == Variant::Nse   ? LegalVariant::NseOld
                                : variant_ == Variant::Use ? LegalVariant::Use
                                : variant_ == Variant::Bse ? LegalVariant::Bse
@@ -62,7 +60,7 @@ void TabledNoteLayout::header(QStringList& out, const ContractNoteData& note, co
         out << segmentLine("MCX Stock Exchange Limited")
             << q(R"(<td colspan="4" align="center"></td> </tr>  <tr > <td colspan="4" align="center">MCX-SX Email ID : )") +
                    escapeHtml(options.exchangeComplaintEmail) + q("</td> </tr>")
-            << q(R"(<td colspan="4" align="center"></td> </tr>  <tr > <td colspan="4" align="center">(Regulation 3.6)</td> </tr>)");
+            << q(R"(<tr ><td colspan="4" align="center"></td> </tr>  <tr > <td colspan="4" align="center">(Regulation 3.6)</td> </tr>)");
         break;
     case Variant::Use:
         out << segmentLine("United Stock Exchange Limited")
@@ -94,7 +92,7 @@ void TabledNoteLayout::header(QStringList& out, const ContractNoteData& note, co
                q("</font></td>")
         << q(R"(<td><font size="-1">Pan No :</font></td> <td><font size="-1">)") + blankWhenNull(para, "PANNO") +
                q("</font></td> </tr>")
-        << q(R"(<td><font size="-1">Service Tax Registration No. :</font></td> <td><font size="-1">)") +
+        << q(R"(<tr ><td><font size="-1">Service Tax Registration No. :</font></td> <td><font size="-1">)") +
                blankWhenNull(para, "STAXREGNO") + q("</font></td> </tr>")
         << q(R"(<tr > <td><font size="-1">Investor Grievance Email ID</font></td> <td>)") +
                blankWhenNull(para, "GREV_EMAIL") + q("</td>")
@@ -106,7 +104,7 @@ void TabledNoteLayout::header(QStringList& out, const ContractNoteData& note, co
                blankWhenNull(para, "NSETRDID") + q("</font></td></tr>");
     if (!use) {
         const QString office = nothingWhenNull(para, "CORPORATE_OFFICE");
-        out << q(R"(<td><font size="-1">)") + (office.isEmpty() ? QString() : q("Corporate Office Address.")) +
+        out << q(R"(<tr ><td><font size="-1">)") + (office.isEmpty() ? QString() : q("Corporate Office Address.")) +
                    q(R"(</font></td> <td><font size="-1">)") + office + q("</font></td></tr>");
     }
     out << q(R"(<tr ><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr><tr ><td>&nbsp;</td><td>&nbsp;</td><td >)")

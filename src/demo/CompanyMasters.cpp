@@ -8,6 +8,7 @@
 #include "common/Session.h"
 #include "demo/files/CommodityTradeFile.h"
 #include "platform/db/Connection.h"
+#include "platform/files/FileNames.h"
 #include "schema/Tables.h"
 
 #include <optional>
@@ -180,6 +181,12 @@ void seedMasters(Session& s, const DemoDay& day) {
         if (c.scheme == QLatin1String("LOT"))
             insertRow(s, tables::FIXBROKMAST, {"BROKTYPE", "CLIENTCD", "DATEFR", "DATETO", "FIXAMT"},
                       {c.scheme, c.code, QDate(2011, 4, 1), QDate(2050, 12, 31), c.schemePerLot});
+}
+
+void setImportFolder(Session& s, const QString& filesRoot) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = 'NSE' AND FOLDERS IS NULL")
+                       .arg(s.table(tables::CUPARA)),
+                   {files::joinPath(filesRoot, {QStringLiteral("NSE")})});
 }
 
 }  // namespace velto::demo

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velto::shell {
 
 // Its name on a band of the window colour.
@@ -15,12 +17,19 @@ QPixmap programPicture(const QSize& size) {
     band.setColorAt(0, QColor(0xd0, 0xfd, 0xef));
     band.setColorAt(1, QColor(0x1f, 0x5f, 0x8b));
     painter.fillRect(pixmap.rect(), band);
+    const QString name = QStringLiteral("Currency Velto");
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(size.height() / 4);
+    // A picture wider than high holds the name whole: the letters shrink
+    // to the width, less a margin, where the height's size would cut it.
+    const int room = size.width() * 9 / 10;
+    const int wide = QFontMetrics(font).horizontalAdvance(name);
+    if (wide > room)
+        font.setPixelSize(std::max(1, font.pixelSize() * room / wide));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Currency Velto"));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, name);
     return pixmap;
 }
 

@@ -1,5 +1,6 @@
 #include "ImportDefaults.h"
 
+#include "common/DayFile.h"
 #include "common/ParameterRow.h"
 
 namespace velto::trades {
@@ -28,15 +29,25 @@ QString exchangeFile(const QDate& date, const QString& memberId) {
     return QStringLiteral("X_%1_%2.TXT").arg(date.toString(QStringLiteral("ddMMyyyy")), memberId);
 }
 
+// The other name NSE's evening file comes under, the one the daily batch
+// looks for.
+QString finalExchangeFile(const QDate& date, const QString& memberId) {
+    return QStringLiteral("FINAL_X_%1_%2.txt").arg(date.toString(QStringLiteral("ddMMyyyy")), memberId);
+}
+
 QString mcxFile(const QDate& date) {
     return QStringLiteral("Trd%1.Csv").arg(date.toString(QStringLiteral("yyyyMMdd")));
 }
 
-// Folders of sites that moved from Windows keep its separator.
-QString inFolder(const QString& folder, const QString& name) {
+// The day's file where it lies (the folder or its sub-folder of the day),
+// else the first name in the folder. Folders of sites that moved from
+// Windows keep its separator.
+QString inFolder(const QString& folder, const QDate& date, const QStringList& names) {
+    if (const std::optional<QString> found = findDayFile(folder, date, names))
+        return *found;
     const QChar separator =
         folder.contains(QLatin1Char('\\')) && !folder.contains(QLatin1Char('/')) ? QLatin1Char('\\') : QLatin1Char('/');
-    return folder.endsWith(separator) ? folder + name : folder + separator + name;
+    return folder.endsWith(separator) ? folder + names.first() : folder + separator + names.first();
 }
 
 std::optional<QString> fixedFolderFile(const QString& exchange, FileType type, const QDate& date,
@@ -66,10 +77,12 @@ std::optional<QString> defaultTradeFile(const QString& folder, const QString& ex
     if (folder.isEmpty())
         return QString();
     const bool ftp = type == FileType::FtpFile;
-    if (ftp && (exchange == QLatin1String("NSE") || exchange == QLatin1String("USE")))
-        return inFolder(folder, exchangeFile(date, memberId));
+    if (ftp && exchange == QLatin1String("NSE"))
+        return inFolder(folder, date, {exchangeFile(date, memberId), finalExchangeFile(date, memberId)});
+    if (ftp && exchange == QLatin1String("USE"))
+        return inFolder(folder, date, {exchangeFile(date, memberId)});
     if (exchange == QLatin1String("MCX"))
-        return inFolder(folder, ftp ? mcxFile(date) : QStringLiteral("TradeCD.txt"));
+        return inFolder(folder, date, {ftp ? mcxFile(date) : QStringLiteral("TradeCD.txt")});
     return std::nullopt;
 }
 

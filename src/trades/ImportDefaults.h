@@ -23,7 +23,10 @@ struct ImportDefaults {
 
 // The trade file proposed for a run: the exchange's own file of the day in
 // its folder ("X_ddmmyyyy_member.TXT", MCX "Trdyyyymmdd.Csv" or
-// "TradeCD.txt"), or in the fixed folders of the firm that has them.
+// "TradeCD.txt"), or in the fixed folders of the firm that has them. Where
+// the file of the day lies in the folder's sub-folder of the day, or lies
+// there or in the folder under NSE's other name "FINAL_X_ddmmyyyy_member.txt",
+// that file is proposed (findDayFile).
 // Empty text where the folder is not set; nothing where the layout has no
 // file of its own to propose, which leaves the name as the user gave it.
 std::optional<QString> defaultTradeFile(const QString& folder, const QString& exchange, FileType type,

@@ -61,6 +61,11 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     for (const char* day : {"NSE/27032012", "NSE/28032012", "NSE/29032012"})
         EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 9)
             << day;
+    // NSE's import folder is where they lie, a folder a day.
+    EXPECT_EQ(
+        c->scalar(QStringLiteral("SELECT FOLDERS FROM %1 WHERE EXCHANGE = 'NSE'").arg(db::qualified(owner, "CUPARA")))
+            .toString(),
+        QDir::toNativeSeparators(demoFilesFolder(app.path()) + QStringLiteral("/NSE")));
     EXPECT_GT(
         c->scalar(
              QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO = 'CDSMarg'").arg(db::qualified(owner, "PARTYTRN")))

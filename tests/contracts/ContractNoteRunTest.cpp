@@ -77,9 +77,9 @@ TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
     // What the client owes is due to us, the amount without its sign.
     EXPECT_TRUE(
         note.contains("<B>Net Amount Due to Us </B></td><TD><b>Rs.</b></TD><td align=right "
-                      "width=15%><B>117026.16<B>"))
+                      "width=15%><B>117026.16</B>"))
         << note.toStdString();
-    EXPECT_TRUE(note.contains("<B> ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA  ONLY <B>"));
+    EXPECT_TRUE(note.contains("<B> ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA  ONLY </B>"));
     EXPECT_TRUE(note.contains("A &amp; B &lt;Traders&gt;"));
     EXPECT_TRUE(note.contains("1 &quot;Shanti&quot; Nagar"));
 
@@ -115,9 +115,9 @@ TEST_F(ContractNoteRunTest, ANetTheClientIsOwedIsDueToHim) {
     const QByteArray note = bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
     EXPECT_TRUE(
         note.contains("<B>Net Amount Due to You </B></td><TD><b>Rs.</b></TD><td align=right "
-                      "width=15%><B>250.50<B>"))
+                      "width=15%><B>250.50</B>"))
         << note.toStdString();
-    EXPECT_TRUE(note.contains("<B> TWO HUNDRED FIFTY AND FIFTY PAISA  ONLY <B>"));
+    EXPECT_TRUE(note.contains("<B> TWO HUNDRED FIFTY AND FIFTY PAISA  ONLY </B>"));
 }
 
 // A server hands ORDERNO over as a double; sixteen digits, or a number

@@ -1,8 +1,10 @@
 #include "CustodianFixture.h"
 #include "DataCase.h"
+#include "Html5.h"
 #include "PrintedNote.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
+#include "contracts/NoteEncoding.h"
 #include "contracts/custodian/CustodianNoteDocument.h"
 #include "contracts/custodian/CustodianNoteRun.h"
 #include "contracts/screens/AttachScreens.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,7 +144,7 @@ TEST_F(CustodianNoteTest, TwoLinesUnderOneNumberShareTheLeviesAndTheNet) {
     for (const char* expected : {"Total Brokerage</td><TD>Rs.</TD><td align=right width=15%>14.00</td></tr>",
                                  "Transaction Tax</td><TD>Rs.</TD><td align=right width=15%>0.70</td></tr>",
                                  "CGST</td><TD>Rs.</TD><td align=right width=15%>0.50</td></tr>",
-                                 "<td align=right width=15%><B>-18.00<B></td></tr>", "<B> EIGHTEEN ONLY <B>"})
+                                 "<td align=right width=15%><B>-18.00</B></td></tr>", "<B> EIGHTEEN ONLY </B>"})
         EXPECT_TRUE(written.contains(QLatin1String(expected))) << expected;
     EXPECT_FALSE(written.contains(QLatin1String(">SGST<")));
     EXPECT_EQ(written.count(QLatin1String("<td align=\"left\" >&nbsp;USDINR25AUG2023CE-CE-82.5</td>")), 2);
@@ -178,8 +181,32 @@ TEST(CustodianNoteDocumentTest, TheNetInWordsReadsAsEveryNoteReadsIt) {
     for (const auto& [debit, words] : cases) {
         note.lines[0].debit = debit;
         const QString text = writeCustodianNote(note, {}, {}, {}).join(QLatin1Char('\n'));
-        EXPECT_TRUE(text.contains(QStringLiteral("<B>%1<B>").arg(QLatin1String(words)))) << words;
+        EXPECT_TRUE(text.contains(QStringLiteral("<B>%1</B>").arg(QLatin1String(words)))) << words;
     }
+}
+
+// Every layout, on NSE and on another exchange, with and without its
+// logos, parses as a browser parses it, without an error.
+TEST(CustodianNoteDocumentTest, EveryLayoutParsesCleanlyAsHtml5) {
+    const QTemporaryDir folder;
+    QStringList written;
+    CustodianNote note = oneLineNote("NSE/7", "BUY", 10);
+    for (const char* layout : {"", "CumBill", "SegmentNse", "SegmentBse", "SegmentMsei", "BoxedNse"})
+        for (const char* exchange : {"NSE", "BSE"})
+            for (const bool logos : {false, true}) {
+                note.exchange = QLatin1String(exchange);
+                CustodianNoteOptions options;
+                options.showLogo = logos;
+                options.logoImage = logos ? QStringLiteral("data:image/png;base64,TE9HTw==") : QString();
+                options.regulatorLogoImage = options.logoImage;
+                const QStringList lines =
+                    writeCustodianNote(note, {}, CustodianNoteDesign::forLayout(QLatin1String(layout), {}), options);
+                QFile file(folder.filePath(QStringLiteral("%1-%2-%3.html").arg(written.size()).arg(layout, exchange)));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(toWindows1252(lines.join(QStringLiteral("\r\n"))));
+                written << file.fileName();
+            }
+    EXPECT_EQ(test::html5Errors(written), QStringList());
 }
 
 TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCells) {
@@ -237,9 +264,9 @@ TEST(CustodianNoteDocumentTest, TheCumBillClosingPrintsWhatTheParametersHold) {
         const QStringList lines = writeCustodianNote(note, c.para, CustodianNoteDesign::cumBill(), {});
         EXPECT_TRUE(lines.join(QString()).contains(QLatin1String(c.expected))) << c.expected;
         EXPECT_FALSE(lines.join(QString()).contains(QLatin1String("GSTIN No.")));
-        EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"Name & Signature of Partner / Proprietor / Authorized "
+        EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Name & Signature of Partner / Proprietor / Authorized "
                                                             "Signatory</td>",
-                                                            "</tr></table>", "</tr>", "</table>"}));
+                                                            "</tr></table>"}));
         // A side other than "BUY" or "SELL" fills neither quantity cell.
         EXPECT_TRUE(lines.join(QString()).contains(
             QLatin1String("<td align=\"right\" >0</td>      <td align=\"right\" >0</td>")));
@@ -292,7 +319,7 @@ TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
          true,
          {"Compliance Officer  Details :",
           ">Name</b></td><td width=\"75%\" align=\"left\" valign=\"middle\">R. Rao</td>", "<b>CONTRACT NOTE</b>",
-          "Regd. Off.:A, ,C<br>", "<br>Corporate Office Address.:Fort<br>", "CIN No&nbsp:&nbsp;U67120</span>",
+          "Regd. Off.:A, ,C<br>", "<br>Corporate Office Address.:Fort<br>", "CIN No&nbsp;:&nbsp;U67120</span>",
           "Contract Note No.</td><td align=\"left\" valign=\"bottom\">NSE/7</td>", ">12-08-2023</td>",
           "&nbsp;A &amp; B<br>", "Unique Client Code:&nbsp;X1<br>&nbsp;Client Code&nbsp;:&nbsp;X1",
           "PAN No.ABCDE1234F<br>", "align=\"left\" src=\"data:image/png;base64,TE9HTw==\""},
@@ -301,7 +328,7 @@ TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
         {"NSE",
          {},
          false,
-         {"valign=\"middle\"></td></tr>", "<br>:<br>Phones:", "CIN No&nbsp:&nbsp;</span>"},
+         {"valign=\"middle\"></td></tr>", "<br>:<br>Phones:", "CIN No&nbsp;:&nbsp;</span>"},
          {"Corporate Office Address.", "align=\"left\" src=\""}},
         {"BSE",
          full,

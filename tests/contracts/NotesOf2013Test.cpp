@@ -64,8 +64,8 @@ TEST_F(NotesOf2013Test, ComputedNetDeductsEveryChargeTheBillCarries) {
     EXPECT_TRUE(note.contains("Total Net Value</td><TD>Rs.</TD><td align=right width=15%>-590.50</td>"));
     EXPECT_TRUE(
         note.contains("<B>Net Amount Due to Us </B></td><TD><b>Rs.</b></TD><td align=right "
-                      "width=15%><B>595.84<B>"));
-    EXPECT_TRUE(note.contains("<B> FIVE HUNDRED NINETY FIVE AND EIGHTY FOUR PAISA  ONLY <B>"));
+                      "width=15%><B>595.84</B>"));
+    EXPECT_TRUE(note.contains("<B> FIVE HUNDRED NINETY FIVE AND EIGHTY FOUR PAISA  ONLY </B>"));
     EXPECT_FALSE(note.contains("Clearing Charges"));
     for (const char* row : {">Other Charges<", ">Service Tax on Other Charges<", ">CGST<", ">SGST<"})
         EXPECT_TRUE(note.contains(row)) << row;

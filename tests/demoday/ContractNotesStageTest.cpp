@@ -1,3 +1,4 @@
+#include "Html5.h"
 #include "TestDatabase.h"
 #include "billing/BillRun.h"
 #include "common/AmountWords.h"
@@ -159,6 +160,11 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
         const QStringList files =
             QDir(QFileInfo(notePath(date, clients[0])).absolutePath()).entryList(QDir::Files, QDir::Name);
         EXPECT_EQ(files.size(), clients.size());
+        // Each parses as a browser parses it, without an error.
+        QStringList paths;
+        for (const QString& code : clients)
+            paths << notePath(date, code);
+        EXPECT_EQ(test::html5Errors(paths), QStringList());
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const auto& [code, number, serial] = rows[i];
             EXPECT_EQ(code, clients[i]);
@@ -203,7 +209,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
             EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
             const QString words = amountInWords(paise(net.toDouble()));
-            EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("<B>")))
+            EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("</B>")))
                 << code.toStdString();
 
             chargesOf.insert(code, charges);

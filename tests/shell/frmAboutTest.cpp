@@ -3,6 +3,7 @@
 #include "shell/frmAbout.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -87,6 +88,38 @@ TEST(SmallDialogs, TheAboutBoxAndThePictureOpenShowingAllTheyHold) {
     QApplication::processEvents();
     expectShownWhole(about);
     EXPECT_EQ(about->parentWidget()->pos(), QPoint(2250 / 15, 3500 / 15)) << "and it stays in its place";
+}
+
+// The columns of a picture that its white lettering reaches, first and last;
+// {-1, -1} without any.
+std::pair<int, int> letteredColumns(const QPixmap& picture) {
+    const QImage image = picture.toImage();
+    std::pair<int, int> lettered{-1, -1};
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) == Qt::white) {
+                lettered = {lettered.first < 0 ? x : lettered.first, x};
+                break;
+            }
+    return lettered;
+}
+
+// The program's name on the main window's picture and on the about box, whole:
+// its lettering keeps clear of both edges.
+TEST(SmallDialogs, ThePicturesShowTheProgramsNameWhole) {
+    Session session;
+    QTemporaryDir appDir;
+    PictureForm picture;
+    frmAbout about(session, appDir.path());
+    for (const QLabel* shown : {picture.Image1, about.Picture1}) {
+        const QPixmap pixmap = shown->pixmap();
+        ASSERT_FALSE(pixmap.isNull());
+        const auto [first, last] = letteredColumns(pixmap);
+        SCOPED_TRACE(pixmap.width());
+        EXPECT_GT(first, 0) << "cut at the left";
+        EXPECT_LT(last, pixmap.width() - 1) << "cut at the right";
+        EXPECT_GT(last - first, pixmap.width() / 2) << "the name is drawn";
+    }
 }
 
 }  // namespace

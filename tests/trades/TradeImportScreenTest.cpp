@@ -10,11 +10,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace velto::test {
@@ -159,6 +162,26 @@ TEST(TradeImportDefaults, TheProposedTradeFile) {
     EXPECT_TRUE(trades::FirmVariants::of(QStringLiteral("XUPENDRA FX"), QStringLiteral("XUP")).fixedFolders);
     EXPECT_FALSE(trades::FirmVariants::of(QStringLiteral("XUPITER FX"), QStringLiteral("XUP")).fixedFolders);
     EXPECT_TRUE(trades::FirmVariants::of(QStringLiteral("XUPITER FX"), QStringLiteral("XUP")).speedyMcx);
+}
+
+// The day's file where the exchange's folder holds it: in its sub-folder of
+// the day, under either of NSE's names, whatever their case.
+TEST(TradeImportDefaults, TheDaysFileWhereItLies) {
+    const QTemporaryDir root;
+    const QString day = root.filePath(QStringLiteral("26032012"));
+    ASSERT_TRUE(QDir().mkpath(day));
+    const auto lay = [](const QString& path) {
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    lay(day + QStringLiteral("/FINAL_X_26032012_12345.txt"));
+    lay(root.filePath(QStringLiteral("trd20120326.csv")));
+    const auto proposed = [&](const char* exchange) {
+        return trades::defaultTradeFile(root.path(), QLatin1String(exchange), FileType::FtpFile, QDate(2012, 3, 26),
+                                        QStringLiteral("12345"), {});
+    };
+    EXPECT_EQ(proposed("NSE"), day + QStringLiteral("/FINAL_X_26032012_12345.txt"));
+    EXPECT_EQ(proposed("MCX"), root.filePath(QStringLiteral("trd20120326.csv")));
+    EXPECT_EQ(proposed("USE"), root.filePath(QStringLiteral("X_26032012_12345.TXT")));
 }
 
 TEST_F(TradeImportScreenTest, TheRequestIsWhatTheFieldsSay) {

@@ -27,7 +27,7 @@ void writeComplianceOfficer(QStringList& out, const QVariantMap& para) {
         << q(R"(<tr><td colspan=2><p align="left"><b>Compliance Officer  Details :</b><b style="font-size:11px;">:</b></p></td></tr>)")
         << officerRow("Name", para, "COMP_OFF_NAME") << officerRow("Phone No.", para, "COMP_OFF_CONT_NO")
         << officerRow("Email ID", para, "COMP_OFF_EMAIL")
-        << q(R"(</table></span></p></td><td width="1%" align="center" rowspan=2> </td>)");
+        << q(R"(</table></td><td width="1%" align="center" rowspan=2> </td>)");
 }
 
 QString letterhead(const CustodianNote& note, const QVariantMap& para) {
@@ -43,9 +43,9 @@ QString letterhead(const CustodianNote& note, const QVariantMap& para) {
         q("</b><br>Investor Complaint Mail ID&nbsp;:&nbsp;") + blankWhenNull(para, "GREV_EMAIL") +
         q("<br>SEBI REGN NO. ") + blankWhenNull(para, "COSEBIREGNNO") + q("<br>STax. Regn. No. : ") +
         blankWhenNull(para, "STAXREGNO") + q("<br>Trading Member Code No.:") + blankWhenNull(para, "NSETRDID") +
-        q("&nbsp;&nbsp;CIN No&nbsp:&nbsp;") + nothingWhenNull(para, "CINNO") + q("</span>&nbsp;<br>Dealing Address :") +
-        blankWhenNull(o, "ADD1") + q(",") + blankWhenNull(o, "ADD2") + q(",") + blankWhenNull(o, "ADD3") + q(",") +
-        blankWhenNull(o, "ADD4") + q("<br><br>&nbsp;");
+        q("&nbsp;&nbsp;CIN No&nbsp;:&nbsp;") + nothingWhenNull(para, "CINNO") +
+        q("</span>&nbsp;<br>Dealing Address :") + blankWhenNull(o, "ADD1") + q(",") + blankWhenNull(o, "ADD2") +
+        q(",") + blankWhenNull(o, "ADD3") + q(",") + blankWhenNull(o, "ADD4") + q("<br><br>&nbsp;");
     for (int i = 0; i < 4; ++i)
         text += q(R"(<p align="center"></p>)");
     return text;
@@ -54,7 +54,7 @@ QString letterhead(const CustodianNote& note, const QVariantMap& para) {
 void writeTitleAndLetterhead(QStringList& out, const CustodianNote& note, const QVariantMap& para) {
     out << q(R"(<td width="50%" align="center" valign="top" rowspan=2><table border=0 style="border-collapse:collapse;COLOR:BLACK;font-size:10px;" cellspacing=0 cellpadding=0><tr><td align="center"><b>CONTRACT NOTE</b><br><strong>Currency Derivatives Segment of NSE</strong><strong>)</strong></td></tr></table><br>)")
         << q(R"(<table border=0 style="border-collapse:collapse;COLOR:BLACK;font-size:11px;" height=14 cellspacing=0 cellpadding=0><tr><td height=14><p align="center">)") +
-               letterhead(note, para) + q("</p></td></tr></table>&nbsp;</td>");
+               letterhead(note, para) + q("</td></tr></table>&nbsp;</td>");
 }
 
 void writeMcxSx(QStringList& out, const CustodianNoteOptions& options) {
@@ -102,9 +102,8 @@ void writeBoxedHead(QStringList& out, const CustodianNote& note, const QVariantM
     out << q("<TABLE BORDER=0 WIDTH=100%>") << logoRow << q(R"(<td align="right" valign="top"></td>)")
         << q(R"(<td valign="top" align="right">)") +
                imageTag(q(R"(<img align="right" height=75 width=75 src=")"), options.regulatorLogoImage, q(R"(">)")) +
-               q("</td></tr></table></td></tr><br>")
-        << q(R"(<tr style="COLOR:BLACK;">)") << q(R"(<td width="30%" align="left" valign="bottom" height=88><p></p>)")
-        << q(R"(<p><span style="font-size: 9pt">)");
+               q("</td></tr></table></td></tr>")
+        << q(R"(<tr style="COLOR:BLACK;">)") << q(R"(<td width="30%" align="left" valign="bottom" height=88><p></p>)");
     if (nse) {
         writeComplianceOfficer(out, para);
         writeTitleAndLetterhead(out, note, para);

@@ -16,8 +16,8 @@ namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
-const char* const kSegments[] = {"NSE CM", "NSE F&O", "NSE CD",   "BSE CM",  "BSE F&O",
-                                 "BSE CD", "MSEI CM", "MSEI F&O", "MSEI CD", "USE CD"};
+const char* const kSegments[] = {"NSE CM", "NSE F&amp;O", "NSE CD",       "BSE CM",  "BSE F&amp;O",
+                                 "BSE CD", "MSEI CM",     "MSEI F&amp;O", "MSEI CD", "USE CD"};
 
 // The column of the registration row that shows the exchange's number.
 int registrationColumn(const QString& exchange) {
@@ -34,10 +34,10 @@ int registrationColumn(const QString& exchange) {
 
 void writeFrame(QStringList& out, const CustodianNoteDesign& design) {
     if (design.segment) {
-        out << q("<HTML>") << noteHead("Currency Segment") + q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#9EDAF8">)");
+        out << noteStart() << noteHead("Currency Segment") + q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#9EDAF8">)");
         return;
     }
-    out << q("<HTML>") << noteHead("Contract Note") << q("<style>")
+    out << noteStart() << noteHead("Contract Note") << q("<style>")
         << q("table{border:1px solid #993300; border-collapse:collapse;}")
         << q("td{font-family:Verdana, Arial, Helvetica, sans-serif; font-size:10px;border:1px solid #000000;}")
         << q("th{border:1px solid #000000; font-size:11px;font-family:Verdana, Arial, Helvetica, sans-serif;}")
@@ -48,8 +48,9 @@ void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap
                   const CustodianNoteOptions& options, const QString& contractNo) {
     const QVariantMap& p = note.party;
     const QVariantMap& o = note.office;
-    out << q("<TABLE BORDER =0 WIDTH = 100%>") << q(R"(<TR STYLE="COLOR:BLACK">)")
-        << (options.contractNoteOnly
+    // The title stands above the head's table, where readers drew it when
+    // older versions wrote it into a table row of its own.
+    out << (options.contractNoteOnly
                 ? q(R"(<div align="center"><font size="+1"><b>CONTRACT NOTE</b></font></div>)")
                 : q(R"(<div align="center"><font size="+1"><b>CONTRACT NOTE CUM BILL</b></font></div>)"));
     out << q(R"(<table width="100%" >)") << q("<tr>") << q(R"(<td align="center" valign="top">)")
@@ -61,7 +62,8 @@ void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap
         << q(R"(<td colspan="2" align="left" style="border:0px;"><font size="+1"><b>)") +
                blankWhenNull(para, "COMPANY") + q("</b></font></td>")
         << q(R"(<td align="rigth" style="border:0px;" rowspan="2">)") +
-               imageTag(q("<img align=right src="), options.regulatorLogoImage, q(" height=75 width=75>")) + q("</td>")
+               imageTag(q(R"(<img align=right src=")"), options.regulatorLogoImage, q(R"(" height=75 width=75>)")) +
+               q("</td>")
         << q("</tr>") << q("<tr>") << q(R"(<td width="18%" style="border:0px;">&nbsp;</td>)")
         << q(R"(<td width="60%" style="border:0px;">)")
         << q("<div><b>ADDRESS : </b>") + blankWhenNull(para, "CONTADD1") + q(",") + blankWhenNull(para, "CONTADD2") +
@@ -94,7 +96,7 @@ void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap
         << q(R"(<td scope="col">)") + (contractNo.isEmpty() ? q(" ") : escapeHtml(contractNo)) + q("</td>")
         << q(R"(<th scope="col">&nbsp;</th>)") << q(R"(<th scope="col">NSE CM</th>)")
         << q(R"(<th scope="col">BSE CM</th>)") << q(R"(<th scope="col">MSEI CM</th>)")
-        << q(R"(<th scope="col">F&O</th>)") << q("</tr>") << q("<tr>")
+        << q(R"(<th scope="col">F&amp;O</th>)") << q("</tr>") << q("<tr>")
         << q(R"(<th rowspan="2" scope="row">TRADE DATE</th>)")
         << q(R"(<td rowspan="2">)") + note.day.toString(QStringLiteral("dd-MM-yyyy")) + q("</td>")
         << q("<th>SETTLEMENT NO.</th>");
@@ -224,7 +226,7 @@ void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNot
         R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)");
     out << q("<table border=0 cellspacing=0 cellpadding=0 width=100%><tr><td width=66%>&nbsp;</td></tr></table>")
         << q(R"(<table border=0 cellspacing=0 cellpadding=0 width=100%><tr style="font-size:10px;COLOR:BLACK;"><td colspan=12><b>OTHER LEVIES, (AS APPLICABLE)     : </b></td></tr></table>)")
-        << half << half
+        << half
         << q("<tr><td width=35%>Total Buy Value.</td><td>") + zeroPointForm(buyTotal) +
                q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") + zeroPointForm(saleTotal) +
                q(" </td></tr>")
@@ -307,8 +309,8 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
     const QString figures = zeroPointForm(net);
     out << q("<tr><td width=40%><B>Net Amount Due to Us/You </B></td><TD><b>Rs.</b></TD><td align=right "
              "width=15%><B>") +
-               figures + q("<B></td></tr>")
-        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(net)) + q("<B></td></tr>")
+               figures + q("</B></td></tr>")
+        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(net)) + q("</B></td></tr>")
         << q("</Table>");
 }
 
@@ -344,8 +346,6 @@ void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap
         << q("Name & Signature of Partner / Proprietor / Authorized Signatory</td>") << q("</tr></table>");
     if (design.segment)
         writeSegmentExtracts(out, note, *design.segment, options);
-    else
-        out << q("</tr>") << q("</table>");
 }
 
 }  // namespace

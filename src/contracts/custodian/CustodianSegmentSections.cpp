@@ -106,7 +106,7 @@ void writeSegmentHead(QStringList& out, const CustodianNote& note, const QVarian
         << q(R"(<td valign="top" align="right">)") +
                imageTag(q(R"(<img width=75 height=75 align="right" src=")"), options.regulatorLogoImage, q(R"(">)")) +
                q("</td>")
-        << q("</tr></table></td></tr>") << q("<br>")
+        << q("</tr></table></td></tr>")
         << q(R"(<tr><td width="25%">&nbsp;</td><td width="25%" colspan=2 align="center"><font face="Courier New"><b>Contract Note</b></font></td><td width="25%">&nbsp;</td></tr>)");
     if (atHome(note, wording))
         writeMember(out, note, para, wording);

@@ -95,7 +95,10 @@ void MarginEditNew::buildLayout() {
     const QList<QCheckBox*> options{Check3,  Check5,  Check6,  Check7,  Check8,  Check9,  Check10, Check11,
                                     Check16, Check17, Check20, Check23, Check24, Check25, Check26, Check27,
                                     Check28, Check29, Check31, Check12, Check13, Check14, Check15, Check21};
-    constexpr int perRow = 4;
+    // Three abreast, and the statements under the totals: with four the
+    // window's least width is more than a laptop's screen, which squeezes
+    // the ticks' captions cut.
+    constexpr int perRow = 3;
     for (int i = 0; i < options.size(); ++i)
         deposits->addWidget(options[i], 1 + i / perRow, i % perRow);
     auto* sides = new QHBoxLayout(Frame4);
@@ -121,10 +124,12 @@ void MarginEditNew::buildLayout() {
     for (QPushButton* b : {Command9, Command8, Command7, Command4})
         statements->addWidget(b, 3, column++);
 
+    auto* left = new QVBoxLayout;
+    left->addLayout(saving);
+    left->addWidget(Frame2);
     auto* lower = new QHBoxLayout;
-    lower->addLayout(saving);
+    lower->addLayout(left, 2);
     lower->addWidget(Frame3, 3);
-    lower->addWidget(Frame2, 2);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

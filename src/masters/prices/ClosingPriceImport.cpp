@@ -4,6 +4,7 @@
 #include "PriceWriter.h"
 #include "UseWorkbookReader.h"
 #include "common/DataLock.h"
+#include "common/DayFile.h"
 #include "common/Parameters.h"
 #include "masters/ContractName.h"
 
@@ -166,16 +167,23 @@ std::optional<PriceLayout> ClosingPriceImport::layoutFor(const QString& exchange
     return std::nullopt;
 }
 
-QString ClosingPriceImport::defaultFile(const Session& s, const QString& exchange, const QDate& tradeDate) {
+QString ClosingPriceImport::defaultFile(const Session& s, const QString& exchange, PriceFileKind kind,
+                                        const QDate& tradeDate) {
+    const QString ddmmyyyy = tradeDate.toString(QStringLiteral("ddMMyyyy"));
     QString name;
     if (exchange == QLatin1String("NCDEX"))
-        name = QStringLiteral("NCDEX_CN01_%1.CSV").arg(tradeDate.toString(QStringLiteral("ddMMyyyy")));
+        name = QStringLiteral("NCDEX_CN01_%1.CSV").arg(ddmmyyyy);
     else if (exchange == QLatin1String("MCX"))
         name = QStringLiteral("BC%1.CSV").arg(tradeDate.toString(QStringLiteral("yyyyMMdd")));
+    else if (exchange == QLatin1String("NSE") && kind == PriceFileKind::CnFile)
+        name = QStringLiteral("X_CN01_%1_1.CSV").arg(ddmmyyyy);
     else
         return {};
+    const QString folder = GetImportFolder(s, exchange);
+    if (const std::optional<QString> found = findDayFile(folder, tradeDate, {name}))
+        return *found;
     // An empty folder leaves the name alone, as the folder's backslash did.
-    return GetImportFolder(s, exchange) + QDir::separator() + name;
+    return folder + QDir::separator() + name;
 }
 
 RunResult ClosingPriceImport::run(const ClosingPriceRequest& request, const Progress& progress) {

@@ -54,9 +54,11 @@ public:
     // The layout a file of the exchange and kind is read in; none where the
     // exchange has no reader of that kind.
     static std::optional<PriceLayout> layoutFor(const QString& exchange, PriceFileKind kind);
-    // The file proposed for the exchange and day, in its import folder:
-    // NCDEX "NCDEX_CN01_DDMMYYYY.CSV", MCX "BCYYYYMMDD.CSV"; empty for the others.
-    static QString defaultFile(const Session& s, const QString& exchange, const QDate& tradeDate);
+    // The file proposed for the exchange, kind and day, in its import
+    // folder: NCDEX "NCDEX_CN01_DDMMYYYY.CSV", MCX "BCYYYYMMDD.CSV", NSE's
+    // "CN File" "X_CN01_DDMMYYYY_1.CSV"; the file itself where it lies in the
+    // folder's sub-folder of the day (findDayFile); empty for the others.
+    static QString defaultFile(const Session& s, const QString& exchange, PriceFileKind kind, const QDate& tradeDate);
 
     // Proceed: the data lock, then the reader of the exchange and kind.
     RunResult run(const ClosingPriceRequest& request, const Progress& progress = {});

@@ -114,7 +114,12 @@ void clos_imp::Combo1_Click() {
         enabled = {Option1, Option2};
     for (QRadioButton* o : all)
         o->setEnabled(enabled.contains(o));
+    selectDefaultKind(exchange);
+    // After the kind: NSE's proposal is the file of the kind its parameters name.
     proposeFile();
+}
+
+void clos_imp::selectDefaultKind(const QString& exchange) {
     if (exchange != QLatin1String("NSE")) {
         Option1->setChecked(true);
         return;
@@ -135,7 +140,7 @@ void clos_imp::proposeFile() {
     if (!day.isValid())
         return;
     ui::guard([&] {
-        const QString proposed = ClosingPriceImport::defaultFile(session_, Combo1->currentText(), day);
+        const QString proposed = ClosingPriceImport::defaultFile(session_, Combo1->currentText(), request().kind, day);
         if (!proposed.isEmpty())
             Text2->setText(proposed);
     });

@@ -78,6 +78,8 @@ private:
     void run(std::optional<PriceLayout> layout);
     void runReader(PriceLayout layout) { run(layout); }
     void proposeFile();
+    // MS/BC, or for NSE the kind its parameters name as its default file.
+    void selectDefaultKind(const QString& exchange);
 
     Session& session_;
 };

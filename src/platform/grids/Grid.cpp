@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -239,12 +240,27 @@ void Grid::fitHeading(int col) {
         view_->setColumnWidth(col - 1, widest + margin);
 }
 
+int Grid::rowHeadingWidth() const {
+    const QHeaderView* header = view_->verticalHeader();
+    // Room for the row numbers of a day's rows (up to 99,999) from the
+    // start: a grid that opens empty or short would otherwise widen its
+    // row numbers as it fills and push its last column out of view.
+    QStyleOptionHeader numbers;
+    numbers.initFrom(header);
+    numbers.text = QStringLiteral("99999");
+    const int day = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &numbers, QSize(), header).width();
+    // A width the window fixed stays.
+    if (header->minimumWidth() > 0 && header->minimumWidth() == header->maximumWidth())
+        return header->minimumWidth();
+    return std::max(header->sizeHint().width(), day);
+}
+
 QSize Grid::sizeHint() const {
     const int frame = 2 * view_->frameWidth();
     const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
     int width = frame + scrollBar;
     if (!view_->verticalHeader()->isHidden())
-        width += view_->verticalHeader()->sizeHint().width();
+        width += rowHeadingWidth();
     for (int c = 0; c < view_->columnCount(); ++c)
         if (!view_->isColumnHidden(c))
             width += view_->columnWidth(c);
@@ -273,6 +289,18 @@ void Grid::autoFit(int col) {
     for (int c = 1; c < cols(); ++c)
         if (!view_->isColumnHidden(c - 1))
             view_->resizeColumnToContents(c - 1);
+}
+
+void Grid::widenFor(int col, const QString& text) {
+    if (col < 1 || col >= cols())
+        return;
+    QFont bold = view_->font();
+    bold.setBold(true);
+    // The item views' text margin on either side of a cell.
+    const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(text) + margin;
+    if (view_->columnWidth(col - 1) < wanted)
+        view_->setColumnWidth(col - 1, wanted);
 }
 
 void Grid::setColFormat(int col, const QString& format) {

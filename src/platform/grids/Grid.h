@@ -99,6 +99,10 @@ public:
     bool colHidden(int col) const;
     // Widens or narrows data columns to their content (-1: every data column).
     void autoFit(int col = -1);
+    // Widens a column, never narrows it, to show `text` whole in a cell, bold
+    // as totals are: a window sizes its columns for the widest amount they
+    // will hold, so that it opens as wide as its filled grid.
+    void widenFor(int col, const QString& text);
     void setColFormat(int col, const QString& format);  // "0.00", "dd-MM-yyyy"
     QString colFormat(int col) const;
     // The kind of a column's cells; `list` gives a List column its entries,
@@ -225,6 +229,8 @@ private:
     // A shown column is at least as wide as its heading reads: a heading
     // never shows cut ("PAN Marg" of "SPAN Margin").
     void fitHeading(int col);
+    // The width the row numbers take once the grid is filled.
+    int rowHeadingWidth() const;
     void sortByHeading(int col);
 
     QTableWidget* view_;

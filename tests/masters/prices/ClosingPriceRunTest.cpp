@@ -273,13 +273,28 @@ TEST_F(ClosingPriceRunTest, PricesAreRoundedToTheirColumns) {
 
 // The default names, in the exchange's import folder; the company has no
 // NCDEX row, so its name starts at the separator as older versions' did.
-TEST_F(ClosingPriceRunTest, DefaultFilesOfMcxAndNcdex) {
+// A day's file already in the folder's sub-folder of the day is proposed
+// where it lies, whatever the case of its name.
+TEST_F(ClosingPriceRunTest, DefaultFilesOfTheExchanges) {
     db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ?").arg(table(tables::CUPARA)), {QStringLiteral("/imp")});
-    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("MCX"), QDate(2012, 3, 5)),
+    const QDate on(2012, 3, 5);
+    using K = PriceFileKind;
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("MCX"), K::MsBc, on),
               QStringLiteral("/imp/BC20120305.CSV"));
-    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NCDEX"), QDate(2012, 3, 5)),
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NCDEX"), K::MsBc, on),
               QStringLiteral("/NCDEX_CN01_05032012.CSV"));
-    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NSE"), QDate(2012, 3, 5)), QString());
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NSE"), K::CnFile, on),
+              QStringLiteral("/imp/X_CN01_05032012_1.CSV"));
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NSE"), K::Ps0304, on), QString());
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("BSE"), K::MsBc, on), QString());
+
+    const QString dayFolder = folder.filePath(QStringLiteral("NSE/05032012"));
+    ASSERT_TRUE(QDir().mkpath(dayFolder));
+    const QString lying = dayFolder + QStringLiteral("/x_cn01_05032012_1.csv");
+    ASSERT_TRUE(QFile(lying).open(QIODevice::WriteOnly));
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ?").arg(table(tables::CUPARA)),
+                 {folder.filePath(QStringLiteral("NSE"))});
+    EXPECT_EQ(masters::ClosingPriceImport::defaultFile(session, QStringLiteral("NSE"), K::CnFile, on), lying);
 }
 
 }  // namespace

@@ -109,11 +109,13 @@ TEST_F(clos_impTest, DefaultNamesAndTheFileDialog) {
     w.Combo1->setCurrentText(QStringLiteral("NCDEX"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("/NCDEX_CN01_05032012.CSV"));
     w.Combo1->setCurrentText(QStringLiteral("NSE"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("/NCDEX_CN01_05032012.CSV")) << "NSE has no default name";
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("/X_CN01_05032012_1.CSV")) << "NSE's CN file, in no folder";
+    w.Combo1->setCurrentText(QStringLiteral("BSE"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("/X_CN01_05032012_1.CSV")) << "BSE has no default name";
 
     dialogs.files.push_back(QString());  // cancelled
     w.Command1->click();
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("/NCDEX_CN01_05032012.CSV"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("/X_CN01_05032012_1.CSV"));
     dialogs.files.push_back(QStringLiteral("/data/CN.csv"));
     w.Command1->click();
     EXPECT_EQ(w.Text2->text(), QStringLiteral("/data/CN.csv"));

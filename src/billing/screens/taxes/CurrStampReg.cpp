@@ -76,6 +76,9 @@ CurrStampReg::CurrStampReg(Session& session, QWidget* parent) : QDialog(parent),
     Picture1->setText(QStringLiteral("Export to Excel"));
     Picture1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Grid2 = new grid::Grid(this);
+    // Laid out before the register fills it, so that the window opens as
+    // wide as its amounts.
+    layColumns();
 
     auto* menus = new QMenuBar(this);
     QMenu* options = menus->addMenu(QStringLiteral("&Options"));
@@ -146,11 +149,23 @@ taxes::StampDutyRequest CurrStampReg::RirStampQry() const {
     return r;
 }
 
+void CurrStampReg::layColumns() {
+    Grid2->setCols(7);
+    for (int c = 1; c <= 6; ++c) {
+        Grid2->setColAlignment(c, c <= 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        if (c >= 4) {
+            Grid2->setColFormat(c, QStringLiteral("0.00"));
+            // A day's turnover of the firm runs to hundreds of crores.
+            Grid2->widenFor(c, amount(-9999999999.99));
+        }
+    }
+}
+
 void CurrStampReg::Stampdutyregister() {
     ui::BusyPointer busy;
     const taxes::StampDutyRequest r = RirStampQry();
     Grid2->setRows(1);
-    Grid2->setCols(7);
+    layColumns();
     Grid2->setRows(4);
     Grid2->setFixedRows(4);
     const QString heads[] = {session_.vars.companyName,
@@ -187,12 +202,8 @@ void CurrStampReg::Stampdutyregister() {
         Grid2->setBackColor(band,
                             kind == taxes::StampGridLine::Kind::Total ? QColor(192, 192, 255) : QColor(255, 192, 192));
     }
-    for (int c = 1; c <= 6; ++c) {
-        Grid2->setColAlignment(c, c <= 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-        if (c >= 4)
-            Grid2->setColFormat(c, QStringLiteral("0.00"));
+    for (int c = 1; c <= 3; ++c)
         Grid2->autoFit(c);
-    }
 }
 
 std::shared_ptr<report::Report> CurrStampReg::ShowFOStampRep() {

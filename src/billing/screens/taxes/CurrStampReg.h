@@ -60,6 +60,9 @@ public:
 private:
     // The from-date that View, Dos Print and Export need.
     bool haveFromDate();
+    // The register's columns: the group, client and name, and the amounts
+    // as wide as the widest the register shows.
+    void layColumns();
 
     Session& session_;
 };
