@@ -217,7 +217,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             using Pending = PendingNote<ContractNoteData>;
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
-                    while (source.next(p.note)) {
+                    while (source.nextInBookOrder(p.note)) {
                         if (request.progress)
                             request.progress(++done, source.clients());
                         if (p.note.trades.isEmpty()) {
@@ -232,8 +232,10 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                     return false;
                 },
                 [&](Pending& p) {
-                    if (!p.path.isEmpty())
-                        writeNoteLines(layout->write(p.note, request.options), p.bytes);
+                    if (p.path.isEmpty())
+                        return;
+                    sortNoteTrades(p.note.trades);
+                    writeNoteLines(layout->write(p.note, request.options), p.bytes);
                 },
                 [&](Pending& p) {
                     if (stageNote(notes, {p.note.client, day, p.reason}, p.path, p.bytes, result.notWritten))

@@ -36,6 +36,9 @@ public:
     // The next client's note, in the order of client codes; false at the end.
     // A note without trades is handed out too: it is not written.
     bool next(ContractNoteData& note);
+    // As next, the trades left in the trade book's order for sortNoteTrades,
+    // so that a run may sort them on a thread beside the reading.
+    bool nextInBookOrder(ContractNoteData& note);
 
 private:
     void readRegister();
