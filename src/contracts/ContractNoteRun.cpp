@@ -220,7 +220,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 [&](Pending& p) {
                     if (p.path.isEmpty())
                         return;
-                    sortNoteTrades(p.note.trades);
+                    finishNoteTrades(p.note.trades);
                     writeNoteLines(layout->write(p.note, request.options), p.bytes);
                 },
                 [&](Pending& p) {

@@ -181,20 +181,29 @@ NoteTrade ContractNoteSource::trade() const {
     t.orderTime = q.value(2);
     t.tradeNo = q.value(3);
     t.tradeTime = q.value(4);
-    t.secName = noteSecurityName(q.text(5), q.text(6), q.value(7), q.text(8));
+    t.book = {q.text(5), q.text(6), q.text(8), q.value(7), q.value(11), q.value(12)};
     t.quantity = q.number(9);
-    t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
     t.price = q.number(10);
-    t.total = noteTradeTotal(t.quantity, t.price, q.value(11), q.value(12));
     t.brokerage = q.value(13);
     t.serial = q.integer(14);
     return t;
 }
 
+void finishNoteTrades(QList<NoteTrade>& trades) {
+    for (NoteTrade& t : trades) {
+        const NoteTradeBook& b = t.book;
+        t.secName = noteSecurityName(b.instrument, b.securityName, b.strike, b.optionType);
+        t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
+        t.total = noteTradeTotal(t.quantity, t.price, b.refPrice, b.multiplier);
+        t.book = {};
+    }
+    sortNoteTrades(trades);
+}
+
 bool ContractNoteSource::next(ContractNoteData& note) {
     if (!nextInBookOrder(note))
         return false;
-    sortNoteTrades(note.trades);
+    finishNoteTrades(note.trades);
     return true;
 }
 
