@@ -14,6 +14,16 @@ namespace velto::bench {
 
 QList<double> medianOfThree(const QStringList& arguments) { return medianOf(arguments, 3); }
 
+std::string ratioText(double ratio, Target target) {
+    char text[64];
+    if (!target)
+        std::snprintf(text, sizeof text, "%.2fx (no target)", ratio);
+    else
+        std::snprintf(text, sizeof text, "%.2fx (target %gx: %s)", ratio, *target,
+                      ratio <= *target ? "met" : "not met");
+    return text;
+}
+
 void printFigures(const QList<double>& figures) {
     for (double f : figures)
         std::printf("%.6f ", f);
@@ -74,19 +84,18 @@ QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& argu
     return figures;
 }
 
-void printRatios(const QHash<QString, std::pair<double, qint64>>& figures,
-                 const QList<std::pair<const char*, const char*>>& phaseAndYardstick) {
-    std::printf("  %-22s %9s %8s %11s\n", "phase", "seconds", "ratio", "statements");
-    for (const auto& [name, yardstick] : phaseAndYardstick) {
-        const auto [took, statements] = figures.value(QString::fromLatin1(name));
-        const double base = figures.value(QString::fromLatin1(yardstick)).first;
-        std::printf("  %-22s %9.3f %8.1f %11lld\n", name, took, base > 0 ? took / base : 0.0,
-                    static_cast<long long>(statements));
+void printRatios(const QHash<QString, std::pair<double, qint64>>& figures, const QList<PhaseRatio>& phases) {
+    std::printf("  %-22s %9s %-*s %11s\n", "phase", "seconds", kRatioWidth, "ratio", "statements");
+    for (const PhaseRatio& p : phases) {
+        const auto [took, statements] = figures.value(QString::fromLatin1(p.phase));
+        const double base = figures.value(QString::fromLatin1(p.yardstick)).first;
+        std::printf("  %-22s %9.3f %-*s %11lld\n", p.phase, took, kRatioWidth,
+                    ratioText(base > 0 ? took / base : 0.0, p.target).c_str(), static_cast<long long>(statements));
     }
 }
 
 void printGrowth(const QString& runFlag, const QList<qint64>& sizes, const QStringList& rows,
-                 const QList<Yardstick>& yardsticks,
+                 const QList<Yardstick>& yardsticks, Target growthTarget,
                  const std::function<void(const QString& engine, qint64 size)>& heading) {
     for (const QString& engine : engines()) {
         QHash<QString, std::pair<double, qint64>> first;
@@ -104,15 +113,17 @@ void printGrowth(const QString& runFlag, const QList<qint64>& sizes, const QStri
             heading(engine, size);
             std::printf("  %-30s %9s", "figure", "seconds");
             for (const Yardstick& y : yardsticks)
-                std::printf(" %9s", y.heading);
-            std::printf(" %8s %11s\n", "growth", "statements");
+                std::printf(" %-*s", kRatioWidth, y.heading);
+            std::printf(" %-*s %11s\n", kRatioWidth, "growth", "statements");
             for (const QString& row : rows) {
                 const auto [took, statements] = figures.value(row);
                 const double was = first.value(row).first;
                 std::printf("  %-30s %9.3f", qPrintable(row), took);
-                for (const double base : bases)
-                    std::printf(" %9.3f", base > 0 ? took / base : 0.0);
-                std::printf(" %8.2f %11lld\n", was > 0 ? took / was : 0.0, static_cast<long long>(statements));
+                for (qsizetype y = 0; y < yardsticks.size(); ++y)
+                    std::printf(" %-*s", kRatioWidth,
+                                ratioText(bases[y] > 0 ? took / bases[y] : 0.0, yardsticks[y].target).c_str());
+                std::printf(" %-*s %11lld\n", kRatioWidth, ratioText(was > 0 ? took / was : 0.0, growthTarget).c_str(),
+                            static_cast<long long>(statements));
             }
             std::printf("\n");
             std::fflush(stdout);

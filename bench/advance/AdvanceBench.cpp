@@ -182,15 +182,15 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
     const QList<qint64> sizes = bench::sizesFrom(args);
-    std::printf("%-11s %-9s %9s %9s %9s %9s %11s %10s\n", "run", "engine", "trades", "run s", "plain s", "ratio",
-                "statements", "peak KiB");
+    std::printf("%-11s %-9s %9s %9s %9s %-*s %11s %10s\n", "run", "engine", "trades", "run s", "plain s",
+                bench::kRatioWidth, "ratio", "statements", "peak KiB");
     for (const QString& engine : bench::engines())
         for (qint64 trades : sizes) {
             const QList<double> m = bench::medianOfThree({QStringLiteral("--run"), engine, QString::number(trades)});
             for (qsizetype r = 0; r < kRuns.size(); ++r)
-                std::printf("%-11s %-9s %9lld %9.2f %9.3f %9.1f %11.0f %10.0f\n", qPrintable(kRuns[r]),
-                            qPrintable(engine), static_cast<long long>(trades), m[1 + 2 * r], m[0], m[1 + 2 * r] / m[0],
-                            m[2 + 2 * r], m.last());
+                std::printf("%-11s %-9s %9lld %9.2f %9.3f %-*s %11.0f %10.0f\n", qPrintable(kRuns[r]),
+                            qPrintable(engine), static_cast<long long>(trades), m[1 + 2 * r], m[0], bench::kRatioWidth,
+                            bench::ratioText(m[1 + 2 * r] / m[0], bench::noTarget).c_str(), m[2 + 2 * r], m.last());
             std::fflush(stdout);
         }
     return 0;

@@ -141,17 +141,20 @@ bool runOn(const QString& engine, qint64 trades) {
         std::printf("%-9s %-40s %9.2f %10lld", qPrintable(engine), qPrintable(record.step.caption), seconds,
                     static_cast<long long>(record.outcome.rows));
         if (raw)
-            std::printf(" %9.2f %7.1f\n", *raw, seconds / *raw);
+            std::printf(" %9.2f %s\n", *raw, bench::ratioText(seconds / *raw, bench::noTarget).c_str());
         else
             std::printf(" %9s\n", "-");
     }
-    std::printf("%-9s %-40s %9.2f %10s %9.2f %7.1f\n", qPrintable(engine), "the batch", total, "", raws,
-                raws > 0 ? total / raws : 0.0);
-    std::printf("%-9s %-40s %9.2f %10s %9.2f %7.1f\n", qPrintable(engine), "its steps with a raw pass", rawSteps, "",
-                raws, raws > 0 ? rawSteps / raws : 0.0);
+    const auto ratio = [](double of, double over) {
+        return bench::ratioText(over > 0 ? of / over : 0.0, bench::noTarget);
+    };
+    std::printf("%-9s %-40s %9.2f %10s %9.2f %s\n", qPrintable(engine), "the batch", total, "", raws,
+                ratio(total, raws).c_str());
+    std::printf("%-9s %-40s %9.2f %10s %9.2f %s\n", qPrintable(engine), "its steps with a raw pass", rawSteps, "", raws,
+                ratio(rawSteps, raws).c_str());
     std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "its engines", steps);
-    std::printf("%-9s %-40s %9.3f   ratio %.4f\n", qPrintable(engine), "its own overhead", total - steps,
-                steps > 0 ? (total - steps) / steps : 0.0);
+    std::printf("%-9s %-40s %9.3f   ratio %s\n", qPrintable(engine), "its own overhead", total - steps,
+                ratio(total - steps, steps).c_str());
     if (!result.completed)
         std::printf("%-9s %s\n", qPrintable(engine), qPrintable(result.message.text));
     std::fflush(stdout);

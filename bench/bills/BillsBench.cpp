@@ -171,11 +171,12 @@ int main(int argc, char** argv) {
             "%s, %lld trades of %d clients; median of three; ratio: seconds over the plain grouped "
             "inserts' of the bills' rows\n",
             qPrintable(engine), static_cast<long long>(trades), kClients);
-        std::printf("  %-28s %9s %8s %11s\n", "step", "seconds", "ratio", "statements");
+        std::printf("  %-28s %9s %-*s %11s\n", "step", "seconds", bench::kRatioWidth, "ratio", "statements");
         for (const Figure& f : m) {
             if (f.name == QLatin1String("peak KiB"))
                 continue;
-            std::printf("  %-28s %9.3f %8.1f %11lld\n", qPrintable(f.name), f.seconds, f.seconds / plain,
+            std::printf("  %-28s %9.3f %-*s %11lld\n", qPrintable(f.name), f.seconds, bench::kRatioWidth,
+                        bench::ratioText(f.seconds / plain, bench::noTarget).c_str(),
                         static_cast<long long>(f.statements));
         }
         std::printf("  peak resident memory: %.1f MiB\n\n", figure("peak KiB").seconds / 1024);

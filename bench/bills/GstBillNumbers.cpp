@@ -102,14 +102,15 @@ void gstBillNumbersReport(const QList<qint64>& sizes) {
             "%s, \"Update GSTBILLNO\" over NSE's and BSE's bills of %d clients a day; median of three; "
             "growth: seconds over the first size's, beside the bills'\n",
             qPrintable(engine), kClients);
-        std::printf("  %10s %9s %12s %8s %8s\n", "bills", "seconds", "ms/1000", "growth", "bills x");
+        std::printf("  %10s %9s %12s %-*s %8s\n", "bills", "seconds", "ms/1000", kRatioWidth, "growth", "bills x");
         double first = 0;
         for (qint64 bills : sizes) {
             const QList<double> m = medianOfThree({QStringLiteral("--gst-run"), engine, QString::number(bills)});
             if (first == 0)
                 first = m[0];
-            std::printf("  %10lld %9.3f %12.3f %8.1f %8.1f\n", static_cast<long long>(bills), m[0],
-                        m[0] * 1e6 / double(bills), m[0] / first, double(bills) / double(sizes.first()));
+            std::printf("  %10lld %9.3f %12.3f %-*s %8.1f\n", static_cast<long long>(bills), m[0],
+                        m[0] * 1e6 / double(bills), kRatioWidth, ratioText(m[0] / first, noTarget).c_str(),
+                        double(bills) / double(sizes.first()));
         }
         std::printf("\n");
         std::fflush(stdout);

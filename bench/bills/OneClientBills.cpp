@@ -121,7 +121,7 @@ void oneClientBillsReport(const QList<qint64>& sizes) {
         rows << setBased(type);
     rows << QLatin1String(kPlain) << QLatin1String(kDayPlain);
     printGrowth(QStringLiteral("--client-run"), sizes, rows,
-                {{"ratio", {QLatin1String(kPlain)}}, {"of day", {QLatin1String(kDayPlain)}}},
+                {{"ratio", {QLatin1String(kPlain)}}, {"of day", {QLatin1String(kDayPlain)}}}, noTarget,
                 [](const QString& engine, qint64 trades) {
                     std::printf(
                         "%s, one client's bills (%s, %lld of the day's %lld trades) after the day's run; median of "

@@ -31,6 +31,10 @@ using namespace velto::bench;
 
 namespace {
 
+// The recalculation's two writes alone cost one plain pass: 1.9 times it
+// stands, the rest its pricing arithmetic, sets and check lists.
+constexpr Target kTarget = 1.9;
+
 // The day's brokerage by the recalculation the program runs after an import
 // (the range engine, every client, every trade of the day).
 void recalculate(Company& company) {
@@ -89,14 +93,14 @@ int main(int argc, char** argv) {
     }
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
-    std::printf("%-9s %9s %10s %10s %7s\n", "engine", "trades", "brok s", "plain s", "ratio");
+    std::printf("%-9s %9s %10s %10s %s\n", "engine", "trades", "brok s", "plain s", "ratio");
     for (const qint64 trades : sizes) {
         const QString file = files.filePath(QStringLiteral("X_26032012_12345_%1.TXT").arg(trades));
         generate(file, trades);
         for (const QString& engine : engines()) {
             const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, file, QString::number(trades)});
-            std::printf("%-9s %9lld %10.2f %10.2f %7.2f\n", qPrintable(engine), static_cast<long long>(trades), m[1],
-                        m[0], m[1] / m[0]);
+            std::printf("%-9s %9lld %10.2f %10.2f %s\n", qPrintable(engine), static_cast<long long>(trades), m[1], m[0],
+                        ratioText(m[1] / m[0], kTarget).c_str());
             std::fflush(stdout);
         }
     }

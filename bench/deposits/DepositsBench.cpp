@@ -200,15 +200,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3], args[4].toLongLong());
-    std::printf("%-9s %-8s %7s %10s %7s %6s %10s\n", "engine", "exchange", "clients", "deposit s", "raw s", "ratio",
-                "statements");
+    std::printf("%-9s %-8s %7s %10s %7s %-*s %10s\n", "engine", "exchange", "clients", "deposit s", "raw s",
+                kRatioWidth, "ratio", "statements");
     for (const QString& engine : engines())
         for (const QString& exchange : {kNse, QStringLiteral("MCX")})
             for (const qint64 clients : {qint64(1000), qint64(5000)}) {
                 const QList<double> m =
                     medianOfThree({QStringLiteral("--run"), engine, exchange, QString::number(clients)});
-                std::printf("%-9s %-8s %7lld %10.2f %7.2f %6.1f %10.0f\n", qPrintable(engine), qPrintable(exchange),
-                            static_cast<long long>(clients), m[0], m[1], m[0] / m[1], m[2]);
+                std::printf("%-9s %-8s %7lld %10.2f %7.2f %-*s %10.0f\n", qPrintable(engine), qPrintable(exchange),
+                            static_cast<long long>(clients), m[0], m[1], kRatioWidth,
+                            ratioText(m[0] / m[1], noTarget).c_str(), m[2]);
                 std::fflush(stdout);
             }
     return 0;

@@ -225,22 +225,25 @@ int main(int argc, char** argv) {
     QList<qint64> sizes = bench::sizesFrom(args);
     if (args.size() < 2)
         sizes = {1000000, 5000000};
-    std::printf("%-9s %-9s %9s %9s %9s %9s %11s %10s\n", "phase", "engine", "trades", "s", "read s", "ratio",
+    const int w = bench::kRatioWidth;
+    std::printf("%-9s %-9s %9s %9s %9s %-*s %11s %10s\n", "phase", "engine", "trades", "s", "read s", w, "ratio",
                 "statements", "peak KiB");
     for (const QString& engine : bench::engines())
         for (qint64 trades : sizes) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
             const char* phases[] = {"FIFO-1", "FIFO-2"};
             for (int p = 0; p < 2; ++p)
-                std::printf("%-9s %-9s %9lld %9.2f %9.2f %9.1f %11.0f %10.0f\n", phases[p], qPrintable(engine),
-                            static_cast<long long>(trades), m[1 + 3 * p], m[0], m[1 + 3 * p] / m[0], m[2 + 3 * p],
-                            m[3 + 3 * p]);
-            std::printf("%-9s %-9s %9lld %9.2f %9.2f %9.1f\n", "summary", qPrintable(engine),
-                        static_cast<long long>(trades), m[7], m[0], m[7] / m[0]);
+                std::printf("%-9s %-9s %9lld %9.2f %9.2f %-*s %11.0f %10.0f\n", phases[p], qPrintable(engine),
+                            static_cast<long long>(trades), m[1 + 3 * p], m[0], w,
+                            bench::ratioText(m[1 + 3 * p] / m[0], bench::noTarget).c_str(), m[2 + 3 * p], m[3 + 3 * p]);
+            std::printf("%-9s %-9s %9lld %9.2f %9.2f %s\n", "summary", qPrintable(engine),
+                        static_cast<long long>(trades), m[7], m[0],
+                        bench::ratioText(m[7] / m[0], bench::noTarget).c_str());
             const char* turnovers[] = {"None", "ClientWise"};
             for (int k = 0; k < 2; ++k)
-                std::printf("%-10s %-9s %9lld %9.2f %9.2f %9.1f  (read: one plain GROUP BY)\n", turnovers[k],
-                            qPrintable(engine), static_cast<long long>(trades), m[9 + k], m[8], m[9 + k] / m[8]);
+                std::printf("%-10s %-9s %9lld %9.2f %9.2f %-*s  (read: one plain GROUP BY)\n", turnovers[k],
+                            qPrintable(engine), static_cast<long long>(trades), m[9 + k], m[8], w,
+                            bench::ratioText(m[9 + k] / m[8], bench::noTarget).c_str());
             std::fflush(stdout);
         }
     return 0;

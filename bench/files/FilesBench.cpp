@@ -6,6 +6,7 @@
 //                           so that its peak resident memory is its own.
 //   bench_files --read <path-name> <file>   one read; prints "lines seconds peak-KiB".
 
+#include "BenchRuns.h"
 #include "platform/files/Files.h"
 
 #include <QCoreApplication>
@@ -102,7 +103,8 @@ int readOnce(const QString& how, const QString& path) {
 int compare(qint64 lines) {
     QTemporaryDir dir;
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    std::printf("%-11s %-33s %14s %8s %12s\n", "lines", "path", "lines/s", "vs raw", "peak RSS");
+    std::printf("%-11s %-33s %14s %-*s %12s\n", "lines", "path", "lines/s", velto::bench::kRatioWidth, "vs raw",
+                "peak RSS");
     for (const qint64 count : {lines, lines / 10}) {
         const QString file = dir.filePath(QStringLiteral("trades-%1.txt").arg(count));
         generate(file, count);
@@ -117,8 +119,10 @@ int compare(qint64 lines) {
             const double perSecond = figures[0].toDouble() / figures[1].toDouble();
             if (raw == 0)
                 raw = perSecond;
-            std::printf("%-11s %-33s %14s %8.2f %8.1f MiB\n", qPrintable(c.toString(count)), path.caption,
-                        qPrintable(c.toString(perSecond, 'f', 0)), perSecond / raw, figures[2].toDouble() / 1024);
+            std::printf("%-11s %-33s %14s %-*s %8.1f MiB\n", qPrintable(c.toString(count)), path.caption,
+                        qPrintable(c.toString(perSecond, 'f', 0)), velto::bench::kRatioWidth,
+                        velto::bench::ratioText(perSecond / raw, velto::bench::noTarget).c_str(),
+                        figures[2].toDouble() / 1024);
         }
         QFile::remove(file);
     }

@@ -140,8 +140,8 @@ int commodityBench(const QStringList& args) {
     if (args.size() == 7 && args[2] == QLatin1String("--run"))
         return runOnce(args[3], args[4], args[5], args[6].toLongLong());
     QTemporaryDir files;
-    std::printf("%-9s %9s %9s %9s %9s %10s %10s %9s %9s\n", "engine", "lines", "raw s", "bulk s", "line s",
-                "bulk ratio", "line ratio", "bulk MiB", "line MiB");
+    std::printf("%-9s %9s %9s %9s %9s %-*s %-*s %9s %9s\n", "engine", "lines", "raw s", "bulk s", "line s", kRatioWidth,
+                "bulk ratio", kRatioWidth, "line ratio", "bulk MiB", "line MiB");
     for (const qint64 lines : sizesFrom(args.mid(1))) {
         const QString file = QDir(files.path()).filePath(QStringLiteral("TRD20120326_%1.CSV").arg(lines));
         writeFile(file, lines);
@@ -151,9 +151,10 @@ int commodityBench(const QStringList& args) {
                                       QString::fromLatin1(how), file, QString::number(lines)});
             };
             const QList<double> raw = run("engine"), bulk = run("bulk"), line = run("line");
-            std::printf("%-9s %9lld %9.2f %9.2f %9.2f %10.2f %10.2f %9.1f %9.1f\n", qPrintable(engine),
-                        static_cast<long long>(lines), raw[0], bulk[0], line[0], bulk[0] / raw[0], line[0] / raw[0],
-                        bulk[1] / 1024, line[1] / 1024);
+            std::printf("%-9s %9lld %9.2f %9.2f %9.2f %-*s %-*s %9.1f %9.1f\n", qPrintable(engine),
+                        static_cast<long long>(lines), raw[0], bulk[0], line[0], kRatioWidth,
+                        ratioText(bulk[0] / raw[0], noTarget).c_str(), kRatioWidth,
+                        ratioText(line[0] / raw[0], noTarget).c_str(), bulk[1] / 1024, line[1] / 1024);
             std::fflush(stdout);
         }
     }

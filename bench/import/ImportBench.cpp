@@ -210,10 +210,10 @@ int main(int argc, char** argv) {
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
     const bool lineReader = layout && layout->lineReader;
-    std::printf("%-9s %9s %10s %10s %7s %10s %12s", "engine", "lines", "import s", "engine s", "ratio", "loader s",
-                "import MiB");
+    std::printf("%-9s %9s %10s %10s %-*s %10s %12s", "engine", "lines", "import s", "engine s", kRatioWidth, "ratio",
+                "loader s", "import MiB");
     if (lineReader)
-        std::printf(" %10s %10s %10s", "line s", "line ratio", "line MiB");
+        std::printf(" %10s %-*s %10s", "line s", kRatioWidth, "line ratio", "line MiB");
     std::printf("\n");
     for (const qint64 lines : sizes) {
         const QString file = fileIn(files.path(), lines);
@@ -230,11 +230,13 @@ int main(int argc, char** argv) {
             // readers' business and have no bench of their own.
             const QList<double> imported = run("import"), own = run("engine");
             const QString loaded = layout ? QStringLiteral("-") : QString::number(run("loader")[0], 'f', 2);
-            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %10s %12.1f", qPrintable(engine), static_cast<long long>(lines),
-                        imported[0], own[0], imported[0] / own[0], qPrintable(loaded), imported[1] / 1024);
+            std::printf("%-9s %9lld %10.2f %10.2f %-*s %10s %12.1f", qPrintable(engine), static_cast<long long>(lines),
+                        imported[0], own[0], kRatioWidth, ratioText(imported[0] / own[0], noTarget).c_str(),
+                        qPrintable(loaded), imported[1] / 1024);
             if (lineReader) {
                 const QList<double> line = run("line");
-                std::printf(" %10.2f %10.2f %10.1f", line[0], line[0] / own[0], line[1] / 1024);
+                std::printf(" %10.2f %-*s %10.1f", line[0], kRatioWidth, ratioText(line[0] / own[0], noTarget).c_str(),
+                            line[1] / 1024);
             }
             std::printf("\n");
             std::fflush(stdout);

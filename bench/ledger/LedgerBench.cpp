@@ -258,17 +258,18 @@ int main(int argc, char** argv) {
                     return medians[e].value(qsizetype(f));
             return 0.0;
         };
-        std::printf("%s: show of the big client %.1f times its raw read; trial balance %.1f times the raw sum\n",
-                    qPrintable(engines[e]), at("show, big client") / at("raw read of the big client's lines"),
-                    at("trial balance") / at("raw sum of every account"));
-        std::printf("%s: bank book %.1f times the raw read of its lines\n", qPrintable(engines[e]),
-                    at("bank book, the bank account") / at("raw read of the bank account's lines"));
-        const double sum = at("raw sum of every account");
-        std::printf(
-            "%s: trial balance rows %.1f (as on) and %.1f (a period), every client's letter %.1f times the "
-            "raw sum\n",
-            qPrintable(engines[e]), at("trial balance rows, as on") / sum, at("trial balance rows, a period") / sum,
-            at("every client's letter") / sum);
+        const auto ratio = [&](const char* phase, const char* yardstick) {
+            return bench::ratioText(at(phase) / at(yardstick), bench::noTarget);
+        };
+        std::printf("%s: show of the big client over its raw read %s; trial balance over the raw sum %s\n",
+                    qPrintable(engines[e]), ratio("show, big client", "raw read of the big client's lines").c_str(),
+                    ratio("trial balance", "raw sum of every account").c_str());
+        std::printf("%s: bank book over the raw read of its lines %s\n", qPrintable(engines[e]),
+                    ratio("bank book, the bank account", "raw read of the bank account's lines").c_str());
+        const char* sum = "raw sum of every account";
+        std::printf("%s: over the raw sum, trial balance rows %s (as on) and %s (a period), every client's letter %s\n",
+                    qPrintable(engines[e]), ratio("trial balance rows, as on", sum).c_str(),
+                    ratio("trial balance rows, a period", sum).c_str(), ratio("every client's letter", sum).c_str());
     }
     return 0;
 }

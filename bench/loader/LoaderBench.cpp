@@ -13,6 +13,7 @@
 //   bench_loader --run <engine> <loader|raw> <file> <rows>
 //                         one run; prints "rows seconds peak-KiB".
 
+#include "BenchRuns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -32,6 +33,9 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::kRatioWidth;
+using velto::bench::noTarget;
+using velto::bench::ratioText;
 
 namespace {
 
@@ -228,18 +232,18 @@ int compare(qint64 rows) {
         std::printf("PostgreSQL left out: $VELTO_BENCH_PG names no server (scripts/bench starts one).\n");
     QTemporaryDir dir;
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    std::printf("%-9s %10s %10s %10s %7s %13s %12s %12s\n", "engine", "rows", "loader s", "raw s", "ratio",
-                "loader rows/s", "loader peak", "raw peak");
+    std::printf("%-9s %10s %10s %10s %-*s %13s %12s %12s\n", "engine", "rows", "loader s", "raw s", kRatioWidth,
+                "ratio", "loader rows/s", "loader peak", "raw peak");
     for (const qint64 count : {rows / 10, rows}) {
         const QString file = dir.filePath(QStringLiteral("trades-%1.txt").arg(count));
         generate(file, count);
         for (const QString& engine : engines) {
             const Figures loaded = child(engine, QStringLiteral("loader"), file, count);
             const Figures written = child(engine, QStringLiteral("raw"), file, count);
-            std::printf("%-9s %10s %10.2f %10.2f %7.2f %13s %8.1f MiB %8.1f MiB\n", qPrintable(engine),
-                        qPrintable(c.toString(count)), loaded.seconds, written.seconds,
-                        loaded.seconds / written.seconds, qPrintable(c.toString(count / loaded.seconds, 'f', 0)),
-                        loaded.peakMiB, written.peakMiB);
+            std::printf("%-9s %10s %10.2f %10.2f %-*s %13s %8.1f MiB %8.1f MiB\n", qPrintable(engine),
+                        qPrintable(c.toString(count)), loaded.seconds, written.seconds, kRatioWidth,
+                        ratioText(loaded.seconds / written.seconds, noTarget).c_str(),
+                        qPrintable(c.toString(count / loaded.seconds, 'f', 0)), loaded.peakMiB, written.peakMiB);
             std::fflush(stdout);
         }
         QFile::remove(file);

@@ -233,15 +233,15 @@ int main(int argc, char** argv) {
         sizes << args[i].toLongLong();
     if (sizes.isEmpty())
         sizes << 10000;
-    std::printf("%-9s %9s %10s %10s %8s %8s %10s %6s %9s\n", "engine", "documents", "get data s", "proceed s", "copy s",
-                "mail s", "mails/s", "ratio", "peak MiB");
+    std::printf("%-9s %9s %10s %10s %8s %8s %10s %-*s %9s\n", "engine", "documents", "get data s", "proceed s",
+                "copy s", "mail s", "mails/s", bench::kRatioWidth, "ratio", "peak MiB");
     for (const qint64 documents : sizes) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(documents)}, 1);
             const double ours = m[0] + m[1], plain = m[2] + m[3];
-            std::printf("%-9s %9lld %10.2f %10.2f %8.2f %8.2f %10.0f %6.2f %9.1f\n", qPrintable(engine),
-                        static_cast<long long>(documents), m[0], m[1], m[2], m[3], documents / m[1], ours / plain,
-                        m[5] / 1024);
+            std::printf("%-9s %9lld %10.2f %10.2f %8.2f %8.2f %10.0f %-*s %9.1f\n", qPrintable(engine),
+                        static_cast<long long>(documents), m[0], m[1], m[2], m[3], documents / m[1], bench::kRatioWidth,
+                        bench::ratioText(ours / plain, bench::noTarget).c_str(), m[5] / 1024);
             std::fflush(stdout);
         }
     }

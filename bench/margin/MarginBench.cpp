@@ -158,29 +158,35 @@ int runOnce(const QString& engine, int clients) {
 }
 
 void printHeading() {
+    const int w = kRatioWidth;
     std::printf(
-        "%-9s %7s %4s | %8s %7s %5s %7s %7s | %6s %5s %6s %7s | %6s %5s %6s %7s | %4s %6s %5s %6s %7s | "
-        "%6s %5s %6s %7s | %6s %5s %6s %7s | %6s %6s %5s %5s %7s | %6s %5s %5s %7s | %8s\n",
-        "engine", "clients", "runs", "import s", "load s", "ratio", "stmts", "rows", "post N", "ratio", "stmts",
-        "lines", "post Y", "ratio", "stmts", "lines", "days", "cust", "ratio", "stmts", "lines", "prov", "ratio",
-        "stmts", "lines", "penal", "ratio", "stmts", "lines", "co imp", "load s", "ratio", "stmts", "rows", "co post",
-        "ratio", "stmts", "lines", "peak MiB");
+        "%-9s %7s %4s | %8s %7s %-*s %7s %7s | %6s %-*s %6s %7s | %6s %-*s %6s %7s | %4s %6s %-*s %6s %7s | "
+        "%6s %-*s %6s %7s | %6s %-*s %6s %7s | %6s %6s %-*s %5s %7s | %6s %-*s %5s %7s | %8s\n",
+        "engine", "clients", "runs", "import s", "load s", w, "ratio", "stmts", "rows", "post N", w, "ratio", "stmts",
+        "lines", "post Y", w, "ratio", "stmts", "lines", "days", "cust", w, "ratio", "stmts", "lines", "prov", w,
+        "ratio", "stmts", "lines", "penal", w, "ratio", "stmts", "lines", "co imp", "load s", w, "ratio", "stmts",
+        "rows", "co post", w, "ratio", "stmts", "lines", "peak MiB");
 }
 
 void printRun(const QString& engine, int clients, int runs, const QList<double>& m) {
+    const int w = kRatioWidth;
+    const auto ratio = [](double of, double over) { return ratioText(of / over, noTarget); };
     std::printf(
-        "%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
-        "%4d %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
-        "%6.2f %6.2f %5.1f %5.0f %7.0f | %6.2f %5.1f %5.0f %7.0f | %8.1f\n",
-        qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds], m[ImportSeconds] / m[LoadSeconds],
-        m[ImportStatements], m[ImportRows], m[PostNSeconds], m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements],
-        m[PostNLines], m[PostYSeconds], m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines],
-        customerDays(clients), m[CustomerSeconds], m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements],
-        m[CustomerLines], m[ProvisionalSeconds], m[ProvisionalSeconds] / m[InsertProvisionalSeconds],
-        m[ProvisionalStatements], m[ProvisionalLines], m[PenaltySeconds], m[PenaltySeconds] / m[InsertPenaltySeconds],
-        m[PenaltyStatements], m[PenaltyLines], m[CommodityImportSeconds], m[CommodityLoadSeconds],
-        m[CommodityImportSeconds] / m[CommodityLoadSeconds], m[CommodityImportStatements], m[CommodityImportRows],
-        m[CommodityPostSeconds], m[CommodityPostSeconds] / m[CommodityInsertSeconds], m[CommodityPostStatements],
+        "%-9s %7d %4d | %8.2f %7.2f %-*s %7.0f %7.0f | %6.2f %-*s %6.0f %7.0f | %6.2f %-*s %6.0f %7.0f | "
+        "%4d %6.2f %-*s %6.0f %7.0f | %6.2f %-*s %6.0f %7.0f | %6.2f %-*s %6.0f %7.0f | "
+        "%6.2f %6.2f %-*s %5.0f %7.0f | %6.2f %-*s %5.0f %7.0f | %8.1f\n",
+        qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds], w,
+        ratio(m[ImportSeconds], m[LoadSeconds]).c_str(), m[ImportStatements], m[ImportRows], m[PostNSeconds], w,
+        ratio(m[PostNSeconds], m[InsertNSeconds]).c_str(), m[PostNStatements], m[PostNLines], m[PostYSeconds], w,
+        ratio(m[PostYSeconds], m[InsertYSeconds]).c_str(), m[PostYStatements], m[PostYLines], customerDays(clients),
+        m[CustomerSeconds], w, ratio(m[CustomerSeconds], m[InsertCustomerSeconds]).c_str(), m[CustomerStatements],
+        m[CustomerLines], m[ProvisionalSeconds], w, ratio(m[ProvisionalSeconds], m[InsertProvisionalSeconds]).c_str(),
+        m[ProvisionalStatements], m[ProvisionalLines], m[PenaltySeconds], w,
+        ratio(m[PenaltySeconds], m[InsertPenaltySeconds]).c_str(), m[PenaltyStatements], m[PenaltyLines],
+        m[CommodityImportSeconds], m[CommodityLoadSeconds], w,
+        ratio(m[CommodityImportSeconds], m[CommodityLoadSeconds]).c_str(), m[CommodityImportStatements],
+        m[CommodityImportRows], m[CommodityPostSeconds], w,
+        ratio(m[CommodityPostSeconds], m[CommodityInsertSeconds]).c_str(), m[CommodityPostStatements],
         m[CommodityPostLines], m[PeakKiB] / 1024);
     std::fflush(stdout);
 }

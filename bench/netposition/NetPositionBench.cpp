@@ -15,6 +15,7 @@
 //                                  plain read and the plain write.
 
 #include "BenchDay.h"
+#include "BenchRuns.h"
 #include "PlainPass.h"
 #include "batch/ClientNetPositionExport.h"
 #include "common/Parameters.h"
@@ -35,6 +36,10 @@ using namespace velto::reports::netposition;
 namespace {
 
 const QString kNse = QStringLiteral("NSE");
+// The View within four plain grouped reads; every client's PDF within twenty
+// plain writes of the same bytes. The batch export has no target written.
+constexpr bench::Target kViewTarget = 4;
+constexpr bench::Target kPdfTarget = 20;
 
 // Each client's net per contract, grouped and read forward: no prices, no
 // layers. The same trades as the View's: the broker's mirror of each trade
@@ -115,17 +120,20 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %7s %6s %5s %6s %8s %6s %5s %6s %8s %6s %5s %6s %7s %7s %7s %7s\n", "engine", "trades",
-                "rows", "view s", "stmts", "ratio", "batch s", "files", "stmts", "ratio", "pdf s", "stmts", "ratio",
-                "plain r", "plain w", "viewMiB", "batchMiB", "pdfMiB");
+    const int w = bench::kRatioWidth;
+    std::printf("%-9s %9s %7s %6s %5s %-*s %8s %6s %5s %-*s %8s %6s %-*s %6s %7s %7s %7s %7s\n", "engine", "trades",
+                "rows", "view s", "stmts", w, "ratio", "batch s", "files", "stmts", w, "ratio", "pdf s", "stmts", w,
+                "ratio", "plain r", "plain w", "viewMiB", "batchMiB", "pdfMiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
             std::printf(
-                "%-9s %9lld %7.0f %6.2f %5.0f %6.2f %8.2f %6.0f %5.0f %6.2f %8.2f %6.0f %5.2f %6.2f %7.2f "
+                "%-9s %9lld %7.0f %6.2f %5.0f %-*s %8.2f %6.0f %5.0f %-*s %8.2f %6.0f %-*s %6.2f %7.2f "
                 "%7.1f %7.1f %7.1f\n",
-                qPrintable(engine), static_cast<long long>(trades), m[11], m[0], m[1], m[0] / m[9], m[3], m[12], m[4],
-                m[3] / m[10], m[6], m[7], m[6] / m[10], m[9], m[10], m[2] / 1024, m[5] / 1024, m[8] / 1024);
+                qPrintable(engine), static_cast<long long>(trades), m[11], m[0], m[1], w,
+                bench::ratioText(m[0] / m[9], kViewTarget).c_str(), m[3], m[12], m[4], w,
+                bench::ratioText(m[3] / m[10], bench::noTarget).c_str(), m[6], m[7], w,
+                bench::ratioText(m[6] / m[10], kPdfTarget).c_str(), m[9], m[10], m[2] / 1024, m[5] / 1024, m[8] / 1024);
             std::fflush(stdout);
         }
     }

@@ -18,6 +18,7 @@
 #include "CustodianNotesBench.h"
 
 #include "BenchDay.h"
+#include "BenchRuns.h"
 #include "PlainPass.h"
 #include "billing/custodial/CustodialPostingRun.h"
 #include "contracts/custodian/CustodianNoteRun.h"
@@ -31,6 +32,9 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::kRatioWidth;
+using velto::bench::noTarget;
+using velto::bench::ratioText;
 
 namespace {
 
@@ -140,16 +144,16 @@ int custodianNotesRun(const QString& engine, qint64 trades) {
 }
 
 int custodianNotesTable(const QStringList& sizes) {
-    std::printf("custodian notes\n%-9s %9s %11s %8s %8s %8s %8s %8s %8s %6s %9s\n", "engine", "trades", "numbering s",
-                "notes s", "notes/s", "MB", "read s", "write s", "plain s", "ratio", "peak MiB");
+    std::printf("custodian notes\n%-9s %9s %11s %8s %8s %8s %8s %8s %8s %-*s %9s\n", "engine", "trades", "numbering s",
+                "notes s", "notes/s", "MB", "read s", "write s", "plain s", kRatioWidth, "ratio", "peak MiB");
     for (const qint64 trades : bench::sizesFrom(sizes)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m =
                 bench::medianOfThree({QStringLiteral("--run-custodian"), engine, QString::number(trades)});
             const double plain = m[2] + m[3];
-            std::printf("%-9s %9lld %11.2f %8.2f %8.0f %8.1f %8.2f %8.2f %8.2f %6.1f %9.1f\n", qPrintable(engine),
+            std::printf("%-9s %9lld %11.2f %8.2f %8.0f %8.1f %8.2f %8.2f %8.2f %-*s %9.1f\n", qPrintable(engine),
                         static_cast<long long>(trades), m[0], m[1], m[4] / m[1], m[5] / 1e6, m[2], m[3], plain,
-                        (m[0] + m[1]) / plain, m[6] / 1024);
+                        kRatioWidth, ratioText((m[0] + m[1]) / plain, noTarget).c_str(), m[6] / 1024);
             std::fflush(stdout);
         }
     }

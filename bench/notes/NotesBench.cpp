@@ -40,6 +40,9 @@ using namespace velto;
 
 namespace {
 
+// The numbering and the notes together within three plain reads and writes.
+constexpr bench::Target kTarget = 3;
+
 int runOnce(const QString& engine, qint64 trades) {
     bench::EmptyCompany company(engine, bench::kNotesOwner, QDate(2023, 4, 1));
     Session& s = company.session();
@@ -96,15 +99,15 @@ int main(int argc, char** argv) {
         bench::oneClientNoteReport(bench::sizesFrom(args.mid(1)));
         return 0;
     }
-    std::printf("%-9s %9s %11s %8s %8s %8s %8s %8s %8s %6s %9s\n", "engine", "trades", "numbering s", "notes s",
-                "notes/s", "MB", "read s", "write s", "plain s", "ratio", "peak MiB");
+    std::printf("%-9s %9s %11s %8s %8s %8s %8s %8s %8s %-*s %9s\n", "engine", "trades", "numbering s", "notes s",
+                "notes/s", "MB", "read s", "write s", "plain s", bench::kRatioWidth, "ratio", "peak MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOfThree({QStringLiteral("--run"), engine, QString::number(trades)});
             const double plain = m[2] + m[3];
-            std::printf("%-9s %9lld %11.2f %8.2f %8.0f %8.1f %8.2f %8.2f %8.2f %6.1f %9.1f\n", qPrintable(engine),
+            std::printf("%-9s %9lld %11.2f %8.2f %8.0f %8.1f %8.2f %8.2f %8.2f %-*s %9.1f\n", qPrintable(engine),
                         static_cast<long long>(trades), m[0], m[1], m[4] / m[1], m[5] / 1e6, m[2], m[3], plain,
-                        (m[0] + m[1]) / plain, m[6] / 1024);
+                        bench::kRatioWidth, bench::ratioText((m[0] + m[1]) / plain, kTarget).c_str(), m[6] / 1024);
             std::fflush(stdout);
         }
     }

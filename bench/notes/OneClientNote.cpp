@@ -113,7 +113,8 @@ int oneClientNoteRun(const QString& engine, qint64 trades) {
 void oneClientNoteReport(const QList<qint64>& sizes) {
     printGrowth(QStringLiteral("--client-run"), sizes,
                 {QLatin1String(kNote), QLatin1String(kRead), QLatin1String(kWrite), QLatin1String(kDayRead)},
-                {{"ratio", {QLatin1String(kRead), QLatin1String(kWrite)}}}, [](const QString& engine, qint64 trades) {
+                {{"ratio", {QLatin1String(kRead), QLatin1String(kWrite)}}}, noTarget,
+                [](const QString& engine, qint64 trades) {
                     std::printf(
                         "%s, one client's note (%s, %lld of the day's %lld trades) by \"Selective Client \"; "
                         "median of three; ratio: seconds over the plain read of his trades and write of his note's "

@@ -18,6 +18,7 @@
 #include "TextNotesBench.h"
 
 #include "BenchDay.h"
+#include "BenchRuns.h"
 #include "NotesDay.h"
 #include "PlainPass.h"
 #include "contracts/textnotes/TextNoteRun.h"
@@ -32,6 +33,9 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::kRatioWidth;
+using velto::bench::noTarget;
+using velto::bench::ratioText;
 
 namespace {
 
@@ -135,8 +139,9 @@ int textNotesRun(const QString& engine, qint64 trades) {
 }
 
 int textNotesTable(const QStringList& sizes) {
-    std::printf("text notes\n%-9s %9s %-8s %8s %8s %8s %10s %8s %8s %8s %6s %9s\n", "engine", "trades", "layout",
-                "notes s", "notes/s", "MB", "statements", "read s", "write s", "plain s", "ratio", "peak MiB");
+    std::printf("text notes\n%-9s %9s %-8s %8s %8s %8s %10s %8s %8s %8s %-*s %9s\n", "engine", "trades", "layout",
+                "notes s", "notes/s", "MB", "statements", "read s", "write s", "plain s", kRatioWidth, "ratio",
+                "peak MiB");
     for (const qint64 trades : bench::sizesFrom(sizes)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m =
@@ -147,9 +152,10 @@ int textNotesTable(const QStringList& sizes) {
                 const double seconds = m[at], notes = m[at + 1], bytes = m[at + 2], statements = m[at + 3],
                              write = m[at + 4], peak = m[at + 5];
                 const double plain = read + write;
-                std::printf("%-9s %9lld %-8s %8.2f %8.0f %8.1f %10.0f %8.2f %8.2f %8.2f %6.1f %9.1f\n",
+                std::printf("%-9s %9lld %-8s %8.2f %8.0f %8.1f %10.0f %8.2f %8.2f %8.2f %-*s %9.1f\n",
                             qPrintable(engine), static_cast<long long>(trades), qPrintable(kLayouts[i]), seconds,
-                            notes / seconds, bytes / 1e6, statements, read, write, plain, seconds / plain, peak / 1024);
+                            notes / seconds, bytes / 1e6, statements, read, write, plain, kRatioWidth,
+                            ratioText(seconds / plain, noTarget).c_str(), peak / 1024);
             }
             std::fflush(stdout);
         }

@@ -30,6 +30,9 @@ using namespace velto::bench;
 
 namespace {
 
+// The order log within one and a half times the raw load.
+constexpr Target kTarget = 1.5;
+
 // The i-th order event: a thousand terminals, every tenth line a modification.
 demo::OrderLogLine orderOf(qint64 i) {
     demo::OrderLogLine o;
@@ -99,12 +102,12 @@ int main(int argc, char** argv) {
         return runOnce(args[2], args[3].toLongLong());
     if (args.size() == 1)
         args << QStringLiteral("1000000") << QStringLiteral("5000000");
-    std::printf("%-9s %9s %8s %8s %6s %8s\n", "engine", "lines", "import s", "raw s", "ratio", "imp MiB");
+    std::printf("%-9s %9s %8s %8s %-*s %8s\n", "engine", "lines", "import s", "raw s", kRatioWidth, "ratio", "imp MiB");
     for (const qint64 lines : sizesFrom(args)) {
         for (const QString& engine : engines()) {
             const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, QString::number(lines)});
-            std::printf("%-9s %9lld %8.2f %8.2f %6.2f %8.1f\n", qPrintable(engine), static_cast<long long>(lines), m[0],
-                        m[1], m[0] / m[1], m[2] / 1024);
+            std::printf("%-9s %9lld %8.2f %8.2f %-*s %8.1f\n", qPrintable(engine), static_cast<long long>(lines), m[0],
+                        m[1], kRatioWidth, ratioText(m[0] / m[1], kTarget).c_str(), m[2] / 1024);
             std::fflush(stdout);
         }
     }

@@ -182,18 +182,22 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %7s %8s\n", "engine",
-                "trades", "ason s", "ratio", "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio",
-                "cross s", "ratio", "turn s", "ratio", "group s", "ason p", "read s", "rot MiB");
+    const int w = bench::kRatioWidth;
+    std::printf("%-9s %9s %7s %-*s %7s %-*s %7s %-*s %7s %-*s %7s %-*s %7s %-*s %7s %-*s %7s %7s %7s %8s\n", "engine",
+                "trades", "ason s", w, "ratio", "range s", w, "ratio", "summ s", w, "ratio", "port s", w, "ratio",
+                "rot s", w, "ratio", "cross s", w, "ratio", "turn s", w, "ratio", "group s", "ason p", "read s",
+                "rot MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
+            const auto ratio = [&](double of, double over) { return bench::ratioText(of / over, bench::noTarget); };
             std::printf(
-                "%-9s %9lld %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f "
+                "%-9s %9lld %7.2f %-*s %7.2f %-*s %7.2f %-*s %7.2f %-*s %7.2f %-*s %7.2f %-*s %7.2f %-*s %7.2f "
                 "%7.2f %7.2f %8.1f\n",
-                qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[12], m[1], m[1] / m[5], m[2],
-                m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[10], m[10] / m[5], m[11], m[11] / m[5], m[5],
-                m[12], m[6], m[7] / 1024);
+                qPrintable(engine), static_cast<long long>(trades), m[0], w, ratio(m[0], m[12]).c_str(), m[1], w,
+                ratio(m[1], m[5]).c_str(), m[2], w, ratio(m[2], m[5]).c_str(), m[3], w, ratio(m[3], m[5]).c_str(), m[4],
+                w, ratio(m[4], m[6]).c_str(), m[10], w, ratio(m[10], m[5]).c_str(), m[11], w,
+                ratio(m[11], m[5]).c_str(), m[5], m[12], m[6], m[7] / 1024);
             std::fflush(stdout);
         }
     }

@@ -39,6 +39,9 @@ using namespace velto::bench;
 
 namespace {
 
+// The position file within twice the engine's raw load of its rows.
+constexpr Target kImportTarget = 2;
+
 const QString kNse = QStringLiteral("NSE");
 const char* const kSymbols[] = {"USDINR", "EURINR", "GBPINR", "JPYINR"};
 const QDate kExpiries[] = {QDate(2012, 3, 28), QDate(2012, 4, 26), QDate(2012, 5, 29)};
@@ -243,14 +246,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %8s %8s %6s %8s %8s %6s %8s %8s %6s %8s\n", "engine", "lines", "import s", "raw s", "ratio",
-                "mtm s", "agg s", "ratio", "pos s", "agg s", "ratio", "imp MiB");
+    const int w = kRatioWidth;
+    std::printf("%-9s %9s %8s %8s %-*s %8s %8s %-*s %8s %8s %-*s %8s\n", "engine", "lines", "import s", "raw s", w,
+                "ratio", "mtm s", "agg s", w, "ratio", "pos s", "agg s", w, "ratio", "imp MiB");
     for (const qint64 lines : sizesFrom(args)) {
         for (const QString& engine : engines()) {
             const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, QString::number(lines)});
-            std::printf("%-9s %9lld %8.2f %8.2f %6.2f %8.2f %8.2f %6.2f %8.2f %8.2f %6.2f %8.1f\n", qPrintable(engine),
-                        static_cast<long long>(lines), m[0], m[1], m[0] / m[1], m[2], m[3], m[2] / m[3], m[4], m[5],
-                        m[4] / m[5], m[6] / 1024);
+            std::printf("%-9s %9lld %8.2f %8.2f %-*s %8.2f %8.2f %-*s %8.2f %8.2f %-*s %8.1f\n", qPrintable(engine),
+                        static_cast<long long>(lines), m[0], m[1], w, ratioText(m[0] / m[1], kImportTarget).c_str(),
+                        m[2], m[3], w, ratioText(m[2] / m[3], noTarget).c_str(), m[4], m[5], w,
+                        ratioText(m[4] / m[5], noTarget).c_str(), m[6] / 1024);
             std::fflush(stdout);
         }
     }

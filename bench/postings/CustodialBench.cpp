@@ -80,7 +80,7 @@ int custodialBench(const QStringList& args) {
     std::printf("%-9s %9s", "engine", "trades");
     for (const QString& phase : kPhases)
         std::printf(" %9s %6s", qPrintable(phase + QStringLiteral(" s")), "stmts");
-    std::printf(" %9s %9s %9s %9s %9s\n", "run s", "plain s", "passes", "lines", "peak MiB");
+    std::printf(" %9s %9s %-*s %9s %9s\n", "run s", "plain s", kRatioWidth, "passes", "lines", "peak MiB");
     for (const QString& engine : engines())
         for (qint64 trades : sizes) {
             const QList<double> m = medianOfThree({QStringLiteral("--run-custodial"), engine, QString::number(trades)});
@@ -89,7 +89,8 @@ int custodialBench(const QStringList& args) {
             std::printf("%-9s %9lld", qPrintable(engine), static_cast<long long>(trades));
             for (int p = 0; p < 3; ++p)
                 std::printf(" %9.2f %6.0f", m[1 + 2 * p], m[2 + 2 * p]);
-            std::printf(" %9.2f %9.3f %9.1f %9.0f %9.1f\n", m[7], m[0], m[7] / m[0], m[8], m[9] / 1024);
+            std::printf(" %9.2f %9.3f %-*s %9.0f %9.1f\n", m[7], m[0], kRatioWidth,
+                        ratioText(m[7] / m[0], noTarget).c_str(), m[8], m[9] / 1024);
             std::fflush(stdout);
         }
     return 0;

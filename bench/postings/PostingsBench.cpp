@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     std::printf("%-15s %-9s %9s", "run", "engine", "trades");
     for (const QString& phase : kShortNames)
         std::printf(" %9s", qPrintable(phase + QStringLiteral(" s")));
-    std::printf(" %9s %9s %9s %9s\n", "run s", "plain s", "passes", "lines");
+    std::printf(" %9s %9s %-*s %9s\n", "run s", "plain s", bench::kRatioWidth, "passes", "lines");
     for (const Kind& kind : kinds)
         for (const QString& engine : bench::engines()) {
             QList<QList<double>> first;
@@ -146,13 +146,17 @@ int main(int argc, char** argv) {
                     for (qsizetype p = 0; p < kPhases.size(); ++p)
                         std::printf(" %9.2f", run[p]);
                     const double all = run[kPhases.size()];
-                    std::printf(" %9.2f %9.3f %9.1f %9.0f\n", all, plain, all / plain, run[kPhases.size() + 1]);
+                    std::printf(" %9.2f %9.3f %-*s %9.0f\n", all, plain, bench::kRatioWidth,
+                                bench::ratioText(all / plain, bench::noTarget).c_str(), run[kPhases.size() + 1]);
                     if (first.size() <= r)
                         first << run;
                     else if (trades == sizes.last()) {
+                        // Each phase's growth and the run's, in the columns' order.
                         std::printf("%-15s %-9s %9s", qPrintable(kind.runs[r]), qPrintable(engine), "growth");
                         for (qsizetype p = 0; p <= kPhases.size(); ++p)
-                            std::printf(" %8.1fx", first[r][p] > 0 ? run[p] / first[r][p] : 0.0);
+                            std::printf(" %s",
+                                        bench::ratioText(first[r][p] > 0 ? run[p] / first[r][p] : 0.0, bench::noTarget)
+                                            .c_str());
                         std::printf("\n");
                     }
                 }

@@ -108,8 +108,8 @@ int sttRunOnce(const QString& engine, qint64 trades, qint64 clients) {
 
 int sttBench(const QStringList& args) {
     const QList<qint64> sizes = sizesFrom(args);
-    std::printf("%-9s %9s %8s %9s %6s %9s %6s %9s %9s %9s\n", "engine", "trades", "clients", "calc s", "stmts",
-                "post s", "stmts", "plain s", "passes", "lines");
+    std::printf("%-9s %9s %8s %9s %6s %9s %6s %9s %-*s %9s\n", "engine", "trades", "clients", "calc s", "stmts",
+                "post s", "stmts", "plain s", kRatioWidth, "passes", "lines");
     for (const QString& engine : engines())
         for (qint64 trades : sizes)
             for (qint64 clients : {1000, 10000}) {
@@ -117,9 +117,9 @@ int sttBench(const QStringList& args) {
                     {QStringLiteral("--run-stt"), engine, QString::number(trades), QString::number(clients)});
                 if (m.size() < kFigures)
                     qFatal("an STT run printed %lld figures", static_cast<long long>(m.size()));
-                std::printf("%-9s %9lld %8lld %9.2f %6.0f %9.2f %6.0f %9.3f %9.1f %9.0f\n", qPrintable(engine),
+                std::printf("%-9s %9lld %8lld %9.2f %6.0f %9.2f %6.0f %9.3f %-*s %9.0f\n", qPrintable(engine),
                             static_cast<long long>(trades), static_cast<long long>(clients), m[1], m[2], m[3], m[4],
-                            m[0], (m[1] + m[3]) / m[0], m[5]);
+                            m[0], kRatioWidth, ratioText((m[1] + m[3]) / m[0], noTarget).c_str(), m[5]);
                 std::fflush(stdout);
             }
     return 0;

@@ -322,13 +322,14 @@ int main(int argc, char** argv) {
             bench::medianOf({QStringLiteral("--run"), engine, QString::number(days), QString::number(trades)}, 1);
         const double plainBills = m[11], plainLedger = m[12];
         std::printf("%s\n", qPrintable(engine));
-        std::printf("  range posting         %9.2f s  %6.2fx the day-by-day runs (%.2f s)\n", m[0], m[0] / m[1], m[1]);
+        std::printf("  range posting         %9.2f s  %s the day-by-day runs (%.2f s)\n", m[0],
+                    bench::ratioText(m[0] / m[1], bench::noTarget).c_str(), m[1]);
         std::printf("  readiness, 1 day      %9.3f s  %4.0f statements\n", m[2], m[3]);
         std::printf("  readiness, %2d days    %9.3f s  %4.0f statements\n", days, m[4], m[5]);
-        std::printf("  bill summary          %9.3f s  %6.2fx the plain CUBILL sums (%.3f s)\n", m[6], m[6] / plainBills,
-                    plainBills);
-        std::printf("  payment control       %9.3f s  %6.2fx the plain PARTYTRN day sums (%.3f s)\n", m[7],
-                    m[7] / plainLedger, plainLedger);
+        std::printf("  bill summary          %9.3f s  %s the plain CUBILL sums (%.3f s)\n", m[6],
+                    bench::ratioText(m[6] / plainBills, bench::noTarget).c_str(), plainBills);
+        std::printf("  payment control       %9.3f s  %s the plain PARTYTRN day sums (%.3f s)\n", m[7],
+                    bench::ratioText(m[7] / plainLedger, bench::noTarget).c_str(), plainLedger);
         std::printf("  a day's bill report   %9.3f s  %4.0f pages, %.0f KiB more at its peak\n", m[8], m[9], m[10]);
         std::printf("  peak memory           %9.0f KiB\n", m[13]);
         std::fflush(stdout);

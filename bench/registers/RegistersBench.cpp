@@ -165,15 +165,18 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %8s %8s %8s %8s %6s %6s %6s %8s %8s %6s %17s %17s %17s\n", "engine", "trades", "export s",
-                "check s", "daybk s", "plain s", "ratio", "ratio", "ratio", "generate", "insert", "ratio", "export MiB",
-                "check MiB", "day book MiB");
+    const int w = bench::kRatioWidth;
+    std::printf("%-9s %9s %8s %8s %8s %8s %-*s %-*s %-*s %8s %8s %-*s %17s %17s %17s\n", "engine", "trades", "export s",
+                "check s", "daybk s", "plain s", w, "ratio", w, "ratio", w, "ratio", "generate", "insert", w, "ratio",
+                "export MiB", "check MiB", "day book MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOfThree({QStringLiteral("--run"), engine, QString::number(trades)});
-            std::printf("%-9s %9lld %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f %6.2f %8.2f %8.2f %6.2f", qPrintable(engine),
-                        static_cast<long long>(trades), m[0], m[1], m[2], m[3], m[0] / m[3], m[1] / m[3], m[2] / m[3],
-                        m[4], m[5], m[4] / m[5]);
+            const auto ratio = [&](double of, double over) { return bench::ratioText(of / over, bench::noTarget); };
+            std::printf("%-9s %9lld %8.2f %8.2f %8.2f %8.2f %-*s %-*s %-*s %8.2f %8.2f %-*s", qPrintable(engine),
+                        static_cast<long long>(trades), m[0], m[1], m[2], m[3], w, ratio(m[0], m[3]).c_str(), w,
+                        ratio(m[1], m[3]).c_str(), w, ratio(m[2], m[3]).c_str(), m[4], m[5], w,
+                        ratio(m[4], m[5]).c_str());
             // Each pass's peak, and in brackets what it added to the process.
             for (int pass = 0; pass < 3; ++pass)
                 std::printf(" %8.1f (+%5.1f)", m[6 + pass] / 1024, m[9 + pass] / 1024);

@@ -66,12 +66,13 @@ int main(int argc, char** argv) {
         sizes << args[i].toLongLong();
     if (sizes.isEmpty())
         sizes = {100000, 500000};
-    std::printf("%-9s %9s %9s %7s %6s %9s\n", "engine", "options", "import s", "raw s", "ratio", "peak MiB");
+    std::printf("%-9s %9s %9s %7s %-*s %9s\n", "engine", "options", "import s", "raw s", kRatioWidth, "ratio",
+                "peak MiB");
     for (const QString& engine : engines())
         for (const qint64 rows : sizes) {
             const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, QString::number(rows)});
-            std::printf("%-9s %9lld %9.2f %7.2f %6.1f %9.1f\n", qPrintable(engine), static_cast<long long>(rows), m[0],
-                        m[1], m[0] / m[1], m[2] / 1024);
+            std::printf("%-9s %9lld %9.2f %7.2f %-*s %9.1f\n", qPrintable(engine), static_cast<long long>(rows), m[0],
+                        m[1], kRatioWidth, ratioText(m[0] / m[1], noTarget).c_str(), m[2] / 1024);
             std::fflush(stdout);
         }
     return 0;

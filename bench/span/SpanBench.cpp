@@ -109,14 +109,15 @@ int main(int argc, char** argv) {
         sizes << args[i].toInt();
     if (sizes.isEmpty())
         sizes = {10000, 1000};
-    std::printf("%-9s %8s %9s %8s %8s %6s %10s %9s\n", "engine", "clients", "trades", "span s", "plain s", "ratio",
-                "statements", "peak MiB");
+    std::printf("%-9s %8s %9s %8s %8s %-*s %10s %9s\n", "engine", "clients", "trades", "span s", "plain s", kRatioWidth,
+                "ratio", "statements", "peak MiB");
     for (const QString& engine : engines())
         for (const int clients : sizes) {
             const QList<double> m =
                 medianOfThree({QStringLiteral("--run"), engine, QString::number(clients), QString::number(trades)});
-            std::printf("%-9s %8d %9lld %8.2f %8.2f %6.1f %10.0f %9.1f\n", qPrintable(engine), clients,
-                        static_cast<long long>(trades), m[0], m[1], m[0] / m[1], m[2], m[3] / 1024);
+            std::printf("%-9s %8d %9lld %8.2f %8.2f %-*s %10.0f %9.1f\n", qPrintable(engine), clients,
+                        static_cast<long long>(trades), m[0], m[1], kRatioWidth,
+                        ratioText(m[0] / m[1], noTarget).c_str(), m[2], m[3] / 1024);
             std::fflush(stdout);
         }
     return 0;

@@ -6,6 +6,7 @@
 //                             $VELTO_BENCH_PG (password $VELTO_BENCH_PG_PASSWORD)
 //                             that scripts/bench starts.
 
+#include "BenchRuns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -74,8 +75,9 @@ void measure(const char* engine, db::Connection& c, int rows) {
         qFatal("%d rows stored, %d expected", stored, 2 * rows);
     std::printf("%-10s %-40s %10.3f s %12.0f rows/s\n", engine, "single-row inserts, one transaction", single,
                 rows / single);
-    std::printf("%-10s %-40s %10.3f s %12.0f rows/s   single-row / set-based: %.1f\n", engine,
-                "the same rows in one statement", set, rows / set, single / set);
+    std::printf("%-10s %-40s %10.3f s %12.0f rows/s   single-row / set-based: %s\n", engine,
+                "the same rows in one statement", set, rows / set,
+                bench::ratioText(single / set, bench::noTarget).c_str());
 }
 
 }  // namespace

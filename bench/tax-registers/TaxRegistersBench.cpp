@@ -33,6 +33,8 @@ namespace {
 
 const QString kOwner = QStringLiteral("BENCH");
 constexpr int kClients = 10000;
+// Each register within four plain passes over its rows.
+constexpr bench::Target kTarget = 4;
 const QDate kFirstDay(2024, 1, 1);
 
 QString client(qint64 i) { return QStringLiteral("TM%1").arg(i % kClients, 5, 10, QLatin1Char('0')); }
@@ -187,9 +189,9 @@ int main(int argc, char* argv[]) {
                 {QStringLiteral("--run"), engine, QString::number(dayCount), QString::number(perDay)});
             std::printf("%s, %d day(s) of %lld trades, %d clients:\n", qPrintable(engine), dayCount,
                         static_cast<long long>(perDay), kClients);
-            bench::printRatios(f, {{"stamp register", "plain trades"},
+            bench::printRatios(f, {{"stamp register", "plain trades", kTarget},
                                    {"plain trades", "plain trades"},
-                                   {"gst register", "plain bills"},
+                                   {"gst register", "plain bills", kTarget},
                                    {"plain bills", "plain bills"}});
             std::printf("  the registers' peak resident memory: %.1f MiB\n\n",
                         f.value(QStringLiteral("register KiB")).first / 1024);

@@ -41,6 +41,8 @@ using namespace velto::clients::ucc;
 namespace {
 
 const QString kOwner = QStringLiteral("BENCH");
+// Every layout within three of its plain pass.
+constexpr bench::Target kTarget = 3;
 
 struct Export {
     const char* name;
@@ -222,12 +224,12 @@ int main(int argc, char* argv[]) {
             const QHash<QString, std::pair<double, qint64>> f =
                 bench::namedFiguresOf({QStringLiteral("--run"), engine, QString::number(clients)});
             std::printf("%s, %lld clients:\n", qPrintable(engine), static_cast<long long>(clients));
-            bench::printRatios(f, {{"NSE earlier", "plain NSE earlier"},
-                                   {"NSE new", "plain NSE new"},
-                                   {"USE", "plain USE"},
-                                   {"MCX old", "plain MCX old"},
-                                   {"MCX new", "plain MCX new"},
-                                   {"BSE", "plain BSE"}});
+            bench::printRatios(f, {{"NSE earlier", "plain NSE earlier", kTarget},
+                                   {"NSE new", "plain NSE new", kTarget},
+                                   {"USE", "plain USE", kTarget},
+                                   {"MCX old", "plain MCX old", kTarget},
+                                   {"MCX new", "plain MCX new", kTarget},
+                                   {"BSE", "plain BSE", kTarget}});
             std::printf("  the exports' peak resident memory: %.1f MiB\n\n",
                         f.value(QStringLiteral("peak KiB")).first / 1024);
         }

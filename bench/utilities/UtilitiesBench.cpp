@@ -163,16 +163,17 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %-10s %8s %8s %6s %6s %7s\n", "engine", "trades", "path", "seconds", "plain s", "ratio",
-                "stmts", "peakMiB");
+    std::printf("%-9s %9s %-10s %8s %8s %-*s %6s %7s\n", "engine", "trades", "path", "seconds", "plain s",
+                bench::kRatioWidth, "ratio", "stmts", "peakMiB");
     const char* paths[] = {"comma", "FT B", "Quendrix", "expiry", "Start"};
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
             for (int i = 0; i < 5; ++i)
-                std::printf("%-9s %9lld %-10s %8.3f %8.3f %6.2f %6.0f %7.1f\n", qPrintable(engine),
-                            static_cast<long long>(trades), paths[i], m[4 * i], m[4 * i + 3], m[4 * i] / m[4 * i + 3],
-                            m[4 * i + 1], m[4 * i + 2] / 1024);
+                std::printf("%-9s %9lld %-10s %8.3f %8.3f %-*s %6.0f %7.1f\n", qPrintable(engine),
+                            static_cast<long long>(trades), paths[i], m[4 * i], m[4 * i + 3], bench::kRatioWidth,
+                            bench::ratioText(m[4 * i] / m[4 * i + 3], bench::noTarget).c_str(), m[4 * i + 1],
+                            m[4 * i + 2] / 1024);
             std::fflush(stdout);
         }
     }

@@ -5,6 +5,7 @@
 //   bench_vouchers import [bank rows]
 #include "ImportBench.h"
 
+#include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "accounts/VoucherImport.h"
 #include "platform/db/RowInserts.h"
@@ -132,8 +133,8 @@ int importBench(int bankRows) {
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
-    std::printf("%-9s %-8s %8s %18s %10s %6s %11s\n", "engine", "sheet", "vouchers", "import+proceed (s)", "plain (s)",
-                "ratio", "statements");
+    std::printf("%-9s %-8s %8s %18s %10s %-*s %11s\n", "engine", "sheet", "vouchers", "import+proceed (s)", "plain (s)",
+                bench::kRatioWidth, "ratio", "statements");
     for (const QString& engine : engines) {
         bench::EmptyCompany company(engine, QStringLiteral("BENCH"), QDate(2024, 4, 1));
         Session& s = company.session();
@@ -152,8 +153,10 @@ int importBench(int bankRows) {
                 writeJournalSheet(path, sheet.vouchers);
             const Pass pass = importAndProceed(s, path, sheet.layout, sheet.vouchers);
             const double plain = plainPass(s, sheet.vouchers, sheet.layout == accounts::SheetLayout::Journal);
-            std::printf("%-9s %-8s %8d %18.2f %10.2f %6.1f %11lld\n", qPrintable(engine), sheet.name, sheet.vouchers,
-                        pass.seconds, plain, pass.seconds / plain, static_cast<long long>(pass.statements));
+            std::printf("%-9s %-8s %8d %18.2f %10.2f %-*s %11lld\n", qPrintable(engine), sheet.name, sheet.vouchers,
+                        pass.seconds, plain, bench::kRatioWidth,
+                        bench::ratioText(pass.seconds / plain, bench::noTarget).c_str(),
+                        static_cast<long long>(pass.statements));
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 //
 //   bench_vouchers [vouchers]
 //   bench_vouchers import [bank rows]    (see ImportBench.cpp)
+#include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "ImportBench.h"
 #include "accounts/VoucherStore.h"
@@ -18,6 +19,9 @@
 #include <string>
 
 using namespace velto;
+using velto::bench::kRatioWidth;
+using velto::bench::noTarget;
+using velto::bench::ratioText;
 
 namespace {
 
@@ -120,14 +124,15 @@ int main(int argc, char** argv) {
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
-    std::printf("%-9s %8s %18s %10s %6s %14s\n", "engine", "vouchers", "save+release (s)", "raw (s)", "ratio",
-                "statements/save");
+    std::printf("%-9s %8s %18s %10s %-*s %14s\n", "engine", "vouchers", "save+release (s)", "raw (s)", kRatioWidth,
+                "ratio", "statements/save");
     for (const QString& engine : engines) {
         Company company(engine);
         const auto [voucherSeconds, statements] = saveAndRelease(company.session(), vouchers);
         const double rawSeconds = raw(company.session(), vouchers);
-        std::printf("%-9s %8d %18.2f %10.2f %6.1f %14lld\n", qPrintable(engine), vouchers, voucherSeconds, rawSeconds,
-                    voucherSeconds / rawSeconds, static_cast<long long>(statements));
+        std::printf("%-9s %8d %18.2f %10.2f %-*s %14lld\n", qPrintable(engine), vouchers, voucherSeconds, rawSeconds,
+                    kRatioWidth, ratioText(voucherSeconds / rawSeconds, noTarget).c_str(),
+                    static_cast<long long>(statements));
     }
     return 0;
 }

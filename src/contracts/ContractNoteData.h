@@ -8,6 +8,14 @@
 
 namespace velto::contracts {
 
+// What a trade's contract and total are made of, as the trade book holds
+// them; finishNoteTrades makes them into the trade's, on a thread beside
+// the reading of the day.
+struct NoteTradeBook {
+    QString instrument, securityName, optionType;
+    QVariant strike, refPrice, multiplier;
+};
+
 // One trade as the note prints it.
 struct NoteTrade {
     QVariant orderNo, orderTime, tradeNo;
@@ -19,6 +27,7 @@ struct NoteTrade {
     double total = 0;    // minus quantity x amount price x multiplier: sales positive
     QVariant brokerage;  // NULL on a trade not yet priced
     qint64 serial = 0;   // the trade book's serial: the last key of the order
+    NoteTradeBook book;  // until finishNoteTrades: secName, buySale and total are not yet made
 };
 
 // The client's bills of the day and exchange, every bill type summed; a

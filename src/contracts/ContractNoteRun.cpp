@@ -3,11 +3,11 @@
 #include "ContractNoteSource.h"
 #include "NoteEncoding.h"
 #include "NoteImages.h"
+#include "StagedNotes.h"
 #include "billing/UnpostedBills.h"
 #include "common/Parameters.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/work/InOrderAhead.h"
 
@@ -66,19 +66,6 @@ std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVar
         return refused;
     }
     return std::nullopt;
-}
-
-bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString& path, const QByteArray& bytes,
-               QList<NoteProblem>& notWritten) {
-    if (path.isEmpty()) {
-        notWritten << note;
-        return false;
-    }
-    if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
-        notWritten << NoteProblem{note.client, note.day, error};
-        return false;
-    }
-    return true;
 }
 
 bool placedNote(QFile& log, const QDate& day, const QString& client, const QString& error,
@@ -210,14 +197,13 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             qsizetype done = 0;
             // The day's notes reach the disk together: one flush for the day,
             // not one per note, each note still whole or absent.
-            files::StagedFiles notes;
-            std::vector<std::pair<QString, QStringList>> staged;  // client and warnings, in staging order
+            StagedNotes notes(day);
             // Each note is laid out beside the reading of the next ones, and
             // staged in client order.
             using Pending = PendingNote<ContractNoteData>;
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
-                    while (source.next(p.note)) {
+                    while (source.nextInBookOrder(p.note)) {
                         if (request.progress)
                             request.progress(++done, source.clients());
                         if (p.note.trades.isEmpty()) {
@@ -232,20 +218,15 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                     return false;
                 },
                 [&](Pending& p) {
-                    if (!p.path.isEmpty())
-                        writeNoteLines(layout->write(p.note, request.options), p.bytes);
+                    if (p.path.isEmpty())
+                        return;
+                    finishNoteTrades(p.note.trades);
+                    writeNoteLines(layout->write(p.note, request.options), p.bytes);
                 },
                 [&](Pending& p) {
-                    if (stageNote(notes, {p.note.client, day, p.reason}, p.path, p.bytes, result.notWritten))
-                        staged.emplace_back(p.note.client, noteWarnings(p.note, day));
+                    notes.add(p.note.client, p.path, p.reason, std::move(p.bytes), noteWarnings(p.note, day));
                 });
-            notes.place([&](qsizetype i, const QString& error) {
-                const auto& [code, warnings] = staged[size_t(i)];
-                if (!placedNote(log, day, code, error, result.notWritten))
-                    return;
-                ++result.generated;
-                result.warnings << warnings;
-            });
+            result.generated += notes.place(log, result.notWritten, &result.warnings);
             log.flush();
         }
     } catch (const db::DbError& e) {

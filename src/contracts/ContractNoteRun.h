@@ -12,10 +12,6 @@
 #include <functional>
 #include <optional>
 
-namespace velto::files {
-class StagedFiles;
-}
-
 namespace velto::contracts {
 
 // A run of the HTML contract notes: the days of [from, to], every client
@@ -71,11 +67,6 @@ struct PendingNote {
     QByteArray bytes;
 };
 
-// A laid-out note staged at its path among the day's notes, or, where it has
-// no path or cannot be staged, the reason kept among those not written. True
-// when staged.
-bool stageNote(files::StagedFiles& notes, const NoteProblem& note, const QString& path, const QByteArray& bytes,
-               QList<NoteProblem>& notWritten);
 // A staged note placed on the disk, written in the run log; or, where
 // `error` says it could not be placed, kept among those not written. True
 // when placed.

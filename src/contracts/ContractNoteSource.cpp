@@ -159,13 +159,15 @@ void ContractNoteSource::openTrades() {
     // A trade of no status is an ordinary one, numbered and printed as such.
     const QString broughtCarried = QStringLiteral("COALESCE(t.TRADESTATUS, 'XX') IN ('BF', 'CF')");
     const BoundQuery client = ofClient(QStringLiteral("t.CLIENTCODE"));
+    // The register is not joined: next() meets the trades with the register's
+    // clients in the same order and passes over a client without a note, where
+    // the join looked each of the day's trades up in the register.
     trades_.emplace(s_.db().query(
         QStringLiteral("SELECT t.CLIENTCODE, t.ORDERNO, t.ORDER_TIME, t.TRADENO, CASE WHEN %1 THEN t.TRADESTATUS "
                        "ELSE t.TRADE_TIME END, t.INSTRUMENT_TYPE, t.SECURITYNAME, t.STRIKEPRICE, t.OPTIONTYPE, "
                        "t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.TRN_BROK, t.TRN_SLNO "
-                       "FROM %2 t JOIN %3 c ON c.PARTY_CD = t.CLIENTCODE AND c.PDATE = t.TRADE_DATE "
-                       "AND c.EXCHANGE = t.EXCHANGE WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?%4%6 ORDER BY %5")
-            .arg(broughtCarried, s_.table(t.trades), s_.table(t.notes),
+                       "FROM %2 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?%3%5 ORDER BY %4")
+            .arg(broughtCarried, s_.table(t.trades),
                  sel_.broughtCarried ? QString() : QStringLiteral(" AND NOT (%1)").arg(broughtCarried),
                  s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE")), client.sql),
         db::Params{sel_.day, sel_.exchange}.append(client.params)));
@@ -179,17 +181,33 @@ NoteTrade ContractNoteSource::trade() const {
     t.orderTime = q.value(2);
     t.tradeNo = q.value(3);
     t.tradeTime = q.value(4);
-    t.secName = noteSecurityName(q.text(5), q.text(6), q.value(7), q.text(8));
+    t.book = {q.text(5), q.text(6), q.text(8), q.value(7), q.value(11), q.value(12)};
     t.quantity = q.number(9);
-    t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
     t.price = q.number(10);
-    t.total = noteTradeTotal(t.quantity, t.price, q.value(11), q.value(12));
     t.brokerage = q.value(13);
     t.serial = q.integer(14);
     return t;
 }
 
+void finishNoteTrades(QList<NoteTrade>& trades) {
+    for (NoteTrade& t : trades) {
+        const NoteTradeBook& b = t.book;
+        t.secName = noteSecurityName(b.instrument, b.securityName, b.strike, b.optionType);
+        t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
+        t.total = noteTradeTotal(t.quantity, t.price, b.refPrice, b.multiplier);
+        t.book = {};
+    }
+    sortNoteTrades(trades);
+}
+
 bool ContractNoteSource::next(ContractNoteData& note) {
+    if (!nextInBookOrder(note))
+        return false;
+    finishNoteTrades(note.trades);
+    return true;
+}
+
+bool ContractNoteSource::nextInBookOrder(ContractNoteData& note) {
     if (position_ >= register_.size())
         return false;
     note = register_[position_++];
@@ -203,7 +221,6 @@ bool ContractNoteSource::next(ContractNoteData& note) {
             note.trades << trade();
         tradePending_ = trades_->next();
     }
-    sortNoteTrades(note.trades);
     const auto bill = bills_.constFind(client);
     note.bills.present = bill != bills_.constEnd();
     if (note.bills.present)

@@ -36,6 +36,9 @@ public:
     // The next client's note, in the order of client codes; false at the end.
     // A note without trades is handed out too: it is not written.
     bool next(ContractNoteData& note);
+    // As next, the trades as the trade book holds them, for finishNoteTrades,
+    // so that a run may finish them on a thread beside the reading.
+    bool nextInBookOrder(ContractNoteData& note);
 
 private:
     void readRegister();
@@ -63,6 +66,9 @@ private:
 // write the same bytes.
 void sortNoteTrades(QList<NoteTrade>& trades);
 bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b);
+// A client's trades as nextInBookOrder hands them made into the note's:
+// each one's contract, side and total made, then sorted.
+void finishNoteTrades(QList<NoteTrade>& trades);
 
 // What a trade comes to on its note and bill: minus its value (quantity x
 // amount price x multiplier, the multiplier as stored, read by

@@ -14,25 +14,32 @@ QString withoutApostrophes(const QString& column) { return QStringLiteral("REPLA
 
 }  // namespace
 
-QString ContractNumbering::eligibleTrades(const NumberingRequest& request, db::Params& params) const {
-    // A trade of no status is an ordinary one. A client without settings on
-    // the exchange reads as the settings a new client starts with, which
-    // generate his notes; a settings row decides by its own mark. The
-    // exchange's broker code holds the mirrors of the clients' trades: it is
-    // no client and gets no note.
-    QString sql =
-        QStringLiteral(
-            "t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF'%1) AND (EXISTS (SELECT 1 FROM %2 f "
-            "WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ? AND f.CONTRACTGENERATE = 'Y') OR (NOT EXISTS "
-            "(SELECT 1 FROM %2 f WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ?) AND NOT EXISTS "
-            "(SELECT 1 FROM %3 p WHERE p.EXCHANGE = ? AND p.COMCMID = t.CLIENTCODE)))")
-            .arg(request.includeClosedOut ? QString() : QStringLiteral(", ?"), s_.table(tables::CUPARTYMST_FIXES),
-                 s_.table(tables::CUPARA));
+QString ContractNumbering::eligibleClients(const NumberingRequest& request, const QString& code,
+                                           db::Params& params) const {
+    // A client without settings on the exchange reads as the settings a new
+    // client starts with, which generate his notes; a settings row decides by
+    // its own mark. The exchange's broker code holds the mirrors of the
+    // clients' trades: it is no client and gets no note.
+    params.add(request.exchange).add(request.exchange).add(request.exchange);
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM %2 f WHERE f.PARTY_CD = %1 AND f.EXCHANGE = ? AND f.CONTRACTGENERATE = 'Y') "
+               "OR (NOT EXISTS (SELECT 1 FROM %2 f WHERE f.PARTY_CD = %1 AND f.EXCHANGE = ?) AND NOT EXISTS "
+               "(SELECT 1 FROM %3 p WHERE p.EXCHANGE = ? AND p.COMCMID = %1)))")
+        .arg(code, s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARA));
+}
+
+QString ContractNumbering::numberedTrades(const NumberingRequest& request, db::Params& params) const {
+    // A trade of no status is an ordinary one.
     params.add(request.exchange);
     if (!request.includeClosedOut)
         params.add(QStringLiteral("CL"));
-    params.add(request.exchange).add(request.exchange).add(request.exchange);
-    return sql;
+    return QStringLiteral("t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF'%1)")
+        .arg(request.includeClosedOut ? QString() : QStringLiteral(", ?"));
+}
+
+QString ContractNumbering::eligibleTrades(const NumberingRequest& request, db::Params& params) const {
+    const QString trades = numberedTrades(request, params);
+    return trades + QStringLiteral(" AND ") + eligibleClients(request, QStringLiteral("t.CLIENTCODE"), params);
 }
 
 QDate ContractNumbering::unnumberedPreviousDay(const NumberingRequest& request, const QDate& serialStart) {
@@ -91,17 +98,22 @@ NumberedDay ContractNumbering::numberDay(const NumberingRequest& request, const 
 
     db::Params params;
     params.add(day).add(numberLabel(request.exchange) + QLatin1Char('/')).add(request.exchange).add(last);
-    const QString eligible = eligibleTrades(request, params);
-    QString filters;
+    // The day's trades are summed per client first and the clients then
+    // chosen: asked of each trade, the settings, the master and the register
+    // cost a lookup each for every one of a day's million trades.
+    const QString trades = numberedTrades(request, params);
     params.add(day);
-    if (!request.branch.isEmpty()) {
-        filters += QStringLiteral(" AND m.BRANCHIND = ?");
-        params.add(request.branch);
-    }
+    QString range;
     if (!request.clientFrom.isEmpty()) {
         // A range without its last code selects nobody, as the screen always did.
-        filters += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(dialect.binaryText(QStringLiteral("t.CLIENTCODE")));
+        range = QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(dialect.binaryText(QStringLiteral("t.CLIENTCODE")));
         params.add(request.clientFrom).add(request.clientTo);
+    }
+    const QString eligible = eligibleClients(request, QStringLiteral("g.CLIENTCODE"), params);
+    QString branch;
+    if (!request.branch.isEmpty()) {
+        branch = QStringLiteral(" AND m.BRANCHIND = ?");
+        params.add(request.branch);
     }
     params.add(day).add(request.exchange);
 
@@ -111,16 +123,16 @@ NumberedDay ContractNumbering::numberDay(const NumberingRequest& request, const 
             "CONT_ADD4, CONT_CITY, CONT_PIN, CONT_STATE, CONT_PHNOS, CONT_MOBILENOS, CONT_EMAILNO) "
             "SELECT d.CLIENTCODE, ?, d.CONTVALUE, ? || CAST(d.SERIAL AS VARCHAR(20)), d.SERIAL, ?, %2, %3, %4, %5, "
             "m.CITY, m.PINCODE, m.STATE, m.PHNOS, m.MOBILENOS, m.EMAILNO FROM ("
-            "SELECT t.CLIENTCODE, SUM(t.TRADEPRICE * ABS(t.TRN_QTY)) AS CONTVALUE, "
-            "? + ROW_NUMBER() OVER (ORDER BY %6) AS SERIAL "
-            "FROM %7 t JOIN %8 m ON m.PAR_CODE = t.CLIENTCODE WHERE %9 AND t.TRADE_DATE = ?%10 "
-            "AND NOT EXISTS (SELECT 1 FROM %1 r WHERE r.PARTY_CD = t.CLIENTCODE AND r.PDATE = ? AND r.EXCHANGE = ?) "
-            "GROUP BY t.CLIENTCODE) d JOIN %8 m ON m.PAR_CODE = d.CLIENTCODE")
+            "SELECT g.CLIENTCODE, g.CONTVALUE, ? + ROW_NUMBER() OVER (ORDER BY %6) AS SERIAL FROM ("
+            "SELECT t.CLIENTCODE, SUM(t.TRADEPRICE * ABS(t.TRN_QTY)) AS CONTVALUE FROM %7 t "
+            "WHERE %8 AND t.TRADE_DATE = ?%9 GROUP BY t.CLIENTCODE) g "
+            "WHERE %10 AND EXISTS (SELECT 1 FROM %11 m WHERE m.PAR_CODE = g.CLIENTCODE%12) "
+            "AND NOT EXISTS (SELECT 1 FROM %1 r WHERE r.PARTY_CD = g.CLIENTCODE AND r.PDATE = ? AND r.EXCHANGE = ?)"
+            ") d JOIN %11 m ON m.PAR_CODE = d.CLIENTCODE")
             .arg(notes, withoutApostrophes(QStringLiteral("PAR_ADD1")), withoutApostrophes(QStringLiteral("PAR_ADD2")),
                  withoutApostrophes(QStringLiteral("PAR_ADD3")), withoutApostrophes(QStringLiteral("PAR_ADD4")),
-                 dialect.binaryText(QStringLiteral("t.CLIENTCODE")), s_.table(t.trades), s_.table(tables::CUPARTYMST),
-                 eligible)
-            .arg(filters),
+                 dialect.binaryText(QStringLiteral("g.CLIENTCODE")), s_.table(t.trades), trades, range)
+            .arg(eligible, s_.table(tables::CUPARTYMST), branch),
         params);
     NumberedDay numbered{day, written, 0, 0};
     if (written > 0) {

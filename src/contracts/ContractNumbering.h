@@ -47,8 +47,14 @@ private:
     QList<QDate> tradingDays(const NumberingRequest& request);
     NumberedDay numberDay(const NumberingRequest& request, const QDate& day, const QDate& serialStart);
     // The trades that need a note: of the exchange, neither brought nor
-    // carried forward, closed-out ones only when asked; ", ?" marks in `params`.
+    // carried forward, closed-out ones only when asked, of a client who gets
+    // notes; their values in `params`.
     QString eligibleTrades(const NumberingRequest& request, db::Params& params) const;
+    // The first part of eligibleTrades: the trades of the exchange a note
+    // prints, whoever their client.
+    QString numberedTrades(const NumberingRequest& request, db::Params& params) const;
+    // The second: whether the client whose code `code` names gets notes.
+    QString eligibleClients(const NumberingRequest& request, const QString& code, db::Params& params) const;
 
     Session& s_;
 };

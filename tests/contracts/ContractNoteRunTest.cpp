@@ -132,6 +132,28 @@ TEST_F(ContractNoteRunTest, AnOrderNumberPrintsInAllItsDigits) {
     }
 }
 
+TEST_F(ContractNoteRunTest, TradesOfClientsWithoutANoteOnTheDayAreOnNoNote) {
+    // Before the first client with a note, between two of them and after the
+    // last, in the order of codes as bytes.
+    int serial = 20;
+    for (const char* code : {"AA00", "AB01X", "B000", "ZZ99"}) {
+        insert(tables::CUPARTYMST, {{"PAR_CODE", code}});
+        trade(code, QStringLiteral("NSE"), ++serial, "09:05:00", "FUTCUR", "USDINR", 7, 59.5, 3);
+    }
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    r.clientFolders = true;
+    const NoteRunResult result = ContractNoteRun(session).run(r);
+    ASSERT_FALSE(result.failed()) << result.message.text.toStdString();
+    EXPECT_EQ(result.generated, 2);
+    EXPECT_EQ(result.rejected, 1);
+    expectNote(QStringLiteral("nse-old-AB01.html"),
+               bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE"), QStringLiteral("AB01"))));
+    expectNote(QStringLiteral("nse-old-AB02.html"),
+               bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("NSE"), QStringLiteral("AB02"))));
+    EXPECT_EQ(QDir(out.filePath(QStringLiteral("notes/10032014"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("AB01"), QStringLiteral("AB02")}));
+}
+
 TEST_F(ContractNoteRunTest, SelectiveRunsAndUnfitCodes) {
     NoteRunRequest r = request(QStringLiteral("NSE"));
     r.selective = true;

@@ -3,9 +3,9 @@
 #include "CustodianNoteSource.h"
 #include "contracts/ContractNoteRun.h"
 #include "contracts/NoteEncoding.h"
+#include "contracts/StagedNotes.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/work/InOrderAhead.h"
 #include "schema/Tables.h"
@@ -94,8 +94,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             selection.dayWide = request.design.dayWide;
             CustodianNoteSource source(s_, selection);
             qsizetype done = 0;
-            files::StagedFiles notes;
-            QStringList staged;  // each staged note's client, in staging order
+            StagedNotes notes(day);
             // Each note is laid out beside the reading of the next ones, and
             // staged in the order read.
             using Pending = PendingNote<CustodianNote>;
@@ -125,14 +124,8 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
                     if (!p.path.isEmpty())
                         writeNoteLines(writeCustodianNote(p.note, para, request.design, request.options), p.bytes);
                 },
-                [&](Pending& p) {
-                    if (stageNote(notes, {p.note.client, day, p.reason}, p.path, p.bytes, result.notWritten))
-                        staged << p.note.client;
-                });
-            notes.place([&](qsizetype i, const QString& error) {
-                if (placedNote(log, day, staged[i], error, result.notWritten))
-                    ++result.generated;
-            });
+                [&](Pending& p) { notes.add(p.note.client, p.path, p.reason, std::move(p.bytes)); });
+            result.generated += notes.place(log, result.notWritten);
             log.flush();
         }
     } catch (const db::DbError& e) {
