@@ -89,15 +89,17 @@ struct PdfFiles::Run {
     void collect(const std::function<bool()>& enough) {
         for (;;) {
             std::deque<Drawn> ready;
+            std::exception_ptr failed;
             {
                 std::unique_lock lock(mutex);
                 workDone.wait(lock, [&] { return failure || !drawn.empty() || enough(); });
-                if (failure)
-                    std::rethrow_exception(failure);
+                failed = failure;
                 ready.swap(drawn);
-                if (ready.empty())
-                    return;
             }
+            if (failed)
+                std::rethrow_exception(failed);
+            if (ready.empty())
+                return;
             for (Drawn& d : ready) {
                 if (const QString why = staged.stage(paths[size_t(d.index)], d.pdf); why.isEmpty())
                     stagedIndex.push_back(d.index);
