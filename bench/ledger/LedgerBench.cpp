@@ -13,6 +13,7 @@
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "LedgerYear.h"
+#include "PlainPass.h"
 #include "accounts/BalanceLetters.h"
 #include "accounts/Balances.h"
 #include "accounts/BankBook.h"
@@ -172,18 +173,25 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
             accounts::exportClientLedgerSheet(s, ledgerOf(client), client, company.place(QStringLiteral("ledger.xls")));
         });
     }
+    // The PDF files, the form the clients are mailed, which only clients
+    // with an address get.
+    s.db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE <> ?").arg(s.table(tables::CUPARTYMST)),
+                   {QStringLiteral("accounts@example.com"), kBank});
+    accounts::FinLedgerFileOptions files;
+    files.exportPath = company.place(QStringLiteral("files"));
+    files.applicationFolder = company.place(QString());
+    files.pdf = true;
+    QDir().mkpath(files.exportPath);
     out.push_back({"financial-ledger files, all clients", seconds([&] {
                        accounts::FinLedgerRequest r;
                        r.from = kYearFrom;
                        r.to = kYearTo;
-                       accounts::FinLedgerFileOptions o;
-                       o.exportPath = company.place(QStringLiteral("files"));
-                       o.applicationFolder = company.place(QString());
-                       QDir().mkpath(o.exportPath);
-                       const auto done = accounts::exportFinancialLedgerFiles(s, r, o);
+                       const auto done = accounts::exportFinancialLedgerFiles(s, r, files);
                        if (done.written.size() < clients)
                            qFatal("%lld ledger files written", qlonglong(done.written.size()));
                    })});
+    out.push_back({"plain write of the ledger files",
+                   bench::plainFilesWrite(company.place(QStringLiteral("plain")), bench::fileSizes(files.exportPath))});
     accounts::BalanceOptions all;
     all.to = kYearTo;
     out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
@@ -263,6 +271,8 @@ int main(int argc, char** argv) {
                     at("trial balance") / at("raw sum of every account"));
         std::printf("%s: bank book %.1f times the raw read of its lines\n", qPrintable(engines[e]),
                     at("bank book, the bank account") / at("raw read of the bank account's lines"));
+        std::printf("%s: financial-ledger files %.1f times a plain write of the same bytes\n", qPrintable(engines[e]),
+                    at("financial-ledger files, all clients") / at("plain write of the ledger files"));
         const double sum = at("raw sum of every account");
         std::printf(
             "%s: trial balance rows %.1f (as on) and %.1f (a period), every client's letter %.1f times the "
