@@ -47,13 +47,52 @@ void writeLedgers(const Session& s, const FinLedgerRequest& selection, const Fin
         }
         return;
     }
+    // The selection's ledgers are read once, in client order, and each
+    // client's lines laid out as they pass: a reading per client cost a
+    // handful of round trips each, which the drawing on every core left
+    // the whole of the run's time on a database server.
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        indexOf.insert(clients[i], i);
+    std::vector<qsizetype> added;  // the clients' indexes, in the order handed to the writer
     report::PdfFiles pdfs([&](qsizetype i) {
         if (written)
-            written(clients[i]);
+            written(clients[added[size_t(i)]]);
     });
+    const std::shared_ptr<report::Report> laidOut = financialLedgerReport(s, selection);
+    const report::RowSource all = financialLedger(s, selection);
+    const auto draw = [&](qsizetype client, std::vector<QVariantList> rows) {
+        report::Report one = *laidOut;
+        one.setDataSource(report::RowSource::held(all.fields(), std::move(rows), all.kinds()));
+        added.push_back(client);
+        pdfs.add(one, targets[client]);
+    };
+    const qsizetype party = all.fields().indexOf(QStringLiteral("PARTY_CD"));
+    std::vector<bool> drawn(size_t(clients.size()), false);
+    QString current;
+    std::vector<QVariantList> held;
+    const auto flush = [&] {
+        if (const auto i = indexOf.constFind(current); i != indexOf.cend()) {
+            drawn[size_t(*i)] = true;
+            draw(*i, std::move(held));
+        }
+        held.clear();
+    };
+    all.open([&](const QVariantList& row) {
+        if (const QString code = row[party].toString(); code != current) {
+            flush();
+            current = code;
+        }
+        held.push_back(row);
+    });
+    flush();
     for (qsizetype i = 0; i < clients.size(); ++i)
-        pdfs.add(*clientLedger(s, selection, clients[i]), targets[i]);
-    pdfs.place(placed);
+        if (!drawn[size_t(i)])
+            draw(i, {});
+    std::vector<QString> why(size_t(clients.size()));
+    pdfs.place([&](qsizetype i, const QString& error) { why[size_t(added[size_t(i)])] = error; });
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        placed(i, why[size_t(i)]);
 }
 
 // Each client's mail address, for the runs that leave out clients without one.
