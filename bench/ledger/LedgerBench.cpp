@@ -13,6 +13,7 @@
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "LedgerYear.h"
+#include "PlainPass.h"
 #include "accounts/BalanceLetters.h"
 #include "accounts/Balances.h"
 #include "accounts/BankBook.h"
@@ -45,6 +46,9 @@ const QString& kMid = bench::kMidClient;
 using bench::ledgerClientCode;
 
 const QString kBank = QStringLiteral("HDFC");
+// Every client's financial-ledger PDF within twenty plain writes of the same
+// bytes, as every per-client PDF run.
+constexpr bench::Target kLedgerFilesTarget = 20;
 
 struct Figure {
     const char* name;
@@ -172,18 +176,25 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
             accounts::exportClientLedgerSheet(s, ledgerOf(client), client, company.place(QStringLiteral("ledger.xls")));
         });
     }
+    // The PDF files, the form the clients are mailed, which only clients
+    // with an address get.
+    s.db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE <> ?").arg(s.table(tables::CUPARTYMST)),
+                   {QStringLiteral("accounts@example.com"), kBank});
+    accounts::FinLedgerFileOptions files;
+    files.exportPath = company.place(QStringLiteral("files"));
+    files.applicationFolder = company.place(QString());
+    files.pdf = true;
+    QDir().mkpath(files.exportPath);
     out.push_back({"financial-ledger files, all clients", seconds([&] {
                        accounts::FinLedgerRequest r;
                        r.from = kYearFrom;
                        r.to = kYearTo;
-                       accounts::FinLedgerFileOptions o;
-                       o.exportPath = company.place(QStringLiteral("files"));
-                       o.applicationFolder = company.place(QString());
-                       QDir().mkpath(o.exportPath);
-                       const auto done = accounts::exportFinancialLedgerFiles(s, r, o);
+                       const auto done = accounts::exportFinancialLedgerFiles(s, r, files);
                        if (done.written.size() < clients)
                            qFatal("%lld ledger files written", qlonglong(done.written.size()));
                    })});
+    out.push_back({"plain write of the ledger files",
+                   bench::plainFilesWrite(company.place(QStringLiteral("plain")), bench::fileSizes(files.exportPath))});
     accounts::BalanceOptions all;
     all.to = kYearTo;
     out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
@@ -266,6 +277,10 @@ int main(int argc, char** argv) {
                     ratio("trial balance", "raw sum of every account").c_str());
         std::printf("%s: bank book over the raw read of its lines %s\n", qPrintable(engines[e]),
                     ratio("bank book, the bank account", "raw read of the bank account's lines").c_str());
+        std::printf("%s: financial-ledger files over a plain write of the same bytes %s\n", qPrintable(engines[e]),
+                    bench::ratioText(at("financial-ledger files, all clients") / at("plain write of the ledger files"),
+                                     kLedgerFilesTarget)
+                        .c_str());
         const char* sum = "raw sum of every account";
         std::printf("%s: over the raw sum, trial balance rows %s (as on) and %s (a period), every client's letter %s\n",
                     qPrintable(engines[e]), ratio("trial balance rows, as on", sum).c_str(),

@@ -2,7 +2,8 @@
 // imported untimed: the View's rows read through, the batch export of every
 // client's file and the PDF export of every client, beside the engine's raw
 // speed on the same rows: a plain grouped read of each client's net per
-// contract, and a plain write of as many files as the batch export wrote.
+// contract, and a plain write of as many files as each export wrote, of the
+// same sizes.
 //
 //   bench_netposition [trades...]  by default 100,000 and 1,000,000 trades; on
 //                                  SQLite, and on PostgreSQL when
@@ -12,7 +13,7 @@
 //                                  one run; prints the seconds, statements and
 //                                  peak KiB of the view, the batch export and
 //                                  the PDF export, then the seconds of the
-//                                  plain read and the plain write.
+//                                  plain read and the plain writes.
 
 #include "BenchDay.h"
 #include "BenchRuns.h"
@@ -101,13 +102,16 @@ int runOnce(const QString& engine, qint64 trades) {
         exportNetPosition(s, selection, app, bench::kDay, QDir(app).filePath(QStringLiteral("netposition.pdf")));
     });
 
+    const QList<qint64> pdfSizes = bench::fileSizes(app);
+
     const double plainRead = plainGroupedRead(s);
     const double plainWrite = bench::plainFilesWrite(company.empty().place(QStringLiteral("plain")), sizes);
-    std::printf("%.6f %lld %ld %.6f %lld %ld %.6f %lld %ld %.6f %.6f %lld %lld\n", view.seconds,
+    const double plainPdfWrite = bench::plainFilesWrite(company.empty().place(QStringLiteral("plainpdf")), pdfSizes);
+    std::printf("%.6f %lld %ld %.6f %lld %ld %.6f %lld %ld %.6f %.6f %lld %lld %.6f\n", view.seconds,
                 static_cast<long long>(view.statements), view.peakKiB, batchExport.seconds,
                 static_cast<long long>(batchExport.statements), batchExport.peakKiB, pdf.seconds,
                 static_cast<long long>(pdf.statements), pdf.peakKiB, plainRead, plainWrite,
-                static_cast<long long>(rows), static_cast<long long>(sizes.size()));
+                static_cast<long long>(rows), static_cast<long long>(sizes.size()), plainPdfWrite);
     return 0;
 }
 
@@ -121,19 +125,20 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
     const int w = bench::kRatioWidth;
-    std::printf("%-9s %9s %7s %6s %5s %-*s %8s %6s %5s %-*s %8s %6s %-*s %6s %7s %7s %7s %7s\n", "engine", "trades",
+    std::printf("%-9s %9s %7s %6s %5s %-*s %8s %6s %5s %-*s %8s %6s %-*s %6s %7s %7s %7s %7s %7s\n", "engine", "trades",
                 "rows", "view s", "stmts", w, "ratio", "batch s", "files", "stmts", w, "ratio", "pdf s", "stmts", w,
-                "ratio", "plain r", "plain w", "viewMiB", "batchMiB", "pdfMiB");
+                "ratio", "plain r", "plain w", "plain p", "viewMiB", "batchMiB", "pdfMiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
             std::printf(
                 "%-9s %9lld %7.0f %6.2f %5.0f %-*s %8.2f %6.0f %5.0f %-*s %8.2f %6.0f %-*s %6.2f %7.2f "
-                "%7.1f %7.1f %7.1f\n",
+                "%7.2f %7.1f %7.1f %7.1f\n",
                 qPrintable(engine), static_cast<long long>(trades), m[11], m[0], m[1], w,
                 bench::ratioText(m[0] / m[9], kViewTarget).c_str(), m[3], m[12], m[4], w,
                 bench::ratioText(m[3] / m[10], bench::noTarget).c_str(), m[6], m[7], w,
-                bench::ratioText(m[6] / m[10], kPdfTarget).c_str(), m[9], m[10], m[2] / 1024, m[5] / 1024, m[8] / 1024);
+                bench::ratioText(m[6] / m[13], kPdfTarget).c_str(), m[9], m[10], m[13], m[2] / 1024, m[5] / 1024,
+                m[8] / 1024);
             std::fflush(stdout);
         }
     }

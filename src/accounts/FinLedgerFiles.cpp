@@ -4,6 +4,7 @@
 #include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QDir>
 #include <QHash>
@@ -12,30 +13,86 @@ namespace velto::accounts {
 
 namespace {
 
-// Writes one client's file where it is kept, `file`; a mail run writes it
-// in its own folder first (`attached`) and mails that one: another period
-// ending the same day names its files alike. The reason when it was not
-// written.
-QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLedgerFileOptions& options,
-                        const QString& client, QString& file, const MailRun* run = nullptr,
-                        QString* attached = nullptr) {
-    file = financialLedgerFile(options, request.to, client);
+// The client's file where it is kept, `file`, its folder made; the reason
+// when it cannot be.
+QString clientFile(const FinLedgerFileOptions& options, const QDate& to, const QString& client, QString& file) {
+    file = financialLedgerFile(options, to, client);
     if (file.isEmpty())
         return QStringLiteral("the code cannot name a file");
     if (!files::makePrivateFolder(QFileInfo(file).absolutePath()))
         return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(file).absolutePath());
-    request.firstCode = request.lastCode = client;
-    const auto report = financialLedgerReport(s, request);
-    const QString target = run ? run->attachment(QFileInfo(file).fileName()) : file;
-    if (options.pdf)
-        report->exportPdf(target);
-    else
-        report->exportText(target, {.linesPerPage = 60, .charactersPerInch = 15});
-    if (run) {
-        run->keep(target, file);
-        *attached = target;
-    }
     return {};
+}
+
+std::shared_ptr<report::Report> clientLedger(const Session& s, FinLedgerRequest request, const QString& client) {
+    request.firstCode = request.lastCode = client;
+    return financialLedgerReport(s, request);
+}
+
+// The files of `clients` at `targets`, each a PDF or a text as `options`
+// say: the PDFs drawn on the machine's cores and placed together, so that
+// a ledger that cannot be drawn stops the run with none placed. `placed`
+// hears each client's index, with why its file is missing, if it is.
+void writeLedgers(const Session& s, const FinLedgerRequest& selection, const FinLedgerFileOptions& options,
+                  const QStringList& clients, const QStringList& targets,
+                  const std::function<void(const QString& client)>& written,
+                  const std::function<void(qsizetype index, const QString& why)>& placed) {
+    if (!options.pdf) {
+        for (qsizetype i = 0; i < clients.size(); ++i) {
+            clientLedger(s, selection, clients[i])
+                ->exportText(targets[i], {.linesPerPage = 60, .charactersPerInch = 15});
+            if (written)
+                written(clients[i]);
+            placed(i, {});
+        }
+        return;
+    }
+    // The selection's ledgers are read once, in client order, and each
+    // client's lines laid out as they pass: a reading per client cost a
+    // handful of round trips each, which the drawing on every core left
+    // the whole of the run's time on a database server.
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        indexOf.insert(clients[i], i);
+    std::vector<qsizetype> added;  // the clients' indexes, in the order handed to the writer
+    report::PdfFiles pdfs([&](qsizetype i) {
+        if (written)
+            written(clients[added[size_t(i)]]);
+    });
+    const std::shared_ptr<report::Report> laidOut = financialLedgerReport(s, selection);
+    const report::RowSource all = financialLedger(s, selection);
+    const auto draw = [&](qsizetype client, std::vector<QVariantList> rows) {
+        report::Report one = *laidOut;
+        one.setDataSource(report::RowSource::held(all.fields(), std::move(rows), all.kinds()));
+        added.push_back(client);
+        pdfs.add(one, targets[client]);
+    };
+    const qsizetype party = all.fields().indexOf(QStringLiteral("PARTY_CD"));
+    std::vector<bool> drawn(size_t(clients.size()), false);
+    QString current;
+    std::vector<QVariantList> held;
+    const auto flush = [&] {
+        if (const auto i = indexOf.constFind(current); i != indexOf.cend()) {
+            drawn[size_t(*i)] = true;
+            draw(*i, std::move(held));
+        }
+        held.clear();
+    };
+    all.open([&](const QVariantList& row) {
+        if (const QString code = row[party].toString(); code != current) {
+            flush();
+            current = code;
+        }
+        held.push_back(row);
+    });
+    flush();
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        if (!drawn[size_t(i)])
+            draw(i, {});
+    std::vector<QString> why(size_t(clients.size()));
+    pdfs.place([&](qsizetype i, const QString& error) { why[size_t(added[size_t(i)])] = error; });
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        placed(i, why[size_t(i)]);
 }
 
 // Each client's mail address, for the runs that leave out clients without one.
@@ -65,19 +122,29 @@ QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, cons
 }
 
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
-                                        const FinLedgerFileOptions& options) {
+                                        const FinLedgerFileOptions& options,
+                                        const std::function<void(const QString& client)>& written) {
     // PDF files are the mailed form: a client without an address gets none.
     const QHash<QString, QString> addresses = options.pdf ? mailAddresses(s) : QHash<QString, QString>();
     FinLedgerRun run;
+    QStringList clients, targets;
     for (const QString& client : financialLedgerAccounts(s, selection)) {
         if (options.pdf && !addresses.contains(client))
             continue;
         QString file;
-        if (const QString why = writeClientFile(s, selection, options, client, file); !why.isEmpty())
+        if (const QString why = clientFile(options, selection.to, client, file); !why.isEmpty()) {
             run.notDone.append({client, why});
-        else
-            run.written << file;
+            continue;
+        }
+        clients << client;
+        targets << file;
     }
+    writeLedgers(s, selection, options, clients, targets, written, [&](qsizetype i, const QString& why) {
+        if (why.isEmpty())
+            run.written << targets[i];
+        else
+            run.notDone.append({clients[i], why});
+    });
     return run;
 }
 
@@ -93,17 +160,34 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
             clients << client;
     const QSet<QString> before = mailing.mailedBefore(clients, again);
     FinLedgerRun run;
+    // Each file is written in the run's own folder and mailed from there:
+    // another period ending the same day names its files alike. All are
+    // written before the first mail goes.
+    QStringList mailed, kept, attachments;
     for (const QString& client : clients) {
         if (before.contains(client)) {
             run.sentBefore << client;
             continue;
         }
-        QString file, attached;
-        if (const QString why = writeClientFile(s, selection, options, client, file, &mailing, &attached);
-            !why.isEmpty()) {
+        QString file;
+        if (const QString why = clientFile(options, selection.to, client, file); !why.isEmpty()) {
             run.notDone.append({client, why});
             continue;
         }
+        mailed << client;
+        kept << file;
+        attachments << mailing.attachment(QFileInfo(file).fileName());
+    }
+    std::vector<QString> notWritten(size_t(mailed.size()));
+    writeLedgers(s, selection, options, mailed, attachments, {},
+                 [&](qsizetype i, const QString& why) { notWritten[size_t(i)] = why; });
+    for (qsizetype i = 0; i < mailed.size(); ++i) {
+        const QString &client = mailed[i], &file = kept[i], &attached = attachments[i];
+        if (!notWritten[size_t(i)].isEmpty()) {
+            run.notDone.append({client, notWritten[size_t(i)]});
+            continue;
+        }
+        mailing.keep(attached, file);
         QString refused;
         const QStringList to = mail::parseAddresses(addresses.value(client), &refused);
         if (to.isEmpty()) {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // The financial ledger as one file per client, written to a dated export
 // folder and mailed to each client with his file.
 namespace velto::accounts {
@@ -30,9 +32,13 @@ struct FinLedgerRun {
 };
 
 // One file per client with a ledger line in the selection's period; PDF
-// files only for clients with a mail address.
+// files only for clients with a mail address, drawn on the machine's cores
+// and placed together: a ledger that cannot be drawn stops the run (it
+// throws) with none of them placed. `written` hears each client, on the
+// calling thread, once his file is written.
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
-                                        const FinLedgerFileOptions& options);
+                                        const FinLedgerFileOptions& options,
+                                        const std::function<void(const QString& client)>& written = {});
 
 // As the export, for the clients with a mail address, each mailed his file
 // ("Financial Ledger") over the company's account; a client whose mail fails

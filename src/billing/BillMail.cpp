@@ -2,11 +2,14 @@
 #include "common/MailRun.h"
 
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace velto::billing {
 
@@ -102,6 +105,16 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
     for (const auto& bill : bills)
         clients << bill.first;
     const QSet<QString> before = run.mailedBefore(clients, again);
+    // Every bill is written before the first mail goes: the PDFs are drawn
+    // on the machine's cores, and one that cannot be drawn stops the run
+    // before anything is mailed.
+    struct Attached {
+        QString client, name, path, unwritten;
+    };
+    std::vector<Attached> attached;
+    std::optional<report::PdfFiles> pdfs;
+    if (m.pdf)
+        pdfs.emplace();
     for (const auto& [client, rows] : bills) {
         if (before.contains(client)) {
             result.sentBefore << client;
@@ -112,12 +125,20 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
             continue;
         }
         const QString name = m.attachment(client);
-        const QString path = run.attachment(name);
+        attached.push_back({client, name, run.attachment(name), {}});
         const auto report = billReport(report::RowSource::held(billReportFields(), rows, billReportKinds()), m.heading);
-        if (m.pdf)
-            report->exportPdf(path);
+        if (pdfs)
+            pdfs->add(*report, attached.back().path);
         else
-            report->exportText(path, kBillText);
+            report->exportText(attached.back().path, kBillText);
+    }
+    if (pdfs)
+        pdfs->place([&](qsizetype i, const QString& why) { attached[size_t(i)].unwritten = why; });
+    for (const auto& [client, name, path, unwritten] : attached) {
+        if (!unwritten.isEmpty()) {
+            result.notMailed << UnmailedClient{client, unwritten};
+            continue;
+        }
         const mail::SendResult sent = run.send(account, to.value(client), QString(), path, m.subject(client),
                                                {client, QFileInfo(name).fileName()});
         QFile::remove(path);

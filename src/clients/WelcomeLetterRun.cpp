@@ -3,8 +3,10 @@
 #include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QDir>
+#include <vector>
 
 namespace velto::clients {
 
@@ -67,7 +69,17 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
     if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
         throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
     const QString body = welcomeLetterBody(s);
+    // Every letter is drawn before the first mail goes, on the machine's
+    // cores: one that cannot be drawn stops the run before anything is
+    // mailed. Mailed from the run's own folder, then kept in the day's
+    // folder: another exchange's run of the day names its letters alike.
     QList<WelcomeLetter> letters;
+    struct Drawn {
+        qsizetype letter;
+        QString email, name, pdf;
+    };
+    std::vector<Drawn> drawn;
+    report::PdfFiles pdfs;
     for (const Addressee& to : addressees) {
         if (progress)
             progress(to.code);
@@ -76,43 +88,42 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         letter.email = to.email;
         if (before.contains(to.code)) {
             letter.result = WelcomeLetter::Result::SentBefore;
-            letters.append(letter);
-            continue;
-        }
-        if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code")); !why.isEmpty()) {
+        } else if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code"));
+                   !why.isEmpty()) {
             letter.result = WelcomeLetter::Result::Failed;
             letter.reason = why;
-            letters.append(letter);
-            continue;
-        }
-        report::ReportData rows = clientProfileOf(s, request.profile, to.code);
-        if (rows.rows.empty()) {
+        } else if (report::ReportData rows = clientProfileOf(s, request.profile, to.code); rows.rows.empty()) {
             letter.reason = QStringLiteral("no settings on %1").arg(request.profile.exchange);
-            letters.append(letter);
+        } else {
+            const QString name = QStringLiteral("Client_Profile_%1.pdf").arg(to.code);
+            drawn.push_back({letters.size(), to.email, name, run.attachment(name)});
+            pdfs.add(clientProfileReport(std::move(rows)), drawn.back().pdf);
+        }
+        letters.append(letter);
+    }
+    std::vector<QString> unwritten(drawn.size());
+    pdfs.place([&](qsizetype i, const QString& why) { unwritten[size_t(i)] = why; });
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        WelcomeLetter& letter = letters[drawn[i].letter];
+        letter.result = WelcomeLetter::Result::Failed;
+        if (!unwritten[i].isEmpty()) {
+            letter.reason = unwritten[i];
             continue;
         }
-        // Mailed from the run's own folder, then kept in the day's folder:
-        // another exchange's run of the day names its letters alike.
-        const QString name = QStringLiteral("Client_Profile_%1.pdf").arg(to.code);
-        const QString pdf = run.attachment(name);
-        clientProfileReport(std::move(rows)).exportPdf(pdf);
-        run.keep(pdf, QDir(folder).filePath(name));
+        run.keep(drawn[i].pdf, QDir(folder).filePath(drawn[i].name));
         QString wrongAddress;
         mail::Message message;
-        message.to = mail::parseAddresses(to.email, &wrongAddress);
+        message.to = mail::parseAddresses(drawn[i].email, &wrongAddress);
         if (message.to.isEmpty()) {
-            letter.result = WelcomeLetter::Result::Failed;
             letter.reason = wrongAddress;
-            letters.append(letter);
             continue;
         }
         message.subject = QStringLiteral("Client Profile");
         message.body = body;
-        message.attachments = QStringList{pdf};
-        const mail::SendResult sent = run.send(request.account, message, {to.code, name});
+        message.attachments = QStringList{drawn[i].pdf};
+        const mail::SendResult sent = run.send(request.account, message, {letter.client, drawn[i].name});
         letter.result = sent ? WelcomeLetter::Result::Sent : WelcomeLetter::Result::Failed;
         letter.reason = sent.error;
-        letters.append(letter);
     }
     return letters;
 }

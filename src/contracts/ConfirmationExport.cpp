@@ -3,8 +3,10 @@
 #include "common/MailRun.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QDir>
+#include <optional>
 
 namespace velto::contracts {
 
@@ -38,6 +40,12 @@ QString datedExportFolder(const QString& applicationFolder, const QDate& serverD
 ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& output, const QString& folder,
                                     bool pdf) {
     ConfirmationFiles out;
+    // The PDFs are drawn on the machine's cores and placed together: one that
+    // cannot be drawn stops the run with none placed.
+    std::optional<report::PdfFiles> pdfs;
+    if (pdf)
+        pdfs.emplace();
+    QStringList drawn;
     for (const ConfirmationClient& client : confirmationClients(s, output.request, output.acGroup)) {
         if (const QString reason = refusal(client.code, QStringLiteral("the client code"), output.exchangeText);
             !reason.isEmpty()) {
@@ -50,12 +58,20 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
         const QString path =
             QDir(folder).filePath(confirmationFileName(client.code, output.exchangeText, output.request.from,
                                                        pdf ? QStringLiteral("pdf") : QStringLiteral("txt")));
-        if (pdf)
-            r->exportPdf(path);
-        else
-            r->exportText(path, kConfirmationText);
+        if (pdfs) {
+            pdfs->add(*r, path);
+            drawn << path;
+            continue;
+        }
+        r->exportText(path, kConfirmationText);
         out.written << path;
     }
+    if (pdfs)
+        pdfs->place([&](qsizetype i, const QString& why) {
+            if (!why.isEmpty())
+                throw report::ReportError(QStringLiteral("cannot write %1: %2").arg(drawn[i], why));
+            out.written << drawn[i];
+        });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QDir>
@@ -63,6 +64,10 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     const qsizetype clientField = rows.fields().indexOf(QStringLiteral("CLIENTCD"));
     std::map<QString, std::vector<QVariantList>> byClient;
     rows.open([&](const QVariantList& row) { byClient[row.at(clientField).toString()].push_back(row); });
+    // Drawn on the machine's cores and placed together: a statement that
+    // cannot be drawn stops the run with none placed.
+    report::PdfFiles pdfs;
+    QStringList paths;
     for (const QString& client : clients) {
         if (const QString why = files::whyNoFileName(client, QStringLiteral("the client code")); !why.isEmpty()) {
             out.refused << client + QStringLiteral(": ") + why;
@@ -77,9 +82,18 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
         }
         const QString path = folder.filePath(statementPdfName(client, day.marginDate, day.exchange));
         auto held = report::RowSource::held(rows.fields(), std::move(byClient[client]), rows.kinds());
-        dailyMarginStatement(s, day, std::move(held))->exportPdf(path);
-        out.written << path;
+        pdfs.add(*dailyMarginStatement(s, day, std::move(held)), path);
+        paths << path;
     }
+    QString notPlaced;
+    pdfs.place([&](qsizetype i, const QString& why) {
+        if (why.isEmpty())
+            out.written << paths[i];
+        else if (notPlaced.isEmpty())
+            notPlaced = why;
+    });
+    if (!notPlaced.isEmpty())
+        throw std::runtime_error(notPlaced.toStdString());
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "accounts/ClientLedgerExports.h"
 #include "accounts/FinLedgerFiles.h"
+#include "accounts/LedgerReports.h"
 #include "common/MailRun.h"
 
 #include <QJsonArray>
@@ -65,6 +66,25 @@ TEST_F(FinLedgerFilesTest, FileNamesAndRefusedCodes) {
     }
     EXPECT_EQ(accounts::clientLedgerSheetTitle("C1"), "C1_FinLedger");
     EXPECT_EQ(accounts::clientLedgerSheetTitle("../../X1"), QString()) << "two folders up";
+}
+
+TEST_F(FinLedgerFilesTest, EachClientsPdfIsHisLedgerAlone) {
+    post({2024, 4, 9}, {line("C2", "NSE", 0, 5), line("C1", "NSE", 7, 0), line("BANK", "NSE", 0, 2)});
+    const auto run =
+        accounts::exportFinancialLedgerFiles(session, selection, {folder.path(), folder.path(), true, false, false});
+    ASSERT_EQ(run.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
+                                        folder.filePath("30042024/Fin_C2_30042024.pdf")}));
+    const auto text = [](const QString& pdf) { return QString::fromUtf8(test::run("pdftotext", {pdf, "-"}).out); };
+    for (int i = 0; i < 2; ++i) {
+        accounts::FinLedgerRequest alone = selection;
+        alone.firstCode = alone.lastCode = QStringLiteral("C%1").arg(i + 1);
+        const QString file = folder.filePath(alone.firstCode + "-alone.pdf");
+        accounts::financialLedgerReport(session, alone)->exportPdf(file);
+        const QString written = text(run.written[i]);
+        EXPECT_EQ(written, text(file)) << i;
+        EXPECT_TRUE(written.contains("CLIENT " + alone.firstCode)) << written.toStdString();
+        EXPECT_FALSE(written.contains(QStringLiteral("CLIENT C%1").arg(2 - i))) << written.toStdString();
+    }
 }
 
 TEST_F(FinLedgerFilesTest, LedgersAreTheirUsersAloneInFoldersOfTheirUser) {

@@ -1,37 +1,20 @@
 #include "ClientDocuments.h"
 
 #include "platform/files/FileModes.h"
-#include "platform/files/SaveFile.h"
-#include <QFileInfo>
-
 #include "platform/files/FileNames.h"
+#include "platform/files/SaveFile.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/format/Csv.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <optional>
 #include <stdexcept>
 
 namespace velto::margin {
 
 namespace {
-
-QString stageDocument(files::StagedFiles& stage, const QString& path, const report::Report& report,
-                      DocumentFormat format, const report::TextExport& text) {
-    if (format == DocumentFormat::Text)
-        return stage.stage(path, report.text(text).toUtf8());
-    // The PDF writer wants a file; the document joins the stage from there.
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return QStringLiteral("no room for the PDF: %1").arg(scratch.errorString());
-    const QString pdf = scratch.filePath(QStringLiteral("document.pdf"));
-    report.exportPdf(pdf);
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return stage.stage(path, file.readAll());
-}
 
 QString mailStatus(const mail::SendResult& sent) {
     return sent ? QStringLiteral("mail sent successfully") : QStringLiteral("mail not sent: ") + sent.error;
@@ -97,7 +80,13 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
         out.whyNot[client] = why;
         out.refused << client + QStringLiteral(": ") + why;
     };
+    // Texts are laid out here and staged; PDFs are drawn on the machine's
+    // cores and staged as they come back (a PDF that cannot be drawn stops
+    // the run with none placed).
     files::StagedFiles stage;
+    std::optional<report::PdfFiles> pdfs;
+    if (format != DocumentFormat::Text)
+        pdfs.emplace();
     std::vector<QString> staged;
     for (const DocumentClient& c : clients) {
         out.run.lastClient = c.code;
@@ -109,14 +98,16 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
         const auto report = reportOf(
             c, {all.fields, rows == byClient.end() ? std::vector<QVariantList>() : std::move(rows->second), all.kinds});
         const QString path = pathOf(c);
-        if (const QString why = stageDocument(stage, path, *report, format, text); !why.isEmpty()) {
+        if (pdfs) {
+            pdfs->add(*report, path);
+        } else if (const QString why = stage.stage(path, report->text(text).toUtf8()); !why.isEmpty()) {
             refuse(c.code, why);
             continue;
         }
         staged.push_back(c.code);
         out.pathOf[c.code] = path;
     }
-    stage.place([&](qsizetype i, const QString& error) {
+    const auto placed = [&](qsizetype i, const QString& error) {
         const QString& client = staged[size_t(i)];
         if (error.isEmpty()) {
             out.run.documents << out.pathOf[client];
@@ -125,7 +116,11 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
             refuse(client, error);
             out.pathOf.erase(client);
         }
-    });
+    };
+    if (pdfs)
+        pdfs->place(placed);
+    else
+        stage.place(placed);
     return out;
 }
 

@@ -93,17 +93,19 @@ int Report::pageCount() const {
     return detail::compose(layout_, rows_, detail::paperLines(layout_), [](detail::ComposedPage&&) {});
 }
 
+void Report::writePdf(QIODevice& device) const {
+    QPdfWriter writer(&device);
+    writer.setCreator(QStringLiteral("Velto"));
+    writer.setTitle(layout_.name);
+    writer.setResolution(300);
+    paint(writer);
+}
+
 void Report::exportPdf(const QString& path) const {
     files::SaveFile file(path);
     if (!files::openPrivate(file))
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Velto"));
-        writer.setTitle(layout_.name);
-        writer.setResolution(300);
-        paint(writer);
-    }
+    writePdf(file);
     if (!file.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }

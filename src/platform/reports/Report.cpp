@@ -111,6 +111,15 @@ void Report::setDataSource(RowSource rows) {
     rows_ = std::move(rows);
 }
 
+Report Report::held() const {
+    Report copy(*this);
+    if (!rows_.heldRows()) {
+        ReportData data = rows_.collect();
+        copy.rows_ = RowSource::held(std::move(data.fields), std::move(data.rows), std::move(data.kinds));
+    }
+    return copy;
+}
+
 void Report::setUserPaperSize(int length, int width) {
     if (length <= 0 || width <= 0)
         throw ReportError(QStringLiteral("paper size %1 by %2 of report %3").arg(length).arg(width).arg(layout_.name));

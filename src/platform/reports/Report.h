@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace velto::db {
@@ -138,6 +139,11 @@ public:
     // stand only below their rows (group footers, the report footer).
     void setDataSource(RowSource rows);
 
+    // The same report with its rows read now and held in memory: a copy
+    // that another thread may lay out, since a query belongs to the thread
+    // of its connection.
+    Report held() const;
+
     // The paper, in tenths of a millimetre: length (height) first, as the
     // dot-matrix reports give it.
     void setUserPaperSize(int length, int width);
@@ -146,6 +152,8 @@ public:
     // a failure leaves no file behind and throws. Pages are written as they
     // are laid out: memory holds a page, not the report.
     void exportPdf(const QString& path) const;
+    // The PDF written into `device`, open for writing.
+    void writePdf(QIODevice& device) const;
     void exportText(const QString& path, const TextExport& options = {}) const;
 
     // Draws every page on `device` (a printer, a PDF writer), starting a new

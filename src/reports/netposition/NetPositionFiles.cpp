@@ -6,11 +6,10 @@
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/StagedFiles.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "platform/reports/PdfFiles.h"
 
 #include <map>
+#include <optional>
 
 namespace velto::reports::netposition {
 
@@ -60,34 +59,37 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
     for (size_t i = 0; i < files.size(); ++i)
         byCode.emplace(files[i].code, i);
     std::vector<bool> done(files.size(), false);
+    // Texts are laid out here and staged; PDFs go to the workers, which
+    // stage them in turn. Either way `stagedIndex` maps what is staged back
+    // to its code.
     files::StagedFiles staged;
     std::vector<size_t> stagedIndex;
-    QTemporaryDir scratch;
+    std::optional<report::PdfFiles> pdfs;
+    if (fileKind == FileKind::Pdf)
+        pdfs.emplace([&](qsizetype i) {
+            if (exporting)
+                exporting(files[stagedIndex[size_t(i)]].code);
+        });
 
     const auto render = [&](size_t index, std::vector<QVariantList> held) {
         const CodeFile& f = files[index];
-        if (exporting)
-            exporting(f.code);
         auto r = layoutReport(session, selection, layout,
                               report::RowSource::held(rows.fields(), std::move(held), rows.kinds()));
         if (printerChosen && !report::choosePrinter(*r, kNetPositionPrinters, false, installed).isEmpty())
             r->setUserPaperSize(2400, layout.site ? 3500 : 4500);
-        QByteArray bytes;
-        if (fileKind == FileKind::Text) {
-            bytes = r->text(kNetPositionText).toUtf8();
-        } else {
-            const QString pdf = scratch.filePath(QStringLiteral("statement.pdf"));
-            r->exportPdf(pdf);
-            QFile in(pdf);
-            if (in.open(QIODevice::ReadOnly))
-                bytes = in.readAll();
+        done[index] = true;
+        if (pdfs) {
+            stagedIndex.push_back(index);
+            pdfs->add(*r, f.path);
+            return;
         }
-        const QString why = staged.stage(f.path, bytes);
+        if (exporting)
+            exporting(f.code);
+        const QString why = staged.stage(f.path, r->text(kNetPositionText).toUtf8());
         if (why.isEmpty())
             stagedIndex.push_back(index);
         else
             result.failed << QStringLiteral("%1: %2").arg(f.code, why);
-        done[index] = true;
     };
 
     QString current;
@@ -110,13 +112,17 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
         if (!done[i])
             render(i, {});
 
-    staged.place([&](qsizetype placed, const QString& why) {
-        const CodeFile& f = files[stagedIndex[placed]];
+    const auto placed = [&](qsizetype i, const QString& why) {
+        const CodeFile& f = files[stagedIndex[size_t(i)]];
         if (why.isEmpty())
             result.written << f.code;
         else
             result.failed << QStringLiteral("%1: %2").arg(f.code, why);
-    });
+    };
+    if (pdfs)
+        pdfs->place(placed);
+    else
+        staged.place(placed);
     return result;
 }
 
