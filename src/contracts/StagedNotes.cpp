@@ -4,29 +4,19 @@ namespace velto::contracts {
 
 namespace {
 
-// The notes handed ahead of the staging at most: a few megabytes of bytes.
-constexpr std::size_t kAhead = 64;
+// The notes of a batch: two batches, one staging and one filling, hold a few
+// megabytes of bytes.
+constexpr std::size_t kBatch = 32;
 
 }  // namespace
 
-StagedNotes::StagedNotes(const QDate& day) : day_(day), stager_([this] { stageHanded(); }) {}
+StagedNotes::StagedNotes(const QDate& day) : day_(day) {}
 
 StagedNotes::~StagedNotes() {
-    {
-        const std::lock_guard lock(mutex_);
-        handed_.clear();
-    }
-    stop();
-}
-
-void StagedNotes::stop() {
-    {
-        const std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
-    if (stager_.joinable())
-        stager_.join();
+    // A run that failed leaves its staged files to files_, which removes them;
+    // the batch on its way is let finish first.
+    if (staging_.valid())
+        staging_.wait();
 }
 
 void StagedNotes::add(const QString& client, const QString& path, const QString& reason, QByteArray bytes,
@@ -34,25 +24,25 @@ void StagedNotes::add(const QString& client, const QString& path, const QString&
     notes_.push_back({client, reason, std::move(warnings)});
     if (path.isEmpty())
         return;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return handed_.size() < kAhead; });
-    handed_.push_back({notes_.size() - 1, path, std::move(bytes)});
-    lock.unlock();
-    changed_.notify_all();
+    batch_.push_back({notes_.size() - 1, path, std::move(bytes)});
+    if (batch_.size() >= kBatch)
+        handOver();
 }
 
-void StagedNotes::stageHanded() {
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ending_ || !handed_.empty(); });
-        if (handed_.empty())
-            return;
-        Handed next = std::move(handed_.front());
-        handed_.pop_front();
-        lock.unlock();
-        changed_.notify_all();
+void StagedNotes::handOver() {
+    finishStaging();
+    staging_ = std::async(std::launch::async, [this, batch = std::move(batch_)] { stage(batch); });
+    batch_.clear();
+}
+
+void StagedNotes::finishStaging() {
+    if (staging_.valid())
+        staging_.get();
+}
+
+void StagedNotes::stage(const std::vector<Handed>& batch) {
+    for (const Handed& next : batch) {
         const QString error = files_.stage(next.path, next.bytes);
-        lock.lock();
         if (error.isEmpty())
             staged_.push_back(next.note);
         else
@@ -61,7 +51,9 @@ void StagedNotes::stageHanded() {
 }
 
 int StagedNotes::place(QFile& log, QList<NoteProblem>& notWritten, QStringList* warnings) {
-    stop();
+    finishStaging();
+    stage(batch_);
+    batch_.clear();
     for (const auto& [n, error] : unstaged_)
         notes_[n].reason = error;
     std::vector<bool> staged(notes_.size(), false);

@@ -1,8 +1,8 @@
 #pragma once
 
-// A day's laid-out notes on their way to the disk. Each is staged on a
-// thread of its own, in the order handed, while the run reads and lays out
-// the next ones: written on the reading thread, some 100 KB a note stood
+// A day's laid-out notes on their way to the disk. They are staged a batch
+// at a time on a thread of their own, in the order handed, while the run
+// reads and lays out the next ones: written on the reading thread, some 100 KB a note stood
 // between one batch of clients read and the next. They are then placed
 // together, with the one flush of the disk a day makes, and written in the
 // run log in the same order.
@@ -16,10 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <future>
 #include <vector>
 
 namespace velto::contracts {
@@ -53,22 +50,24 @@ private:
         QString path;
         QByteArray bytes;
     };
-    void stageHanded();
-    void stop();
+    // The batch handed so far to the staging thread, once the batch before
+    // it is staged: one batch stages while the next is laid out.
+    void handOver();
+    void finishStaging();
+    void stage(const std::vector<Handed>& batch);
 
     QDate day_;
     std::vector<Note> notes_;
     files::StagedFiles files_;
-    // Of the staging thread until it is stopped: the notes in files_, in
-    // staging order, and those that could not be staged, with why.
+    // Of the staging thread while a batch stages: the notes in files_, in
+    // staging order, and those that could not be staged, with why. The
+    // calling thread reads them only once the batch is done (the future's
+    // wait orders the two).
     std::vector<std::size_t> staged_;
     std::vector<std::pair<std::size_t, QString>> unstaged_;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Handed> handed_;  // waiting for the staging thread
-    bool ending_ = false;
-    std::thread stager_;
+    std::vector<Handed> batch_;
+    std::future<void> staging_;
 };
 
 }  // namespace velto::contracts
