@@ -5,10 +5,13 @@
 #include "common/MailRun.h"
 #include "margin/penalty/PenaltyLetters.h"
 #include "margin/screens/Penality_Log.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <QJsonArray>
 
@@ -46,15 +49,28 @@ protected:
     }
 };
 
-TEST_F(PenaltyLettersTest, EachClientsLetterIsAnA4PdfOfHisOwnPenalty) {
+TEST_F(PenaltyLettersTest, EachClientsLetterIsAPdfOfHisOwnPenalty) {
     const PenaltyLetters letters(session);
-    const QString path = letters.write(kTrade, "NSE", "C01");
-    EXPECT_EQ(path, folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
-    const QString text = pdfText(path);
-    for (const char* shown : {"TEST CURRENCY BROKING LTD", "NAME C01", "15-01-2025", "15000.00", "150.00"})
-        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QLatin1String("NAME C02")));
-    EXPECT_EQ(letters.write(kTrade, "NSE", "A/B"), QString()) << "a code that cannot name a file gets no letter";
+    const std::vector<LetterFile> written = letters.write(kTrade, "NSE", letters.read(kTrade, "NSE"));
+    QStringList clients;
+    for (const LetterFile& letter : written)
+        clients << letter.client;
+    EXPECT_EQ(clients, (QStringList{"A/B", "C01", "C02", "C03", "C04"})) << "GONE is no client";
+    EXPECT_EQ(written[0].file, QString()) << "a code that cannot name a file gets no letter";
+    EXPECT_EQ(written[0].unwritten, QStringLiteral("letter not written"));
+    EXPECT_EQ(written[1].file, folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
+    EXPECT_EQ(written[1].email, QStringLiteral("c01@client.test"));
+    const std::pair<const char*, const char*> amounts[] = {
+        {"15000.00", "150.00"}, {"2000.00", "20.00"}, {"3000.00", "30.00"}, {"4000.00", "40.00"}};
+    for (size_t c = 1; c < written.size(); ++c) {
+        const QString text = pdfText(written[c].file);
+        for (const char* shown :
+             {"TEST CURRENCY BROKING LTD", "15-01-2025", amounts[c - 1].first, amounts[c - 1].second})
+            EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+        for (size_t other = 1; other < written.size(); ++other)
+            EXPECT_EQ(text.contains(QStringLiteral("NAME ") + written[other].client), other == c) << other;
+        EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written[c].file}).code, 0);
+    }
     EXPECT_EQ(letters.letters(kTrade, "NSE")->pageCount(), 5) << "a page a client; GONE is no client";
     // The letters go to the last of the listed printers installed, as the
     // other reports choose theirs; without one they keep the layout's.
@@ -95,6 +111,30 @@ TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
     EXPECT_TRUE(log[3].startsWith(QStringLiteral("C03|not an address|Admin|1|Admin|KEY1|PENALTY|NOT SENT: ")))
         << log[3].toStdString();
     EXPECT_EQ(log[4], QStringLiteral("C04|~|Admin|1|Admin|KEY1|PENALTY|EMAIL ADD. NOT DEFINED|NSE"));
+}
+
+// A site's letter that cannot be laid out stops the run before the first
+// mail: nobody is mailed, nothing is logged and no letter is left behind.
+TEST_F(PenaltyLettersTest, ALetterThatCannotBeDrawnStopsTheRunBeforeAnyMail) {
+    test::write(folder.filePath(QStringLiteral("curshort_Ltr.json")), R"({
+ "name": "curshort_Ltr",
+ "page": {"width": 210, "height": 25, "margin": 15, "fontSize": 10},
+ "groups": [{"field": "PAR_CODE", "header": {"lines": [
+   [{"object": "company", "text": "", "left": 0, "width": 90}, {"object": "letterDate", "text": "", "left": 90, "width": 30}],
+   [{"object": "signatory", "text": "", "left": 0, "width": 90}]]}}],
+ "detail": {"lines": [[{"field": "AMT", "format": "0.00", "left": 0, "width": 40}]]}
+})");
+    report::setSite({folder.path(), folder.filePath(QStringLiteral("clerk")), QString()});
+    const auto builtInAgain = qScopeGuard([] { report::setSite({}); });
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    const LetterMailing m{
+        kTrade, "NSE", {}, QStringLiteral("Currency Margin Shortage-NSE"), QStringLiteral("Admin|KEY1")};
+    EXPECT_THROW(mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls)), report::ReportError);
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 0);
+    EXPECT_EQ(count(tables::MAIL_BATCH_LOG), 0);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("CURPENALTY"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 // Two workstations that mail the day's letters together mail each client

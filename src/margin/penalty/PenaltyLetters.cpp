@@ -1,13 +1,15 @@
 #include "PenaltyLetters.h"
-#include "platform/files/FileModes.h"
 
 #include "PenaltyChecks.h"
 #include "common/MailRun.h"
+#include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 
 #include <QDateTime>
-#include <QDir>
+#include <QFileInfo>
 #include <optional>
+#include <stdexcept>
 
 namespace velto::margin::penalty {
 
@@ -16,10 +18,20 @@ namespace {
 // DIGITAL_LOGFILE keeps a hundred characters of a status.
 constexpr int kStatusWidth = 100;
 
-// A client's letter row, as the layout and the mail read it.
-struct LetterClient {
-    QString code, email;
-};
+// The letter rows' fields, as the layout and the mail read them.
+const QStringList kLetterFields{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("PAR_ADD1"),
+                                QStringLiteral("PAR_ADD2"), QStringLiteral("PAR_ADD3"), QStringLiteral("EMAILNO"),
+                                QStringLiteral("TR_DATE"),  QStringLiteral("SHRT_AMT"), QStringLiteral("AMT"),
+                                QStringLiteral("EXCHANGE")};
+constexpr int kEmailField = 5;
+
+std::vector<db::FieldKind> letterKinds() {
+    using Kind = db::FieldKind;
+    std::vector<Kind> kinds(kLetterFields.size(), Kind::Text);
+    kinds[6] = Kind::Date;
+    kinds[7] = kinds[8] = Kind::Number;
+    return kinds;
+}
 
 QString letterQuery(const Session& s, bool oneClient) {
     return QStringLiteral(
@@ -38,16 +50,40 @@ db::Params letterParams(const QDate& day, const QString& exchange, const QString
     return p;
 }
 
+report::RowSource letterRows(const Session& s, const QDate& day, const QString& exchange, const QString& client) {
+    return report::RowSource(
+        kLetterFields,
+        [&s, day, exchange, client](const report::RowSource::Sink& sink) {
+            db::Query q = s.db().query(letterQuery(s, !client.isEmpty()), letterParams(day, exchange, client));
+            while (q.next()) {
+                QVariantList row;
+                for (int i = 0; i < kLetterFields.size(); ++i)
+                    row << q.value(i);
+                sink(row);
+            }
+        },
+        letterKinds());
+}
+
+// The letter's layout and texts, its rows still to be given.
+report::Report letterReport(const Session& s, const std::vector<report::PrinterInfo>& installed) {
+    report::Report out(report::namedLayout(QStringLiteral("curshort_Ltr")));
+    report::choosePrinter(out, report::kDotMatrixAndPlotterPrinters, false, installed);
+    out.setText(QStringLiteral("company"), s.vars.companyName);
+    out.setText(QStringLiteral("signatory"), QStringLiteral("For ") + s.vars.companyName);
+    out.setText(QStringLiteral("letterDate"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    return out;
+}
+
 QString notSent(const QString& why) { return (QStringLiteral("NOT SENT: ") + why).left(kStatusWidth); }
 
-void logDispatch(const Session& s, const LetterMailing& m, const LetterClient& c, const QString& file,
-                 const QString& status) {
+void logDispatch(const Session& s, const LetterMailing& m, const LetterFile& letter, const QString& status) {
     s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, EMAILNO, SENDID, SENDDATE, FILENAME, CERTFILE, SIGN_ID, "
                                   "DOC_TYPE, SIGN_FILE, STATUS, EXCHANGE, FILE_DATE) "
                                   "VALUES (?, ?, ?, ?, ?, NULL, ?, 'PENALTY', NULL, ?, ?, ?)")
                        .arg(s.table(tables::DIGITAL_LOGFILE)),
-                   {c.code, c.email, s.vars.loginName, QDateTime::currentDateTime(), file, m.signingEntry, status,
-                    m.exchange, m.day});
+                   {letter.client, letter.email, s.vars.loginName, QDateTime::currentDateTime(), letter.file,
+                    m.signingEntry, status, m.exchange, m.day});
 }
 
 }  // namespace
@@ -55,13 +91,8 @@ void logDispatch(const Session& s, const LetterMailing& m, const LetterClient& c
 std::shared_ptr<report::Report> PenaltyLetters::letters(const QDate& day, const QString& exchange,
                                                         const QString& client,
                                                         const std::vector<report::PrinterInfo>& installed) const {
-    auto out = std::make_shared<report::Report>(report::namedLayout(QStringLiteral("curshort_Ltr")));
-    report::choosePrinter(*out, report::kDotMatrixAndPlotterPrinters, false, installed);
-    out->setText(QStringLiteral("company"), s_.vars.companyName);
-    out->setText(QStringLiteral("signatory"), QStringLiteral("For ") + s_.vars.companyName);
-    out->setText(QStringLiteral("letterDate"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-    db::Query q = s_.db().query(letterQuery(s_, !client.isEmpty()), letterParams(day, exchange, client));
-    out->setDataSource(q);
+    auto out = std::make_shared<report::Report>(letterReport(s_, installed));
+    out->setDataSource(letterRows(s_, day, exchange, client).collect());
     return out;
 }
 
@@ -74,13 +105,51 @@ QString PenaltyLetters::path(const QDate& day, const QString& exchange, const QS
          QStringLiteral("RirPenalty_%1_%2_%3.pdf").arg(client, day.toString(QStringLiteral("ddMMyyyy")), exchange)});
 }
 
-QString PenaltyLetters::write(const QDate& day, const QString& exchange, const QString& client) const {
-    const QString file = path(day, exchange, client);
-    if (file.isEmpty())
-        return {};
-    files::makePrivateFolder(QFileInfo(file).absolutePath());
-    letters(day, exchange, client)->exportPdf(file);
-    return file;
+std::vector<ClientLetterRows> PenaltyLetters::read(const QDate& day, const QString& exchange,
+                                                   const QString& client) const {
+    std::vector<ClientLetterRows> out;
+    for (auto& [code, rows] : letterRows(s_, day, exchange, client).collectRuns(0))
+        out.push_back({code, std::move(rows)});
+    return out;
+}
+
+std::vector<LetterFile> PenaltyLetters::write(const QDate& day, const QString& exchange,
+                                              const std::vector<ClientLetterRows>& clients) const {
+    std::vector<LetterFile> out;
+    std::vector<QString> paths;
+    std::vector<size_t> drawn;  // the letters handed to the writer, in its order
+    for (const ClientLetterRows& c : clients) {
+        LetterFile letter{c.client, {}, qsizetype(c.rows.size()), {}, {}};
+        if (!c.rows.empty())
+            letter.email = c.rows.front()[kEmailField].toString().trimmed();
+        const QString file = path(day, exchange, c.client);
+        if (file.isEmpty())
+            letter.unwritten = QStringLiteral("letter not written");
+        else
+            drawn.push_back(out.size());
+        paths.push_back(file);
+        out.push_back(std::move(letter));
+    }
+    if (drawn.empty())
+        return out;
+    const QString folder = QFileInfo(paths[drawn.front()]).absolutePath();
+    if (!files::makePrivateFolder(folder))
+        throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(folder).toStdString());
+    const report::Report blank = letterReport(s_, {});
+    report::PdfFiles pdfs;
+    for (const size_t i : drawn) {
+        report::Report letter = blank;
+        letter.setDataSource(report::ReportData{kLetterFields, clients[i].rows, letterKinds()});
+        pdfs.add(letter, paths[i]);
+    }
+    pdfs.place([&](qsizetype i, const QString& why) {
+        LetterFile& letter = out[drawn[size_t(i)]];
+        if (why.isEmpty())
+            letter.file = paths[drawn[size_t(i)]];
+        else
+            letter.unwritten = why;
+    });
+    return out;
 }
 
 LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::SmtpAccount& account) {
@@ -103,60 +172,59 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         result.message = e.message();
         return result;
     }
-    // The clients are read before the first mail.
-    QList<LetterClient> clients;
-    {
-        db::Query q = s.db().query(letterQuery(s, !m.client.isEmpty()), letterParams(m.day, m.exchange, m.client));
-        while (q.next())
-            clients.append({q.text(0), q.text(5).trimmed()});
-    }
-    QStringList codes;
-    for (const LetterClient& c : clients)
-        codes << c.code;
-    const QSet<QString> before = running->mailedBefore(codes, m.again);
     const PenaltyLetters letters(s);
+    // The letters are read before the first mail, and all drawn before it:
+    // one that cannot be drawn stops the run before anyone is mailed.
+    std::vector<ClientLetterRows> clients = letters.read(m.day, m.exchange, m.client);
+    qsizetype penalties = 0, sentBefore = 0;
+    QStringList codes;
+    for (const ClientLetterRows& c : clients) {
+        codes << c.client;
+        penalties += qsizetype(c.rows.size());
+    }
+    const QSet<QString> before = running->mailedBefore(codes, m.again);
+    std::erase_if(clients, [&](const ClientLetterRows& c) {
+        if (!before.contains(c.client))
+            return false;
+        sentBefore += qsizetype(c.rows.size());
+        return true;
+    });
     const QString body = QStringLiteral("Regards,\r\n") + s.vars.companyName;
     qint64 failed = 0;
-    int sentBefore = 0;
-    for (const LetterClient& c : clients) {
-        if (before.contains(c.code)) {
-            ++sentBefore;
-            continue;
+    for (const LetterFile& letter : letters.write(m.day, m.exchange, clients)) {
+        if (!letter.file.isEmpty())
+            result.lastLetter = letter.file;
+        // Each penalty row of the client's gets its mail and its row, as the
+        // dispatch log has always counted them.
+        for (qsizetype row = 0; row < letter.penalties; ++row) {
+            QString status;
+            if (!letter.unwritten.isEmpty()) {
+                status = notSent(letter.unwritten);
+            } else if (letter.email.isEmpty()) {
+                status = QStringLiteral("EMAIL ADD. NOT DEFINED");
+            } else {
+                QString error;
+                const QStringList to = mail::parseAddresses(letter.email, &error);
+                const mail::SendResult sent = to.isEmpty()
+                                                  ? mail::SendResult{false, error}
+                                                  : running->send(account, {to, {}, m.subject, body, {letter.file}},
+                                                                  {letter.client, QFileInfo(letter.file).fileName()});
+                status = sent ? QStringLiteral("SEND") : notSent(sent.error);
+            }
+            if (status == QLatin1String("SEND"))
+                ++result.rows;
+            else
+                ++failed;
+            logDispatch(s, m, letter, status);
         }
-        QString file, status;
-        try {
-            file = letters.write(m.day, m.exchange, c.code);
-        } catch (const std::exception&) {
-            file.clear();
-        }
-        if (!file.isEmpty())
-            result.lastLetter = file;
-        if (file.isEmpty()) {
-            status = notSent(QStringLiteral("letter not written"));
-        } else if (c.email.isEmpty()) {
-            status = QStringLiteral("EMAIL ADD. NOT DEFINED");
-        } else {
-            QString error;
-            const QStringList to = mail::parseAddresses(c.email, &error);
-            const mail::SendResult sent = to.isEmpty() ? mail::SendResult{false, error}
-                                                       : running->send(account, {to, {}, m.subject, body, {file}},
-                                                                       {c.code, QFileInfo(file).fileName()});
-            status = sent ? QStringLiteral("SEND") : notSent(sent.error);
-        }
-        if (status == QLatin1String("SEND"))
-            ++result.rows;
-        else
-            ++failed;
-        logDispatch(s, m, c, file, status);
     }
     result.outcome = Outcome::Done;
     result.message = {
         QStringLiteral("Alert"),
-        failed == 0
-            ? QStringLiteral("Files Send")
-            : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(clients.size()),
+        failed == 0 ? QStringLiteral("Files Send")
+                    : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(penalties),
         ui::Icon::Information};
-    result.message.text += sentBeforeLine(sentBefore);
+    result.message.text += sentBeforeLine(int(sentBefore));
     return result;
 }
 
