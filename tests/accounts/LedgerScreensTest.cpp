@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BalsheetFrm.h"
+#include "accounts/screens/COFINLED.h"
 #include "accounts/screens/ClFinLed_New.h"
 #include "accounts/screens/TrialSumm2.h"
 #include "accounts/screens/acgrouptransfer.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,6 +140,45 @@ TEST_F(LedgerScreensTest, AHeadWithAnOpeningDebitShowsInTheSheetDrillsToItsLedge
     head.Command4->click();
     expectLast("Message", "Client Successfully Deleted");
     EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'BANK2'"), 0);
+}
+
+// The window shows each client's file as the run writes it, text and PDF
+// alike, and clears the caption when the run is over.
+TEST_F(LedgerScreensTest, TheFinancialLedgerExportShowsEveryClientAsHisFileIsWritten) {
+    for (const char* code : {"C1", "C2", "C3"})
+        account(code, QStringLiteral("CLIENT %1").arg(code), "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank Accounts");
+    db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = PAR_CODE || '@client.test' WHERE PAR_CODE IN ('C1', 'C3')")
+                     .arg(table(tables::CUPARTYMST)));
+    post({2024, 4, 2},
+         {line("C1", "NSE", 10, 0), line("C2", "NSE", 20, 0), line("C3", "NSE", 5, 0), line("BANK", "NSE", 0, 35)});
+    const struct {
+        bool pdf;
+        QStringList clients;  // those with a file: a PDF only for a client with an address
+    } cases[] = {{false, {"BANK", "C1", "C2", "C3"}}, {true, {"C1", "C3"}}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        accounts::COFINLED w(session, windows);
+        w.Text3->setText("01-04-2024");
+        w.Text4->setText("30-04-2024");
+        w.Text5->setText(folder.path());
+        w.Check3->setChecked(c.pdf);
+        dialogs.progressCaptions.clear();
+        w.Command1->click();
+        ASSERT_FALSE(dialogs.progressCaptions.empty()) << c.pdf;
+        EXPECT_EQ(dialogs.progressCaptions.back(), QString()) << "the caption goes with the run";
+        QStringList shown;
+        for (size_t i = 0; i + 1 < dialogs.progressCaptions.size(); ++i) {
+            const QString& caption = dialogs.progressCaptions[i];
+            EXPECT_TRUE(caption.startsWith(QStringLiteral("Financial Ledger files written: %1, last ").arg(i + 1)))
+                << caption.toStdString();
+            shown << caption.section(QStringLiteral("last "), 1);
+        }
+        shown.sort();
+        EXPECT_EQ(shown, c.clients) << c.pdf;
+        EXPECT_EQ(QDir(folder.filePath("30042024")).entryList(QDir::Files).size(), c.clients.size()) << c.pdf;
+        EXPECT_EQ(dialogs.busyDepth, 0);
+    }
 }
 
 TEST_F(LedgerScreensTest, ShowRefusesWhatItCannotShow) {

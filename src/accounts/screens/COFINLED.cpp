@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -233,9 +234,21 @@ void COFINLED::Command1_Click() {
     if (Check3->isChecked() && !exportPathChecked())
         return;
     ui::guard([&] {
+        FinLedgerRun run;
+        {
+            // A selection of many clients takes a while: each file shows as
+            // it is written, and the caption goes with the run.
+            ui::BusyPointer busy;
+            const auto captionGone = qScopeGuard([] { ui::dialogs().progress(QString()); });
+            qsizetype written = 0;
+            run = exportFinancialLedgerFiles(session_, request(), fileOptions(), [&](const QString& client) {
+                ui::dialogs().progress(
+                    QStringLiteral("Financial Ledger files written: %1, last %2").arg(++written).arg(client));
+            });
+        }
         report(Check3->isChecked() ? QStringLiteral("Financial Ledger Exported Successfully")
                                    : QStringLiteral("Financial Ledger Successfully Exported"),
-               exportFinancialLedgerFiles(session_, request(), fileOptions()));
+               run);
     });
 }
 
