@@ -27,8 +27,6 @@ int compose(const Layout& layout, const RowSource& rows, int linesPerPage, const
 
 // The lines a page of the layout's paper holds; throws ReportError when none.
 int paperLines(const Layout& layout);
-// Draws one page at `dotsPerMm` on the painter's device.
-void drawPage(QPainter& painter, const PageSetup& page, const ComposedPage& lines, double dotsPerMm);
 
 // The kind a value shows as when its field's kind is not given.
 db::FieldKind kindOfValue(const QVariant& value);

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <array>
+#include <iterator>
+
 namespace velto::report {
 
 namespace {
@@ -22,6 +25,121 @@ QPageLayout pageLayout(const PageSetup& page) {
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
+// The characters of figures, dates and page numbers, which the report's
+// font sets at their own widths, never closer or wider beside each other.
+constexpr char16_t kFigures[] = u" #,-./0123456789:";
+
+// The four faces a report draws in (plain or bold, underlined or not),
+// made once for a drawing: a font made anew for every item took Qt's font
+// database lock, which the workers of a PDF run queued for.
+class PageFaces {
+public:
+    class Face {
+    public:
+        Face(const QFont& f, QPaintDevice* device) : font(f), metrics(f, device) {
+            hash = metrics.horizontalAdvance(QLatin1Char('#'));
+            // Qt centres a line's leading, ascent and descent, the baseline below its leading and ascent.
+            ascent = metrics.leading() + metrics.ascent();
+            height = ascent + metrics.descent();
+            QString all;
+            double sum = 0;
+            for (const char16_t* c = kFigures; *c; ++c) {
+                figures_[*c - kFigures[0]] = metrics.horizontalAdvance(QChar(*c));
+                sum += figures_[*c - kFigures[0]];
+                all += QChar(*c);
+            }
+            // A font that kerns them after all has every text measured whole.
+            figuresApart_ = qFuzzyCompare(2 * sum, metrics.horizontalAdvance(all + all));
+        }
+        double baseline(double lineHeight) const { return (lineHeight - height) / 2 + ascent; }
+        // The text's width as Qt lays it out: a number or a date summed
+        // from its characters' widths, other text measured whole, which
+        // costs as much as drawing it.
+        double advance(const QString& text) const {
+            double sum = 0;
+            for (const QChar c : text) {
+                const char16_t u = c.unicode();
+                const size_t at = size_t(u - kFigures[0]);
+                if (!figuresApart_ || u < kFigures[0] || at >= std::size(figures_) || figures_[at] == 0)
+                    return metrics.horizontalAdvance(text);
+                sum += figures_[at];
+            }
+            return sum;
+        }
+
+        QFont font;
+        QFontMetricsF metrics;
+        double hash;  // the width of "#"
+        double ascent, height;
+
+    private:
+        std::array<double, '9' + 1 - kFigures[0]> figures_{};  // 0: not a figure's character
+        bool figuresApart_ = false;
+    };
+
+    PageFaces(const PageSetup& page, QPaintDevice* device) {
+        faces_.reserve(4);
+        for (int underline = 0; underline < 2; ++underline)
+            for (int bold = 0; bold < 2; ++bold) {
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPointSizeF(page.fontPoints);
+                font.setBold(bold);
+                font.setUnderline(underline);
+                faces_.emplace_back(font, device);
+            }
+    }
+    const Face& of(const Item& item) const { return faces_[size_t(item.bold) + 2 * size_t(item.underline)]; }
+
+private:
+    std::vector<Face> faces_;
+};
+
+// Draws one page at `dotsPerMm` on the painter's device.
+void drawPage(QPainter& painter, const PageFaces& faces, const PageSetup& page, const detail::ComposedPage& lines,
+              double dotsPerMm) {
+    const double lineHeight = lineHeightMm(page) * dotsPerMm;
+    const PageFaces::Face* current = nullptr;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const double top = (page.marginMm + double(l) * lineHeightMm(page)) * dotsPerMm;
+        for (const detail::PlacedItem& placed : lines[l]) {
+            const Item& item = *placed.item;
+            const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
+            const QRectF rect((page.marginMm + item.left) * dotsPerMm, top, width * dotsPerMm, lineHeight);
+            if (item.kind == Item::Kind::Rule) {
+                painter.drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+                continue;
+            }
+            if (placed.text.isEmpty())
+                continue;
+            const PageFaces::Face& face = faces.of(item);
+            if (&face != current) {
+                painter.setFont(face.font);
+                current = &face;
+            }
+            QString text = placed.text;
+            double advance = face.advance(text);
+            if (placed.numeric && advance > rect.width()) {
+                text = QString(int(rect.width() / face.hash), QLatin1Char('#'));
+                advance = face.advance(text);
+            }
+            const double x = item.align == Align::Right    ? rect.right() - advance
+                             : item.align == Align::Center ? rect.left() + (rect.width() - advance) / 2
+                                                           : rect.left();
+            const QPointF baseline(x, rect.top() + face.baseline(rect.height()));
+            // Only text wider than its column is cut at its edge: a clip
+            // around every item cost as much as the text, in time and bytes.
+            if (advance <= rect.width()) {
+                painter.drawText(baseline, text);
+                continue;
+            }
+            painter.save();
+            painter.setClipRect(rect);
+            painter.drawText(baseline, text);
+            painter.restore();
+        }
+    }
+}
+
 }  // namespace
 
 namespace detail {
@@ -33,39 +151,6 @@ int paperLines(const Layout& layout) {
     return lines;
 }
 
-void drawPage(QPainter& painter, const PageSetup& page, const ComposedPage& lines, double dotsPerMm) {
-    const double px = dotsPerMm;
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPointSizeF(page.fontPoints);
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const double top = page.marginMm + double(l) * lineHeightMm(page);
-        for (const PlacedItem& placed : lines[l]) {
-            const Item& item = *placed.item;
-            const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
-            const QRectF rect((page.marginMm + item.left) * px, top * px, width * px, lineHeightMm(page) * px);
-            if (item.kind == Item::Kind::Rule) {
-                painter.drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
-                continue;
-            }
-            QFont font = base;
-            font.setBold(item.bold);
-            font.setUnderline(item.underline);
-            painter.setFont(font);
-            const QFontMetricsF metrics(font, painter.device());
-            QString text = placed.text;
-            if (placed.numeric && metrics.horizontalAdvance(text) > rect.width())
-                text = QString(int(rect.width() / metrics.horizontalAdvance(QLatin1Char('#'))), QLatin1Char('#'));
-            const Qt::Alignment align = item.align == Align::Right    ? Qt::AlignRight
-                                        : item.align == Align::Center ? Qt::AlignHCenter
-                                                                      : Qt::AlignLeft;
-            painter.save();
-            painter.setClipRect(rect);
-            painter.drawText(rect, int(align | Qt::AlignVCenter), text);
-            painter.restore();
-        }
-    }
-}
-
 }  // namespace detail
 
 void Report::paint(QPagedPaintDevice& device) const {
@@ -75,6 +160,7 @@ void Report::paint(QPagedPaintDevice& device) const {
     QPainter painter;
     bool first = true;
     const double px = device.logicalDpiX() / kMmPerInch;
+    const PageFaces faces(page, &device);
     detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
         if (first) {
             // Begun on the first page: a report that cannot be laid out fails before the device is touched.
@@ -84,7 +170,7 @@ void Report::paint(QPagedPaintDevice& device) const {
             device.newPage();
         }
         first = false;
-        detail::drawPage(painter, page, composed, px);
+        drawPage(painter, faces, page, composed, px);
     });
     painter.end();
 }

@@ -218,6 +218,34 @@ TEST_F(Reports, PdfOpensInAReaderWithTheReportsTextAndPaper) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
 }
 
+// Numbers and dates are measured from their characters' widths, other text
+// whole: both must end where Qt sets them, at the right edge of their column,
+// and a number too wide shows as hashes inside it.
+TEST_F(Reports, PdfSetsRightAlignedTextFlushWithItsColumn) {
+    Report r = ledger();
+    report::ReportData data = rows();
+    data.rows[0][4] = 123456789012.5;
+    r.setDataSource(data);
+    const QString path = dir.filePath(QStringLiteral("columns.pdf"));
+    r.exportPdf(path);
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const double edge = (10 + 67.733 + 25.4) * kPointsPerMm;  // the margin, then the amount column's left and width
+    QStringList flush;
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        if (std::abs(w.captured(2).toDouble() - edge) < 0.05)
+            flush << w.captured(3);
+        else if (w.captured(3).startsWith(QLatin1Char('#')))
+            ADD_FAILURE() << "hashes end at " << w.captured(2).toStdString() << ", not at " << edge;
+    }
+    for (const char* expected : {"Amount", "1000.00", "250.25", "1250.25"})
+        EXPECT_TRUE(flush.contains(QLatin1String(expected))) << expected << " in " << boxes.toStdString();
+    EXPECT_EQ(flush.filter(QRegularExpression(QStringLiteral("^#+$"))).size(), 2);  // the line and its group's total
+}
+
 class ReportsFromTheDatabase : public test::DatabaseTest {};
 
 TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
