@@ -150,7 +150,7 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
                                   const FinLedgerFileOptions& options, const mail::SmtpAccount& account,
-                                  const MailAgain& again) {
+                                  const MailAgain& again, const std::function<void(const QString& client)>& written) {
     const QString subject = QStringLiteral("Financial Ledger");
     const MailRun mailing = MailRun::start(s, {subject, selection.exchange, selection.from, selection.to});
     const QHash<QString, QString> addresses = mailAddresses(s);
@@ -179,7 +179,7 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
         attachments << mailing.attachment(QFileInfo(file).fileName());
     }
     std::vector<QString> notWritten(size_t(mailed.size()));
-    writeLedgers(s, selection, options, mailed, attachments, {},
+    writeLedgers(s, selection, options, mailed, attachments, written,
                  [&](qsizetype i, const QString& why) { notWritten[size_t(i)] = why; });
     for (qsizetype i = 0; i < mailed.size(); ++i) {
         const QString &client = mailed[i], &file = kept[i], &attached = attachments[i];

@@ -113,8 +113,15 @@ TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
     EXPECT_EQ(test::run("qpdf", {"--check", run.written.first()}).code, 0);
 
     SmtpPeer server(SmtpPeer::Mode::StartTls, true, QStringLiteral("C2@client.test"));
-    const auto mailed =
-        accounts::mailFinancialLedgers(session, selection, options, server.account(mail::Security::StartTls));
+    // Both files are drawn, and heard, before the first mail goes.
+    QStringList heard;
+    const auto mailed = accounts::mailFinancialLedgers(
+        session, selection, options, server.account(mail::Security::StartTls), {}, [&](const QString& client) {
+            EXPECT_TRUE(server.received().empty()) << client.toStdString();
+            heard << client;
+        });
+    heard.sort();
+    EXPECT_EQ(heard, QStringList({"C1", "C2"}));
     EXPECT_EQ(mailed.written.size(), 1);
     ASSERT_EQ(mailed.notDone.size(), 1);
     EXPECT_EQ(mailed.notDone[0].first, "C2");

@@ -230,22 +230,25 @@ void COFINLED::report(const QString& done, const FinLedgerRun& run) {
                    ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
+FinLedgerRun COFINLED::withProgress(
+    const std::function<FinLedgerRun(const std::function<void(const QString& client)>& written)>& files) {
+    // A selection of many clients takes a while.
+    ui::BusyPointer busy;
+    const auto captionGone = qScopeGuard([] { ui::dialogs().progress(QString()); });
+    qsizetype written = 0;
+    return files([&](const QString& client) {
+        ui::dialogs().progress(
+            QStringLiteral("Financial Ledger files written: %1, last %2").arg(++written).arg(client));
+    });
+}
+
 void COFINLED::Command1_Click() {
     if (Check3->isChecked() && !exportPathChecked())
         return;
     ui::guard([&] {
-        FinLedgerRun run;
-        {
-            // A selection of many clients takes a while: each file shows as
-            // it is written, and the caption goes with the run.
-            ui::BusyPointer busy;
-            const auto captionGone = qScopeGuard([] { ui::dialogs().progress(QString()); });
-            qsizetype written = 0;
-            run = exportFinancialLedgerFiles(session_, request(), fileOptions(), [&](const QString& client) {
-                ui::dialogs().progress(
-                    QStringLiteral("Financial Ledger files written: %1, last %2").arg(++written).arg(client));
-            });
-        }
+        const FinLedgerRun run = withProgress([&](const auto& written) {
+            return exportFinancialLedgerFiles(session_, request(), fileOptions(), written);
+        });
         report(Check3->isChecked() ? QStringLiteral("Financial Ledger Exported Successfully")
                                    : QStringLiteral("Financial Ledger Successfully Exported"),
                run);
@@ -257,8 +260,10 @@ void COFINLED::Command3_Click() {
         return;
     ui::guard([&] {
         const auto account = mail::companyMailAccount(session_.db(), session_.user);
-        report(QStringLiteral("Financial Ledger Emailed to Clients Successfully"),
-               mailFinancialLedgers(session_, request(), fileOptions(), account, askedIn(this)));
+        const FinLedgerRun run = withProgress([&](const auto& written) {
+            return mailFinancialLedgers(session_, request(), fileOptions(), account, askedIn(this), written);
+        });
+        report(QStringLiteral("Financial Ledger Emailed to Clients Successfully"), run);
     });
 }
 

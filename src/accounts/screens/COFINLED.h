@@ -46,6 +46,10 @@ public:
 private:
     bool exportPathChecked();
     void report(const QString& done, const FinLedgerRun& run);
+    // Runs `files` (the export or the mail) with each client's file shown
+    // as it is written under the hourglass; the caption goes with the run.
+    FinLedgerRun withProgress(
+        const std::function<FinLedgerRun(const std::function<void(const QString& client)>& written)>& files);
     Session& session_;
     ScreenRegistry& windows_;
 };
