@@ -5,6 +5,7 @@
 #include "NoteValues.h"
 #include "common/AmountWords.h"
 #include "common/Rounding.h"
+#include "platform/db/Values.h"
 
 #include <QStringBuilder>
 #include <cmath>
@@ -213,11 +214,12 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
             row += close;
         };
         row += QLatin1StringView(R"(<tr style="font-size:11px;COLOR:BLACK;">)");
-        for (const auto& [open, field] : {std::pair{kLeftCell, &t.orderNo}, std::pair{kLeftCell, &t.orderTime},
-                                          std::pair{kLeftCell, &t.tradeNo}, std::pair{kRightCell, &t.tradeTime}}) {
+        for (const auto& [open, field] :
+             {std::pair{kLeftCell, db::readText(t.orderNo)}, std::pair{kLeftCell, t.orderTime},
+              std::pair{kLeftCell, db::readText(t.tradeNo)}, std::pair{kRightCell, t.tradeTime}}) {
             row += kLineEnd;
             row += open;
-            appendBlankWhenNull(*field, row);
+            appendBlankWhenEmpty(field, row);
             row += kCellEnd;
         }
         row += kLineEnd;
