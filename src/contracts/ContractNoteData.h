@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -8,20 +9,30 @@
 
 namespace velto::contracts {
 
-// What a trade's contract and total are made of, as the trade book holds
-// them; finishNoteTrades makes them into the trade's, on a thread beside
-// the reading of the day.
+// A text of the trade book in the bytes the engine held it in, within the
+// note's heldTexts: kept so, the thread that reads the day makes no text
+// of its own for each of its million trades.
+struct HeldText {
+    qsizetype from = -1;  // none for NULL
+    qsizetype size = 0;
+};
+
+// What a trade's contract, order time, trade time and total are made of, as
+// the trade book holds them; finishNoteTrades makes them into the trade's,
+// on a thread beside the reading of the day.
 struct NoteTradeBook {
-    QString instrument, securityName, optionType;
+    HeldText instrument, securityName, optionType, orderTime, tradeTime;
     QVariant strike, refPrice, multiplier;
 };
 
 // One trade as the note prints it.
 struct NoteTrade {
-    QVariant orderNo, orderTime, tradeNo;
-    QVariant tradeTime;  // "BF" or "CF" on brought- and carried-forward rows
-    QString secName;     // the contract; an option's strike and type joined on
-    QString buySale;     // "BUY" or "SELL"
+    QVariant orderNo;
+    QString orderTime;  // null for NULL
+    QVariant tradeNo;
+    QString tradeTime;  // "BF" or "CF" on brought- and carried-forward rows
+    QString secName;    // the contract; an option's strike and type joined on
+    QString buySale;    // "BUY" or "SELL"
     double quantity = 0;
     double price = 0;    // the quoted rate the note shows
     double total = 0;    // minus quantity x amount price x multiplier: sales positive
@@ -51,6 +62,7 @@ struct ContractNoteData {
     QVariantMap branch;  // ADD1 ... ADD4, PHNOS, FAX of the dealing office
     QVariantMap para;    // the exchange's parameter row
     QList<NoteTrade> trades;
+    QByteArray heldTexts;  // the trades' HeldText bytes, until finishNoteTrades
     NoteBills bills;
     QVariant ledgerNet;   // the day's bill lines in the ledger, credit less debit; NULL without any
     double staxRate = 0;  // per cent, of the note's day and exchange

@@ -220,8 +220,10 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 [&](Pending& p) {
                     if (p.path.isEmpty())
                         return;
-                    finishNoteTrades(p.note.trades);
+                    finishNoteTrades(p.note);
                     writeNoteLines(layout->write(p.note, request.options), p.bytes);
+                    // Freed here, not on the reading thread when the slot is filled again.
+                    p.note.trades = {};
                 },
                 [&](Pending& p) {
                     notes.add(p.note.client, p.path, p.reason, std::move(p.bytes), noteWarnings(p.note, day));

@@ -25,10 +25,10 @@ QVariantMap columns(const db::Row& row, int from, const QStringList& names) {
 }
 
 // NULLs after every text; texts by their code units, which is byte order for the codes and names we hold.
-int compareNullsLast(const QVariant& a, const QVariant& b) {
+int compareNullsLast(const QString& a, const QString& b) {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? 1 : -1);
-    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+    return QString::compare(a, b, Qt::CaseSensitive);
 }
 
 }  // namespace
@@ -36,8 +36,7 @@ int compareNullsLast(const QVariant& a, const QVariant& b) {
 bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b) {
     if (const int c = compareNullsLast(a.orderTime, b.orderTime))
         return c < 0;
-    if (const int c = compareNullsLast(a.secName.isNull() ? QVariant() : QVariant(a.secName),
-                                       b.secName.isNull() ? QVariant() : QVariant(b.secName)))
+    if (const int c = compareNullsLast(a.secName, b.secName))
         return c < 0;
     return a.serial < b.serial;
 }
@@ -174,36 +173,63 @@ void ContractNoteSource::openTrades() {
     tradePending_ = trades_->next();
 }
 
-NoteTrade ContractNoteSource::trade() const {
+NoteTrade ContractNoteSource::trade(QByteArray& texts) const {
     const db::Query& q = *trades_;
     NoteTrade t;
+    // Typed reads: a day's million trades are read on the thread that owns
+    // the connection, which every layout thread waits on.
+    const auto number = [&q](int column) { return q.isNull(column) ? QVariant() : QVariant(q.number(column)); };
+    const auto held = [&q, &texts](int column) {
+        const QByteArrayView bytes = q.bytes(column);
+        if (bytes.isNull())
+            return HeldText();
+        const HeldText text{texts.size(), bytes.size()};
+        texts.append(bytes);
+        return text;
+    };
+    // The numbers stay values, printed as text where they are laid out.
     t.orderNo = q.value(1);
-    t.orderTime = q.value(2);
     t.tradeNo = q.value(3);
-    t.tradeTime = q.value(4);
-    t.book = {q.text(5), q.text(6), q.text(8), q.value(7), q.value(11), q.value(12)};
+    t.book = {held(5), held(6), held(8), held(2), held(4), number(7), number(11), number(12)};
     t.quantity = q.number(9);
     t.price = q.number(10);
-    t.brokerage = q.value(13);
+    t.brokerage = number(13);
     t.serial = q.integer(14);
     return t;
 }
 
-void finishNoteTrades(QList<NoteTrade>& trades) {
-    for (NoteTrade& t : trades) {
+namespace {
+
+QString textOf(const QByteArray& texts, HeldText held) {
+    if (held.from < 0)
+        return {};
+    // Empty text is text, not NULL: it sorts before the trades without any.
+    return held.size == 0 ? QString(QLatin1StringView(""))
+                          : QString::fromUtf8(texts.constData() + held.from, held.size);
+}
+
+}  // namespace
+
+void finishNoteTrades(ContractNoteData& note) {
+    const QByteArray& texts = note.heldTexts;
+    for (NoteTrade& t : note.trades) {
         const NoteTradeBook& b = t.book;
-        t.secName = noteSecurityName(b.instrument, b.securityName, b.strike, b.optionType);
+        t.orderTime = textOf(texts, b.orderTime);
+        t.tradeTime = textOf(texts, b.tradeTime);
+        t.secName = noteSecurityName(textOf(texts, b.instrument), textOf(texts, b.securityName), b.strike,
+                                     textOf(texts, b.optionType));
         t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
         t.total = noteTradeTotal(t.quantity, t.price, b.refPrice, b.multiplier);
         t.book = {};
     }
-    sortNoteTrades(trades);
+    note.heldTexts = {};
+    sortNoteTrades(note.trades);
 }
 
 bool ContractNoteSource::next(ContractNoteData& note) {
     if (!nextInBookOrder(note))
         return false;
-    finishNoteTrades(note.trades);
+    finishNoteTrades(note);
     return true;
 }
 
@@ -211,21 +237,22 @@ bool ContractNoteSource::nextInBookOrder(ContractNoteData& note) {
     if (position_ >= register_.size())
         return false;
     note = register_[position_++];
-    const QString& client = note.client;
+    // The codes are compared as the engine holds them, in the bytes the
+    // query orders them by, without a text made for each trade.
+    const QByteArray client = note.client.toUtf8();
     while (tradePending_) {
-        const QString code = trades_->text(0);
-        const int order = QString::compare(code, client, Qt::CaseSensitive);
+        const int order = trades_->bytes(0).compare(client);
         if (order > 0)
             break;
         if (order == 0)
-            note.trades << trade();
+            note.trades << trade(note.heldTexts);
         tradePending_ = trades_->next();
     }
-    const auto bill = bills_.constFind(client);
+    const auto bill = bills_.constFind(note.client);
     note.bills.present = bill != bills_.constEnd();
     if (note.bills.present)
         note.bills.sums = *bill;
-    note.ledgerNet = ledger_.value(client);
+    note.ledgerNet = ledger_.value(note.client);
     return true;
 }
 

@@ -45,7 +45,7 @@ private:
     void readBills();
     void readLedger();
     void openTrades();
-    NoteTrade trade() const;
+    NoteTrade trade(QByteArray& texts) const;
     // " AND <column> = ?" with the selective client; nothing for every client.
     BoundQuery ofClient(const QString& column) const;
 
@@ -68,7 +68,7 @@ void sortNoteTrades(QList<NoteTrade>& trades);
 bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b);
 // A client's trades as nextInBookOrder hands them made into the note's:
 // each one's contract, side and total made, then sorted.
-void finishNoteTrades(QList<NoteTrade>& trades);
+void finishNoteTrades(ContractNoteData& note);
 
 // What a trade comes to on its note and bill: minus its value (quantity x
 // amount price x multiplier, the multiplier as stored, read by

@@ -45,6 +45,12 @@ void appendWindows1252(QStringView text, QByteArray& out) {
 
 void writeNoteLines(const QStringList& lines, QByteArray& out) {
     out.truncate(0);
+    // One byte a character: a note of a hundred trades is grown once, not
+    // copied into a larger buffer a dozen times.
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
     for (const QString& line : lines) {
         appendWindows1252(line, out);
         out += "\r\n";

@@ -5,6 +5,7 @@
 #include "NoteValues.h"
 #include "common/AmountWords.h"
 #include "common/Rounding.h"
+#include "platform/db/Values.h"
 
 #include <QStringBuilder>
 #include <cmath>
@@ -213,11 +214,12 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
             row += close;
         };
         row += QLatin1StringView(R"(<tr style="font-size:11px;COLOR:BLACK;">)");
-        for (const auto& [open, field] : {std::pair{kLeftCell, &t.orderNo}, std::pair{kLeftCell, &t.orderTime},
-                                          std::pair{kLeftCell, &t.tradeNo}, std::pair{kRightCell, &t.tradeTime}}) {
+        for (const auto& [open, field] :
+             {std::pair{kLeftCell, db::readText(t.orderNo)}, std::pair{kLeftCell, t.orderTime},
+              std::pair{kLeftCell, db::readText(t.tradeNo)}, std::pair{kRightCell, t.tradeTime}}) {
             row += kLineEnd;
             row += open;
-            appendBlankWhenNull(*field, row);
+            appendBlankWhenEmpty(field, row);
             row += kCellEnd;
         }
         row += kLineEnd;
@@ -258,25 +260,43 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
     return figures;
 }
 
-void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const NoteOptions& options,
-                        const ChargeRows& rows, NoteFigures& figures) {
-    const NoteBills& bills = note.bills;
+QString chargeLine(const QString& label, const QString& amount) {
+    return q("<tr><td width=40%>") + label + q("</td><TD>Rs.</TD><td align=right width=15%>") + amount +
+           q("</td></tr>");
+}
+
+void writeChargesBlock(QStringList& out, const ChargesBlock& block) {
     const QString tableLine = q(
         R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)");
     out << q("<table border=0 cellspacing=0 cellpadding=0 width=100%><tr><td width=66%>&nbsp;</td></tr></table>")
-        << q(rows.heading) << tableLine;
-    if (rows.dayTotals)
-        out << q("<tr><td width=35%>Total Buy Value.</td><td>") + money(std::fabs(figures.buyValue)) +
-                   q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") +
-                   money(std::fabs(figures.sellValue)) + q(" </td></tr>")
+        << q(block.heading) << tableLine;
+    if (const auto& values = block.dayValues)
+        out << q("<tr><td width=35%>Total Buy Value.</td><td>") + values->buy +
+                   q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") + values->sale +
+                   q(" </td></tr>")
             << q("</table>") << tableLine
-            << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") +
-                   money(valueDifference(figures.sellValue, figures.buyValue)) + q("</td></tr>")
+            << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") + values->net +
+                   q("</td></tr>")
             << q("</table>") << QString() << tableLine;
-    const QString cell = q("</td><TD>Rs.</TD><td align=right width=15%>");
+    out << block.charges
+        << q("<tr><td width=40%><B>Net Amount Due to ") + block.dueTo +
+               q(" </B></td><TD><b>Rs.</b></TD><td align=right width=15%><B>") + block.netFigure + q("</B></td></tr>")
+        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(block.net)) + q("</B></td></tr>")
+        << q("</Table>");
+}
+
+void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const NoteOptions& options,
+                        const ChargeRows& rows, NoteFigures& figures) {
+    const NoteBills& bills = note.bills;
+    ChargesBlock block;
+    block.heading = rows.heading;
+    if (rows.dayTotals)
+        block.dayValues =
+            ChargesBlock::DayValues{money(std::fabs(figures.buyValue)), money(std::fabs(figures.sellValue)),
+                                    money(valueDifference(figures.sellValue, figures.buyValue))};
     const QVariant brokerage = bills.sum("BROK");
-    out << q("<tr><td width=40%>Total Brokerage") + cell +
-               (brokerage.isNull() ? q(" ") : zeroPointForm(brokerage.toDouble())) + q("</td></tr>");
+    block.charges << chargeLine(q("Total Brokerage"),
+                                brokerage.isNull() ? q(" ") : zeroPointForm(brokerage.toDouble()));
     const QString narration = nothingWhenNull(note.para, "STAMPDUTYNARR");
     const QString stampLabel = narration.isEmpty() ? q("OTHER CHARGES ") : narration;
     const std::pair<QString, const char*> charges[] = {
@@ -288,22 +308,19 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
     };
     for (const auto& [label, column] : charges) {
         const QVariant amount = bills.sum(column);
-        out << q("<tr><td width=40%>") + label + cell + moneyOrBlank(amount) + q("</td></tr>");
+        block.charges << chargeLine(label, moneyOrBlank(amount));
         addTo(figures.netDue, -amount.toDouble());
     }
     if (rows.otherCharges)
-        writeOtherCharges(out, note, figures);
+        writeOtherCharges(block.charges, note, figures);
     const bool fromLedger = options.ledgerNet || options.broughtCarried;
     const QVariant amount = fromLedger ? note.ledgerNet : QVariant(figures.netDue);
     // Credit less debit: what the client is owed is due to him, what he owes
     // is due to us; the amount prints without its sign, the direction in words.
-    const QString due = amount.isNull() ? q("Us/You") : amount.toDouble() < 0 ? q("Us") : q("You");
-    out << q("<tr><td width=40%><B>Net Amount Due to ") + due +
-               q(" </B></td><TD><b>Rs.</b></TD><td align=right width=15%><B>") +
-               (amount.isNull() ? QString() : money(std::fabs(amount.toDouble()))) + q("</B></td></tr>")
-        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(amount.toDouble())) +
-               q("</B></td></tr>")
-        << q("</Table>");
+    block.dueTo = amount.isNull() ? q("Us/You") : amount.toDouble() < 0 ? q("Us") : q("You");
+    block.netFigure = amount.isNull() ? QString() : money(std::fabs(amount.toDouble()));
+    block.net = amount.toDouble();
+    writeChargesBlock(out, block);
 }
 
 }  // namespace velto::contracts

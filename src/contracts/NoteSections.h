@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace velto::contracts {
 
 // The sections every exchange's note shares, each with the few details in
@@ -44,6 +46,24 @@ struct ChargeRows {
     bool dayTotals;       // the note's buy, sale and net values
     bool otherCharges;    // TAX1, TAX2 and the bill's further charges
 };
+
+// The block under the trade table that every note and custodian note
+// closes its figures with, each figure already in its layout's form.
+struct ChargesBlock {
+    struct DayValues {
+        QString buy, sale, net;
+    };
+    const char* heading = "";            // the levies' heading line
+    std::optional<DayValues> dayValues;  // the note's buy, sale and net values, above the charges
+    QStringList charges;                 // the charge rows, chargeLine's or a layout's own
+    QString dueTo;                       // "Us", "You", or "Us/You" when the layout does not say
+    QString netFigure;                   // the net amount as printed
+    double net = 0;                      // the net amount, for its words
+};
+
+// "<label> Rs. <amount>": a row of the charges table.
+QString chargeLine(const QString& label, const QString& amount);
+void writeChargesBlock(QStringList& out, const ChargesBlock& block);
 
 // The charges of the client's bills of the day, then the net amount in
 // figures and words, which closes the charges table.

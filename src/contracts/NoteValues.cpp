@@ -15,7 +15,10 @@ QString blankWhenNull(const QVariant& value) {
 
 void appendBlankWhenNull(const QVariant& value, QString& out) {
     // Read as the database layer reads text, so both engines print a number alike.
-    const QString text = db::readText(value);
+    appendBlankWhenEmpty(db::readText(value), out);
+}
+
+void appendBlankWhenEmpty(const QString& text, QString& out) {
     if (text.isEmpty())
         out += QLatin1Char(' ');
     else

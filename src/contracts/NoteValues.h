@@ -13,6 +13,8 @@ namespace velto::contracts {
 QString blankWhenNull(const QVariant& value);
 // The first appended to `out`, where a note's row is made in place.
 void appendBlankWhenNull(const QVariant& value, QString& out);
+// The same for a value already read as text.
+void appendBlankWhenEmpty(const QString& text, QString& out);
 QString nothingWhenNull(const QVariant& value);
 inline QString blankWhenNull(const QVariantMap& row, const char* column) {
     return blankWhenNull(row.value(QString::fromLatin1(column)));

@@ -132,6 +132,20 @@ TEST_F(ContractNoteRunTest, AnOrderNumberPrintsInAllItsDigits) {
     }
 }
 
+// The times are cells of their own, each from its column: the day's notes
+// fill both with one time.
+TEST_F(ContractNoteRunTest, TheOrderAndTradeTimesPrintFromTheirOwnColumns) {
+    db().execute(
+        QStringLiteral("UPDATE %1 SET ORDER_TIME = ?, TRADE_TIME = ? WHERE TRN_SLNO = 1").arg(table(tables::CUTRNMAST)),
+        {QStringLiteral("09:01:02"), QStringLiteral("10:11:12")});
+    ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+    const QByteArray note = bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
+    EXPECT_TRUE(
+        note.contains(">09:01:02</td>\r\n      <td align=\"left\" >5001</td>\r\n      <td "
+                      "align=\"right\" >10:11:12</td>"))
+        << note.toStdString();
+}
+
 TEST_F(ContractNoteRunTest, TradesOfClientsWithoutANoteOnTheDayAreOnNoNote) {
     // Before the first client with a note, between two of them and after the
     // last, in the order of codes as bytes.

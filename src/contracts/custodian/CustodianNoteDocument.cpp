@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "contracts/NoteEncoding.h"
 #include "contracts/NoteNumbers.h"
+#include "contracts/NoteSections.h"
 #include "contracts/NoteValues.h"
 
 #include <cmath>
@@ -165,7 +166,8 @@ void writeScripSummary(QStringList& out, const Running& r) {
         << q("</tr>");
 }
 
-void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNoteDesign& design) {
+// The trade table; what it returns is the day's values that head the charges.
+ChargesBlock::DayValues writeTrades(QStringList& out, const CustodianNote& note, const CustodianNoteDesign& design) {
     out << q(R"( <table valign=top border=1 cellspacing=0 cellpadding=0 bordercolor=BLACK style="font-size:11px;border-collapse:collapse;" width="100%" ><tr style="color:white;font-weight:bold;" bgcolor="BLACK">)")
         << q(R"( <td width=7% align="center">Order No.</td><td width=7% align="center">Order Time</td><td width=7% align="center">Trade No.</td><td width=7% align="center">Trade Time</td>)");
     if (note.exchange == QLatin1String(design.tradeHome))
@@ -222,18 +224,7 @@ void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNot
     const double saleTotal = design.dayWide ? -r.sellNet : -r.sellValue;
     const double netTotal =
         design.dayWide ? std::abs(r.sellNet) - std::abs(r.buyNet) : std::abs(r.sellValue) - std::abs(r.buyValue);
-    const QString half = q(
-        R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)");
-    out << q("<table border=0 cellspacing=0 cellpadding=0 width=100%><tr><td width=66%>&nbsp;</td></tr></table>")
-        << q(R"(<table border=0 cellspacing=0 cellpadding=0 width=100%><tr style="font-size:10px;COLOR:BLACK;"><td colspan=12><b>OTHER LEVIES, (AS APPLICABLE)     : </b></td></tr></table>)")
-        << half
-        << q("<tr><td width=35%>Total Buy Value.</td><td>") + zeroPointForm(buyTotal) +
-               q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") + zeroPointForm(saleTotal) +
-               q(" </td></tr>")
-        << q("</table>") << half
-        << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") + pointForm(netTotal, 2) +
-               q("</td></tr>")
-        << q("</table>") << QString();
+    return {zeroPointForm(buyTotal), zeroPointForm(saleTotal), pointForm(netTotal, 2)};
 }
 
 // A summary row's value: "0.00", or one blank when there is none.
@@ -255,7 +246,8 @@ double sumOf(const QList<CustodianLine>& lines, double CustodianLine::*column) {
     return sum;
 }
 
-void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteDesign& design) {
+void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteDesign& design,
+               const ChargesBlock::DayValues& dayValues) {
     std::optional<double> brokerage, serviceTax, transaction, sebi, stamp;
     double gst[4] = {};
     double net = 0;
@@ -293,25 +285,26 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
             if (design.gstRows && part > 0)
                 net -= part;
     }
-    const auto row = [](const char* label) {
-        return q("<tr><td width=40%>") + q(label) + q("</td><TD>Rs.</TD><td align=right width=15%>");
-    };
-    out << q(R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)")
-        << row("Total Brokerage") + amountOrBlank(brokerage) + q("</td></tr>")
-        << row("Service Tax") + amountOrBlank(serviceTax) + q("</td></tr>")
-        << row("Transaction Tax") + amountOrBlank(transaction) + q("</td></tr>")
-        << row("SEBI Tax") + amountOrBlank(sebi) + q("</td></tr>")
-        << row("Stamp Duty") + amountOrBlank(stamp) + q("</td></tr>");
+    ChargesBlock block;
+    block.heading =
+        R"(<table border=0 cellspacing=0 cellpadding=0 width=100%><tr style="font-size:10px;COLOR:BLACK;"><td colspan=12><b>OTHER LEVIES, (AS APPLICABLE)     : </b></td></tr></table>)";
+    block.dayValues = dayValues;
+    const std::pair<const char*, const std::optional<double>&> rows[] = {{"Total Brokerage", brokerage},
+                                                                         {"Service Tax", serviceTax},
+                                                                         {"Transaction Tax", transaction},
+                                                                         {"SEBI Tax", sebi},
+                                                                         {"Stamp Duty", stamp}};
+    for (const auto& [label, amount] : rows)
+        block.charges << chargeLine(q(label), amountOrBlank(amount));
     const char* const labels[] = {"CGST", "SGST", "IGST", "UTT"};
     for (int i = 0; i < 4 && design.gstRows; ++i)
         if (gst[i] > 0)
-            out << row(labels[i]) + zeroPointForm(gst[i]) + q("</td></tr>");
-    const QString figures = zeroPointForm(net);
-    out << q("<tr><td width=40%><B>Net Amount Due to Us/You </B></td><TD><b>Rs.</b></TD><td align=right "
-             "width=15%><B>") +
-               figures + q("</B></td></tr>")
-        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(paise(net)) + q("</B></td></tr>")
-        << q("</Table>");
+            block.charges << chargeLine(q(labels[i]), zeroPointForm(gst[i]));
+    // The custodian's note names no direction and prints the net with its sign.
+    block.dueTo = q("Us/You");
+    block.netFigure = zeroPointForm(net);
+    block.net = net;
+    writeChargesBlock(out, block);
 }
 
 void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap& para,
@@ -408,8 +401,8 @@ QStringList writeCustodianNote(const CustodianNote& note, const QVariantMap& par
         writeSegmentHead(out, note, para, *design.segment, options);
     else
         writeHeading(out, note, para, options, design.dayWide ? QString() : note.contractNo);
-    writeTrades(out, note, design);
-    writeBill(out, note, design);
+    const ChargesBlock::DayValues dayValues = writeTrades(out, note, design);
+    writeBill(out, note, design, dayValues);
     writeClosing(out, note, para, design, options);
     return out;
 }

@@ -152,7 +152,7 @@ QString TextNoteSource::take(TextNote& note) {
     t.brokerage = q.number(15);
     t.serviceTax = t.brokerage * rates_.value(note.day) / 100;
     t.lot = *lot;
-    t.key.orderTime = q.value(4);
+    t.key.orderTime = q.text(4);
     t.key.secName = noteSecurityName(q.text(7), t.securityName, q.value(9), q.text(10));
     t.key.serial = q.integer(16);
     note.trades << t;
