@@ -57,19 +57,26 @@ TEST_F(ImportAtOnceTest, EightImportsOfTwoDaysEachEndDoneOrRefusedInPlainWords) 
         else
             told << result.message.text;
     });
-    EXPECT_GE(done, 2);
+    EXPECT_GE(done, 1);
     for (const QString& text : told)
         EXPECT_EQ(text, trades::TradeImportRun::busyMessage(QStringLiteral("NSE")));
+    // The exchange is busy for any day: every import of one day may have
+    // met an import of the other and been told so. A day is in whole or
+    // not at all.
     for (const QDate& day : {kDay, kNextDay}) {
-        EXPECT_EQ(bookRowsOf(day), kBooked) << qPrintable(day.toString());
-        EXPECT_EQ(stagedRowsOf(day), kStaged) << qPrintable(day.toString());
+        const qint64 booked = bookRowsOf(day), staged = stagedRowsOf(day);
+        EXPECT_TRUE((booked == kBooked && staged == kStaged) || (booked == 0 && staged == 0))
+            << qPrintable(day.toString()) << ": " << booked << " booked, " << staged << " staged";
     }
 
-    // One after the other: the day's trades are found in and none is added.
-    const trades::TradeImportResult again = trades::TradeImportRun(session, trades::ImportPricing::none()).run(days[0]);
-    EXPECT_EQ(again.outcome, Outcome::Done) << qPrintable(again.message.text);
-    EXPECT_EQ(bookRowsOf(kDay), kBooked);
-    EXPECT_EQ(stagedRowsOf(kDay), kStaged);
+    // One after the other: a day's trades are imported, or found in with
+    // none added.
+    for (const trades::ImportParams& day : days) {
+        const trades::TradeImportResult again = trades::TradeImportRun(session, trades::ImportPricing::none()).run(day);
+        EXPECT_EQ(again.outcome, Outcome::Done) << qPrintable(again.message.text);
+        EXPECT_EQ(bookRowsOf(day.tradeDate), kBooked) << qPrintable(day.tradeDate.toString());
+        EXPECT_EQ(stagedRowsOf(day.tradeDate), kStaged) << qPrintable(day.tradeDate.toString());
+    }
 }
 
 }  // namespace
