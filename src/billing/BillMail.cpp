@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace velto::billing {
@@ -112,9 +111,7 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
         QString client, name, path, unwritten;
     };
     std::vector<Attached> attached;
-    std::optional<report::PdfFiles> pdfs;
-    if (m.pdf)
-        pdfs.emplace();
+    report::PdfFiles pdfs;
     for (const auto& [client, rows] : bills) {
         if (before.contains(client)) {
             result.sentBefore << client;
@@ -127,13 +124,12 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
         const QString name = m.attachment(client);
         attached.push_back({client, name, run.attachment(name), {}});
         const auto report = billReport(report::RowSource::held(billReportFields(), rows, billReportKinds()), m.heading);
-        if (pdfs)
-            pdfs->add(*report, attached.back().path);
+        if (m.pdf)
+            pdfs.add(*report, attached.back().path);
         else
             report->exportText(attached.back().path, kBillText);
     }
-    if (pdfs)
-        pdfs->place([&](qsizetype i, const QString& why) { attached[size_t(i)].unwritten = why; });
+    pdfs.place([&](qsizetype i, const QString& why) { attached[size_t(i)].unwritten = why; });
     for (const auto& [client, name, path, unwritten] : attached) {
         if (!unwritten.isEmpty()) {
             result.notMailed << UnmailedClient{client, unwritten};

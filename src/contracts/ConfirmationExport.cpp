@@ -6,7 +6,6 @@
 #include "platform/reports/PdfFiles.h"
 
 #include <QDir>
-#include <optional>
 
 namespace velto::contracts {
 
@@ -42,9 +41,7 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
     ConfirmationFiles out;
     // The PDFs are drawn on the machine's cores and placed together: one that
     // cannot be drawn stops the run with none placed.
-    std::optional<report::PdfFiles> pdfs;
-    if (pdf)
-        pdfs.emplace();
+    report::PdfFiles pdfs;
     QStringList drawn;
     for (const ConfirmationClient& client : confirmationClients(s, output.request, output.acGroup)) {
         if (const QString reason = refusal(client.code, QStringLiteral("the client code"), output.exchangeText);
@@ -58,20 +55,19 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
         const QString path =
             QDir(folder).filePath(confirmationFileName(client.code, output.exchangeText, output.request.from,
                                                        pdf ? QStringLiteral("pdf") : QStringLiteral("txt")));
-        if (pdfs) {
-            pdfs->add(*r, path);
+        if (pdf) {
+            pdfs.add(*r, path);
             drawn << path;
             continue;
         }
         r->exportText(path, kConfirmationText);
         out.written << path;
     }
-    if (pdfs)
-        pdfs->place([&](qsizetype i, const QString& why) {
-            if (!why.isEmpty())
-                throw report::ReportError(QStringLiteral("cannot write %1: %2").arg(drawn[i], why));
-            out.written << drawn[i];
-        });
+    pdfs.place([&](qsizetype i, const QString& why) {
+        if (!why.isEmpty())
+            throw report::ReportError(QStringLiteral("cannot write %1: %2").arg(drawn[i], why));
+        out.written << drawn[i];
+    });
     return out;
 }
 

@@ -3,13 +3,11 @@
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/SaveFile.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/format/Csv.h"
 #include "platform/reports/PdfFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
 #include <stdexcept>
 
 namespace velto::margin {
@@ -80,13 +78,10 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
         out.whyNot[client] = why;
         out.refused << client + QStringLiteral(": ") + why;
     };
-    // Texts are laid out here and staged; PDFs are drawn on the machine's
-    // cores and staged as they come back (a PDF that cannot be drawn stops
-    // the run with none placed).
-    files::StagedFiles stage;
-    std::optional<report::PdfFiles> pdfs;
-    if (format != DocumentFormat::Text)
-        pdfs.emplace();
+    // Texts are laid out here; PDFs are drawn on the machine's cores (one
+    // that cannot be drawn stops the run with none placed). Both are placed
+    // together.
+    report::PdfFiles documents;
     std::vector<QString> staged;
     for (const DocumentClient& c : clients) {
         out.run.lastClient = c.code;
@@ -98,16 +93,14 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
         const auto report = reportOf(
             c, {all.fields, rows == byClient.end() ? std::vector<QVariantList>() : std::move(rows->second), all.kinds});
         const QString path = pathOf(c);
-        if (pdfs) {
-            pdfs->add(*report, path);
-        } else if (const QString why = stage.stage(path, report->text(text).toUtf8()); !why.isEmpty()) {
-            refuse(c.code, why);
-            continue;
-        }
+        if (format == DocumentFormat::Text)
+            documents.add(report->text(text).toUtf8(), path);
+        else
+            documents.add(*report, path);
         staged.push_back(c.code);
         out.pathOf[c.code] = path;
     }
-    const auto placed = [&](qsizetype i, const QString& error) {
+    documents.place([&](qsizetype i, const QString& error) {
         const QString& client = staged[size_t(i)];
         if (error.isEmpty()) {
             out.run.documents << out.pathOf[client];
@@ -116,11 +109,7 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
             refuse(client, error);
             out.pathOf.erase(client);
         }
-    };
-    if (pdfs)
-        pdfs->place(placed);
-    else
-        stage.place(placed);
+    });
     return out;
 }
 

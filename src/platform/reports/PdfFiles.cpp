@@ -32,7 +32,8 @@ struct Drawn {
 
 struct PdfFiles::Run {
     std::function<void(qsizetype)> written;
-    std::vector<std::thread> workers;
+    int workerCount = 0;
+    std::vector<std::thread> workers;  // started with the first report
     size_t inFlightLimit = 0;
 
     std::mutex mutex;
@@ -101,10 +102,7 @@ struct PdfFiles::Run {
             if (ready.empty())
                 return;
             for (Drawn& d : ready) {
-                if (const QString why = staged.stage(paths[size_t(d.index)], d.pdf); why.isEmpty())
-                    stagedIndex.push_back(d.index);
-                else
-                    notStaged.emplace_back(d.index, why);
+                stage(d.index, d.pdf);
                 d.pdf.clear();
                 {
                     std::lock_guard lock(mutex);
@@ -114,6 +112,18 @@ struct PdfFiles::Run {
                     written(d.index);
             }
         }
+    }
+
+    void stage(qsizetype index, const QByteArray& bytes) {
+        if (const QString why = staged.stage(paths[size_t(index)], bytes); why.isEmpty())
+            stagedIndex.push_back(index);
+        else
+            notStaged.emplace_back(index, why);
+    }
+
+    void start() {
+        for (int i = 0; i < workerCount; ++i)
+            workers.emplace_back([this] { work(); });
     }
 
     void stop() {
@@ -131,20 +141,18 @@ struct PdfFiles::Run {
 
 PdfFiles::PdfFiles(std::function<void(qsizetype)> written, int workers) : run_(std::make_unique<Run>()) {
     run_->written = std::move(written);
-    const int count = workers > 0 ? workers : std::max(1, QThread::idealThreadCount());
+    run_->workerCount = workers > 0 ? workers : std::max(1, QThread::idealThreadCount());
     // Two reports a worker: one drawn, one waiting, so that none idles
     // while the calling thread reads the next client's rows.
-    run_->inFlightLimit = size_t(count) * 2;
-    for (int i = 0; i < count; ++i)
-        run_->workers.emplace_back([run = run_.get()] { run->work(); });
+    run_->inFlightLimit = size_t(run_->workerCount) * 2;
 }
 
 PdfFiles::~PdfFiles() { run_->stop(); }
 
-int PdfFiles::workers() const { return int(run_->workers.size()); }
-
 void PdfFiles::add(const Report& report, const QString& path) {
     Run& r = *run_;
+    if (r.workers.empty())
+        r.start();
     r.collect([&] { return r.inFlight < r.inFlightLimit; });
     Job job{qsizetype(r.paths.size()), report.held()};
     r.paths.push_back(path);
@@ -154,6 +162,15 @@ void PdfFiles::add(const Report& report, const QString& path) {
         r.jobs.push_back(std::move(job));
     }
     r.workToDo.notify_one();
+}
+
+void PdfFiles::add(const QByteArray& made, const QString& path) {
+    Run& r = *run_;
+    const qsizetype index = qsizetype(r.paths.size());
+    r.paths.push_back(path);
+    r.stage(index, made);
+    if (r.written)
+        r.written(index);
 }
 
 void PdfFiles::place(const std::function<void(qsizetype, const QString&)>& placed) {

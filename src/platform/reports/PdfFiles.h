@@ -15,7 +15,8 @@ namespace velto::report {
 // fonts of its own. The files are staged beside their places as they come
 // back and flushed to disk with one flush for the run (files::StagedFiles).
 // A report that fails stops the run: what it staged is removed and no file
-// is placed.
+// is placed. A run of texts hands its files over made, and is placed the
+// same way; the workers start with the first report.
 //
 //     report::PdfFiles pdfs([&](qsizetype i) { progress(clients[i]); });
 //     for (const QString& client : clients)
@@ -36,14 +37,15 @@ public:
     // Throws the error of a report that failed to draw.
     void add(const Report& report, const QString& path);
 
+    // Hands over a file already made (a report's text), staged at once as
+    // the next file of the run.
+    void add(const QByteArray& made, const QString& path);
+
     // Waits for every file, then puts them all under their names, as
     // files::StagedFiles::place does: `placed` hears each file's index with
     // an empty text, or with why it could not be staged or placed. Throws
     // the error of a report that failed to draw, placing none.
     void place(const std::function<void(qsizetype index, const QString& error)>& placed);
-
-    // The workers of a run on this machine.
-    int workers() const;
 
 private:
     struct Run;

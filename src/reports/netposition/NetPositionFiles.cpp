@@ -5,11 +5,9 @@
 #include "common/Session.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/reports/PdfFiles.h"
 
 #include <map>
-#include <optional>
 
 namespace velto::reports::netposition {
 
@@ -59,17 +57,13 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
     for (size_t i = 0; i < files.size(); ++i)
         byCode.emplace(files[i].code, i);
     std::vector<bool> done(files.size(), false);
-    // Texts are laid out here and staged; PDFs go to the workers, which
-    // stage them in turn. Either way `stagedIndex` maps what is staged back
-    // to its code.
-    files::StagedFiles staged;
-    std::vector<size_t> stagedIndex;
-    std::optional<report::PdfFiles> pdfs;
-    if (fileKind == FileKind::Pdf)
-        pdfs.emplace([&](qsizetype i) {
-            if (exporting)
-                exporting(files[stagedIndex[size_t(i)]].code);
-        });
+    // Texts are laid out here, PDFs drawn on the workers, and all placed
+    // together; `handed` maps the files handed over back to their codes.
+    std::vector<size_t> handed;
+    report::PdfFiles written([&](qsizetype i) {
+        if (exporting)
+            exporting(files[handed[size_t(i)]].code);
+    });
 
     const auto render = [&](size_t index, std::vector<QVariantList> held) {
         const CodeFile& f = files[index];
@@ -78,18 +72,11 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
         if (printerChosen && !report::choosePrinter(*r, kNetPositionPrinters, false, installed).isEmpty())
             r->setUserPaperSize(2400, layout.site ? 3500 : 4500);
         done[index] = true;
-        if (pdfs) {
-            stagedIndex.push_back(index);
-            pdfs->add(*r, f.path);
-            return;
-        }
-        if (exporting)
-            exporting(f.code);
-        const QString why = staged.stage(f.path, r->text(kNetPositionText).toUtf8());
-        if (why.isEmpty())
-            stagedIndex.push_back(index);
+        handed.push_back(index);
+        if (fileKind == FileKind::Pdf)
+            written.add(*r, f.path);
         else
-            result.failed << QStringLiteral("%1: %2").arg(f.code, why);
+            written.add(r->text(kNetPositionText).toUtf8(), f.path);
     };
 
     QString current;
@@ -112,17 +99,13 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
         if (!done[i])
             render(i, {});
 
-    const auto placed = [&](qsizetype i, const QString& why) {
-        const CodeFile& f = files[stagedIndex[size_t(i)]];
+    written.place([&](qsizetype i, const QString& why) {
+        const CodeFile& f = files[handed[size_t(i)]];
         if (why.isEmpty())
             result.written << f.code;
         else
             result.failed << QStringLiteral("%1: %2").arg(f.code, why);
-    };
-    if (pdfs)
-        pdfs->place(placed);
-    else
-        staged.place(placed);
+    });
     return result;
 }
 

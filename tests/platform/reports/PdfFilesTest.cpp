@@ -127,4 +127,38 @@ TEST_F(PdfFilesTest, AReportThatCannotBeDrawnStopsTheRunWithNoFileLeft) {
     }
 }
 
+// A run of texts, or texts among PDFs, hands its files over made: each is
+// heard and placed in its turn, and goes with a run that fails.
+TEST_F(PdfFilesTest, FilesHandedMadeArePlacedInTheirTurnAmongTheDrawn) {
+    const QString folder = dir.filePath(QStringLiteral("mixed"));
+    for (const bool spoilt : {false, true}) {
+        std::vector<qsizetype> heard, placed;
+        const auto run = [&] {
+            report::PdfFiles files([&](qsizetype i) { heard.push_back(i); }, 2);
+            files.add(QByteArray("first text"), QDir(folder).filePath(QStringLiteral("C0.txt")));
+            Report r = statement(1);
+            if (spoilt)
+                r.setUserPaperSize(10, 2100);
+            files.add(r, QDir(folder).filePath(QStringLiteral("C1.pdf")));
+            files.add(QByteArray("last text"), QDir(folder).filePath(QStringLiteral("C2.txt")));
+            files.place([&](qsizetype i, const QString& why) {
+                EXPECT_EQ(why, QString());
+                placed.push_back(i);
+            });
+        };
+        if (spoilt) {
+            EXPECT_THROW(run(), report::ReportError);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+            continue;
+        }
+        run();
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, std::vector<qsizetype>({0, 1, 2}));
+        EXPECT_EQ(placed, std::vector<qsizetype>({0, 1, 2}));
+        EXPECT_EQ(test::read(QDir(folder).filePath(QStringLiteral("C2.txt"))), QByteArray("last text"));
+        EXPECT_TRUE(text(QDir(folder).filePath(QStringLiteral("C1.pdf"))).contains(QStringLiteral("Client C1")));
+        QDir(folder).removeRecursively();
+    }
+}
+
 }  // namespace
