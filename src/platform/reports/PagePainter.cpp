@@ -1,6 +1,7 @@
 // The report in PDF and on any paged device (the printer and the viewer
 // included): the composed pages drawn with Qt's painter, one text line every 1.25 times the font's height.
 #include "Composer.h"
+#include "ReportFont.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/SaveFile.h"
 
@@ -79,9 +80,10 @@ public:
 
     PageFaces(const PageSetup& page, QPaintDevice* device) {
         faces_.reserve(4);
+        const QString family = reportFontFamily();
         for (int underline = 0; underline < 2; ++underline)
             for (int bold = 0; bold < 2; ++bold) {
-                QFont font(QStringLiteral("DejaVu Sans"));
+                QFont font(family);
                 font.setPointSizeF(page.fontPoints);
                 font.setBold(bold);
                 font.setUnderline(underline);

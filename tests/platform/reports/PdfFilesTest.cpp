@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "platform/reports/PdfFiles.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ TEST_F(PdfFilesTest, AReportThatCannotBeDrawnStopsTheRunWithNoFileLeft) {
             << spoilt;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList()) << spoilt;
     }
+}
+
+// The font files the process has mapped: a worker that drew from them
+// mapped both faces again, some 1.4 MiB a worker.
+int mappedFontFiles() { return int(test::read(QStringLiteral("/proc/self/maps")).count("/DejaVuSans")); }
+
+TEST_F(PdfFilesTest, TheWorkersDrawFromOneCopyOfTheFontAndEmbedItAsBefore) {
+    const QString folder = dir.filePath(QStringLiteral("fonts"));
+    int mostMapped = 0;
+    report::PdfFiles pdfs([&](qsizetype) { mostMapped = std::max(mostMapped, mappedFontFiles()); }, 4);
+    for (int c = 0; c < 24; ++c)
+        pdfs.add(statement(c), QDir(folder).filePath(QStringLiteral("C%1.pdf").arg(c)));
+    pdfs.place([](qsizetype, const QString& why) { EXPECT_EQ(why, QString()); });
+    // The faces are read once, on the thread that first drew.
+    EXPECT_LE(mostMapped, 2);
+
+    const QString fonts =
+        QString::fromUtf8(test::run(QStringLiteral("pdffonts"), {QDir(folder).filePath(QStringLiteral("C3.pdf"))}).out);
+    static const QRegularExpression embedded(QStringLiteral("^(DejaVuSans(-Bold)?) +CID TrueType +Identity-H +yes"),
+                                             QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto m = embedded.globalMatch(fonts); m.hasNext();)
+        names << m.next().captured(1);
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("DejaVuSans"), QStringLiteral("DejaVuSans-Bold")}))
+        << fonts.toStdString();
 }
 
 // A run of texts, or texts among PDFs, hands its files over made: each is

@@ -1,0 +1,173 @@
+#include "ReportFont.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
+
+namespace velto::report {
+
+namespace {
+
+const QString kSystemFamily = QStringLiteral("DejaVu Sans");
+// A family of its own, so that Qt never takes the system's files for it.
+const QString kHeldFamily = QStringLiteral("Velto Report Sans");
+
+quint16 u16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
+void put16(QByteArray& b, qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); }
+void put32(QByteArray& b, qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); }
+
+// A font's table checksum: its big-endian words summed, the last padded with zeros.
+quint32 checksum(const QByteArray& b) {
+    quint32 sum = 0;
+    for (qsizetype at = 0; at < b.size(); at += 4) {
+        quint32 word = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            word = word << 8 | (at + i < b.size() ? quint8(b[at + i]) : 0U);
+        sum += word;
+    }
+    return sum;
+}
+
+// Names in the Unicode and Windows platforms are UTF-16 big-endian, in the
+// Macintosh one's Roman encoding single bytes; others are left as they are.
+enum class NameCoding { Wide, Narrow, Other };
+
+NameCoding codingOf(quint16 platform, quint16 encoding) {
+    if (platform == 0 || platform == 3)
+        return NameCoding::Wide;
+    return platform == 1 && encoding == 0 ? NameCoding::Narrow : NameCoding::Other;
+}
+
+QString decoded(const QByteArray& bytes, NameCoding coding) {
+    if (coding == NameCoding::Narrow)
+        return QString::fromLatin1(bytes);
+    QString text;
+    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
+        text += QChar(u16(bytes, at));
+    return text;
+}
+
+QByteArray encoded(const QString& text, NameCoding coding) {
+    if (coding == NameCoding::Narrow)
+        return text.toLatin1();
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        put16(bytes, 2 * i, text[i].unicode());
+    return bytes;
+}
+
+// A name record's text under the held family: the family names (IDs 1, 16
+// and 21) become it, a full name (4) begins with it. The PostScript name
+// (6), which a PDF carries, stays.
+QByteArray renamedText(const QByteArray& bytes, quint16 nameId, NameCoding coding) {
+    if (coding == NameCoding::Other)
+        return bytes;
+    const QString text = decoded(bytes, coding);
+    if (nameId == 1 || nameId == 16 || nameId == 21)
+        return encoded(kHeldFamily, coding);
+    if (nameId == 4 && text.startsWith(kSystemFamily))
+        return encoded(kHeldFamily + text.mid(kSystemFamily.size()), coding);
+    return bytes;
+}
+
+// The name table (format 0 or 1) with its records renamed and its strings
+// laid out again; empty when it is not whole.
+QByteArray renamedNames(const QByteArray& table) {
+    if (table.size() < 6)
+        return {};
+    const quint16 format = u16(table, 0), count = u16(table, 2);
+    const qsizetype storage = u16(table, 4), records = 6 + 12 * qsizetype(count);
+    if (records + (format == 1 ? 2 : 0) > table.size())
+        return {};
+    const quint16 languageTags = format == 1 ? u16(table, records) : 0;
+    const qsizetype head = records + (format == 1 ? 2 + 4 * qsizetype(languageTags) : 0);
+    if (head > table.size())
+        return {};
+    QByteArray out = table.left(head);
+    QByteArray strings;
+    // Each string is written anew beside its record's length and offset.
+    const auto place = [&](qsizetype record, const QByteArray& text) {
+        put16(out, record, quint16(text.size()));
+        put16(out, record + 2, quint16(strings.size()));
+        strings += text;
+    };
+    const auto original = [&](qsizetype record) {
+        const qsizetype at = storage + u16(table, record + 2), length = u16(table, record);
+        return at + length <= table.size() ? table.mid(at, length) : QByteArray();
+    };
+    for (qsizetype r = 6; r < records; r += 12)
+        place(r + 8, renamedText(original(r + 8), u16(table, r + 6), codingOf(u16(table, r), u16(table, r + 2))));
+    for (qsizetype t = records + 2; t < head; t += 4)
+        place(t, original(t));
+    if (strings.size() > 0xFFFF)
+        return {};
+    put16(out, 4, quint16(head));
+    return out + strings;
+}
+
+// The font with its name table renamed. The new table goes at the end and
+// the directory points at it: the old one stays, unread, where it was.
+QByteArray renamedFont(QByteArray font) {
+    if (font.size() < 12)
+        return {};
+    const qsizetype tables = u16(font, 4);
+    if (12 + 16 * tables > font.size())
+        return {};
+    qsizetype nameEntry = -1, headEntry = -1;
+    for (qsizetype e = 12; e < 12 + 16 * tables; e += 16) {
+        const QByteArray tag = font.mid(e, 4);
+        if (tag == "name")
+            nameEntry = e;
+        else if (tag == "head")
+            headEntry = e;
+    }
+    if (nameEntry < 0 || headEntry < 0)
+        return {};
+    const qsizetype nameAt = u32(font, nameEntry + 8), nameLength = u32(font, nameEntry + 12);
+    const qsizetype headAt = u32(font, headEntry + 8);
+    if (nameAt + nameLength > font.size() || headAt + 12 > font.size())
+        return {};
+    const QByteArray names = renamedNames(font.mid(nameAt, nameLength));
+    if (names.isEmpty())
+        return {};
+    font.append(QByteArray((4 - font.size() % 4) % 4, '\0'));
+    put32(font, nameEntry + 4, checksum(names));
+    put32(font, nameEntry + 8, quint32(font.size()));
+    put32(font, nameEntry + 12, quint32(names.size()));
+    font += names;
+    font.append(QByteArray((4 - font.size() % 4) % 4, '\0'));
+    // The whole font sums to the format's constant.
+    put32(font, headAt + 8, 0);
+    put32(font, headAt + 8, 0xB1B0AFBAU - checksum(font));
+    return font;
+}
+
+QString heldFamily() {
+    for (const bool bold : {false, true}) {
+        QFont system(kSystemFamily);
+        system.setBold(bold);
+        const QRawFont raw = QRawFont::fromFont(system);
+        if (raw.familyName() != kSystemFamily)
+            return kSystemFamily;
+        // FreeType hands the table of tag 0 over as the whole font file.
+        static constexpr char kWholeFont[4] = {};
+        const QByteArray font = renamedFont(raw.fontTable(kWholeFont));
+        if (font.isEmpty())
+            return kSystemFamily;
+        if (!QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font))
+                 .contains(kHeldFamily))
+            return kSystemFamily;
+    }
+    return kHeldFamily;
+}
+
+}  // namespace
+
+QString reportFontFamily() {
+    static const QString family = heldFamily();
+    return family;
+}
+
+}  // namespace velto::report
