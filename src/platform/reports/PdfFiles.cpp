@@ -1,5 +1,6 @@
 #include "PdfFiles.h"
 
+#include "ReportFont.h"
 #include "platform/files/StagedFiles.h"
 
 #include <QBuffer>
@@ -122,6 +123,9 @@ struct PdfFiles::Run {
     }
 
     void start() {
+        // The font is held on the run's own thread, before any worker draws:
+        // holding it changes the font database, which tells the application.
+        reportFontFamily();
         for (int i = 0; i < workerCount; ++i)
             workers.emplace_back([this] { work(); });
     }
