@@ -80,10 +80,9 @@ public:
 
     PageFaces(const PageSetup& page, QPaintDevice* device) {
         faces_.reserve(4);
-        const QString family = reportFontFamily();
         for (int underline = 0; underline < 2; ++underline)
             for (int bold = 0; bold < 2; ++bold) {
-                QFont font(family);
+                QFont font = reportFont();
                 font.setPointSizeF(page.fontPoints);
                 font.setBold(bold);
                 font.setUnderline(underline);

@@ -125,7 +125,7 @@ struct PdfFiles::Run {
     void start() {
         // The font is held on the run's own thread, before any worker draws:
         // holding it changes the font database, which tells the application.
-        reportFontFamily();
+        reportFont();
         for (int i = 0; i < workerCount; ++i)
             workers.emplace_back([this] { work(); });
     }

@@ -1,9 +1,11 @@
 #include "ReportFont.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QtEndian>
+
+#include <algorithm>
+#include <vector>
 
 namespace velto::report {
 
@@ -107,41 +109,65 @@ QByteArray renamedNames(const QByteArray& table) {
     return out + strings;
 }
 
-// The font with its name table renamed. The new table goes at the end and
-// the directory points at it: the old one stays, unread, where it was.
-QByteArray renamedFont(QByteArray font) {
+// The tables a held font leaves out: its hinting programs. A report's PDF
+// embeds its glyphs' outlines without them, at the widths of the unhinted
+// glyphs, yet FreeType ran them at every change of size, in every file's
+// font subset: a quarter of a PDF's time.
+bool isHintingProgram(const QByteArray& tag) { return tag == "fpgm" || tag == "prep" || tag == "cvt "; }
+
+// The font to hold: its name table renamed and its hinting programs left
+// out, the tables laid out again in their order; empty when the font is not
+// whole.
+QByteArray heldFont(const QByteArray& font) {
     if (font.size() < 12)
         return {};
-    const qsizetype tables = u16(font, 4);
-    if (12 + 16 * tables > font.size())
+    const qsizetype count = u16(font, 4);
+    if (12 + 16 * count > font.size())
         return {};
-    qsizetype nameEntry = -1, headEntry = -1;
-    for (qsizetype e = 12; e < 12 + 16 * tables; e += 16) {
-        const QByteArray tag = font.mid(e, 4);
-        if (tag == "name")
-            nameEntry = e;
-        else if (tag == "head")
-            headEntry = e;
+    std::vector<std::pair<QByteArray, QByteArray>> tables;  // tag, bytes
+    for (qsizetype entry = 12; entry < 12 + 16 * count; entry += 16) {
+        const QByteArray tag = font.mid(entry, 4);
+        const qsizetype at = u32(font, entry + 8), length = u32(font, entry + 12);
+        if (at + length > font.size())
+            return {};
+        if (!isHintingProgram(tag))
+            tables.emplace_back(tag, tag == "name" ? renamedNames(font.mid(at, length)) : font.mid(at, length));
     }
-    if (nameEntry < 0 || headEntry < 0)
+    const auto named = [&](const char* tag) {
+        return std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == tag; });
+    };
+    const auto head = named("head");
+    if (named("name") == tables.end() || named("name")->second.isEmpty() || head == tables.end() ||
+        head->second.size() < 12)
         return {};
-    const qsizetype nameAt = u32(font, nameEntry + 8), nameLength = u32(font, nameEntry + 12);
-    const qsizetype headAt = u32(font, headEntry + 8);
-    if (nameAt + nameLength > font.size() || headAt + 12 > font.size())
-        return {};
-    const QByteArray names = renamedNames(font.mid(nameAt, nameLength));
-    if (names.isEmpty())
-        return {};
-    font.append(QByteArray((4 - font.size() % 4) % 4, '\0'));
-    put32(font, nameEntry + 4, checksum(names));
-    put32(font, nameEntry + 8, quint32(font.size()));
-    put32(font, nameEntry + 12, quint32(names.size()));
-    font += names;
-    font.append(QByteArray((4 - font.size() % 4) % 4, '\0'));
-    // The whole font sums to the format's constant.
-    put32(font, headAt + 8, 0);
-    put32(font, headAt + 8, 0xB1B0AFBAU - checksum(font));
-    return font;
+    put32(head->second, 8, 0);  // the whole font's checksum, made last
+
+    const auto n = quint16(tables.size());
+    quint16 power = 1, log = 0;
+    while (power * 2 <= n) {
+        power *= 2;
+        ++log;
+    }
+    QByteArray out = font.left(4) + QByteArray(8 + 16 * n, '\0');
+    put16(out, 4, n);
+    put16(out, 6, quint16(16 * power));
+    put16(out, 8, log);
+    put16(out, 10, quint16(16 * (n - power)));
+    qsizetype headAt = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto& [tag, bytes] = tables[size_t(i)];
+        const qsizetype entry = 12 + 16 * i;
+        if (tag == "head")
+            headAt = out.size();
+        out.replace(entry, 4, tag);
+        put32(out, entry + 4, checksum(bytes));
+        put32(out, entry + 8, quint32(out.size()));
+        put32(out, entry + 12, quint32(bytes.size()));
+        out += bytes;
+        out.append(QByteArray((4 - out.size() % 4) % 4, '\0'));
+    }
+    put32(out, headAt + 8, 0xB1B0AFBAU - checksum(out));
+    return out;
 }
 
 QString heldFamily() {
@@ -153,7 +179,7 @@ QString heldFamily() {
             return kSystemFamily;
         // FreeType hands the table of tag 0 over as the whole font file.
         static constexpr char kWholeFont[4] = {};
-        const QByteArray font = renamedFont(raw.fontTable(kWholeFont));
+        const QByteArray font = heldFont(raw.fontTable(kWholeFont));
         if (font.isEmpty())
             return kSystemFamily;
         if (!QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font))
@@ -165,9 +191,12 @@ QString heldFamily() {
 
 }  // namespace
 
-QString reportFontFamily() {
+QFont reportFont() {
     static const QString family = heldFamily();
-    return family;
+    QFont font(family);
+    // A held face has no hinting programs for its glyphs' own to call.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 }  // namespace velto::report

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QString>
+#include <QFont>
 
 namespace velto::report {
 
-// The family every report is drawn in: the system's DejaVu Sans, plain and
+// The font every report is drawn in: the system's DejaVu Sans, plain and
 // bold, held once in memory under a family of its own. Drawn from the
 // system's files, every thread that drew (each worker of a PDF run) mapped
 // both files anew, some 1.4 MiB a thread; held in memory, the threads share
-// one copy. The glyphs, their widths and the font names a PDF embeds stay
-// DejaVu's. A system without DejaVu Sans is asked for it by name, as it
-// always was, and substitutes what it has.
-QString reportFontFamily();
+// one copy. The held faces leave out their hinting programs and are drawn
+// unhinted, as a PDF's text always was; the glyphs, their widths and the
+// font names a PDF embeds stay DejaVu's. A system without DejaVu Sans is
+// asked for it by name, as it always was, and substitutes what it has.
+QFont reportFont();
 
 }  // namespace velto::report
