@@ -79,10 +79,14 @@ QHash<QString, std::pair<qint64, qint64>> openingsOf(const Session& s, const Fin
 // The balance of each account's daily-margin accounts over the period, in
 // paise, by account.
 QHash<QString, qint64> marginBalances(const Session& s, const FinLedgerRequest& r) {
+    // Said of the settings rows, not left to the join: a server that knows
+    // how few clients have a margin account reads their lines through the
+    // index, where it otherwise read the period's every line to match them.
     db::Params params{r.from, r.to.addDays(1)};
     QString sql = QStringLiteral(
                       "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
-                      "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
+                      "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE f.DAILYMARGINACCOUNTCODE IS NOT "
+                      "NULL AND p.WDATE >= ? AND p.WDATE < ?")
                       .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("p")), settingsSourceSql(s),
                            s.table(tables::PARTYTRN));
     if (!isAllExchanges(r.exchange)) {
@@ -260,8 +264,18 @@ void readByNarration(const Session& s, const FinLedgerRequest& r, LedgerRows& ro
 // each goes in as the accounts pass in the master's order, which is the
 // lines' own: every line's code is a master code.
 void readByDate(const Session& s, const FinLedgerRequest& r, const LedgerAccounts& accounts, LedgerRows& rows) {
+    if (accounts.codes.isEmpty())
+        return;
     const auto openings = openingsOf(s, r);
-    const auto lines = linesOf(s, r);
+    // Bounded by the first and the last account, which holds every line
+    // already: SQLite, without statistics, otherwise read the period through
+    // the index of dates and sorted it all before the first row.
+    FinLedgerRequest bounded = r;
+    if (bounded.firstCode.isEmpty()) {
+        bounded.firstCode = accounts.codes.first();
+        bounded.lastCode = accounts.codes.last();
+    }
+    const auto lines = linesOf(s, bounded);
     auto q = s.db().query(QStringLiteral("SELECT u.PARTY_CD, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, "
                                          "u.CR_P FROM (%1) u ORDER BY u.PARTY_CD, u.WDATE, %2")
                               .arg(lines.sql, QLatin1String(kByEntry)),
