@@ -2,6 +2,7 @@
 
 #include "EntryKinds.h"
 #include "common/SettingsRows.h"
+#include "platform/db/DayNumber.h"
 #include "platform/db/Dialect.h"
 
 #include <QHash>
@@ -189,10 +190,12 @@ public:
     }
 
     // The line of `q` whose WDATE, NARR, BILLNO, CHQNO, TRN_FLAG, DR_P and
-    // CR_P begin at column `at`.
+    // CR_P begin at column `at`, the date as its day number (a result the
+    // server streams gives the typed reads alone).
     void line(const db::Query& q, int at) {
         const Paise debit{q.integer(at + 5)}, credit{q.integer(at + 6)};
-        add(q.date(at), q.text(at + 1), q.text(at + 2), q.text(at + 3), q.text(at + 4), debit, credit, credit - debit);
+        add(db::dayFromNumber(q.integer(at)), q.text(at + 1), q.text(at + 2), q.text(at + 3), q.text(at + 4), debit,
+            credit, credit - debit);
     }
 
 private:
@@ -238,10 +241,12 @@ void readByNarration(const Session& s, const FinLedgerRequest& r, LedgerRows& ro
                  .arg(lines.sql);
     params.append(lines.params);
     const QString order = byNarrationOrder(s, r, params);
-    auto q = s.db().query(QStringLiteral("SELECT u.PARTY_CD, u.KIND, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, "
-                                         "u.DR_P, u.CR_P FROM (%1) u ORDER BY u.PARTY_CD, %2, %3")
-                              .arg(parts.join(QStringLiteral(" UNION ALL ")), order, QLatin1String(kByEntry)),
-                          params);
+    auto q = s.db().queryTyped(
+        QStringLiteral("SELECT u.PARTY_CD, u.KIND, %1 AS WDAY, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, "
+                       "u.DR_P, u.CR_P FROM (%2) u ORDER BY u.PARTY_CD, %3, %4")
+            .arg(s.db().dialect().dayNumberSql(QStringLiteral("u.WDATE")), parts.join(QStringLiteral(" UNION ALL ")),
+                 order, QLatin1String(kByEntry)),
+        params);
     QString account;
     bool known = false;
     while (q.next()) {
@@ -276,10 +281,11 @@ void readByDate(const Session& s, const FinLedgerRequest& r, const LedgerAccount
         bounded.lastCode = accounts.codes.last();
     }
     const auto lines = linesOf(s, bounded);
-    auto q = s.db().query(QStringLiteral("SELECT u.PARTY_CD, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, "
-                                         "u.CR_P FROM (%1) u ORDER BY u.PARTY_CD, u.WDATE, %2")
-                              .arg(lines.sql, QLatin1String(kByEntry)),
-                          lines.params);
+    auto q = s.db().queryTyped(
+        QStringLiteral("SELECT u.PARTY_CD, %1 AS WDAY, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, "
+                       "u.CR_P FROM (%2) u ORDER BY u.PARTY_CD, u.WDATE, %3")
+            .arg(s.db().dialect().dayNumberSql(QStringLiteral("u.WDATE")), lines.sql, QLatin1String(kByEntry)),
+        lines.params);
     bool more = q.next();
     QString previous;
     for (const QString& code : accounts.codes) {
