@@ -137,6 +137,17 @@ Balances::Select Balances::lineSource() const {
     return {lines, params};
 }
 
+Balances::Select Balances::masterSource() const {
+    db::Params params;
+    QString sql = QStringLiteral("FROM %1 m WHERE 1 = 1").arg(s_.table(tables::CUPARTYMST));
+    if (!o_.firstCode.isEmpty()) {
+        sql += QStringLiteral(" AND m.PAR_CODE >= ? AND m.PAR_CODE <= ?");
+        params.add(o_.firstCode).add(o_.lastCode);
+    }
+    sql += accountConditions(QStringLiteral("m"), QStringLiteral("m.PAR_CODE"), params);
+    return {sql, params};
+}
+
 Balances::Select Balances::perAccount() const {
     const QString master = s_.table(tables::CUPARTYMST);
     const QString dp = paiseSql(s_.db().dialect(), QStringLiteral("p.DEBIT")),

@@ -75,6 +75,9 @@ public:
     // "FROM ... p [JOIN master m] WHERE ...": the lines counted, for a caller
     // that lists them.
     Select lineSource() const;
+    // "FROM master m WHERE ...": the master rows of the accounts the options
+    // keep, for a caller that reads them apart from their lines.
+    Select masterSource() const;
 
     // Every account with lines (or a master opening), in code order, with its master row.
     void forEach(const std::function<void(const AccountBalance&)>& visit) const;

@@ -138,5 +138,31 @@ TEST_F(FinancialLedgerTest, TheOpeningFollowsTheLineConditionsInEveryPeriod) {
     EXPECT_EQ(rowsOf(FinLedgerRequest{}, QString()).size(), 5) << "no footer row: the column is empty";
 }
 
+// A selection of every account, as a run of files reads it: each account in
+// code order, its opening row first (a dormant one's alone), and the lines
+// of a code without a master row left out, wherever the code sorts.
+TEST_F(FinancialLedgerTest, ASelectionGoesByAccountEachOpeningFirst) {
+    account("A0", "DORMANT", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    opening("A0", "NSE", 25);
+    post({2024, 4, 8}, {line("B9", "NSE", 3, 0), line("C1", "NSE", 0, 3)});
+    post({2024, 4, 9}, {line("Z9", "NSE", 4, 0), line("BANK", "NSE", 0, 4)});
+    FinLedgerRequest r;
+    r.from = QDate(2024, 4, 1);
+    r.to = QDate(2024, 4, 30);
+    r.exchange = "NSE";
+    QStringList rows;
+    accounts::financialLedger(session, r).open([&](const QVariantList& row) {
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(row[9].toString(), row[13].toString(), row[5].toString())
+                    .arg(row[18].toDouble());
+    });
+    EXPECT_EQ(rows,
+              QStringList({"A0 DORMANT ***Opening Balance 25", "BANK BANK ***Opening Balance 200",
+                           "BANK BANK Entry 250", "BANK BANK Entry 260", "BANK BANK Entry 280", "BANK BANK Entry 272.5",
+                           "BANK BANK Entry 276.5", "C1 CLIENT ONE ***Opening Balance 800",
+                           "C1 CLIENT ONE Margin scrip 790", "C1 CLIENT ONE Margin 770",
+                           "C1 CLIENT ONE MCX margin from MCX 777.5", "C1 CLIENT ONE Entry 780.5"}));
+}
+
 }  // namespace
 }  // namespace velto::test
