@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -43,21 +45,11 @@ NameCoding codingOf(quint16 platform, quint16 encoding) {
 }
 
 QString decoded(const QByteArray& bytes, NameCoding coding) {
-    if (coding == NameCoding::Narrow)
-        return QString::fromLatin1(bytes);
-    QString text;
-    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
-        text += QChar(u16(bytes, at));
-    return text;
+    return coding == NameCoding::Narrow ? QString::fromLatin1(bytes) : QStringDecoder(QStringDecoder::Utf16BE)(bytes);
 }
 
 QByteArray encoded(const QString& text, NameCoding coding) {
-    if (coding == NameCoding::Narrow)
-        return text.toLatin1();
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        put16(bytes, 2 * i, text[i].unicode());
-    return bytes;
+    return coding == NameCoding::Narrow ? text.toLatin1() : QStringEncoder(QStringEncoder::Utf16BE)(text);
 }
 
 // A name record's text under the held family: the family names (IDs 1, 16
@@ -66,12 +58,12 @@ QByteArray encoded(const QString& text, NameCoding coding) {
 QByteArray renamedText(const QByteArray& bytes, quint16 nameId, NameCoding coding) {
     if (coding == NameCoding::Other)
         return bytes;
-    const QString text = decoded(bytes, coding);
     if (nameId == 1 || nameId == 16 || nameId == 21)
         return encoded(kHeldFamily, coding);
-    if (nameId == 4 && text.startsWith(kSystemFamily))
-        return encoded(kHeldFamily + text.mid(kSystemFamily.size()), coding);
-    return bytes;
+    if (nameId != 4)
+        return bytes;
+    const QString full = decoded(bytes, coding);
+    return full.startsWith(kSystemFamily) ? encoded(kHeldFamily + full.mid(kSystemFamily.size()), coding) : bytes;
 }
 
 // The name table (format 0 or 1) with its records renamed and its strings
