@@ -1,23 +1,19 @@
-// The report in PDF and on any paged device (the printer and the viewer
-// included): the composed pages drawn with Qt's painter, one text line every 1.25 times the font's height.
-#include "Composer.h"
+// The report on any paged device (the printer, the viewer, and Qt's PDF
+// writer where the reports' own cannot set a text): the composed pages
+// drawn with Qt's painter.
+#include "PageDrawing.h"
 #include "ReportFont.h"
-#include "platform/files/FileModes.h"
-#include "platform/files/SaveFile.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <array>
 #include <iterator>
 
 namespace velto::report {
 
-namespace {
-constexpr double kMmPerInch = 25.4;
-
-double lineHeightMm(const PageSetup& page) { return page.fontPoints * 1.25 / 72.0 * kMmPerInch; }
+namespace detail {
 
 QPageLayout pageLayout(const PageSetup& page) {
     const bool landscape = page.widthMm > page.heightMm;
@@ -25,6 +21,10 @@ QPageLayout pageLayout(const PageSetup& page) {
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
+
+}  // namespace detail
+
+namespace {
 
 // The characters of figures, dates and page numbers, which the report's
 // font sets at their own widths, never closer or wider beside each other.
@@ -95,58 +95,42 @@ private:
     std::vector<Face> faces_;
 };
 
-// Draws one page at `dotsPerMm` on the painter's device.
-void drawPage(QPainter& painter, const PageFaces& faces, const PageSetup& page, const detail::ComposedPage& lines,
-              double dotsPerMm) {
-    const double lineHeight = lineHeightMm(page) * dotsPerMm;
-    const PageFaces::Face* current = nullptr;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const double top = (page.marginMm + double(l) * lineHeightMm(page)) * dotsPerMm;
-        for (const detail::PlacedItem& placed : lines[l]) {
-            const Item& item = *placed.item;
-            const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
-            const QRectF rect((page.marginMm + item.left) * dotsPerMm, top, width * dotsPerMm, lineHeight);
-            if (item.kind == Item::Kind::Rule) {
-                painter.drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
-                continue;
-            }
-            if (placed.text.isEmpty())
-                continue;
-            const PageFaces::Face& face = faces.of(item);
-            if (&face != current) {
-                painter.setFont(face.font);
-                current = &face;
-            }
-            QString text = placed.text;
-            double advance = face.advance(text);
-            if (placed.numeric && advance > rect.width()) {
-                text = QString(int(rect.width() / face.hash), QLatin1Char('#'));
-                advance = face.advance(text);
-            }
-            const double x = item.align == Align::Right    ? rect.right() - advance
-                             : item.align == Align::Center ? rect.left() + (rect.width() - advance) / 2
-                                                           : rect.left();
-            const QPointF baseline(x, rect.top() + face.baseline(rect.height()));
-            // Only text wider than its column is cut at its edge: a clip
-            // around every item cost as much as the text, in time and bytes.
-            if (advance <= rect.width()) {
-                painter.drawText(baseline, text);
-                continue;
-            }
-            painter.save();
-            painter.setClipRect(rect);
-            painter.drawText(baseline, text);
-            painter.restore();
+// Qt's painter in the report's faces.
+class QtCanvas {
+public:
+    QtCanvas(QPainter& painter, const PageFaces& faces) : painter_(painter), faces_(faces) {}
+    double advance(const Item& item, const QString& text) const { return faces_.of(item).advance(text); }
+    double hash(const Item& item) const { return faces_.of(item).hash; }
+    double baseline(const Item& item, double lineHeight) const { return faces_.of(item).baseline(lineHeight); }
+    void text(const Item& item, QPointF baseline, const QString& text, const QRectF* clip) {
+        const PageFaces::Face& face = faces_.of(item);
+        if (&face != current_) {
+            painter_.setFont(face.font);
+            current_ = &face;
         }
+        if (!clip) {
+            painter_.drawText(baseline, text);
+            return;
+        }
+        painter_.save();
+        painter_.setClipRect(*clip);
+        painter_.drawText(baseline, text);
+        painter_.restore();
     }
-}
+    void rule(const QLineF& line) { painter_.drawLine(line); }
+
+private:
+    QPainter& painter_;
+    const PageFaces& faces_;
+    const PageFaces::Face* current_ = nullptr;
+};
 
 }  // namespace
 
 namespace detail {
 
 int paperLines(const Layout& layout) {
-    const int lines = int((layout.page.heightMm - 2 * layout.page.marginMm) / lineHeightMm(layout.page));
+    const int lines = int((layout.page.heightMm - 2 * layout.page.marginMm) / detail::lineHeightMm(layout.page));
     if (lines <= 0)
         throw ReportError(QStringLiteral("the page of report %1 holds no line").arg(layout.name));
     return lines;
@@ -157,11 +141,12 @@ int paperLines(const Layout& layout) {
 void Report::paint(QPagedPaintDevice& device) const {
     const PageSetup& page = layout_.page;
     const int lines = detail::paperLines(layout_);
-    device.setPageLayout(pageLayout(page));
+    device.setPageLayout(detail::pageLayout(page));
     QPainter painter;
     bool first = true;
-    const double px = device.logicalDpiX() / kMmPerInch;
+    const double px = device.logicalDpiX() / detail::kMmPerInch;
     const PageFaces faces(page, &device);
+    QtCanvas canvas(painter, faces);
     detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
         if (first) {
             // Begun on the first page: a report that cannot be laid out fails before the device is touched.
@@ -171,30 +156,13 @@ void Report::paint(QPagedPaintDevice& device) const {
             device.newPage();
         }
         first = false;
-        drawPage(painter, faces, page, composed, px);
+        detail::drawPage(canvas, page, composed, px);
     });
     painter.end();
 }
 
 int Report::pageCount() const {
     return detail::compose(layout_, rows_, detail::paperLines(layout_), [](detail::ComposedPage&&) {});
-}
-
-void Report::writePdf(QIODevice& device) const {
-    QPdfWriter writer(&device);
-    writer.setCreator(QStringLiteral("Velto"));
-    writer.setTitle(layout_.name);
-    writer.setResolution(300);
-    paint(writer);
-}
-
-void Report::exportPdf(const QString& path) const {
-    files::SaveFile file(path);
-    if (!files::openPrivate(file))
-        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    writePdf(file);
-    if (!file.commit())
-        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace velto::report

@@ -1,6 +1,7 @@
 #include "PdfFiles.h"
 
 #include "ReportFont.h"
+#include "pdf/EmbeddedFace.h"
 #include "platform/files/StagedFiles.h"
 
 #include <QBuffer>
@@ -28,6 +29,11 @@ struct Drawn {
     qsizetype index;
     QByteArray pdf;
 };
+
+// Beyond eight workers the calling thread, which reads every client's rows
+// and stages every file, is the one that waits: a 10,000-client run took no
+// less time on sixteen, and each worker holds memory of its own.
+constexpr int kMostWorkers = 8;
 
 }  // namespace
 
@@ -123,9 +129,11 @@ struct PdfFiles::Run {
     }
 
     void start() {
-        // The font is held on the run's own thread, before any worker draws:
-        // holding it changes the font database, which tells the application.
-        reportFont();
+        // The font is read on the run's own thread, before any worker draws.
+        // Qt's font database, which a report whose text only Qt sets loads
+        // in its turn, stays out of a run that needs none of it.
+        if (!pdf::EmbeddedFace::held(false))
+            reportFont();
         for (int i = 0; i < workerCount; ++i)
             workers.emplace_back([this] { work(); });
     }
@@ -145,7 +153,7 @@ struct PdfFiles::Run {
 
 PdfFiles::PdfFiles(std::function<void(qsizetype)> written, int workers) : run_(std::make_unique<Run>()) {
     run_->written = std::move(written);
-    run_->workerCount = workers > 0 ? workers : std::max(1, QThread::idealThreadCount());
+    run_->workerCount = workers > 0 ? workers : std::clamp(QThread::idealThreadCount(), 1, kMostWorkers);
     // Two reports a worker: one drawn, one waiting, so that none idles
     // while the calling thread reads the next client's rows.
     run_->inFlightLimit = size_t(run_->workerCount) * 2;

@@ -26,7 +26,7 @@ class PdfFiles {
 public:
     // `written` hears, on the calling thread, the index of each file (counted
     // from 0 in the order handed over) as it is staged: the run's progress.
-    // `workers` 0: one per core.
+    // `workers` 0: one per core, up to eight.
     explicit PdfFiles(std::function<void(qsizetype index)> written = {}, int workers = 0);
     ~PdfFiles();
     PdfFiles(const PdfFiles&) = delete;

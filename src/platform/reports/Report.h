@@ -176,6 +176,7 @@ public:
     void textPages(const TextExport& options, const std::function<void(const QString&)>& page) const;
 
 private:
+    QByteArray ownPdf() const;
     Band& band(const QString& name);
 
     Layout layout_;

@@ -1,12 +1,16 @@
 #include "ReportFont.h"
 
+#include "Sfnt.h"
+
+#include <QFile>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QtEndian>
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace velto::report {
@@ -17,22 +21,8 @@ const QString kSystemFamily = QStringLiteral("DejaVu Sans");
 // A family of its own, so that Qt never takes the system's files for it.
 const QString kHeldFamily = QStringLiteral("Velto Report Sans");
 
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
-void put16(QByteArray& b, qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); }
-void put32(QByteArray& b, qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); }
-
-// A font's table checksum: its big-endian words summed, the last padded with zeros.
-quint32 checksum(const QByteArray& b) {
-    quint32 sum = 0;
-    for (qsizetype at = 0; at < b.size(); at += 4) {
-        quint32 word = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            word = word << 8 | (at + i < b.size() ? quint8(b[at + i]) : 0U);
-        sum += word;
-    }
-    return sum;
-}
+using sfnt::put16;
+using sfnt::u16;
 
 // Names in the Unicode and Windows platforms are UTF-16 big-endian, in the
 // Macintosh one's Roman encoding single bytes; others are left as they are.
@@ -111,73 +101,75 @@ bool isHintingProgram(const QByteArray& tag) { return tag == "fpgm" || tag == "p
 // out, the tables laid out again in their order; empty when the font is not
 // whole.
 QByteArray heldFont(const QByteArray& font) {
-    if (font.size() < 12)
-        return {};
-    const qsizetype count = u16(font, 4);
-    if (12 + 16 * count > font.size())
-        return {};
-    std::vector<std::pair<QByteArray, QByteArray>> tables;  // tag, bytes
-    for (qsizetype entry = 12; entry < 12 + 16 * count; entry += 16) {
-        const QByteArray tag = font.mid(entry, 4);
-        const qsizetype at = u32(font, entry + 8), length = u32(font, entry + 12);
-        if (at + length > font.size())
+    std::vector<sfnt::Table> tables;
+    for (sfnt::Table& t : sfnt::tables(font)) {
+        if (isHintingProgram(t.tag))
+            continue;
+        if (t.tag == "name" && (t.bytes = renamedNames(t.bytes)).isEmpty())
             return {};
-        if (!isHintingProgram(tag))
-            tables.emplace_back(tag, tag == "name" ? renamedNames(font.mid(at, length)) : font.mid(at, length));
+        tables.push_back(std::move(t));
     }
-    const auto named = [&](const char* tag) {
-        return std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == tag; });
-    };
-    const auto head = named("head");
-    if (named("name") == tables.end() || named("name")->second.isEmpty() || head == tables.end() ||
-        head->second.size() < 12)
+    if (sfnt::table(tables, "name").isEmpty())
         return {};
-    put32(head->second, 8, 0);  // the whole font's checksum, made last
-
-    const auto n = quint16(tables.size());
-    quint16 power = 1, log = 0;
-    while (power * 2 <= n) {
-        power *= 2;
-        ++log;
-    }
-    QByteArray out = font.left(4) + QByteArray(8 + 16 * n, '\0');
-    put16(out, 4, n);
-    put16(out, 6, quint16(16 * power));
-    put16(out, 8, log);
-    put16(out, 10, quint16(16 * (n - power)));
-    qsizetype headAt = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto& [tag, bytes] = tables[size_t(i)];
-        const qsizetype entry = 12 + 16 * i;
-        if (tag == "head")
-            headAt = out.size();
-        out.replace(entry, 4, tag);
-        put32(out, entry + 4, checksum(bytes));
-        put32(out, entry + 8, quint32(out.size()));
-        put32(out, entry + 12, quint32(bytes.size()));
-        out += bytes;
-        out.append(QByteArray((4 - out.size() % 4) % 4, '\0'));
-    }
-    put32(out, headAt + 8, 0xB1B0AFBAU - checksum(out));
-    return out;
+    return sfnt::assembled(sfnt::u32(font, 0), std::move(tables));
 }
 
+// The system's DejaVu Sans, plain or bold, as fontconfig (Qt's own font
+// lookup) finds it: read from its file, so that a PDF run, which draws from
+// the held copy alone, never loads Qt's font database and engines. Empty
+// when the system has no such face of its own (a substitute, a synthetic bold).
+QByteArray systemFontFile(bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = kSystemFamily.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return {};
+    FcChar8* found = nullptr;
+    FcChar8* path = nullptr;
+    int weight = 0, index = -1;
+    QString file;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+        family == reinterpret_cast<const char*>(found) &&
+        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && (weight >= FC_WEIGHT_BOLD) == bold &&
+        FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index == 0)
+        file = QFile::decodeName(reinterpret_cast<const char*>(path));
+    FcPatternDestroy(match);
+    QFile font(file);
+    // A font file is a few hundred kilobytes: more is no face to hold.
+    constexpr qint64 kLargestFont = qint64(32) << 20;
+    if (file.isEmpty() || !font.open(QIODevice::ReadOnly) || font.size() > kLargestFont)
+        return {};
+    return font.readAll();
+}
+
+// The held faces' files, plain and bold, read once; both empty when either
+// is missing or not whole.
+const std::array<QByteArray, 2>& heldFiles() {
+    static const std::array<QByteArray, 2> files = [] {
+        std::array<QByteArray, 2> read{heldFont(systemFontFile(false)), heldFont(systemFontFile(true))};
+        return read[0].isEmpty() || read[1].isEmpty() ? std::array<QByteArray, 2>{} : read;
+    }();
+    return files;
+}
+
+// The family Qt draws reports in: the held faces, added to its font
+// database once, whichever thread first draws.
 QString heldFamily() {
-    for (const bool bold : {false, true}) {
-        QFont system(kSystemFamily);
-        system.setBold(bold);
-        const QRawFont raw = QRawFont::fromFont(system);
-        if (raw.familyName() != kSystemFamily)
-            return kSystemFamily;
-        // FreeType hands the table of tag 0 over as the whole font file.
-        static constexpr char kWholeFont[4] = {};
-        const QByteArray font = heldFont(raw.fontTable(kWholeFont));
-        if (font.isEmpty())
-            return kSystemFamily;
+    const std::array<QByteArray, 2>& files = heldFiles();
+    if (files[0].isEmpty())
+        return kSystemFamily;
+    for (const QByteArray& font : files)
         if (!QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font))
                  .contains(kHeldFamily))
             return kSystemFamily;
-    }
     return kHeldFamily;
 }
 
@@ -190,5 +182,7 @@ QFont reportFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+QByteArray reportFontFile(bool bold) { return heldFiles()[size_t(bold)]; }
 
 }  // namespace velto::report

@@ -12,6 +12,12 @@ namespace velto::report {
 // unhinted, as a PDF's text always was; the glyphs, their widths and the
 // font names a PDF embeds stay DejaVu's. A system without DejaVu Sans is
 // asked for it by name, as it always was, and substitutes what it has.
+//
+// reportFont() is the face as Qt draws it (the screen, the printer, a PDF
+// whose text Qt sets); reportFontFile() the held file itself, which the
+// reports' own PDF writer shapes and embeds from, without Qt's fonts: empty
+// when the system's DejaVu Sans could not be held.
 QFont reportFont();
+QByteArray reportFontFile(bool bold);
 
 }  // namespace velto::report

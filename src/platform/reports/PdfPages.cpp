@@ -1,0 +1,128 @@
+// The report in PDF: written by the reports' own writer, which shapes and
+// embeds the held faces without Qt's per-thread font machinery, so that the
+// workers of a run share one copy of the font; a report whose text needs
+// Qt's layout (a character the faces lack, right-to-left text) is drawn by
+// Qt's PDF writer, as every report was.
+#include "PageDrawing.h"
+#include "pdf/PdfDocument.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/SaveFile.h"
+
+#include <QPdfWriter>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace velto::report {
+
+namespace {
+
+// Qt's PDF device: 300 dots an inch, its fonts sized in whole dots.
+constexpr int kDotsPerInch = 300;
+
+// A text the own writer leaves to Qt.
+struct NeedsQt {};
+
+class PdfCanvas {
+public:
+    PdfCanvas(pdf::PdfDocument& document, int pixels)
+        : document_(document),
+          faces_{std::make_unique<pdf::EmbeddedFace::Sized>(*pdf::EmbeddedFace::held(false), pixels),
+                 std::make_unique<pdf::EmbeddedFace::Sized>(*pdf::EmbeddedFace::held(true), pixels)} {}
+
+    double advance(const Item& item, const QString& text) {
+        const pdf::EmbeddedFace::Sized& face = of(item);
+        if (&face != shapedFace_ || text != shapedText_) {
+            if (!face.shape(text, glyphs_))
+                throw NeedsQt{};
+            shapedFace_ = &face;
+            shapedText_ = text;
+            shapedAdvance_ = 0;
+            for (const pdf::Glyph& g : glyphs_)
+                shapedAdvance_ += g.advance;
+        }
+        return double(shapedAdvance_) / 64;
+    }
+    double hash(const Item& item) { return advance(item, QStringLiteral("#")); }
+    // Qt centres a line's leading, ascent and descent, the baseline below its leading and ascent.
+    double baseline(const Item& item, double lineHeight) const {
+        const pdf::EmbeddedFace::Sized& face = of(item);
+        const double ascent = (face.leading + face.ascent) / 64.0;
+        return (lineHeight - (ascent + face.descent / 64.0)) / 2 + ascent;
+    }
+    void text(const Item& item, QPointF baseline, const QString& text, const QRectF* clip) {
+        advance(item, text);
+        if (clip)
+            document_.clip(*clip);
+        document_.text(item.bold, *shapedFace_, baseline, glyphs_, text, item.underline);
+        if (clip)
+            document_.unclip();
+    }
+    void rule(const QLineF& line) { document_.line(line); }
+
+private:
+    const pdf::EmbeddedFace::Sized& of(const Item& item) const { return *faces_[item.bold ? 1 : 0]; }
+
+    pdf::PdfDocument& document_;
+    std::array<std::unique_ptr<pdf::EmbeddedFace::Sized>, 2> faces_;
+    // The text last measured, which is the text drawn next.
+    const pdf::EmbeddedFace::Sized* shapedFace_ = nullptr;
+    QString shapedText_;
+    std::vector<pdf::Glyph> glyphs_;
+    qint64 shapedAdvance_ = 0;
+};
+
+}  // namespace
+
+// The report's file by its own writer; empty when it is Qt's to draw.
+QByteArray Report::ownPdf() const {
+    if (!pdf::EmbeddedFace::held(false))
+        return {};
+    const PageSetup& page = layout_.page;
+    const int lines = detail::paperLines(layout_);
+    // Qt's page, its size in whole points, and its font, in whole dots.
+    const QSizeF size = detail::pageLayout(page).fullRectPoints().size();
+    const int pixels = int(std::lround(page.fontPoints * kDotsPerInch / 72));
+    std::optional<pdf::PdfDocument> document;
+    std::optional<PdfCanvas> canvas;
+    try {
+        detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
+            if (!document) {
+                document.emplace(size.width(), size.height(), kDotsPerInch);
+                canvas.emplace(*document, pixels);
+            } else {
+                document->newPage();
+            }
+            detail::drawPage(*canvas, page, composed, kDotsPerInch / detail::kMmPerInch);
+        });
+    } catch (const NeedsQt&) {
+        return {};
+    }
+    return document ? document->file(layout_.name) : QByteArray();
+}
+
+void Report::writePdf(QIODevice& device) const {
+    if (const QByteArray own = ownPdf(); !own.isEmpty()) {
+        if (device.write(own) != own.size())
+            throw ReportError(QStringLiteral("cannot write report %1: %2").arg(layout_.name, device.errorString()));
+        return;
+    }
+    QPdfWriter writer(&device);
+    writer.setCreator(QStringLiteral("Velto"));
+    writer.setTitle(layout_.name);
+    writer.setResolution(kDotsPerInch);
+    paint(writer);
+}
+
+void Report::exportPdf(const QString& path) const {
+    files::SaveFile file(path);
+    if (!files::openPrivate(file))
+        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    writePdf(file);
+    if (!file.commit())
+        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+}  // namespace velto::report

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtEndian>
+#include <vector>
+
+// The tables of a TrueType font file, read and laid out again: the reports
+// hold the system's font under a name of their own, and each PDF embeds the
+// part of it that its text shows.
+namespace velto::report::sfnt {
+
+struct Table {
+    QByteArray tag;  // four characters
+    QByteArray bytes;
+};
+
+inline quint16 u16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
+inline quint32 u32(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
+inline void put16(QByteArray& b, qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); }
+inline void put32(QByteArray& b, qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); }
+
+// The file's tables in its order, read in place: `font` outlives them.
+// Empty when the file is not whole.
+std::vector<Table> tables(const QByteArray& font);
+
+// The table `tag` of `tables`; empty when there is none.
+QByteArray table(const std::vector<Table>& tables, const char* tag);
+
+// A font file of `tables` under the version `version`, in their order, each
+// with its checksum and the head table's adjustment for the whole file;
+// empty without a head table.
+QByteArray assembled(quint32 version, std::vector<Table> tables);
+
+}  // namespace velto::report::sfnt

@@ -1,0 +1,354 @@
+#include "PdfDocument.h"
+
+#include <QDateTime>
+#include <QStringEncoder>
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace velto::report::pdf {
+
+namespace {
+
+// Figures as a PDF writes them: at most four decimals, no trailing zeros.
+void put(QByteArray& out, double value) {
+    if (std::abs(value) < 0.00005)
+        value = 0;
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    char* last = end;
+    while (last[-1] == '0')
+        --last;
+    if (last[-1] == '.')
+        --last;
+    out.append(digits, last - digits);
+}
+
+QByteArray& operator<<(QByteArray& out, double value) {
+    put(out, value);
+    return out;
+}
+
+QByteArray& operator<<(QByteArray& out, const char* text) { return out.append(text); }
+
+QByteArray& operator<<(QByteArray& out, const QByteArray& text) { return out.append(text); }
+
+QByteArray& operator<<(QByteArray& out, qsizetype value) { return out.append(QByteArray::number(value)); }
+
+void putGlyph(QByteArray& out, quint32 glyph) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHex[(glyph >> shift) & 0xF];
+}
+
+// Deflated in a small window: a page's drawing or a font subset is some
+// tens of kilobytes, and zlib's own window and hash (256 KiB) stayed with
+// every worker of a run.
+QByteArray deflated(const QByteArray& bytes) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 12, 6, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&z, uLong(bytes.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int done = deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return done == Z_STREAM_END ? out : QByteArray();
+}
+
+QByteArray utf16Hex(const QString& text) {
+    const QByteArray bytes = QStringEncoder(QStringEncoder::Utf16BE)(text);
+    return bytes.toHex();
+}
+
+// A text string of the document's information: UTF-16 with its byte order mark, in hex.
+QByteArray textString(const QString& text) { return "<feff" + utf16Hex(text) + ">"; }
+
+// The six capitals a subset's name begins with, told apart by its glyphs.
+QByteArray subsetTag(const std::vector<quint32>& glyphs) {
+    quint32 hash = 2166136261U;
+    for (const quint32 g : glyphs)
+        hash = (hash ^ g) * 16777619U;
+    QByteArray tag(6, 'A');
+    for (char& c : tag) {
+        c = char('A' + hash % 26);
+        hash /= 26;
+    }
+    return tag;
+}
+
+// The characters each glyph stands for, as a reader copies them.
+QByteArray toUnicode(const std::map<quint32, QString>& glyphs) {
+    QByteArray cmap =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::pair<quint32, QString>> mapped;
+    for (const auto& [glyph, text] : glyphs)
+        if (!text.isEmpty())
+            mapped.emplace_back(glyph, text);
+    for (size_t from = 0; from < mapped.size(); from += 100) {
+        const size_t to = std::min(mapped.size(), from + 100);
+        cmap << qsizetype(to - from) << " beginbfchar\n";
+        for (size_t i = from; i < to; ++i) {
+            cmap += '<';
+            putGlyph(cmap, mapped[i].first);
+            cmap << "> <" << utf16Hex(mapped[i].second) << ">\n";
+        }
+        cmap << "endbfchar\n";
+    }
+    return cmap << "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+// The glyphs' widths, runs of consecutive glyphs together.
+QByteArray widths(const EmbeddedFace& face, const std::vector<quint32>& glyphs) {
+    QByteArray w = "[";
+    for (size_t i = 0; i < glyphs.size();) {
+        w << qsizetype(glyphs[i]) << " [";
+        size_t j = i;
+        do {
+            w << face.width(glyphs[j]) << " ";
+            ++j;
+        } while (j < glyphs.size() && glyphs[j] == glyphs[j - 1] + 1);
+        w.chop(1);
+        w << "] ";
+        i = j;
+    }
+    if (w.endsWith(' '))
+        w.chop(1);
+    return w << "]";
+}
+
+// Objects numbered as they are written, with their places for the cross-reference table.
+class Objects {
+public:
+    explicit Objects(QByteArray& out) : out_(out) {}
+    qsizetype reserve() { return ++count_; }
+    void begin(qsizetype number) {
+        if (offsets_.size() < size_t(number))
+            offsets_.resize(size_t(number));
+        offsets_[size_t(number - 1)] = out_.size();
+        out_ << number << " 0 obj\n";
+    }
+    void object(qsizetype number, const QByteArray& body) {
+        begin(number);
+        out_ << body << "\nendobj\n";
+    }
+    void stream(qsizetype number, const QByteArray& dictionary, const QByteArray& deflatedBytes) {
+        begin(number);
+        out_ << "<< " << dictionary << " /Filter /FlateDecode /Length " << deflatedBytes.size() << " >>\nstream\n"
+             << deflatedBytes << "\nendstream\nendobj\n";
+    }
+    void finish(qsizetype root, qsizetype info) {
+        offsets_.resize(size_t(count_));
+        const qsizetype table = out_.size();
+        out_ << "xref\n0 " << qsizetype(offsets_.size()) + 1 << "\n0000000000 65535 f \n";
+        for (const qsizetype at : offsets_)
+            out_ << QByteArray::number(at).rightJustified(10, '0') << " 00000 n \n";
+        out_ << "trailer\n<< /Size " << qsizetype(offsets_.size()) + 1 << " /Root " << root << " 0 R /Info " << info
+             << " 0 R >>\nstartxref\n"
+             << table << "\n%%EOF\n";
+    }
+
+private:
+    QByteArray& out_;
+    qsizetype count_ = 0;
+    std::vector<qsizetype> offsets_;
+};
+
+QByteArray reference(qsizetype number) { return QByteArray::number(number) + " 0 R"; }
+
+// The objects of one face, `used` the glyphs the file shows: its program cut
+// to them, their widths and their characters. Adds the face to `fonts`, the
+// page resources' font dictionary, as F`index`; false when it cannot be cut.
+bool writeFace(Objects& objects, const EmbeddedFace& face, const std::map<quint32, QString>& used, int index,
+               QByteArray& fonts) {
+    std::vector<quint32> glyphs;
+    glyphs.reserve(used.size());
+    for (const auto& entry : used)
+        glyphs.push_back(entry.first);
+    const QByteArray program = face.subset(glyphs);
+    const QByteArray packed = deflated(program), cmap = deflated(toUnicode(used));
+    if (program.isEmpty() || packed.isEmpty() || cmap.isEmpty())
+        return false;
+    const QByteArray name = subsetTag(glyphs) + "+" + face.postScriptName();
+    const qsizetype type0 = objects.reserve(), cid = objects.reserve(), descriptor = objects.reserve(),
+                    file = objects.reserve(), unicode = objects.reserve();
+    fonts << "/F" << qsizetype(index) << " " << reference(type0) << " ";
+    objects.object(type0, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                              " /Encoding /Identity-H /DescendantFonts [" + reference(cid) + "] /ToUnicode " +
+                              reference(unicode) + " >>");
+    objects.object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                            " /FontDescriptor " +
+                            reference(descriptor) + " /CIDToGIDMap /Identity /W " + widths(face, glyphs) + " >>");
+    QByteArray d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
+    d << face.box[0] << " " << face.box[1] << " " << face.box[2] << " " << face.box[3] << "] /ItalicAngle 0 /Ascent "
+      << face.ascender << " /Descent " << face.descender << " /CapHeight " << face.capHeight << " /StemV " << face.stemV
+      << " /FontFile2 " << reference(file) << " >>";
+    objects.object(descriptor, d);
+    objects.stream(file, "/Length1 " + QByteArray::number(program.size()), packed);
+    objects.stream(unicode, {}, cmap);
+    return true;
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(double widthPoints, double heightPoints, int dotsPerInch)
+    : widthPoints_(widthPoints), heightPoints_(heightPoints), dotsPerInch_(dotsPerInch) {
+    beginPage();
+}
+
+void PdfDocument::newPage() {
+    page_ << "Q\n";
+    pages_.push_back(deflated(page_));
+    beginPage();
+}
+
+void PdfDocument::beginPage() {
+    const double scale = 72 / dotsPerInch_;
+    page_.clear();
+    // Dots from the top left, as Qt's device draws.
+    page_ << "q " << scale << " 0 0 " << -scale << " 0 " << heightPoints_ << " cm\n";
+    lineWidth_ = -1;
+    lineCap_ = -1;
+}
+
+void PdfDocument::setLineWidth(double width, int cap) {
+    if (width != lineWidth_)
+        page_ << width << " w ";
+    if (cap != lineCap_)
+        page_ << qsizetype(cap) << " J ";
+    lineWidth_ = width;
+    lineCap_ = cap;
+}
+
+void PdfDocument::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baseline, const std::vector<Glyph>& glyphs,
+                       QStringView text, bool underline) {
+    FaceUse& use = faces_[bold ? 1 : 0];
+    const EmbeddedFace& face = sized.face();
+    use.face = &face;
+    const double pixels = sized.pixels();
+    page_ << "BT /F" << qsizetype(bold) << " " << pixels << " Tf ";
+    double pen = baseline.x();
+    bool inRun = false;
+    const auto startRun = [&](double x, double y) {
+        page_ << "1 0 0 -1 " << x << " " << y << " Tm [<";
+        inRun = true;
+    };
+    const auto endRun = [&] {
+        if (inRun)
+            page_ << ">] TJ ";
+        inRun = false;
+    };
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& g = glyphs[i];
+        // The characters of the glyph's cluster, once for its first glyph.
+        if (i == 0 || glyphs[i - 1].cluster != g.cluster) {
+            qsizetype next = text.size();
+            for (size_t j = i + 1; j < glyphs.size(); ++j)
+                if (glyphs[j].cluster != g.cluster) {
+                    next = qsizetype(glyphs[j].cluster);
+                    break;
+                }
+            use.glyphs.try_emplace(g.id, text.mid(qsizetype(g.cluster), next - qsizetype(g.cluster)).toString());
+        } else {
+            use.glyphs.try_emplace(g.id);
+        }
+        const double advance = g.advance / 64.0;
+        if (g.xOffset != 0 || g.yOffset != 0) {
+            // A mark placed on its base: a glyph set on its own.
+            endRun();
+            startRun(pen + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0);
+            putGlyph(page_, g.id);
+            endRun();
+            pen += advance;
+            continue;
+        }
+        if (!inRun)
+            startRun(pen, baseline.y());
+        putGlyph(page_, g.id);
+        pen += advance;
+        // The kerning: how far the glyph's own width overshoots its advance.
+        if (const double kern = face.width(g.id) - advance * 1000 / pixels; std::abs(kern) > 0.0005)
+            page_ << "> " << kern << " <";
+    }
+    endRun();
+    page_ << "ET\n";
+    if (underline && !glyphs.empty()) {
+        // Where Qt's painter underlines: from whole dots, half a dot below
+        // the font's own place where the descent leaves room.
+        double offset = sized.underlineOffset / 64.0;
+        if (std::ceil(offset) + 0.5 <= sized.descent / 64.0)
+            offset = std::ceil(offset) + 0.5;
+        const double y = baseline.y() + offset;
+        setLineWidth(sized.underlineThickness / 64.0, 0);
+        page_ << std::floor(baseline.x()) << " " << y << " m " << std::floor(pen) << " " << y << " l S\n";
+    }
+}
+
+void PdfDocument::line(const QLineF& line) {
+    setLineWidth(1, 2);
+    page_ << line.x1() << " " << line.y1() << " m " << line.x2() << " " << line.y2() << " l S\n";
+}
+
+void PdfDocument::clip(const QRectF& rect) {
+    page_ << "q " << rect.x() << " " << rect.y() << " " << rect.width() << " " << rect.height() << " re W n\n";
+    savedLineWidth_ = lineWidth_;
+    savedLineCap_ = lineCap_;
+}
+
+void PdfDocument::unclip() {
+    page_ << "Q\n";
+    lineWidth_ = savedLineWidth_;
+    lineCap_ = savedLineCap_;
+}
+
+QByteArray PdfDocument::file(const QString& title) const {
+    QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    Objects objects(out);
+    const qsizetype catalog = objects.reserve(), info = objects.reserve(), pages = objects.reserve(),
+                    resources = objects.reserve();
+    objects.object(catalog, "<< /Type /Catalog /Pages " + reference(pages) + " >>");
+    objects.object(info,
+                   "<< /Creator " + textString(QStringLiteral("Velto")) + " /Producer " +
+                       textString(QStringLiteral("Velto")) + " /Title " + textString(title) + " /CreationDate (D:" +
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>");
+    QByteArray fonts;
+    for (const int f : {0, 1})
+        if (!faces_[f].glyphs.empty() && !writeFace(objects, *faces_[f].face, faces_[f].glyphs, f, fonts))
+            return {};
+    objects.object(resources, "<< /Font << " + fonts + ">> /ProcSet [/PDF /Text] >>");
+    QByteArray kids;
+    QByteArray box;
+    box << "[0 0 " << widthPoints_ << " " << heightPoints_ << "]";
+    std::vector<QByteArray> drawn = pages_;
+    QByteArray last = page_;
+    last << "Q\n";
+    drawn.push_back(deflated(last));
+    for (const QByteArray& content : drawn) {
+        if (content.isEmpty())
+            return {};
+        const qsizetype page = objects.reserve(), contents = objects.reserve();
+        kids << reference(page) << " ";
+        objects.object(page, "<< /Type /Page /Parent " + reference(pages) + " /MediaBox " + box + " /Resources " +
+                                 reference(resources) + " /Contents " + reference(contents) + " >>");
+        objects.stream(contents, {}, content);
+    }
+    objects.object(pages, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
+                              QByteArray::number(qsizetype(drawn.size())) + " >>");
+    objects.finish(catalog, info);
+    return out;
+}
+
+}  // namespace velto::report::pdf
