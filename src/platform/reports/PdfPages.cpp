@@ -1,13 +1,15 @@
 // The report in PDF: written by the reports' own writer, which shapes and
 // embeds the held faces without Qt's per-thread font machinery, so that the
 // workers of a run share one copy of the font; a report whose text needs
-// Qt's layout (a character the faces lack, right-to-left text) is drawn by
-// Qt's PDF writer, as every report was.
+// Qt's layout (a character the faces lack, right-to-left text) is begun
+// again by Qt's PDF writer, as every report was drawn.
 #include "PageDrawing.h"
 #include "pdf/PdfDocument.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/SaveFile.h"
 
+#include <QBuffer>
+#include <QFileDevice>
 #include <QPdfWriter>
 
 #include <array>
@@ -74,12 +76,21 @@ private:
     qint64 shapedAdvance_ = 0;
 };
 
+// A device a PDF was begun on, emptied for Qt's writer to begin again.
+void startAgain(QIODevice& device, const QString& report) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&device)) {
+        buffer->buffer().clear();
+        if (buffer->seek(0))
+            return;
+    } else if (auto* file = qobject_cast<QFileDevice*>(&device); file && file->seek(0) && file->resize(0)) {
+        return;
+    }
+    throw ReportError(QStringLiteral("cannot draw report %1 in PDF: its text needs other fonts").arg(report));
+}
+
 }  // namespace
 
-// The report's file by its own writer; empty when it is Qt's to draw.
-QByteArray Report::ownPdf() const {
-    if (!pdf::EmbeddedFace::held(false))
-        return {};
+void Report::writeOwnPdf(QIODevice& device) const {
     const PageSetup& page = layout_.page;
     const int lines = detail::paperLines(layout_);
     // Qt's page, its size in whole points, and its font, in whole dots.
@@ -87,27 +98,27 @@ QByteArray Report::ownPdf() const {
     const int pixels = int(std::lround(page.fontPoints * kDotsPerInch / 72));
     std::optional<pdf::PdfDocument> document;
     std::optional<PdfCanvas> canvas;
-    try {
-        detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
-            if (!document) {
-                document.emplace(size.width(), size.height(), kDotsPerInch);
-                canvas.emplace(*document, pixels);
-            } else {
-                document->newPage();
-            }
-            detail::drawPage(*canvas, page, composed, kDotsPerInch / detail::kMmPerInch);
-        });
-    } catch (const NeedsQt&) {
-        return {};
-    }
-    return document ? document->file(layout_.name) : QByteArray();
+    detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
+        if (!document) {
+            document.emplace(device, layout_.name, size.width(), size.height(), kDotsPerInch);
+            canvas.emplace(*document, pixels);
+        } else {
+            document->newPage();
+        }
+        detail::drawPage(*canvas, page, composed, kDotsPerInch / detail::kMmPerInch);
+    });
+    if (!document || !document->finish())
+        throw NeedsQt{};
 }
 
 void Report::writePdf(QIODevice& device) const {
-    if (const QByteArray own = ownPdf(); !own.isEmpty()) {
-        if (device.write(own) != own.size())
-            throw ReportError(QStringLiteral("cannot write report %1: %2").arg(layout_.name, device.errorString()));
-        return;
+    if (pdf::EmbeddedFace::held(false)) {
+        try {
+            writeOwnPdf(device);
+            return;
+        } catch (const NeedsQt&) {
+            startAgain(device, layout_.name);
+        }
     }
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Velto"));

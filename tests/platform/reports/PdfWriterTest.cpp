@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "platform/reports/Report.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -32,24 +33,26 @@ const char* kLooksLayout = R"({
 
 class PdfWriterTest : public ::testing::Test {
 protected:
-    Report looks(const QString& narration) {
+    // `rows` lines of `narration`, the last of them `last` where given.
+    Report looks(const QString& narration, int rows = 40, const QString& last = {}) {
         const QString path = dir.filePath(QStringLiteral("Looks.json"));
         test::write(path, kLooksLayout);
         Report r(report::loadLayout(path));
         report::ReportData data;
         data.fields = {QStringLiteral("NARR"), QStringLiteral("AMOUNT")};
-        for (int i = 0; i < 40; ++i)
-            data.rows.push_back({narration, 1250.25 * i});
+        for (int i = 0; i < rows; ++i)
+            data.rows.push_back({i == rows - 1 && !last.isEmpty() ? last : narration, 1250.25 * i});
         r.setDataSource(data);
         return r;
     }
 
-    static QString producer(const QString& pdf) {
+    static QString info(const QString& pdf, const char* field) {
         for (const QByteArray& line : test::run(QStringLiteral("pdfinfo"), {pdf}).out.split('\n'))
-            if (line.startsWith("Producer:"))
-                return QString::fromUtf8(line.mid(9).trimmed());
+            if (line.startsWith(field))
+                return QString::fromUtf8(line.mid(qsizetype(qstrlen(field))).trimmed());
         return {};
     }
+    static QString producer(const QString& pdf) { return info(pdf, "Producer:"); }
     static QString text(const QString& pdf) {
         return QString::fromUtf8(test::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
     }
@@ -106,13 +109,27 @@ TEST_F(PdfWriterTest, TheOwnWriterDrawsAsQtsPainterAndCopiesTheJoinedLettersAsLe
 }
 
 // A name in a script the faces lack, or written right to left, is set by
-// Qt's layout, which finds another font or reorders it: the file is Qt's.
+// Qt's layout, which finds another font or reorders it: the file is Qt's,
+// begun again whole where the own writer had written pages before it met
+// the name, in a file and in memory alike.
 TEST_F(PdfWriterTest, TextTheHeldFacesCannotSetIsDrawnByQtsWriter) {
-    for (const QString& narration : {QStringLiteral("株式会社 Alpha"), QStringLiteral("שלום Alpha")}) {
+    for (const QString& foreign : {QStringLiteral("株式会社 Alpha"), QStringLiteral("שלום Alpha")}) {
+        const Report r = looks(QStringLiteral("Opening"), 300, foreign);
         const QString pdf = dir.filePath(QStringLiteral("other.pdf"));
-        looks(narration).exportPdf(pdf);
-        EXPECT_TRUE(producer(pdf).startsWith(QLatin1String("Qt"))) << narration.toStdString();
-        EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).code, 0);
-        EXPECT_TRUE(text(pdf).contains(QLatin1String("Alpha"))) << narration.toStdString();
+        r.exportPdf(pdf);
+        QByteArray drawn;
+        {
+            QBuffer memory(&drawn);
+            memory.open(QIODevice::WriteOnly);
+            r.writePdf(memory);
+        }
+        const QString inMemory = dir.filePath(QStringLiteral("memory.pdf"));
+        test::write(inMemory, drawn);
+        for (const QString& file : {pdf, inMemory}) {
+            EXPECT_TRUE(producer(file).startsWith(QLatin1String("Qt"))) << foreign.toStdString();
+            EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}).code, 0);
+            EXPECT_EQ(info(file, "Pages:").toInt(), r.pageCount());
+            EXPECT_TRUE(text(file).contains(QLatin1String("Alpha"))) << foreign.toStdString();
+        }
     }
 }

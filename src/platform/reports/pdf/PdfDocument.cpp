@@ -1,6 +1,9 @@
 #include "PdfDocument.h"
 
+#include "platform/reports/Report.h"
+
 #include <QDateTime>
+#include <QIODevice>
 #include <QStringEncoder>
 
 #include <zlib.h>
@@ -129,50 +132,64 @@ QByteArray widths(const EmbeddedFace& face, const std::vector<quint32>& glyphs) 
     return w << "]";
 }
 
-// Objects numbered as they are written, with their places for the cross-reference table.
-class Objects {
+}  // namespace
+
+// Objects numbered as they are written straight to the file, with their
+// places for the cross-reference table: a report of thousands of pages
+// holds one page at a time.
+class PdfDocument::Objects {
 public:
-    explicit Objects(QByteArray& out) : out_(out) {}
+    explicit Objects(QIODevice& out) : out_(out) {}
     qsizetype reserve() { return ++count_; }
-    void begin(qsizetype number) {
-        if (offsets_.size() < size_t(number))
-            offsets_.resize(size_t(number));
-        offsets_[size_t(number - 1)] = out_.size();
-        out_ << number << " 0 obj\n";
+    void write(const QByteArray& bytes) {
+        if (out_.write(bytes) != bytes.size())
+            throw ReportError(QStringLiteral("cannot write the PDF: %1").arg(out_.errorString()));
+        at_ += bytes.size();
     }
-    void object(qsizetype number, const QByteArray& body) {
-        begin(number);
-        out_ << body << "\nendobj\n";
-    }
+    void object(qsizetype number, const QByteArray& body) { write(begin(number) + body + "\nendobj\n"); }
     void stream(qsizetype number, const QByteArray& dictionary, const QByteArray& deflatedBytes) {
-        begin(number);
-        out_ << "<< " << dictionary << " /Filter /FlateDecode /Length " << deflatedBytes.size() << " >>\nstream\n"
-             << deflatedBytes << "\nendstream\nendobj\n";
+        QByteArray head = begin(number);
+        head << "<< " << dictionary << " /Filter /FlateDecode /Length " << deflatedBytes.size() << " >>\nstream\n";
+        write(head);
+        write(deflatedBytes);
+        write("\nendstream\nendobj\n");
     }
     void finish(qsizetype root, qsizetype info) {
         offsets_.resize(size_t(count_));
-        const qsizetype table = out_.size();
-        out_ << "xref\n0 " << qsizetype(offsets_.size()) + 1 << "\n0000000000 65535 f \n";
-        for (const qsizetype at : offsets_)
-            out_ << QByteArray::number(at).rightJustified(10, '0') << " 00000 n \n";
-        out_ << "trailer\n<< /Size " << qsizetype(offsets_.size()) + 1 << " /Root " << root << " 0 R /Info " << info
-             << " 0 R >>\nstartxref\n"
-             << table << "\n%%EOF\n";
+        const qint64 table = at_;
+        QByteArray out;
+        out << "xref\n0 " << qsizetype(offsets_.size()) + 1 << "\n0000000000 65535 f \n";
+        for (const qint64 at : offsets_)
+            out << QByteArray::number(at).rightJustified(10, '0') << " 00000 n \n";
+        out << "trailer\n<< /Size " << qsizetype(offsets_.size()) + 1 << " /Root " << root << " 0 R /Info " << info
+            << " 0 R >>\nstartxref\n"
+            << QByteArray::number(table) << "\n%%EOF\n";
+        write(out);
     }
 
 private:
-    QByteArray& out_;
+    QByteArray begin(qsizetype number) {
+        if (offsets_.size() < size_t(number))
+            offsets_.resize(size_t(number));
+        offsets_[size_t(number - 1)] = at_;
+        return QByteArray::number(number) + " 0 obj\n";
+    }
+
+    QIODevice& out_;
+    qint64 at_ = 0;
     qsizetype count_ = 0;
-    std::vector<qsizetype> offsets_;
+    std::vector<qint64> offsets_;
 };
+
+namespace {
 
 QByteArray reference(qsizetype number) { return QByteArray::number(number) + " 0 R"; }
 
 // The objects of one face, `used` the glyphs the file shows: its program cut
 // to them, their widths and their characters. Adds the face to `fonts`, the
 // page resources' font dictionary, as F`index`; false when it cannot be cut.
-bool writeFace(Objects& objects, const EmbeddedFace& face, const std::map<quint32, QString>& used, int index,
-               QByteArray& fonts) {
+bool writeFace(PdfDocument::Objects& objects, const EmbeddedFace& face, const std::map<quint32, QString>& used,
+               int index, QByteArray& fonts) {
     std::vector<quint32> glyphs;
     glyphs.reserve(used.size());
     for (const auto& entry : used)
@@ -204,15 +221,44 @@ bool writeFace(Objects& objects, const EmbeddedFace& face, const std::map<quint3
 
 }  // namespace
 
-PdfDocument::PdfDocument(double widthPoints, double heightPoints, int dotsPerInch)
-    : widthPoints_(widthPoints), heightPoints_(heightPoints), dotsPerInch_(dotsPerInch) {
+PdfDocument::PdfDocument(QIODevice& out, const QString& title, double widthPoints, double heightPoints, int dotsPerInch)
+    : objects_(std::make_unique<Objects>(out)),
+      widthPoints_(widthPoints),
+      heightPoints_(heightPoints),
+      dotsPerInch_(dotsPerInch) {
+    objects_->write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    catalog_ = objects_->reserve();
+    info_ = objects_->reserve();
+    pages_ = objects_->reserve();
+    resources_ = objects_->reserve();
+    objects_->object(catalog_, "<< /Type /Catalog /Pages " + reference(pages_) + " >>");
+    objects_->object(
+        info_, "<< /Creator " + textString(QStringLiteral("Velto")) + " /Producer " +
+                   textString(QStringLiteral("Velto")) + " /Title " + textString(title) + " /CreationDate (D:" +
+                   QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>");
     beginPage();
 }
 
+PdfDocument::~PdfDocument() = default;
+
 void PdfDocument::newPage() {
-    page_ << "Q\n";
-    pages_.push_back(deflated(page_));
+    endPage();
     beginPage();
+}
+
+void PdfDocument::endPage() {
+    page_ << "Q\n";
+    const QByteArray content = deflated(page_);
+    if (content.isEmpty())
+        throw ReportError(QStringLiteral("cannot compress a page of the PDF"));
+    QByteArray box;
+    box << "[0 0 " << widthPoints_ << " " << heightPoints_ << "]";
+    const qsizetype page = objects_->reserve(), contents = objects_->reserve();
+    kids_ << reference(page) << " ";
+    ++pageCount_;
+    objects_->object(page, "<< /Type /Page /Parent " + reference(pages_) + " /MediaBox " + box + " /Resources " +
+                               reference(resources_) + " /Contents " + reference(contents) + " >>");
+    objects_->stream(contents, {}, content);
 }
 
 void PdfDocument::beginPage() {
@@ -314,41 +360,17 @@ void PdfDocument::unclip() {
     lineCap_ = savedLineCap_;
 }
 
-QByteArray PdfDocument::file(const QString& title) const {
-    QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    Objects objects(out);
-    const qsizetype catalog = objects.reserve(), info = objects.reserve(), pages = objects.reserve(),
-                    resources = objects.reserve();
-    objects.object(catalog, "<< /Type /Catalog /Pages " + reference(pages) + " >>");
-    objects.object(info,
-                   "<< /Creator " + textString(QStringLiteral("Velto")) + " /Producer " +
-                       textString(QStringLiteral("Velto")) + " /Title " + textString(title) + " /CreationDate (D:" +
-                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>");
+bool PdfDocument::finish() {
+    endPage();
     QByteArray fonts;
     for (const int f : {0, 1})
-        if (!faces_[f].glyphs.empty() && !writeFace(objects, *faces_[f].face, faces_[f].glyphs, f, fonts))
-            return {};
-    objects.object(resources, "<< /Font << " + fonts + ">> /ProcSet [/PDF /Text] >>");
-    QByteArray kids;
-    QByteArray box;
-    box << "[0 0 " << widthPoints_ << " " << heightPoints_ << "]";
-    std::vector<QByteArray> drawn = pages_;
-    QByteArray last = page_;
-    last << "Q\n";
-    drawn.push_back(deflated(last));
-    for (const QByteArray& content : drawn) {
-        if (content.isEmpty())
-            return {};
-        const qsizetype page = objects.reserve(), contents = objects.reserve();
-        kids << reference(page) << " ";
-        objects.object(page, "<< /Type /Page /Parent " + reference(pages) + " /MediaBox " + box + " /Resources " +
-                                 reference(resources) + " /Contents " + reference(contents) + " >>");
-        objects.stream(contents, {}, content);
-    }
-    objects.object(pages, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
-                              QByteArray::number(qsizetype(drawn.size())) + " >>");
-    objects.finish(catalog, info);
-    return out;
+        if (!faces_[f].glyphs.empty() && !writeFace(*objects_, *faces_[f].face, faces_[f].glyphs, f, fonts))
+            return false;
+    objects_->object(resources_, "<< /Font << " + fonts + ">> /ProcSet [/PDF /Text] >>");
+    kids_.chop(1);
+    objects_->object(pages_, "<< /Type /Pages /Kids [" + kids_ + "] /Count " + QByteArray::number(pageCount_) + " >>");
+    objects_->finish(catalog_, info_);
+    return true;
 }
 
 }  // namespace velto::report::pdf
