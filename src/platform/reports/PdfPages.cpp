@@ -12,9 +12,7 @@
 #include <QFileDevice>
 #include <QPdfWriter>
 
-#include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 namespace velto::report {
@@ -31,8 +29,8 @@ class PdfCanvas {
 public:
     PdfCanvas(pdf::PdfDocument& document, int pixels)
         : document_(document),
-          faces_{std::make_unique<pdf::EmbeddedFace::Sized>(*pdf::EmbeddedFace::held(false), pixels),
-                 std::make_unique<pdf::EmbeddedFace::Sized>(*pdf::EmbeddedFace::held(true), pixels)} {}
+          plain_(*pdf::EmbeddedFace::held(false), pixels),
+          bold_(*pdf::EmbeddedFace::held(true), pixels) {}
 
     double advance(const Item& item, const QString& text) {
         const pdf::EmbeddedFace::Sized& face = of(item);
@@ -65,10 +63,10 @@ public:
     void rule(const QLineF& line) { document_.line(line); }
 
 private:
-    const pdf::EmbeddedFace::Sized& of(const Item& item) const { return *faces_[item.bold ? 1 : 0]; }
+    const pdf::EmbeddedFace::Sized& of(const Item& item) const { return item.bold ? bold_ : plain_; }
 
     pdf::PdfDocument& document_;
-    std::array<std::unique_ptr<pdf::EmbeddedFace::Sized>, 2> faces_;
+    const pdf::EmbeddedFace::Sized plain_, bold_;
     // The text last measured, which is the text drawn next.
     const pdf::EmbeddedFace::Sized* shapedFace_ = nullptr;
     QString shapedText_;
