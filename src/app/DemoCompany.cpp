@@ -90,7 +90,9 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     writeChequeLayout(applicationFolder);
     const QString signing = makeDemoSigningIdentity(s, applicationFolder);
     if (!batch::readBatchSettings(s, kNse))
-        batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
+        if (const QString refused = batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
+            !refused.isEmpty())
+            return QStringLiteral("Its batch settings could not be saved: %1").arg(refused);
     const QString work = files.filePath(QStringLiteral("work"));
     const QString stopped = demo::DayRoad(s, first, written.first(), work).run();
     if (!stopped.isEmpty())

@@ -39,8 +39,9 @@ QString ftpPassword(const BatchSettingsRow& row);
 // password typed in this save; without one the stored password stays, a
 // clear one of an older row now protected. A text longer than its column is
 // refused before anything is written, by the setting it holds ("The folder
-// name is longer than 50 characters."), on either engine; empty when saved.
+// name is longer than 4096 characters."), on either engine; empty when saved.
 // Throws secrets::SecretError and db::DbError, leaving the row as it was.
-QString saveBatchSettings(Session& session, const BatchSettingsRow& row, const std::optional<QString>& typedPassword);
+[[nodiscard]] QString saveBatchSettings(Session& session, const BatchSettingsRow& row,
+                                        const std::optional<QString>& typedPassword);
 
 }  // namespace velto::batch

@@ -6,6 +6,7 @@ using schema::addColumn;
 using schema::createIndex;
 using schema::createTable;
 using schema::widenColumn;
+using schema::widenPathColumn;
 
 QList<schema::Step> declaredSteps() {
     QList<schema::Step> steps;
@@ -21,6 +22,8 @@ QList<schema::Step> declaredSteps() {
     for (const char* column : {"CONT_HTML VARCHAR2(1)", "CONT_HTML_PATH VARCHAR2(100)", "CALC_SCH VARCHAR2(1)",
                                "NEW_BILL VARCHAR2(1)", "OPT_MTM VARCHAR2(1)", "ADVCONTROLCODE VARCHAR2(10)"})
         steps << addColumn(0, QStringLiteral("CUBATCH_PATH"), QString::fromLatin1(column));
+    steps << widenPathColumn(QStringLiteral("CUBATCH_PATH"), "PATH")
+          << widenPathColumn(QStringLiteral("CUBATCH_PATH"), "CONT_HTML_PATH");
     // The log of every run and of each of its steps, kept for the staff of
     // the next morning: rows are written as the run goes, each on its own.
     steps << createTable(0, QStringLiteral("CUBATCH_RUN"),
@@ -35,7 +38,8 @@ QList<schema::Step> declaredSteps() {
                                         "STATUS VARCHAR2(12), STARTED DATE, ENDED DATE, ROWS_DONE NUMBER(12), "
                                         "FILE_NAME VARCHAR2(260), MESSAGE VARCHAR2(4000), ANSWERS VARCHAR2(4000))"))
           << createIndex(0, QStringLiteral("CUBATCH_STEP_IDX"), QStringLiteral("CUBATCH_STEP"),
-                         QStringLiteral("RUN_ID"));
+                         QStringLiteral("RUN_ID"))
+          << widenPathColumn(QStringLiteral("CUBATCH_STEP"), "FILE_NAME");
     return steps;
 }
 

@@ -51,6 +51,8 @@ QList<schema::Step> declaredSteps() {
         steps << addColumn(0, settings, column);
     steps << widenColumn(0, settings, QStringLiteral("SMTPPWD VARCHAR2(200)"))
           << widenColumn(0, settings, QStringLiteral("POP3PWD VARCHAR2(200)"));
+    // The upload folder; the documents' "folders" are naming conventions.
+    steps << schema::widenPathColumn(settings, "UPLOAD_PATH");
 
     // The log of the copies "Get Data" makes. Older installations kept it
     // under SYSTEM, which a company does not own: it is the company's here,
@@ -58,7 +60,9 @@ QList<schema::Step> declaredSteps() {
     steps << createTable(0, QStringLiteral("DIGITAL_UPLOAD"),
                          QStringLiteral("(CODE VARCHAR2(10), UPLOAD_TIME DATE, SOURCE_FILE VARCHAR2(300), "
                                         "DESTINATION_FILE VARCHAR2(300), USERID VARCHAR2(10), SEGMENT VARCHAR2(10), "
-                                        "STATUS VARCHAR2(100), EXCHANGE VARCHAR2(10))"));
+                                        "STATUS VARCHAR2(100), EXCHANGE VARCHAR2(10))"))
+          << schema::widenPathColumn(QStringLiteral("DIGITAL_UPLOAD"), "SOURCE_FILE")
+          << schema::widenPathColumn(QStringLiteral("DIGITAL_UPLOAD"), "DESTINATION_FILE");
 
     const QString bounces = QStringLiteral("BOUNCE_MAIL");
     steps << createTable(0, bounces, declaration(kBounceColumns));

@@ -125,6 +125,14 @@ Step widenColumn(int line, const QString& table, const QString& column, Owner gi
         [=](Context& ctx) { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); });
 }
 
+QString pathColumn(const char* column) {
+    return QStringLiteral("%1 VARCHAR2(%2)").arg(QLatin1String(column)).arg(kPathWidth);
+}
+
+Step widenPathColumn(const QString& table, const char* column, Owner owner) {
+    return widenColumn(0, table, pathColumn(column), owner);
+}
+
 Step dropColumn(int line, const QString& table, const QString& column) {
     const Owner owner = ownerOf(table);
     return onTable(

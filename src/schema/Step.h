@@ -78,6 +78,14 @@ Step addColumn(int line, const QString& table, const QString& column, Owner owne
 // Where the column is narrower than declared; never narrows it.
 Step widenColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
 Step dropColumn(int line, const QString& table, const QString& column);
+// A folder or a file's path, as long as Linux lets one be (PATH_MAX).
+// Older installations, kept on Windows drives, gave such columns 50 to 300
+// characters, which the home folder of a Linux site alone can outgrow.
+inline constexpr int kPathWidth = 4096;
+// "<column> VARCHAR2(4096)": a path column as a table declares it.
+QString pathColumn(const char* column);
+// An older table's path column widened to kPathWidth.
+Step widenPathColumn(const QString& table, const char* column, Owner owner = Owner::Schema);
 // The row identity a screen keeps to find its rows again (Oracle-era screens
 // used ROWID), given to a table that lacks it, its rows numbered in their
 // present order. A copy's plain ROW_ID number gives way to it.

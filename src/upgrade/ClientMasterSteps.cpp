@@ -92,6 +92,10 @@ QList<Step> clientMasterSteps() {
         widenColumn(54, "DIGITAL_LOGFILE", "EMAILNO VARCHAR2(150)"),
         widenColumn(54, "DIGITAL_LOGFILE", "FILENAME VARCHAR2(300)"),
         widenColumn(54, "DIGITAL_LOGFILE", "CERTFILE VARCHAR2(300)"),
+        // The files a mail attached or signed, as long as the site's paths are.
+        widenPathColumn(QStringLiteral("DIGITAL_LOGFILE"), "FILENAME"),
+        widenPathColumn(QStringLiteral("DIGITAL_LOGFILE"), "CERTFILE"),
+        widenPathColumn(QStringLiteral("DIGITAL_LOGFILE"), "SIGN_FILE"),
     };
 }
 

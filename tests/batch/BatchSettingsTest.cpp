@@ -49,7 +49,7 @@ TEST_F(BatchSettingsTest, TwoSavesLeaveOneRowWithTheSecondsValuesAndThePasswordP
     second.importTrades = false;
     second.schemeBrokerage = true;
     second.memberId.clear();
-    saveBatchSettings(session, second, QStringLiteral("pass8chr"));
+    ASSERT_EQ(saveBatchSettings(session, second, QStringLiteral("pass8chr")), QString());
 
     EXPECT_EQ(rows("NSE"), 1);
     EXPECT_TRUE(storedPassword("NSE").startsWith(QLatin1String("ENC2:")));
@@ -76,7 +76,7 @@ TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtecte
     auto read = readBatchSettings(session, QStringLiteral("NSE"));
     const QString protectedForm = read->storedPassword;
     read->marginPosting = true;
-    saveBatchSettings(session, *read, std::nullopt);
+    ASSERT_EQ(saveBatchSettings(session, *read, std::nullopt), QString());
     EXPECT_EQ(storedPassword("NSE"), protectedForm);
 
     // A row an older version wrote, the password in clear and the later
@@ -88,7 +88,7 @@ TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtecte
     EXPECT_TRUE(legacy->importTrades);
     EXPECT_FALSE(legacy->newBillSystem || legacy->optionMtm || legacy->htmlNotes);
     EXPECT_EQ(ftpPassword(*legacy), "oldpass") << "a clear password still drives the download";
-    saveBatchSettings(session, *legacy, std::nullopt);
+    ASSERT_EQ(saveBatchSettings(session, *legacy, std::nullopt), QString());
     EXPECT_TRUE(secrets::isProtected(storedPassword("BSE")));
     EXPECT_EQ(ftpPassword(*readBatchSettings(session, QStringLiteral("BSE"))), "oldpass");
     EXPECT_EQ(
@@ -106,10 +106,10 @@ TEST_F(BatchSettingsTest, ATextLongerThanItsColumnIsRefusedByItsSetting) {
         void (*spoil)(BatchSettingsRow&);
         const char* says;
     } cases[] = {
-        {[](BatchSettingsRow& r) { r.path = QString(51, u'p'); }, "The folder name is longer than 50 characters."},
+        {[](BatchSettingsRow& r) { r.path = QString(4097, u'p'); }, "The folder name is longer than 4096 characters."},
         {[](BatchSettingsRow& r) { r.ftpUser = QString(21, u'u'); }, "The FTP user id is longer than 20 characters."},
-        {[](BatchSettingsRow& r) { r.htmlPath = QString(101, u'h'); },
-         "The HTML contract note folder is longer than 100 characters."},
+        {[](BatchSettingsRow& r) { r.htmlPath = QString(4097, u'h'); },
+         "The HTML contract note folder is longer than 4096 characters."},
     };
     for (const auto& c : cases) {
         BatchSettingsRow row = nse();
@@ -118,10 +118,13 @@ TEST_F(BatchSettingsTest, ATextLongerThanItsColumnIsRefusedByItsSetting) {
         EXPECT_EQ(value(QStringLiteral("SELECT PATH FROM %1").arg(table(tables::CUBATCH_PATH))).toString(),
                   "/data/batch");
     }
+    // A folder as long as Linux lets one be, where older tables held 50.
     BatchSettingsRow widest = nse();
-    widest.path = QString(50, u'p');
+    widest.path = QString(4096, u'p');
+    widest.htmlPath = QString(4096, u'h');
     EXPECT_EQ(saveBatchSettings(session, widest, std::nullopt), QString());
     EXPECT_EQ(readBatchSettings(session, QStringLiteral("NSE"))->path, widest.path);
+    EXPECT_EQ(readBatchSettings(session, QStringLiteral("NSE"))->htmlPath, widest.htmlPath);
 }
 
 TEST_F(BatchSettingsTest, ASaveThatFailsAfterTheDeleteLeavesTheRowAsItWas) {

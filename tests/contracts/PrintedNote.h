@@ -16,6 +16,11 @@ inline QString printedText(const QString& html, const QString& pdf) {
         return {};
     }
     QProcess print;
+    // Chromium keeps its profile's socket under TMPDIR, and a socket's path
+    // holds at most 107 characters: a long temporary folder stops it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    print.setProcessEnvironment(environment);
     print.start(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                           QStringLiteral("--print-to-pdf=") + pdf, QUrl::fromLocalFile(html).toString()});
     print.waitForFinished(120000);

@@ -140,7 +140,10 @@ private:
     }
     void makeCertificate() const { makeLoopbackCertificate(cert(), path(QStringLiteral("key.pem"))); }
 
-    QTemporaryDir dir_;
+    // Under /tmp itself, whatever TMPDIR says: dovecot's sockets live in the
+    // folder, and a socket's path holds at most 107 characters; its login
+    // processes, of another user, must pass through every folder above it.
+    QTemporaryDir dir_{QStringLiteral("/tmp/velto-pop3-XXXXXX")};
     QProcess server_;
     int plain_ = 0, tls_ = 0;
 };

@@ -49,10 +49,11 @@ TEST_F(MailSchemaTest, OlderNarrowColumnsAreWidenedAndKeepTheirRows) {
         const char* column;
         const char* declared;
     } cases[] = {
-        {"DIGITAL_LOGFILE", "EMAILNO", "VARCHAR2(150)"},  {"DIGITAL_LOGFILE", "FILENAME", "VARCHAR2(300)"},
-        {"DIGITAL_LOGFILE", "CERTFILE", "VARCHAR2(300)"}, {"MSGSETUP", "SMTPPWD", "VARCHAR2(200)"},
-        {"MSGSETUP", "POP3PWD", "VARCHAR2(200)"},         {"MSGSETUP", "POP3SSL", "VARCHAR2(1)"},
-        {"BOUNCE_MAIL", "BOUNCE_TYPE", "VARCHAR2(150)"},  {"BOUNCE_MAIL", "EMAILNO", "VARCHAR2(254)"},
+        {"DIGITAL_LOGFILE", "EMAILNO", "VARCHAR2(150)"},   {"DIGITAL_LOGFILE", "FILENAME", "VARCHAR2(4096)"},
+        {"DIGITAL_LOGFILE", "CERTFILE", "VARCHAR2(4096)"}, {"DIGITAL_LOGFILE", "SIGN_FILE", "VARCHAR2(4096)"},
+        {"MSGSETUP", "UPLOAD_PATH", "VARCHAR2(4096)"},     {"MSGSETUP", "SMTPPWD", "VARCHAR2(200)"},
+        {"MSGSETUP", "POP3PWD", "VARCHAR2(200)"},          {"MSGSETUP", "POP3SSL", "VARCHAR2(1)"},
+        {"BOUNCE_MAIL", "BOUNCE_TYPE", "VARCHAR2(150)"},   {"BOUNCE_MAIL", "EMAILNO", "VARCHAR2(254)"},
         {"BOUNCE_MAIL", "BOUNCE_MAIL", "VARCHAR2(254)"},
     };
     for (const auto& c : cases)

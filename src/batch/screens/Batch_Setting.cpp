@@ -5,6 +5,7 @@
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/transfer/Transfer.h"
+#include "schema/Step.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,13 +44,13 @@ Batch_Setting::Batch_Setting(Session& session, QWidget* parent) : QDialog(parent
     Check12 = check("OPTMTM Posting");
     Combo1 = new QComboBox(this);
     Text1 = ui::textBox(this, 6);
-    Text2 = ui::textBox(this, 50);
+    Text2 = ui::textBox(this, schema::kPathWidth);
     Text3 = newPasswordBox(this);
     Text3->setMaxLength(8);
     Text4 = ui::textBox(this, 50);
     Text5 = ui::textBox(this, 6);
     Text6 = ui::textBox(this, 10);
-    Text7 = ui::textBox(this, 50);
+    Text7 = ui::textBox(this, schema::kPathWidth);
     Text8 = ui::textBox(this, 10);
     connect(Text8, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text != text.toUpper())

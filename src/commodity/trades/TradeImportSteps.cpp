@@ -11,6 +11,7 @@ QList<schema::Step> tradeImportSteps() {
     for (const char* column : {"COMCMID VARCHAR2(10)", "PROCODE VARCHAR2(10)", "DEFTRADETYPE VARCHAR2(1)",
                                "DEFTRADEIMPORTBASIS VARCHAR2(1)", "FOLDERS VARCHAR2(200)", "NSETRDID VARCHAR2(10)"})
         steps << addColumn(0, QStringLiteral("PARA"), QString::fromLatin1(column));
+    steps << schema::widenPathColumn(QStringLiteral("PARA"), "FOLDERS");
     // The bulk loader's work table of MCX's comma-separated file: the file's
     // 26 fields as text, each session loading its own copy.
     QStringList columns;

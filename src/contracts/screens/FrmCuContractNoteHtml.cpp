@@ -12,6 +12,7 @@
 #include "contracts/ContractRegister.h"
 #include "contracts/NoteDefaults.h"
 #include "platform/dialogs/Dialogs.h"
+#include "schema/Step.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     UpperCaseBox(Text2);
     EnterMovesOn(Text2);
     Combo1 = new QComboBox(this);
-    Text4 = ui::textBox(this, 100);
+    Text4 = ui::textBox(this, schema::kPathWidth);
     Option3 = new QRadioButton(QStringLiteral("FT"), this);
     Option4 = new QRadioButton(QStringLiteral("QJOSMA"), this);
     Option3->setChecked(true);

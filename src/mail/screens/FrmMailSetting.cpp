@@ -3,6 +3,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "schema/Step.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ FrmMailSetting::FrmMailSetting(Session& session, QWidget* parent) : QDialog(pare
     pop3->addRow(QStringLiteral("POP3 Receiving Port"), Text8 = ui::textBox(this, 5));
     pop3->addRow(Check1 = new QCheckBox(QStringLiteral("Encrypted Connection Required(SSL)"), this));
     auto* rest = new QFormLayout;
-    rest->addRow(QStringLiteral("Upload Path"), TXTUPLOADPATH = ui::textBox(this, 50));
+    rest->addRow(QStringLiteral("Upload Path"), TXTUPLOADPATH = ui::textBox(this, schema::kPathWidth));
     rest->addRow(QStringLiteral("Mail Subject"), TXTMAILSUB = ui::textBox(this, 30));
     TXTMAILTEXT = new QPlainTextEdit(this);
     rest->addRow(QStringLiteral("Mail Body"), TXTMAILTEXT);
