@@ -440,18 +440,19 @@ TEST_F(RiskParameterImportTest, AFileOfAnotherExchangeIsRefusedAndNothingIsDelet
         QString named, reason;
     } cases[] = {
         {"BseAsNse", "NSE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"",
-         "a file of the exchange BSE, not of NSE chosen"},
+         "a file of BSE, not of NSE, the exchange chosen"},
         {"BsesClearingHouseAsNse", "NSE", fileOfExchange("BSE", "BSE", "ICCL"), "clearingOrg/ec = \"ICCL\"",
          "a file of the clearing house ICCL, not of NSE's"},
         {"McxSxAsNse", "NSE", fileOfExchange("MCX-SX", "MCX-SX", "MCXSXCCL"), "futPf/undPf/exch = \"MCX-SX\"",
-         "a file of the exchange MCX-SX, not of NSE chosen"},
+         "a file of MCX-SX, not of NSE, the exchange chosen"},
         {"AnotherExchangesPortfolio", "NSE", fileOfExchange("NSE", "BSE", "NSCCL"), "oopPf/undPf/exch = \"BSE\"",
-         "a file of the exchange BSE, not of NSE chosen"},
+         "a file of BSE, not of NSE, the exchange chosen"},
         {"AnotherClearingHouse", "NSE", fileOfExchange("NSE", "NSE", "ICCL"), "clearingOrg/ec = \"ICCL\"",
          "not of NSE's"},
         {"NseAsMcx", "MCX", fileOfExchange("NSE", "NSE", "NSCCL"), "exchange/exch = \"NSE\"",
-         "a file of the exchange NSE, not of MCX chosen"},
-        {"BseAsUse", "USE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"", "not of USE chosen"},
+         "a file of NSE, not of MCX, the exchange chosen"},
+        {"BseAsUse", "USE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"",
+         "not of USE, the exchange chosen"},
         {"NseAsBse", "BSE", fileOfExchange("NSE", "NSE", "NSCCL"), "clearingOrg/ec = \"NSCCL\"", "not of BSE's"},
         // Of an exchange whose clearing houses are not known here, the
         // clearing house of a known one.

@@ -93,7 +93,7 @@ void Walk::exchangeOfFile(std::string_view name, std::string_view raw) {
 void Walk::checkExchange(std::string_view name, std::string_view raw) {
     const std::optional<QString> exch = code(name, raw, kExchangeWidth);
     if (exch && !exchange_.isOwnCode(*exch))
-        refuse(name, QStringLiteral("a file of the exchange %1, not of %2 chosen").arg(*exch, exchange_.stored()),
+        refuse(name, QStringLiteral("a file of %1, not of %2, the exchange chosen").arg(*exch, exchange_.stored()),
                *exch);
 }
 

@@ -270,7 +270,7 @@ QString dayText(const QDate& date) {
 QString contractText(const Unvalued& u) {
     const Position& p = u.position;
     QStringList words{u.client, p.instrumentType, u.symbol, dayText(p.expiry)};
-    if (!p.isFutures())
+    if (p.isOption())
         words << QString::number(p.strike, 'f', 2) << p.optionType;
     return words.join(QLatin1Char(' ')).trimmed();
 }
