@@ -342,6 +342,8 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          "pointInTime/date = \"20241223\"", "the file is of 23-12-2024, not of the File Date 24-12-2024"},
         {"AFileThatDoesNotSayItsDay", oneFuture(span::future("84.5", "20241227", 1)).remove("<date>20241224</date>"),
          "spanFile/pointInTime", "without its date"},
+        {"BlanksAlone", "\n \n", "", "no XML"},
+        {"ADeclarationAlone", "<?xml version=\"1.0\"?>\n", "", "no XML"},
         {"BrokenXml", span::file(span::exchange("NSE", QStringLiteral("<futPf><undPf></futPf>"))), "", "no XML"},
         {"AFileCutShort",
          span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))))
@@ -512,6 +514,9 @@ TEST_F(RiskParameterImportTest, AnUnderlyingContractTheFileLeavesOutIsRefused) {
          "the underlying contract 501 of the portfolio 21 is not in the file"},
         {"AFuturesUnderlyingLeftOut", futures(withUnderlying(december, undC("10", "1"))),
          "the underlying contract 1 of the portfolio 10 is not in the file"},
+        {"AnUnderlyingContractWithoutItsPortfolio",
+         futures(december) + optionsOn(undC("20", "501").remove("<pfId>20</pfId>")),
+         "an underlying contract (undC) without its pfId or cId"},
         {"AnUnderlyingContractWithoutItsContract",
          futures(december) + optionsOn(undC("20", "501").remove("<cId>501</cId>")),
          "an underlying contract (undC) without its pfId or cId"},
