@@ -35,7 +35,7 @@ void Walk::readOptionValue(std::string_view name, std::string_view text) {
     } else if (name == "p" && !contract_.hasPrice) {
         contract_.hasPrice = true;
         // USE quotes its option premiums in thousandths of a rupee.
-        if (variant_ != SpanVariant::Use)
+        if (exchange_.variant() != SpanVariant::Use)
             contract_.price = number(name, text, kValue);
         else if (const std::optional<double> premium = strictNumber(name, text))
             contract_.price = fitted(name, text, *premium / 1000, kValue);

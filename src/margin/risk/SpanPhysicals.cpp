@@ -4,9 +4,11 @@
 
 namespace velto::margin::spanfile {
 
-std::string_view Walk::physicalPortfolio() const { return variant_ == SpanVariant::Bse ? "equityPf" : "phyPf"; }
+std::string_view Walk::physicalPortfolio() const {
+    return exchange_.variant() == SpanVariant::Bse ? "equityPf" : "phyPf";
+}
 
-std::string_view Walk::physical() const { return variant_ == SpanVariant::Bse ? "equity" : "phy"; }
+std::string_view Walk::physical() const { return exchange_.variant() == SpanVariant::Bse ? "equity" : "phy"; }
 
 At Walk::physicalChild(std::string_view name) {
     if (parent() == At::Physical) {

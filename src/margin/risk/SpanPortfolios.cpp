@@ -5,7 +5,7 @@
 namespace velto::margin::spanfile {
 
 bool Walk::optionsPortfolio(std::string_view name) const {
-    switch (variant_) {
+    switch (exchange_.variant()) {
     case SpanVariant::Standard:
         return name == "oopPf";
     case SpanVariant::Use:

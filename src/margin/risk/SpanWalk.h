@@ -61,13 +61,7 @@ class Walk {
 public:
     Walk(const SpanExchange& exchange, const QDate& fileDay, QIODevice& device, const QString& name,
          const SpanFileReader::Sinks& sinks, files::BadLines& bad)
-        : exchange_(exchange),
-          variant_(exchange.variant()),
-          fileDay_(fileDay),
-          xml_(device),
-          name_(name),
-          sinks_(sinks),
-          bad_(bad) {}
+        : exchange_(exchange), fileDay_(fileDay), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
 
     void run();
 
@@ -223,7 +217,6 @@ private:
     QString path() const;
 
     const SpanExchange& exchange_;
-    SpanVariant variant_;
     QDate fileDay_;
     XmlTokenizer xml_;
     QString name_;
