@@ -1,8 +1,8 @@
 // The SPAN walk of "Risk Parameter Import" above its XML tokenizer, on any
-// bytes, through the reader the import hands its file to, in the variant of
-// the exchange the file's first `exch` names (as the import reads a file in
-// the variant of the exchange it is imported for) and with the File Date the
-// seeds carry. Besides
+// bytes, through the reader the import hands its file to, for the exchange
+// the first three letters of the file's first `exch` name (as the import
+// reads a file for the exchange it is imported for) and with the File Date
+// the seeds carry. Besides
 // crashes, hangs and what the sanitizers see, it stops where the walk breaks
 // its word: a row handed on after a bad record, a row the table cannot take,
 // a bad record that names no line or reason, or a contract handed on twice.
@@ -17,14 +17,14 @@
 #include <tuple>
 
 using velto::margin::RiskParameterRow;
+using velto::margin::SpanExchange;
 using velto::margin::SpanFileReader;
-using velto::margin::SpanVariant;
 
 namespace {
 
 [[noreturn]] void broken(const char* what, const RiskParameterRow& row) {
-    std::fprintf(stderr, "SPAN walk: %s: %s|%s|%s|%s|%s\n", what, qPrintable(row.exchange), qPrintable(row.symbol),
-                 qPrintable(row.indexType), qPrintable(row.instrumentType), qPrintable(row.expiry.toString()));
+    std::fprintf(stderr, "SPAN walk: %s: %s|%s|%s|%s\n", what, qPrintable(row.symbol), qPrintable(row.indexType),
+                 qPrintable(row.instrumentType), qPrintable(row.expiry.toString()));
     std::abort();
 }
 
@@ -34,7 +34,7 @@ bool fits(double value, int wholeDigits) {
 }
 
 void checkRow(const RiskParameterRow& row) {
-    if (row.exchange.size() > 6 || row.symbol.size() > 10 || row.callPut.size() > 1)
+    if (row.symbol.size() > 10 || row.callPut.size() > 1)
         broken("a code longer than its column", row);
     if (row.indexType != QLatin1String("FUT") && row.indexType != QLatin1String("OPT"))
         broken("an index type of no kind", row);
@@ -52,14 +52,14 @@ void checkRow(const RiskParameterRow& row) {
         broken("a number its column cannot hold", row);
 }
 
-void read(const QByteArray& bytes, SpanVariant variant) {
+void read(const QByteArray& bytes, const SpanExchange& exchange) {
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
     const QString name = QStringLiteral("fuzz.xml");
     velto::files::BadLines bad;
     // The contracts handed on, by every column that tells one from another.
-    std::set<std::tuple<QString, QString, QString, qint64, double, QString>> contracts;
+    std::set<std::tuple<QString, QString, qint64, double, QString>> contracts;
     const SpanFileReader::Sinks sinks{
         [&](const RiskParameterRow& row) {
             if (!bad.isEmpty())
@@ -67,14 +67,14 @@ void read(const QByteArray& bytes, SpanVariant variant) {
             checkRow(row);
             const bool future = row.indexType == QLatin1String("FUT") && row.instrumentType == QLatin1String("C");
             const bool option = row.indexType == QLatin1String("OPT") && row.expiry.isValid();
-            if ((future || option) && !contracts
-                                           .emplace(row.exchange, row.symbol, row.indexType, row.expiry.toJulianDay(),
-                                                    row.strike.value_or(0), row.callPut)
-                                           .second)
+            if ((future || option) &&
+                !contracts
+                     .emplace(row.symbol, row.indexType, row.expiry.toJulianDay(), row.strike.value_or(0), row.callPut)
+                     .second)
                 broken("a contract handed on twice", row);
         },
         [] {}};
-    SpanFileReader(variant, QDate(2024, 12, 24)).read(device, name, sinks, bad);
+    SpanFileReader(exchange, QDate(2024, 12, 24)).read(device, name, sinks, bad);
     for (const velto::files::BadLine& line : bad.kept())
         if (line.file != name || line.line < 1 || line.reason.isEmpty()) {
             std::fprintf(stderr, "SPAN walk: a bad record of %s, line %lld, reason \"%s\"\n", qPrintable(line.file),
@@ -90,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray tag("<exch>");
     const qsizetype code = bytes.indexOf(tag);
     const QByteArray exchange = code < 0 ? QByteArray() : bytes.mid(code + tag.size(), 3);
-    read(bytes, velto::margin::spanVariantOf(QString::fromLatin1(exchange)));
+    read(bytes, SpanExchange(QString::fromLatin1(exchange)));
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "margin/risk/RiskParameterImport.h"
 #include "margin/risk/RiskParameterTable.h"
 #include "platform/db/Dialect.h"
+#include "platform/files/Files.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace velto;
 namespace span = velto::test::span;
@@ -146,7 +148,7 @@ TEST_F(RiskParameterImportTest, TheWalkOfThePublishedFiles) {
     for (const WalkCase& c : walkCases()) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM %1").arg(margin::riskParameterTable(session)));
-        const auto result = import(c.exchange, fileOf(span::file(c.content)), 5);
+        const auto result = import(c.exchange, fileOf(span::file(c.content, span::clearingHouseOf(c.exchange))), 5);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_EQ(result.message.text, "Risk Parameter File Successfully Imported");
         EXPECT_EQ(result.message.title, "Message");
@@ -180,10 +182,18 @@ TEST_F(RiskParameterImportTest, AReimportReplacesTheExchangesRowsAndRewritesTheM
     ASSERT_FALSE(import("NSE", second).failed());
     EXPECT_EQ(stored(QStringLiteral("EXCHANGE = 'NSE'")), (QStringList{"NSE|C|EURINR|FUT|2024-12-27|90|0|0|0|1|0|~",
                                                                        "NSE|~|EURINR|FUT|2024-12-27|0|1|16|0|1|0|~"}));
-    // An NSE import knows every MCX code as MCX; the next MCX import then replaces them.
+    // An NSE import knows every MCX code as MCX; the next MCX import then
+    // replaces them, and the rows an older version left under a file's own code.
     EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 2);
-    ASSERT_FALSE(import("MCX", fileOf(span::file(QString()), QStringLiteral("mcx.xml"))).failed());
-    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 0);
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "MSEI"}, {"SYMBOL", "C"}, {"WDATE", QDate(2024, 12, 24)}});
+    const QString mcx = fileOf(
+        span::file(
+            span::exchange("MCX-SX", span::futuresPortfolio("MSEI", "EURINR", span::future("90", "20241227", 1))),
+            span::clearingHouseOf("MCX")),
+        QStringLiteral("mcx.xml"));
+    ASSERT_FALSE(import("MCX", mcx).failed());
+    EXPECT_EQ(stored(QStringLiteral("EXCHANGE <> 'NSE'")), (QStringList{"MCX|C|EURINR|FUT|2024-12-27|90|0|0|0|1|0|~",
+                                                                        "MCX|~|EURINR|FUT|2024-12-27|0|1|16|0|1|0|~"}));
 }
 
 TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextHoldsRoundedToItsColumn) {
@@ -237,7 +247,8 @@ QString oneFuture(const QString& contracts) {
 
 QString oneSeries(const QString& options, const QString& exch = QStringLiteral("NSE")) {
     return span::file(span::exchange(exch, span::optionsPortfolio(exch == "USE" ? "ooePf" : "oopPf", exch, "USDINR",
-                                                                  span::series("20241227", options))));
+                                                                  span::series("20241227", options))),
+                      span::clearingHouseOf(exch));
 }
 
 TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
@@ -297,6 +308,24 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          "without its call or put (o)"},
         {"AnOptionWithoutItsDelta", oneSeries(span::option("C", "84", "0.55", 1).remove("<d>0.45</d>")), "series/opt",
          "without its delta (d)"},
+        {"ANegativeStrike", oneSeries(span::option("C", "-85.5000", "0.55", 1)), "series/opt/k = \"-85.50\"",
+         "a strike not above 0"},
+        {"ANoughtStrike", oneSeries(span::option("P", "0", "0.55", 1)), "series/opt/k = \"0.00\"",
+         "a strike not above 0"},
+        {"AnOptionInsideAFuture",
+         oneFuture(
+             span::future("84.5", "20241227", 1).replace("</fut>", span::option("C", "84", "0.55", 1) + "</fut>")),
+         "futPf/fut/opt", "opt where the layout puts none"},
+        {"AFutureInsideASeries", oneSeries(span::option("C", "84", "0.55", 1) + span::future("84.5", "20241227", 1)),
+         "oopPf/series/fut", "fut where the layout puts none"},
+        {"AnOptionOutsideItsSeries",
+         span::file(span::exchange(
+             "NSE", span::optionsPortfolio("oopPf", "NSE", "USDINR", span::option("C", "84", "0.55", 1)))),
+         "exchange/oopPf/opt", "opt where the layout puts none"},
+        {"AFuturesPortfolioInsideAnother",
+         oneFuture(span::future("84.5", "20241227", 1) +
+                   span::futuresPortfolio("NSE", "EURINR", span::future("90", "20241227", 1))),
+         "exchange/futPf/futPf", "futPf where the layout puts none"},
         {"ARiskArrayOfFifteenValues", oneSeries(span::option("C", "84", "0.55", 1).remove("<a>16</a>")),
          "series/opt/ra", "a risk array of 15 values, not 16"},
         {"ARiskArrayOfSeventeenValues",
@@ -306,11 +335,15 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          span::file(
              span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1").remove("<a>115</a>"))),
          "phy/ra", "a risk array of 15 values, not 16"},
+        {"AClearingOrgWithoutItsCode", oneFuture(span::future("84.5", "20241227", 1)).remove("<ec>NSCCL</ec>"),
+         "pointInTime/clearingOrg", "without its ec"},
         {"AFileOfAnotherDay",
          oneFuture(span::future("84.5", "20241227", 1)).replace("<date>20241224", "<date>20241223"),
          "pointInTime/date = \"20241223\"", "the file is of 23-12-2024, not of the File Date 24-12-2024"},
         {"AFileThatDoesNotSayItsDay", oneFuture(span::future("84.5", "20241227", 1)).remove("<date>20241224</date>"),
          "spanFile/pointInTime", "without its date"},
+        {"BlanksAlone", "\n \n", "", "no XML"},
+        {"ADeclarationAlone", "<?xml version=\"1.0\"?>\n", "", "no XML"},
         {"BrokenXml", span::file(span::exchange("NSE", QStringLiteral("<futPf><undPf></futPf>"))), "", "no XML"},
         {"AFileCutShort",
          span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))))
@@ -369,6 +402,135 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
         EXPECT_GT(bad.line, 0);
         EXPECT_TRUE(bad.text.contains(c.named)) << bad.text.toStdString();
         EXPECT_TRUE(bad.reason.contains(c.reason)) << bad.reason.toStdString();
+        EXPECT_EQ(stored(), before);
+    }
+}
+
+// Whether one of the faulty records the result names is at `named` for `reason`.
+bool names(const margin::RiskParameterImportResult& result, const QString& named, const QString& reason) {
+    const QList<files::BadLine>& kept = result.badLines.kept();
+    return std::any_of(kept.begin(), kept.end(), [&](const files::BadLine& bad) {
+        return bad.line > 0 && bad.text.contains(named) && bad.reason.contains(reason);
+    });
+}
+
+// A file is the chosen exchange's by every `exch` it gives and by its
+// clearing house. Another's would remove the chosen exchange's risk
+// parameters, store rows under a code its margin run never reads, and pass
+// the check of contracts given twice on each import again.
+TEST_F(RiskParameterImportTest, AFileOfAnotherExchangeIsRefusedAndNothingIsDeleted) {
+    ASSERT_FALSE(import("NSE", fileOf(oneFuture(span::future("84.5", "20241227", 1)))).failed());
+    ASSERT_FALSE(
+        import("BSE", fileOf(span::file(span::exchange("BSE", span::futuresPortfolio(
+                                                                  "BSE", "GBPINR", span::future("106", "20241227", 1))),
+                                        span::clearingHouseOf("BSE"))))
+            .failed());
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 4);
+    const auto fileOfExchange = [](const QString& exch, const QString& portfolioExch, const QString& clearingHouse) {
+        return span::file(
+            span::exchange(exch,
+                           span::futuresPortfolio(portfolioExch, "USDINR", span::future("84.5", "20241227", 1)) +
+                               span::optionsPortfolio("oopPf", portfolioExch, "USDINR",
+                                                      span::series("20241227", span::option("C", "84", "0.55", 1)))),
+            clearingHouse);
+    };
+    const struct {
+        const char* name;
+        QString chosen;
+        QString xml;
+        QString named, reason;
+    } cases[] = {
+        {"BseAsNse", "NSE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"",
+         "a file of BSE, not of NSE, the exchange chosen"},
+        {"BsesClearingHouseAsNse", "NSE", fileOfExchange("BSE", "BSE", "ICCL"), "clearingOrg/ec = \"ICCL\"",
+         "a file of the clearing house ICCL, not of NSE's"},
+        {"McxSxAsNse", "NSE", fileOfExchange("MCX-SX", "MCX-SX", "MCXSXCCL"), "futPf/undPf/exch = \"MCX-SX\"",
+         "a file of MCX-SX, not of NSE, the exchange chosen"},
+        {"AnotherExchangesPortfolio", "NSE", fileOfExchange("NSE", "BSE", "NSCCL"), "oopPf/undPf/exch = \"BSE\"",
+         "a file of BSE, not of NSE, the exchange chosen"},
+        {"AnotherClearingHouse", "NSE", fileOfExchange("NSE", "NSE", "ICCL"), "clearingOrg/ec = \"ICCL\"",
+         "not of NSE's"},
+        {"NseAsMcx", "MCX", fileOfExchange("NSE", "NSE", "NSCCL"), "exchange/exch = \"NSE\"",
+         "a file of NSE, not of MCX, the exchange chosen"},
+        {"BseAsUse", "USE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"",
+         "not of USE, the exchange chosen"},
+        {"NseAsBse", "BSE", fileOfExchange("NSE", "NSE", "NSCCL"), "clearingOrg/ec = \"NSCCL\"", "not of BSE's"},
+        // Of an exchange whose clearing houses are not known here, the
+        // clearing house of a known one.
+        {"NsesClearingHouseAsAnotherExchange", "NCDEX", fileOfExchange("NCDEX", "NCDEX", "NSCCL"),
+         "clearingOrg/ec = \"NSCCL\"", "not of NCDEX's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int time = 1; time <= 2; ++time) {
+            const auto result = import(c.chosen, fileOf(c.xml, QStringLiteral("other.xml")));
+            EXPECT_EQ(result.outcome, Outcome::Refused) << result.message.text.toStdString();
+            EXPECT_TRUE(names(result, c.named, c.reason)) << result.badLines.summary().toStdString();
+            EXPECT_EQ(stored(), before);
+        }
+    }
+}
+
+// Every contract a record names is in the file: an option whose future is
+// left out would be stored, and the future's holders margined on no risk
+// array at all. A contract of a portfolio the walk passes over cannot be
+// told apart and is taken as named.
+TEST_F(RiskParameterImportTest, AnUnderlyingContractTheFileLeavesOutIsRefused) {
+    ASSERT_FALSE(import("NSE", fileOf(oneFuture(span::future("84.5", "20241227", 1)))).failed());
+    const QStringList before = stored();
+    const auto undC = [](const QString& portfolio, const QString& contract) {
+        return QStringLiteral("<undC><exch>NSE</exch><pfId>%1</pfId><cId>%2</cId><s>A</s><i>1</i></undC>")
+            .arg(portfolio, contract);
+    };
+    const auto withUnderlying = [](QString contract, const QString& named) {
+        return contract.replace(QStringLiteral("<t>"), named + QStringLiteral("<t>"));
+    };
+    // USDINR's futures portfolio 20 holds the December future 501 and the
+    // January one 502; its underlying portfolio 10 the spot contract 1.
+    const QString december = span::future("84.5", "20241227", 1);
+    const QString january = span::future("84.9", "20250129", 2).replace("<cId>501</cId>", "<cId>502</cId>");
+    const QString spot = span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1");
+    const auto futures = [](const QString& contracts) { return span::futuresPortfolio("NSE", "USDINR", contracts); };
+    const auto optionsOn = [&](const QString& named) {
+        return span::optionsPortfolio(
+            "oopPf", "NSE", "USDINR",
+            withUnderlying(span::series("20241227", span::option("C", "84", "0.55", 1)), named));
+    };
+    const QString passedOver = QStringLiteral(
+        "<oofPf><pfId>40</pfId><pfCode>USDINRW</pfCode><series><opt><cId>9</cId></opt></series></oofPf>");
+    const struct {
+        const char* name;
+        QString content;
+        QString reason;  // empty where the file loads
+    } cases[] = {
+        {"TheSeriesFutureInTheFile", spot + futures(december + january) + optionsOn(undC("20", "501")), {}},
+        {"TheFutureListedAfterTheSeries", optionsOn(undC("20", "502")) + futures(january), {}},
+        {"AFutureNamingItsUnderlying", spot + futures(withUnderlying(december, undC("10", "1"))), {}},
+        {"AContractOfAPortfolioPassedOver", optionsOn(undC("40", "9")) + passedOver, {}},
+        {"TheDecemberFutureLeftOut", spot + futures(january) + optionsOn(undC("20", "501")),
+         "the underlying contract 501 of the portfolio 20 is not in the file"},
+        {"APortfolioLeftOut", optionsOn(undC("21", "501")) + futures(december),
+         "the underlying contract 501 of the portfolio 21 is not in the file"},
+        {"AFuturesUnderlyingLeftOut", futures(withUnderlying(december, undC("10", "1"))),
+         "the underlying contract 1 of the portfolio 10 is not in the file"},
+        {"AnUnderlyingContractWithoutItsPortfolio",
+         futures(december) + optionsOn(undC("20", "501").remove("<pfId>20</pfId>")),
+         "an underlying contract (undC) without its pfId or cId"},
+        {"AnUnderlyingContractWithoutItsContract",
+         futures(december) + optionsOn(undC("20", "501").remove("<cId>501</cId>")),
+         "an underlying contract (undC) without its pfId or cId"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = import("NSE", fileOf(span::file(span::exchange("NSE", c.content)), "undc.xml"));
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(result.outcome, Outcome::Done) << result.badLines.summary().toStdString();
+            import("NSE", fileOf(oneFuture(span::future("84.5", "20241227", 1))));
+            continue;
+        }
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(names(result, "undC", c.reason)) << result.badLines.summary().toStdString();
         EXPECT_EQ(stored(), before);
     }
 }
@@ -473,11 +635,13 @@ TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {
 TEST_F(RiskParameterImportTest, TheFileAndItsDateAreCheckedBeforeAnythingIsRead) {
     insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "KEPT"}});
     const QString path = fileOf(span::file(QString()));
+    const QString empty = fileOf(QString(), QStringLiteral("empty.xml"));
     struct Case {
         QString path, date, title, text;
     };
     for (const Case& c :
          {Case{QString(), kFileDate, "Validate", "File Name is Missing!"},
+          Case{empty, kFileDate, "Validate", files::emptyFileText(empty)},
           Case{folder.filePath("none.xml"), kFileDate, ui::applicationTitle(),
                "Invalid File Name or Path.\nFile does not exist."},
           Case{path, "31-02-2024", "Validate", "Invalid Date"}, Case{path, "24-12-", "Validate", "Invalid Date"}}) {

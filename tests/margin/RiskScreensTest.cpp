@@ -27,8 +27,9 @@ protected:
     }
     QString spanFile(const QString& exch, const QString& name) {
         const QString path = folder.filePath(name);
-        span::write(path, span::file(span::exchange(
-                              exch, span::futuresPortfolio(exch, "USDINR", span::future("84.5", "20241227", 1)))));
+        span::write(path, span::file(span::exchange(exch, span::futuresPortfolio(exch, "USDINR",
+                                                                                 span::future("84.5", "20241227", 1))),
+                                     span::clearingHouseOf(exch)));
         return path;
     }
     QTemporaryDir folder;

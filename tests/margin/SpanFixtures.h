@@ -95,15 +95,22 @@ inline QString exchange(const QString& exch, const QString& portfolios) {
     return QStringLiteral("<exchange><exch>%1</exch><name>%1</name>%2</exchange>").arg(exch, portfolios);
 }
 
+// The clearing house that publishes an exchange's files.
+inline QString clearingHouseOf(const QString& exchange) {
+    if (exchange == QLatin1String("BSE") || exchange == QLatin1String("USE"))
+        return QStringLiteral("ICCL");
+    return exchange == QLatin1String("MCX") ? QStringLiteral("MCXSXCCL") : QStringLiteral("NSCCL");
+}
+
 // The whole file: the document element with the business date and the
 // clearing organisation's definitions before `content`.
-inline QString file(const QString& content) {
+inline QString file(const QString& content, const QString& clearingHouse = QStringLiteral("NSCCL")) {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<spanFile><fileFormat>4.00</fileFormat>"
                "<created>20241224</created>\n<pointInTime><date>20241224</date><isSetl>1</isSetl>\n"
-               "<clearingOrg><ec>NSCCL</ec><name>NSE Clearing</name><curConv><fromCur>USD</fromCur>"
+               "<clearingOrg><ec>%2</ec><name>Clearing</name><curConv><fromCur>USD</fromCur>"
                "</curConv>\n%1\n</clearingOrg></pointInTime></spanFile>\n")
-        .arg(content);
+        .arg(content, clearingHouse);
 }
 
 inline void write(const QString& path, const QString& xml) {

@@ -32,8 +32,9 @@ RiskParameterImportResult ended(RiskParameterImportResult result, Outcome outcom
     return result;
 }
 
-void writeRow(loader::TableWriter& writer, const RiskParameterRow& row, const QDate& fileDate) {
-    writer.text(row.exchange);
+void writeRow(loader::TableWriter& writer, const QString& exchange, const RiskParameterRow& row,
+              const QDate& fileDate) {
+    writer.text(exchange);
     writer.day(fileDate);
     writer.text(row.instrumentType);
     writer.text(row.symbol);
@@ -52,22 +53,31 @@ void writeRow(loader::TableWriter& writer, const RiskParameterRow& row, const QD
     writer.endRow();
 }
 
-// The rows an import of `exchange` replaces. USE's import always removed
-// every code beginning with USE.
-void removeRows(const Session& s, const QString& exchange, SpanVariant variant) {
-    const QString table = riskParameterTable(s);
-    if (variant == SpanVariant::Use)
-        s.db().execute(QStringLiteral("DELETE FROM %1 WHERE SUBSTR(EXCHANGE, 1, 3) = 'USE'").arg(table));
-    else
-        s.db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ?").arg(table), {exchange});
+db::Params paramsOf(const QVariantList& values) {
+    db::Params p;
+    for (const QVariant& value : values)
+        p.add(value);
+    return p;
+}
+
+// The rows an import of `exchange` replaces: those of every code it has
+// gone by, so that an older version's "MSEI" rows are not left beside the
+// new "MCX" ones.
+void removeRows(const Session& s, const SpanExchange& exchange) {
+    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(riskParameterTable(s), exchange.rowsCondition()),
+                   paramsOf(exchange.rowsValues()));
 }
 
 // The SPAN readers know the MCX files' codes ("MCX-SX", "MSEI") as MCX, of
-// whichever import they came.
+// whichever import older versions stored them by.
 void normaliseMcx(const Session& s) {
-    s.db().execute(QStringLiteral("UPDATE %1 SET EXCHANGE = 'MCX' WHERE (SUBSTR(EXCHANGE, 1, 3) = 'MCX' AND "
-                                  "EXCHANGE <> 'MCX') OR EXCHANGE = 'MSEI'")
-                       .arg(riskParameterTable(s)));
+    const SpanExchange mcx(QStringLiteral("MCX"));
+    db::Params p{mcx.stored()};
+    p.append(paramsOf(mcx.rowsValues()));
+    p.add(mcx.stored());
+    s.db().execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ? WHERE %2 AND EXCHANGE <> ?")
+                       .arg(riskParameterTable(s), mcx.rowsCondition()),
+                   p);
 }
 
 ui::Message anotherDayQuestion(const QDate& fileDay, const QDate& fileDate) {
@@ -105,13 +115,16 @@ RiskParameterImportResult RiskParameterImport::run(const RiskParameterImportRequ
 RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportRequest& r, const QDate& fileDate,
                                                     const std::function<void(qint64)>& progress) const {
     RiskParameterImportResult result;
-    const SpanVariant variant = spanVariantOf(r.exchange);
+    const SpanExchange exchange(r.exchange);
+    const SpanVariant variant = exchange.variant();
     const qint64 countFrom = variant == SpanVariant::Use ? r.countFrom : 0;
     result.records = countFrom;
     QFile file(r.path);
     if (!file.open(QIODevice::ReadOnly))
         return ended(result, Outcome::Refused,
                      message("Error", QStringLiteral("%1: %2").arg(r.path, file.errorString()), ui::Icon::Critical));
+    if (file.size() == 0)
+        return ended(result, Outcome::Refused, message("Validate", files::emptyFileText(r.path)));
     // Asked before anything is locked: the clerk may take his time.
     QDate fileDay = fileDate;  // the day each pointInTime of the file must be of
     if (r.loadAnotherDay) {
@@ -133,17 +146,17 @@ RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportReq
         return ended(
             result, Outcome::Refused,
             message("Validate", QStringLiteral("Risk Parameter Import is in progress on another workstation!")));
-    removeRows(s_, r.exchange, variant);
+    removeRows(s_, exchange);
     {
         loader::TableWriter writer(c, loader::TableName{owner, tables::CUREPCAT_PARAM_FILE.text()}, kColumns);
         const auto counted = [&] {
             if (++result.records % kProgressEvery == 0 && progress)
                 progress(result.records);
         };
-        SpanFileReader(variant, fileDay)
+        SpanFileReader(exchange, fileDay)
             .read(file, r.path,
                   {[&](const RiskParameterRow& row) {
-                       writeRow(writer, row, fileDate);
+                       writeRow(writer, exchange.stored(), row, fileDate);
                        ++result.rows;
                        counted();
                    },

@@ -77,30 +77,11 @@ void Walk::endCombinedCommodity(At at) {
         }
         break;
     case At::CombinedCommodity:
-        // A combined commodity is of the file's exchange: where the
-        // definitions come before it, their rows wait for its code.
-        for (RiskParameterRow& row : std::exchange(commodity_.rows, {})) {
-            row = withSymbol(std::move(row), commodity_.symbol);
-            if (exchangeCode_.isEmpty()) {
-                hold(commodityHeld_, std::move(row));
-            } else {
-                row.exchange = exchangeCode_;
-                write(row);
-            }
-        }
+        for (RiskParameterRow& row : std::exchange(commodity_.rows, {}))
+            write(withSymbol(std::move(row), commodity_.symbol));
         break;
     default:
         break;
-    }
-}
-
-// Combined commodities defined before any exchange take the file's last one.
-void Walk::fileEnded() {
-    if (!commodityHeld_.empty() && exchangeCode_.isEmpty())
-        refuse(QString(), QStringLiteral("a combined commodity of a file that names no exchange"));
-    for (RiskParameterRow& row : std::exchange(commodityHeld_, {})) {
-        row.exchange = exchangeCode_;
-        write(row);
     }
 }
 

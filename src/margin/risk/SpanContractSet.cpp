@@ -26,12 +26,12 @@ ContractSet::Added ContractSet::add(const RiskParameterRow& row) {
 
 // Consecutive contracts are mostly of one series: the last is kept at hand.
 std::optional<quint64> ContractSet::seriesOf(const RiskParameterRow& row, const QString& callPut) {
-    const Series series{row.exchange, row.symbol, row.indexType, callPut, row.expiry};
+    const Series series{row.symbol, row.indexType, callPut, row.expiry};
     if (lastId_ && series == last_)
         return lastId_;
-    const QString text = QStringList{series.exchange, series.symbol, series.indexType, series.callPut,
-                                     QString::number(series.expiry.toJulianDay())}
-                             .join(QChar(0x1F));
+    const QString text =
+        QStringList{series.symbol, series.indexType, series.callPut, QString::number(series.expiry.toJulianDay())}.join(
+            QChar(0x1F));
     auto id = ids_.constFind(text);
     if (id == ids_.cend()) {
         if (size_t(ids_.size()) >= kSeriesLimit)

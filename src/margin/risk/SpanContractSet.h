@@ -30,7 +30,7 @@ private:
     static constexpr quint64 kEmpty = ~quint64(0);
 
     struct Series {
-        QString exchange, symbol, indexType, callPut;
+        QString symbol, indexType, callPut;
         QDate expiry;
         bool operator==(const Series&) const = default;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpanExchange.h"
 #include "platform/files/Files.h"
 
 #include <QDate>
@@ -12,19 +13,9 @@ class QIODevice;
 
 namespace velto::margin {
 
-// How the exchanges' SPAN files differ in what the import takes of them.
-enum class SpanVariant {
-    Standard,  // NSE, MCX and the rest: `oopPf` options, `phyPf` underlyings
-    Use,       // USE: `ooePf` options, whose premium is quoted in thousandths
-    Bse,       // BSE: `oopPf` and `ooePf` options, `equityPf` underlyings
-};
-
-// The variant the import of `exchange` (as the exchange list names it) reads.
-SpanVariant spanVariantOf(const QString& exchange);
-
-// One row of the risk-parameter table, as the SPAN walk makes it.
+// One row of the risk-parameter table, as the SPAN walk makes it; its
+// exchange is the one the file is imported for.
 struct RiskParameterRow {
-    QString exchange;
     QString instrumentType;  // "C" price rows and underlyings, "S" short-option minimum, else empty
     QString symbol;
     QString indexType;  // "FUT" or "OPT"
@@ -48,18 +39,24 @@ struct RiskParameterRow {
 //
 // The descriptions of the layout order the children of one element
 // differently, so nothing hangs on that order: a contract's rows are made at
-// the end of its element, and rows whose series date, portfolio underlying,
-// exchange code or combined commodity's exchange stand in a later sibling
-// wait for it (a bounded number of them). A future without `setlDate` is
-// dated by its `pe`.
+// the end of its element, and rows whose series date or portfolio
+// underlying stand in a later sibling wait for it (a bounded number of
+// them). A future without `setlDate` is dated by its `pe`.
+//
+// The file is read as a whole, against what the clerk chose and against
+// itself: every `exch` must be the chosen exchange's, and every `ec` its
+// clearing house's; every underlying contract a future or an option series
+// names (`undC`) must be in the file.
 //
 // A record the table cannot take (a code longer than its column, a value
 // that is no number or one it cannot hold, a settlement date that is no date,
 // a future or option without its price or date, an option without its
-// strike, call or put or delta, a risk array of other than 16 values, a
-// future or option given twice, a portfolio without its underlying, a file
-// without a `pointInTime`, of another day than `fileDay` or one that does not
-// say its day, XML the parser refuses) goes to
+// strike, call or put or delta, a strike not above 0, a risk array of other
+// than 16 values, a future or option given twice, a portfolio without its
+// underlying, an underlying contract not in the file, a record element
+// where the layout puts none, a file without a `pointInTime`, of another day
+// than `fileDay` or one that does not say its day, of another exchange or
+// clearing house or one that names none, XML the parser refuses) goes to
 // `bad` with its line, element path and value; reading goes on to name them
 // all, but no row is handed on after the first.
 class SpanFileReader {
@@ -72,7 +69,8 @@ public:
     };
 
     // With a `fileDay`, every `pointInTime` of the file must be of that day.
-    explicit SpanFileReader(SpanVariant variant, QDate fileDay = {}) : variant_(variant), fileDay_(fileDay) {}
+    explicit SpanFileReader(SpanExchange exchange, QDate fileDay = {})
+        : exchange_(std::move(exchange)), fileDay_(fileDay) {}
 
     void read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const;
 
@@ -81,7 +79,7 @@ public:
     static std::optional<QDate> dayOf(QIODevice& device);
 
 private:
-    SpanVariant variant_;
+    SpanExchange exchange_;
     QDate fileDay_;
 };
 

@@ -5,8 +5,10 @@
 namespace velto::margin::spanfile {
 
 At Walk::futureChild(std::string_view name) {
-    if (name == "p" || name == "setlDate" || name == "pe")
+    if (name == "p" || name == "setlDate" || name == "pe" || name == "cId")
         return At::Value;
+    if (name == "undC")
+        return underlyingContract();
     return name == "ra" ? At::FutureRiskArray : At::Skipped;
 }
 
@@ -17,6 +19,9 @@ void Walk::readFutureValue(std::string_view name, std::string_view text) {
     } else if (name == "setlDate" && !contract_.hasExpiry) {
         contract_.hasExpiry = true;
         contract_.expiry = expiry(name, text, contract_.refused);
+    } else if (name == "cId" && !contract_.hasId) {
+        contract_.hasId = true;
+        contract_.id = unicode(text).trimmed();
     } else if (name == "pe" && !contract_.hasPeriod) {
         contract_.hasPeriod = true;
         contract_.period = unicode(text);
@@ -26,6 +31,7 @@ void Walk::readFutureValue(std::string_view name, std::string_view text) {
 // A future's price row and, with its risk array, its risk-array row, at its
 // settlement date; a file without one dates it by its period.
 void Walk::endFuture(At) {
+    listContract();
     if (contract_.refused)
         return;
     if (!contract_.hasPrice)

@@ -5,6 +5,8 @@
 namespace velto::margin::spanfile {
 
 At Walk::optionChild(std::string_view name) {
+    if (name == "undC")
+        return underlyingContract();
     if (parent() == At::Option) {
         if (name == "o" || name == "k" || name == "p" || name == "d")
             return At::Value;
@@ -33,7 +35,7 @@ void Walk::readOptionValue(std::string_view name, std::string_view text) {
     } else if (name == "p" && !contract_.hasPrice) {
         contract_.hasPrice = true;
         // USE quotes its option premiums in thousandths of a rupee.
-        if (variant_ != SpanVariant::Use)
+        if (exchange_.variant() != SpanVariant::Use)
             contract_.price = number(name, text, kValue);
         else if (const std::optional<double> premium = strictNumber(name, text))
             contract_.price = fitted(name, text, *premium / 1000, kValue);
@@ -55,6 +57,11 @@ void Walk::endOption(At at) {
         return refuse(QString(), QStringLiteral("an option without its price (p)"));
     if (!contract_.strike)
         return refuse(QString(), QStringLiteral("an option without its strike (k)"));
+    // A strike of nought or below is no option the exchange lists: margined
+    // on it, written calls would be worth their whole underlying.
+    if (*contract_.strike <= 0)
+        return refuse(QStringLiteral("k"), QStringLiteral("a strike not above 0"),
+                      QString::number(*contract_.strike, 'f', 2));
     if (contract_.callPut.isEmpty())
         return refuse(QString(), QStringLiteral("an option without its call or put (o)"));
     if (!contract_.delta)

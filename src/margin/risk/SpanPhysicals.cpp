@@ -4,17 +4,19 @@
 
 namespace velto::margin::spanfile {
 
-std::string_view Walk::physicalPortfolio() const { return variant_ == SpanVariant::Bse ? "equityPf" : "phyPf"; }
+std::string_view Walk::physicalPortfolio() const {
+    return exchange_.variant() == SpanVariant::Bse ? "equityPf" : "phyPf";
+}
 
-std::string_view Walk::physical() const { return variant_ == SpanVariant::Bse ? "equity" : "phy"; }
+std::string_view Walk::physical() const { return exchange_.variant() == SpanVariant::Bse ? "equity" : "phy"; }
 
 At Walk::physicalChild(std::string_view name) {
     if (parent() == At::Physical) {
-        if (name == "p")
+        if (name == "p" || name == "cId")
             return At::Value;
         return name == "ra" ? At::PhysicalRiskArray : At::Skipped;
     }
-    if (name == "pfCode")
+    if (name == "pfCode" || name == "pfId")
         return At::Value;
     if (name == physical()) {
         contract_ = {};
@@ -25,8 +27,19 @@ At Walk::physicalChild(std::string_view name) {
 
 void Walk::readPhysicalValue(std::string_view name, std::string_view text) {
     if (parent() == At::PhysicalPortfolio) {
-        if (auto symbol = code(name, text, kSymbolWidth))
+        if (name == "pfId") {
+            if (!listing_.hasId) {
+                listing_.hasId = true;
+                listing_.id = unicode(text).trimmed();
+            }
+        } else if (auto symbol = code(name, text, kSymbolWidth)) {
             physicalSymbol_ = *symbol;
+        }
+    } else if (name == "cId") {
+        if (!contract_.hasId) {
+            contract_.hasId = true;
+            contract_.id = unicode(text).trimmed();
+        }
     } else if (!contract_.hasPrice) {
         contract_.hasPrice = true;
         contract_.price = number(name, text, kValue);
@@ -36,9 +49,10 @@ void Walk::readPhysicalValue(std::string_view name, std::string_view text) {
 void Walk::endPhysical(At at) {
     if (at == At::PhysicalPortfolio) {
         for (RiskParameterRow& row : std::exchange(physicalHeld_, {}))
-            toExchange(withSymbol(std::move(row), physicalSymbol_.value_or(QString())));
-        return;
+            write(withSymbol(std::move(row), physicalSymbol_.value_or(QString())));
+        return endListing(at);
     }
+    listContract();
     if (!contract_.hasRiskArray)
         return;
     RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), QString());
@@ -47,19 +61,9 @@ void Walk::endPhysical(At at) {
     row.delta = contract_.delta.value_or(0);
     row.strike = 0;
     if (physicalSymbol_)
-        toExchange(withSymbol(std::move(row), *physicalSymbol_));
+        write(withSymbol(std::move(row), *physicalSymbol_));
     else
         hold(physicalHeld_, std::move(row));
-}
-
-// An underlying's row takes the code of its own exchange.
-void Walk::toExchange(RiskParameterRow row) {
-    if (!ownExchange_) {
-        hold(exchangeHeld_, std::move(row));
-        return;
-    }
-    row.exchange = *ownExchange_;
-    write(row);
 }
 
 }  // namespace velto::margin::spanfile

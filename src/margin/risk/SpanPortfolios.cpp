@@ -5,7 +5,7 @@
 namespace velto::margin::spanfile {
 
 bool Walk::optionsPortfolio(std::string_view name) const {
-    switch (variant_) {
+    switch (exchange_.variant()) {
     case SpanVariant::Standard:
         return name == "oopPf";
     case SpanVariant::Use:
@@ -19,6 +19,8 @@ bool Walk::optionsPortfolio(std::string_view name) const {
 At Walk::portfolioChild(std::string_view name) {
     if (parent() == At::Underlying)
         return name == "exch" || name == "pfCode" ? At::Value : At::Skipped;
+    if (name == "pfId")
+        return At::Value;
     if (name == "undPf")
         return At::Underlying;
     const bool futures = parent() == At::FuturesPortfolio;
@@ -30,9 +32,13 @@ At Walk::portfolioChild(std::string_view name) {
 }
 
 void Walk::readPortfolioValue(std::string_view name, std::string_view text) {
-    if (name == "exch" && !portfolio_.hasExchange) {
-        portfolio_.hasExchange = true;
-        portfolio_.exchange = code(name, text, kExchangeWidth).value_or(QString());
+    if (parent() != At::Underlying) {
+        if (!listing_.hasId) {
+            listing_.hasId = true;
+            listing_.id = unicode(text).trimmed();
+        }
+    } else if (name == "exch") {
+        checkExchange(name, text);
     } else if (name == "pfCode" && !portfolio_.hasSymbol) {
         portfolio_.hasSymbol = true;
         portfolio_.symbol = code(name, text, kSymbolWidth).value_or(QString());
@@ -49,6 +55,7 @@ void Walk::endPortfolio(At at) {
     if (!portfolio_.held.empty())
         refuse(QString(), QStringLiteral("a portfolio without its undPf"));
     portfolio_.held.clear();
+    endListing(at);
 }
 
 void Walk::toPortfolio(RiskParameterRow row) {
@@ -56,7 +63,6 @@ void Walk::toPortfolio(RiskParameterRow row) {
         hold(portfolio_.held, std::move(row));
         return;
     }
-    row.exchange = portfolio_.exchange;
     write(withSymbol(std::move(row), portfolio_.symbol));
 }
 

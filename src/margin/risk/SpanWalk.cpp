@@ -24,7 +24,6 @@ void Walk::run() {
                 text_.append(xml_.text());
             break;
         case XmlTokenizer::Token::End:
-            fileEnded();
             return;
         case XmlTokenizer::Token::Error:
             bad_.add({name_, xml_.lineNumber(), path(),
@@ -75,6 +74,7 @@ struct Walk::RecordReader {
 const Walk::RecordReader* Walk::readerOf(At at) {
     static const RecordReader kFile{&Walk::fileChild, &Walk::readFileValue, &Walk::endOfFileElement};
     static const RecordReader kPhysical{&Walk::physicalChild, &Walk::readPhysicalValue, &Walk::endPhysical};
+    static const RecordReader kListing{&Walk::listingChild, &Walk::readListingValue, &Walk::endListingElement};
     static const RecordReader kRiskArray{&Walk::riskArrayChild, &Walk::readRiskArrayValue, &Walk::endRiskArray};
     static const RecordReader kPortfolio{&Walk::portfolioChild, &Walk::readPortfolioValue, &Walk::endPortfolio};
     static const RecordReader kFuture{&Walk::futureChild, &Walk::readFutureValue, &Walk::endFuture};
@@ -90,6 +90,9 @@ const Walk::RecordReader* Walk::readerOf(At at) {
     case At::PhysicalPortfolio:
     case At::Physical:
         return &kPhysical;
+    case At::ListedPortfolio:
+    case At::UnderlyingContract:
+        return &kListing;
     case At::PhysicalRiskArray:
     case At::FutureRiskArray:
     case At::OptionRiskArray:
@@ -117,10 +120,16 @@ const Walk::RecordReader* Walk::readerOf(At at) {
     return nullptr;
 }
 
-// What the element `name` opened under the present one is to the walk.
+// What the element `name` opened under the present one is to the walk. A
+// record element where the layout puts none would be skipped with its rows.
 At Walk::child(std::string_view name) {
     const RecordReader* reader = readerOf(parent());
-    return reader ? (this->*reader->child)(name) : At::Skipped;
+    if (!reader)
+        return At::Skipped;
+    const At at = (this->*reader->child)(name);
+    if (at == At::Skipped && misplaced(name))
+        refuse(name, QStringLiteral("%1 where the layout puts none").arg(unicode(name)));
+    return at;
 }
 
 // The text of a value element, `name`, under the element that holds it.
@@ -153,8 +162,7 @@ RiskParameterRow Walk::rowOf(const QString& marker, const QString& indexType, co
 void Walk::hold(Rows& rows, RiskParameterRow row) {
     if (!bad_.isEmpty())
         return;
-    const size_t held = series_.held.size() + portfolio_.held.size() + physicalHeld_.size() + exchangeHeld_.size() +
-                        commodity_.rows.size() + commodityHeld_.size();
+    const size_t held = series_.held.size() + portfolio_.held.size() + physicalHeld_.size() + commodity_.rows.size();
     if (held >= kHeldLimit) {
         refuse(QString(), QStringLiteral("more than %1 rows wait for a value given later in the file").arg(kHeldLimit));
         return;
@@ -188,7 +196,8 @@ bool Walk::once(const RiskParameterRow& row) {
         break;
     }
     const QString contract =
-        QStringList{row.exchange, row.symbol, row.expiry.toString(QStringLiteral("dd-MM-yyyy"))}.join(QLatin1Char(' '));
+        QStringList{exchange_.stored(), row.symbol, row.expiry.toString(QStringLiteral("dd-MM-yyyy"))}.join(
+            QLatin1Char(' '));
     refuse(QString(), future ? QStringLiteral("the futures contract %1 is given twice").arg(contract)
                              : QStringLiteral("the option %1 %2 %3 is given twice")
                                    .arg(contract, QString::number(row.strike.value_or(0), 'f', 2), row.callPut));

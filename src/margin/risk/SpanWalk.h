@@ -6,6 +6,7 @@
 #include "XmlTokenizer.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <string>
@@ -22,11 +23,13 @@ enum class At {
     PointInTime,
     ClearingOrg,
     Exchange,
+    ListedPortfolio,  // a portfolio the walk does not read: its `pfId` alone
     PhysicalPortfolio,
     Physical,
     PhysicalRiskArray,
     FuturesPortfolio,
-    Underlying,  // a portfolio's `undPf`
+    Underlying,          // a portfolio's `undPf`
+    UnderlyingContract,  // a future's or a series' `undC`
     Future,
     FutureRiskArray,
     OptionsPortfolio,
@@ -47,16 +50,18 @@ QString unicode(std::string_view text);
 std::optional<QDate> dayOf(std::string_view text);
 
 // Rows that wait for a value a later sibling of their element gives (a
-// series' date, a portfolio's underlying, an exchange's code); a file holding
-// more of them than this at once is refused rather than read into memory.
+// series' date, a portfolio's underlying); a file holding more of them than
+// this at once is refused rather than read into memory. The underlying
+// contracts a file lists, and those its records name before they are
+// listed, are bounded alike.
 constexpr size_t kHeldLimit = 100000;
 using Rows = std::vector<RiskParameterRow>;
 
 class Walk {
 public:
-    Walk(SpanVariant variant, const QDate& fileDay, QIODevice& device, const QString& name,
+    Walk(const SpanExchange& exchange, const QDate& fileDay, QIODevice& device, const QString& name,
          const SpanFileReader::Sinks& sinks, files::BadLines& bad)
-        : variant_(variant), fileDay_(fileDay), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
+        : exchange_(exchange), fileDay_(fileDay), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
 
     void run();
 
@@ -68,6 +73,8 @@ private:
 
     // The contract or underlying being read; reset as each one opens.
     struct Contract {
+        QString id;  // its `cId`, by which other records name it
+        bool hasId = false;
         double price = 0;
         bool hasPrice = false;
         std::array<double, 16> riskArray{};
@@ -84,9 +91,23 @@ private:
         bool refused = false;  // already named as bad
     };
     struct Portfolio {
-        QString exchange, symbol;
-        bool hasExchange = false, hasSymbol = false, hasUnderlying = false;
+        QString symbol;
+        bool hasSymbol = false, hasUnderlying = false;
         Rows held;
+    };
+    // The portfolio being read, as other records name its contracts: its
+    // `pfId` and the `cId` of each future or underlying in it.
+    struct Listing {
+        QString id;
+        bool hasId = false;
+        std::vector<QString> contracts;
+    };
+    // An underlying contract a record names, and where it does.
+    struct Reference {
+        QString portfolio, contract;
+        bool hasPortfolio = false, hasContract = false;
+        qint64 line = 0;
+        QString path;
     };
     struct SeriesState {
         QDate expiry;
@@ -123,6 +144,9 @@ private:
     void readFileValue(std::string_view name, std::string_view text);
     void endOfFileElement(At at);
     void dayOfFile(std::string_view name, std::string_view raw);
+    void exchangeOfFile(std::string_view name, std::string_view raw);
+    void checkExchange(std::string_view name, std::string_view raw);
+    void clearingHouseOfFile(std::string_view name, std::string_view raw);
 
     // Underlyings: `phyPf` (BSE's `equityPf`) and its `phy` (`equity`).
     std::string_view physicalPortfolio() const;
@@ -130,7 +154,6 @@ private:
     At physicalChild(std::string_view name);
     void readPhysicalValue(std::string_view name, std::string_view text);
     void endPhysical(At at);
-    void toExchange(RiskParameterRow row);
 
     // A contract's `ra`, and an underlying's delta in it.
     At riskArrayChild(std::string_view name);
@@ -161,7 +184,20 @@ private:
     At combinedCommodityChild(std::string_view name);
     void readCombinedCommodityValue(std::string_view name, std::string_view text);
     void endCombinedCommodity(At at);
-    void fileEnded();
+
+    // The contracts a file lists and those its records name (`undC`).
+    At portfolioOf(std::string_view name);
+    void listContract();
+    void endListing(At at);
+    At underlyingContract();
+    At listingChild(std::string_view name);
+    void readListingValue(std::string_view name, std::string_view text);
+    void endListingElement(At at);
+    void listedByTheFile();
+    static QString contractKey(const QString& portfolio, const QString& contract);
+
+    // A record element the layout never puts under the present one.
+    bool misplaced(std::string_view name) const;
 
     // Rows on their way to the sink.
     static RiskParameterRow withSymbol(RiskParameterRow row, const QString& symbol);
@@ -180,7 +216,7 @@ private:
     void refuse(const QString& name, const QString& reason, const QString& value = QString());
     QString path() const;
 
-    SpanVariant variant_;
+    const SpanExchange& exchange_;
     QDate fileDay_;
     XmlTokenizer xml_;
     QString name_;
@@ -189,17 +225,23 @@ private:
     std::vector<Node> nodes_;
     size_t depth_ = 0;  // the nodes of the open path
     int valueDepth_ = 0;
-    std::string text_;                    // UTF-8
-    QString exchangeCode_;                // the last `exch` of an `exchange`
-    std::optional<QString> ownExchange_;  // the `exch` of the `exchange` being read
+    std::string text_;  // UTF-8
     std::optional<QString> physicalSymbol_;
-    Rows physicalHeld_, exchangeHeld_, commodityHeld_;
+    Rows physicalHeld_;
     Portfolio portfolio_;
+    Listing listing_;
+    Reference reference_;
+    QSet<QString> listed_;            // the futures and underlyings, by portfolio and contract
+    QSet<QString> portfoliosPassed_;  // the portfolios the walk does not read, whose contracts it cannot tell
+    std::vector<Reference> unresolved_;
+    bool listingFull_ = false;
     SeriesState series_;
     Contract contract_;
     Commodity commodity_;
     bool dated_ = false;        // the present pointInTime's date was read
     bool pointInTime_ = false;  // the file has said its day's risk parameters
+    bool exchangeNamed_ = false;
+    bool clearingHouseNamed_ = false;  // by the present clearingOrg
     ContractSet contracts_;
     bool contractsFull_ = false;
 };

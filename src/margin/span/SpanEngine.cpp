@@ -59,6 +59,28 @@ SpanResult SpanEngine::margin(const SymbolBook& book) const {
     return r;
 }
 
+const RiskRow* SpanEngine::riskArrayOf(const QString& symbol, const Position& p) const {
+    if (p.isFutures())
+        return risk_.futuresArray(symbol, p.expiry, kExpiry);
+    if (p.isOption())
+        return risk_.optionSeries(symbol, p.expiry, p.strike, callPutOf(p.optionType), kExpiry, SeriesRows::AnyMarker);
+    return nullptr;
+}
+
+std::vector<Position> SpanEngine::unvalued(const SymbolBook& book) const {
+    std::map<std::tuple<QString, QDate, double, QString>, Position> contracts;
+    for (const Position& p : book.positions) {
+        const auto [at, added] = contracts.try_emplace({p.instrumentType, p.expiry, p.strike, p.optionType}, p);
+        if (!added)
+            at->second.quantity += p.quantity;
+    }
+    std::vector<Position> out;
+    for (const auto& [key, p] : contracts)
+        if (p.quantity != 0 && !riskArrayOf(book.symbol, p))
+            out.push_back(p);
+    return out;
+}
+
 ScanRisk SpanEngine::scan(const SymbolBook& book) const {
     const double lot = book.lots.scan;
     std::map<int, ScenarioSums> groups;
@@ -68,14 +90,13 @@ ScanRisk SpanEngine::scan(const SymbolBook& book) const {
     std::map<std::pair<SeriesKey, const RiskRow*>, double> options;
     std::map<std::tuple<QDate, double, QString>, double> shortSeries;
     for (const Position& p : book.positions) {
+        const RiskRow* row = riskArrayOf(book.symbol, p);
         if (p.isFutures()) {
-            if (const RiskRow* row = risk_.futuresArray(book.symbol, p.expiry, kExpiry))
+            if (row)
                 futures[{p.expiry, row}] += p.quantity;
         } else if (p.isOption()) {
-            const QString cp = callPutOf(p.optionType);
-            if (const RiskRow* row =
-                    risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, kExpiry, SeriesRows::AnyMarker))
-                options[{{p.expiry, p.strike, cp}, row}] += p.quantity;
+            if (row)
+                options[{{p.expiry, p.strike, callPutOf(p.optionType)}, row}] += p.quantity;
             shortSeries[{p.expiry, p.strike, p.optionType}] += p.quantity;
         }
     }

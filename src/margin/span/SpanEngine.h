@@ -86,12 +86,18 @@ public:
     SpanResult margin(const SymbolBook& book) const;
 
     ScanRisk scan(const SymbolBook& book) const;
+    // The open positions of `book` (netted per contract) that no risk array
+    // of the file values: the scan would take each of them as no risk.
+    std::vector<Position> unvalued(const SymbolBook& book) const;
     double netOptionValue(const SymbolBook& book) const;
     double spreadCharge(const SymbolBook& book) const;
     double exposure(const SymbolBook& book) const;
 
 private:
     double unitsOf(const Position& p, const QString& symbol) const;
+    // The risk array the scan values a position on; none for a contract the
+    // file does not hold.
+    const RiskRow* riskArrayOf(const QString& symbol, const Position& p) const;
 
     const RiskParameters& risk_;
     SpanPolicy policy_;

@@ -47,15 +47,25 @@ struct SymbolMargin {
 
 double stored(double amount) { return roundDecimal(amount, 2, RoundingRule::HalfAwayFromZero); }
 
+// An open position of a client that no risk array of the file values.
+struct Unvalued {
+    QString client, symbol;
+    Position position;
+};
+
 class Day {
 public:
     Day(Session& s, const SpanRunRequest& r, QDate day, QDate nearExpiry)
         : s_(s), c_(s.db()), r_(r), day_(day), near_(nearExpiry) {}
 
+    // The rows written; none, with the positions named, where the file
+    // values not every open position.
     qint64 run(const RiskParameters& risk) {
         copyPositions();
         const SymbolFacts facts = readSymbolFacts(s_, r_.exchange, day_);
         std::vector<SymbolMargin> margins = walk(risk, facts);
+        if (!unvalued_.empty())
+            return 0;
         if (r_.premium)
             addPremium(margins);
         const qint64 written = writeMargins(margins);
@@ -63,6 +73,8 @@ public:
             writeMarginRows();
         return written;
     }
+
+    const std::vector<Unvalued>& unvalued() const { return unvalued_; }
 
 private:
     bool oneClient() const { return !r_.client.trimmed().isEmpty(); }
@@ -115,6 +127,8 @@ private:
                 return;
             const bool open = std::any_of(series.begin(), series.end(), [](const auto& s) { return s.second != 0; });
             if (open) {
+                for (Position& p : engine.unvalued(book))
+                    unvalued_.push_back({client, book.symbol, std::move(p)});
                 book.lots = facts.lotsOf(book.symbol);
                 book.percent = facts.percentOf(book.symbol);
                 const SpanResult m = engine.margin(book);
@@ -237,6 +251,7 @@ private:
     db::Connection& c_;
     const SpanRunRequest& r_;
     QDate day_, near_;
+    std::vector<Unvalued> unvalued_;
 };
 
 // The day's margins are those of the exchange's risk parameters of the day:
@@ -250,6 +265,30 @@ RunResult withoutRiskRows(const QString& exchange) {
 
 QString dayText(const QDate& date) {
     return date.isValid() ? files::writeDdMmYyyy(date) : QStringLiteral("an unknown day");
+}
+
+QString contractText(const Unvalued& u) {
+    const Position& p = u.position;
+    QStringList words{u.client, p.instrumentType, u.symbol, dayText(p.expiry)};
+    if (p.isOption())
+        words << QString::number(p.strike, 'f', 2) << p.optionType;
+    return words.join(QLatin1Char(' ')).trimmed();
+}
+
+// A contract the exchange's file leaves out would be margined as no risk at
+// all, and the day's margin rows would ask too little of its holders: the
+// run names them and stores nothing.
+RunResult unvaluedPositions(const QString& exchange, const std::vector<Unvalued>& positions) {
+    constexpr size_t kNamed = 10;
+    QStringList lines;
+    for (size_t i = 0; i < positions.size() && i < kNamed; ++i)
+        lines << contractText(positions[i]);
+    if (positions.size() > kNamed)
+        lines << QStringLiteral("and %1 more").arg(positions.size() - kNamed);
+    return ended(Outcome::Refused,
+                 validate(QStringLiteral("The risk parameters of %1 hold no risk array for these open positions; "
+                                         "import the exchange's whole risk parameter file and calculate again:\n%2")
+                              .arg(exchange, lines.join(QLatin1Char('\n')))));
 }
 
 ui::Message calculated(const RiskParameters& risk, const QString& exchange, const QDate& day) {
@@ -312,7 +351,10 @@ RunResult SpanRun::run(const SpanRunRequest& r) {
         const RiskParameters risk = RiskParameters::load(s_, riskParameterTable(s_), r.exchange);
         if (risk.empty())
             return withoutRiskRows(r.exchange);
-        rows = Day(s_, r, *day, *nearExpiry).run(risk);
+        Day margined(s_, r, *day, *nearExpiry);
+        rows = margined.run(risk);
+        if (!margined.unvalued().empty())
+            return unvaluedPositions(r.exchange, margined.unvalued());
         transaction.commit();
         message = calculated(risk, r.exchange, *day);
     } catch (const db::DbError& error) {

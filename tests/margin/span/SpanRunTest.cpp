@@ -269,19 +269,19 @@ TEST_F(SpanRunTest, ABadDateLeavesEverythingAsItWas) {
     }
 }
 
-// A failure part-way undoes the whole run: a symbol wider than the stored
-// margins' column stops the write after SYMBOLMARGIN was emptied, and the
-// last run's margins and margin rows are there as they were. An embedded
-// database keeps the wider text, so only the server fails here.
+// A failure part-way undoes the whole run: a margin wider than the stored
+// margins' column (10^11 lots at 100) stops the write after SYMBOLMARGIN was
+// emptied, and the last run's margins and margin rows are there as they were.
+// An embedded database keeps the wider number, so only the server fails here.
 TEST_F(SpanRunTest, AFailurePartWayLeavesTheLastRunAsItWas) {
     if (test::testEngine() == db::Engine::Sqlite)
-        GTEST_SKIP() << "SQLite stores text wider than its column";
+        GTEST_SKIP() << "SQLite stores a number wider than its column";
     array("USDINR", "FUT", kDec, 100);
     trade("C1", "USDINR", kDec, 1000);
     SpanRunRequest r;
     r.marginRows = true;
     ASSERT_EQ(calculate(r).outcome, Outcome::Done);
-    trade("C2", "USDINRWEEKLY", kDec, 1000);
+    trade("C2", "USDINR", kDec, 1e14);
     const RunResult failed = calculate(r);
     EXPECT_EQ(failed.outcome, Outcome::Failed);
     EXPECT_NE(failed.message.text, QStringLiteral("Margin Calculated Successfully"));
@@ -322,6 +322,41 @@ TEST_F(SpanRunTest, TheRiskParametersOfTheDayAreChecked) {
         EXPECT_EQ(margins(), before);
         EXPECT_EQ(marginRows(), rowsBefore);
     }
+}
+
+// A contract the risk parameters leave out is not margined as no risk: the
+// run names each client's position the file does not value and keeps the
+// last run's margins. Here the file holds USDINR's January future and its
+// December 84 call alone: C1's three December futures and C2's written
+// December 85 calls have no risk array; C3's January future has one, and
+// C1's December 84 call bought and sold again is no position. With the
+// rows given, C1's 2 lots lose 300, C2's written calls gain in the one
+// scenario and are worth -5000 x 0.20: 0 - (-1000) = 1000.
+TEST_F(SpanRunTest, AnOpenPositionWithoutARiskArrayIsNamed) {
+    const SpanRunRequest r = runOnce();
+    const QStringList before = margins(), rowsBefore = marginRows();
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUREPCAT_PARAM_FILE)));
+    array("USDINR", "FUT", kJan, 100);
+    array("USDINR", "OPT", kDec, 50, 84, "C", 0.5);
+    trade("C1", "USDINR", kDec, 2000);
+    trade("C1", "USDINR", kDec, 84, "OPTCUR", 84, "CE");
+    trade("C1", "USDINR", kDec, -84, "OPTCUR", 84, "CE");
+    trade("C2", "USDINR", kDec, -5000, "OPTCUR", 85, "CE");
+    trade("C3", "USDINR", kJan, 1000);
+    const RunResult result = calculate(r);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(result.message.text,
+              QStringLiteral("The risk parameters of NSE hold no risk array for these open positions; import the "
+                             "exchange's whole risk parameter file and calculate again:\n"
+                             "C1 FUTCUR USDINR 29-12-2026\nC2 OPTCUR USDINR 29-12-2026 85.00 CE"));
+    EXPECT_EQ(margins(), before);
+    EXPECT_EQ(marginRows(), rowsBefore);
+
+    array("USDINR", "FUT", kDec, 100);
+    array("USDINR", "OPT", kDec, 30, 85, "C", 0.2);
+    ASSERT_EQ(calculate(r).outcome, Outcome::Done);
+    EXPECT_EQ(margins(), (QStringList{"C1|USDINR|300|0|~", "C2|USDINR|1000|0|~", "C3|USDINR|100|0|~"}));
 }
 
 // While another workstation calculates, a second run is refused and
