@@ -46,6 +46,14 @@ void parameters(Session& s) {
             "SHORTCONTROLCD = ? WHERE EXCHANGE = 'NSE'")
             .arg(s.table(tables::CUPARA)),
         {DemoDay::kOptionMtmAccount, DemoDay::kPenaltyControl});
+    // What every contract note prints under the member's name: its
+    // compliance officer, its company number and who signs for it.
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET COMP_OFF_NAME = ?, COMP_OFF_CONT_NO = ?, COMP_OFF_EMAIL = ?, "
+                       "CINNO = ?, AUTHSIGN1 = ?, AUTHSIGN2 = ? WHERE EXCHANGE = 'NSE'")
+            .arg(s.table(tables::CUPARA)),
+        {QStringLiteral("Anil Deshpande"), QStringLiteral("022-22661234"), QStringLiteral("compliance@example.in"),
+         QStringLiteral("U67120MH2005PLC123456"), QStringLiteral("Rajesh Mehta"), QStringLiteral("Sunita Rao")});
 }
 
 void branches(Session& s) {

@@ -173,6 +173,11 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
             const QString note = QString::fromLatin1(bytesOf(notePath(date, code)));
             EXPECT_TRUE(note.contains(QStringLiteral("CONTRACT NOTE NO.  ") + number + QStringLiteral("<br>")))
                 << code.toStdString();
+            // The member's compliance officer, company number and signatories
+            // follow their captions: no caption over nothing.
+            for (const char* filled : {"Compliance Officer Name : Anil Deshpande", "Contact No : 022-22661234",
+                                       "CIN No.: U67120MH2005PLC123456", "Rajesh Mehta"})
+                EXPECT_TRUE(note.contains(QLatin1String(filled))) << code.toStdString() << ": " << filled;
             // Sums of many amounts print as the amounts' decimals, never with binary noise.
             static const QRegularExpression noise(QStringLiteral("\\d\\.\\d{5,}"));
             EXPECT_FALSE(note.contains(noise))
