@@ -17,15 +17,15 @@ namespace {
 const QDate kDay(2025, 12, 24);
 
 // The NSE PD file: market, series, symbol, name, previous close, open,
-// high, low, close, traded value; its heading finds no scrip. The last
-// line ends without a line end.
+// high, low, close, traded value; its heading finds no scrip. A blank price
+// is 0. The last line ends without a line end.
 const char* const kPd =
     "MKT,SERIES,SYMBOL,SECURITY,PREV_CL_PR,OPEN_PRICE,HIGH_PRICE,LOW_PRICE,CLOSE_PRICE,NET_TRDVAL\r\n"
     "N,EQ,ABB,ABB INDIA LTD,100.00,101.00,105.00,99.00,104.50,1000\r\n"
     "N,BE,ABB,ABB INDIA LTD,100.00,101.00,105.00,99.00,103.00,1000\r\n"
     "Y,EQ,BHEL,BHEL,50.00,51.00,52.00,49.00,51.50,200\r\n"
     "N,EQ,NOSUCH,NO SUCH LTD,1,1,1,1,1,1\r\n"
-    "N,EQ,BHEL,BHEL,50.00,51.00,52.00,49.00,x,200";
+    "N,EQ,BHEL,BHEL,50.00,51.00,52.00,49.00, ,200";
 
 // The cash market's MD file: date, symbol, series, name, open, high, low, close.
 const char* const kMd =
@@ -78,7 +78,7 @@ TEST_F(ClosingRateImportTest, EachStandardReaderWritesItsFilesPrices) {
         const char* rates;
     } cases[] = {
         // A lower-case name passes. Every scrip found writes a rate; only N
-        // lines of EQ or BE a price, whose text without a number is 0.
+        // lines of EQ or BE a price.
         {"PD", PriceFile::Pd, "pd241225.csv", kPd, true, 4, "S1|104.5|- S2|103|- S3|0|-",
          "N|ABB|EQ|101|105|99|104.5|S1|N|80|85 N|ABB|BE|101|105|99|103|S2|N|~|~ "
          "N|BHEL|EQ|51|52|49|0|S3|N|70|~ Y|BHEL|EQ|51|52|49|51.5|S3|N|70|~"},
@@ -199,6 +199,21 @@ TEST_F(ClosingRateImportTest, ARefusedOrFaultyFileChangesNothing) {
          "Error", "Line 1: CLOS: \"1234567\" has more than 6 digits before its point"},
         {"a short line", PriceFile::Md, file("24120000.MD", "20251224,ABB,EQ,ABB INDIA LTD,101\r\n"), "Error",
          "Line 1: the line has 5 fields, 8 wanted"},
+        // A price that is no number, on a line that writes: older versions
+        // valued "3x000" at 3, "--5" and full-width digits at 0.
+        {"a PD closing price with text", PriceFile::Pd,
+         file("Pd241225.csv", "N,EQ,NOSUCH,X,1,1,1,1,3x000,1\r\nN,EQ,ABB,ABB INDIA LTD,1,1,1,1,3x000,1\r\n"), "Error",
+         "Line 2: field 9: \"3x000\" is no number"},
+        {"a PD opening price of two signs", PriceFile::Pd, file("pD241225.csv", "Y,EQ,BHEL,BHEL,1,--5,1,1,1,1\r\n"),
+         "Error", "Line 1: field 6: \"--5\" is no number"},
+        {"an MD low price in full-width digits", PriceFile::Md,
+         file("24120000.md", "20251224,ABB,EQ,ABB INDIA LTD,101,105,\xEF\xBC\x99\xEF\xBC\x99,104.5\r\n"), "Error",
+         "Line 1: field 7: "},
+        {"an MD closing price with text", PriceFile::Md,
+         file("24120000.Md", "20251224,ABB,EQ,ABB INDIA LTD,101,105,99,3x000\r\n"), "Error",
+         "Line 1: field 8: \"3x000\" is no number"},
+        {"a CP price of two signs", PriceFile::Cp, file("CP241225", "S1|--5\r\n"), "Error",
+         "Line 1: field 2: \"--5\" is no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,7 @@ const char* const kVarFile =
     "20,BHEL,BE,INE257A01026,20.00,0.00,22.00,5.00,0.00,30.00\r\n"
     "20,ABB,BE,INE117A01022,9.00,9.00,12.00,3.50,0.00,20.00\r\n"
     "20,CIPLA,BE,INE059A01026,12.00,0.00,18.00,5.00,0.00,25.00\r\n"
-    "  20 ,ITC , EQ ,INE154A01025,5.00,0.00,5.00,3.50,0.00,\r\n"
+    "  20 ,ITC , EQ ,INE154A01025,5.00,0.00,5.00,3.50,0.00, 0 \r\n"
     "30,ABB,EQ,INE117A01022,1,1,1,1,1,99\r\n"
     "20,ABB,N1,INE117A01022,1,1,1,1,1,99\r\n"
     "20,GAIL,EQ,INE129A01019,6.00,0.00,8.00,3.50,0.00,11.50\r\n";
@@ -116,7 +116,20 @@ TEST_F(VarianceImportTest, AFaultyNseFileIsNamedAndChangesNothing) {
         {"a short record", QByteArray(kVarFile) + "20,DRL,EQ,INE089A01023,7.5\r\n", Outcome::Refused,
          "Line 10: a VaR record has 5 fields, 10 wanted"},
         {"no day", QByteArray(kVarFile).replace("19-12-2026", "19122026x"), Outcome::Refused,
-         "Line 1: the file date \"19122026x\" is no dd-mm-yyyy date"},
+         "Line 1: field 2: the file date \"19122026x\" is no dd-mm-yyyy date"},
+        // A rate is a number: older versions stored 100 less the digits it
+        // began with ("3x000" a percentage of 97), and 100 for a blank one,
+        // counting the scrip whole without a haircut.
+        {"a rate with text", QByteArray(kVarFile).replace("11.50", "3x000"), Outcome::Refused,
+         "Line 9: field 10: \"3x000\" is no number"},
+        {"a rate of two signs", QByteArray(kVarFile).replace("22.00", "--5"), Outcome::Refused,
+         "Line 3: field 7: \"--5\" is no number"},
+        {"a rate in full-width digits", QByteArray(kVarFile).replace("15.00", "\xEF\xBC\x91\xEF\xBC\x95"),
+         Outcome::Refused, "Line 2: field 10: "},
+        {"a blank rate", QByteArray(kVarFile).replace(",0.00, 0 ", ",0.00,"), Outcome::Refused,
+         "Line 6: field 10: no applicable margin rate"},
+        {"a blank rate without the extreme-loss margin", QByteArray(kVarFile).replace("12.00", " "), Outcome::Refused,
+         "Line 4: field 7: no VaR margin rate"},
         {"a rate its column cannot hold", QByteArray(kVarFile).replace("11.50", "-9999999999999"), Outcome::Refused,
          "Line 9: VARIANCE: \"10000000000099\" has more than 12 digits before its point"},
         {"empty", QByteArray(), Outcome::Failed, "is empty."},
