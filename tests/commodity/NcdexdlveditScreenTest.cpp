@@ -76,6 +76,18 @@ TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocat
     w->Frame2->Text12->setText(QStringLiteral("2"));
     w->NETCAL();
     EXPECT_EQ(w->Frame2->Text18->text(), QStringLiteral("510.00"));
+    // A premium that is no number refuses the update by its caption.
+    const QStringList before = rows(QStringLiteral("SELECT CLIENTCODE, DELVQTY, NETBILLAMT FROM %1 WHERE RECORDTYPE = "
+                                                   "'2' ORDER BY CONTROLNO")
+                                        .arg(table(tables::CODELIVERY)));
+    w->Frame2->Text12->setText(QStringLiteral("2x"));
+    w->Command2->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Prem./Dis. Price Per Qty: \"2x\" is no number"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, DELVQTY, NETBILLAMT FROM %1 WHERE RECORDTYPE = '2' ORDER BY "
+                                  "CONTROLNO")
+                       .arg(table(tables::CODELIVERY))),
+              before);
+    w->Frame2->Text12->setText(QStringLiteral("2"));
     w->Command2->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral(" Update Successfully Completed"));
     EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, DELVQTY, NETBILLAMT FROM %1 WHERE RECORDTYPE = '2' ORDER BY "
