@@ -95,7 +95,7 @@ qint64 rawAdditionalLoad(Session& s, const QString& file) {
         const QStringList f = line.text.split(u',');
         out.text(f[1]);
         out.text(f[5]);
-        out.number(files::leadingNumber(f[8]));
+        out.number(files::numberOrBlank(f[8]).valueOr(0));
         out.endRow();
     }
     const qint64 rows = out.finish();

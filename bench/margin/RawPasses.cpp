@@ -62,7 +62,7 @@ qint64 rawLoad(Session& s, const MarginDayFiles& files) {
             out.text(line.text);
             for (int a = 0; a < kRawAmounts; ++a) {
                 const QString field = a < layout.amountFields.size() ? f[layout.amountFields[a]] : QString();
-                field.isEmpty() ? out.null() : out.number(files::leadingNumber(field));
+                field.isEmpty() ? out.null() : out.number(files::numberOrBlank(field).valueOr(0));
             }
             out.endRow();
         }

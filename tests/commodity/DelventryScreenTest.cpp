@@ -138,6 +138,15 @@ TEST_F(DelventryScreenTest, TheChecksOfTheSaveInTheirOrder) {
         {"no contract", [](delventry* d) { d->Text4->clear(); }, "Please Specify Contract Name"},
         {"no quantity", [](delventry* d) { d->qty->clear(); }, "Qty can not blank"},
         {"no price", [](delventry* d) { d->delv_price->clear(); }, "Delivery Price is Missing!"},
+        // A number box holds a number: older versions saved the digits it began with.
+        {"a quantity of two numbers", [](delventry* d) { d->qty->setText(QStringLiteral("5-3")); },
+         "Qty: \"5-3\" is no number"},
+        {"a price of two points", [](delventry* d) { d->delv_price->setText(QStringLiteral("1000.0.5")); },
+         "Delv. Price: \"1000.0.5\" is no number"},
+        {"a premium of two points", [](delventry* d) { d->premdesc->setText(QStringLiteral("1..5")); },
+         "Premium/Discount: \"1..5\" is no number"},
+        {"a sales tax of two points", [](delventry* d) { d->STAx->setText(QStringLiteral("4.0.0")); },
+         "Sales Tax: \"4.0.0\" is no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

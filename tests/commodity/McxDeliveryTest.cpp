@@ -281,6 +281,22 @@ TEST_F(McxDeliveryTest, TheWindowKeysSavesListsAndDeletesTheSelectedLine) {
         cell(mcxdelventry::NameColumn, QStringLiteral("Party %1").arg(QLatin1String(client)));
         cell(mcxdelventry::ContractColumn, kSilver);
         cell(mcxdelventry::QtyColumn, QStringLiteral("10"));
+        // A quantity or a price that is no number is refused: older
+        // versions saved the digits it began with.
+        for (const auto& [column, text, says] :
+             {std::tuple{mcxdelventry::QtyColumn, "inf", "Quantity must be numeric"},
+              std::tuple{mcxdelventry::PriceColumn, "nan", "Delivery Price must be numeric"},
+              std::tuple{mcxdelventry::BrokColumn, "0.0.5", "Brokerage must be numeric"}}) {
+            cell(mcxdelventry::QtyColumn, QStringLiteral("10"));
+            cell(mcxdelventry::PriceColumn, QStringLiteral("5000"));
+            w.leftCell(1, mcxdelventry::PriceColumn);
+            cell(column, QLatin1String(text));
+            const qint64 before = count(tables::COTRNMAST);
+            w.Command2->click();
+            EXPECT_EQ(dialogs.last().text, QLatin1String(says));
+            EXPECT_EQ(count(tables::COTRNMAST), before);
+        }
+        cell(mcxdelventry::QtyColumn, QStringLiteral("10"));
         cell(mcxdelventry::PriceColumn, QStringLiteral("5000"));
         w.leftCell(1, mcxdelventry::PriceColumn);
         w.Command2->click();

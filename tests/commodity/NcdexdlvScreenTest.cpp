@@ -73,6 +73,19 @@ TEST_F(NcdexdlvScreenTest, OpenedByNameItAllocatesAndShowsTheFiguresItStores) {
     EXPECT_EQ(w->Text8->text(), QStringLiteral("1000.00"));
     EXPECT_EQ(w->Text18->text(), QStringLiteral("967.25"));
     ASSERT_TRUE(w->Command2->isEnabled());
+    // A box that is no number refuses the save by its caption, whether or
+    // not it was left: older versions saved the digits it began with.
+    for (const auto& [box, text, says] : {std::tuple{w->Text11, "4x", "Sales Tax %: \"4x\" is no number"},
+                                          std::tuple{w->Text3, "1-0", "Delivered Qty: \"1-0\" is no number"},
+                                          std::tuple{w->Text13, "0.2.5", "Brokerage %: \"0.2.5\" is no number"}}) {
+        const QString kept = box->text();
+        box->setText(QLatin1String(text));
+        w->Command2->click();
+        EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+        EXPECT_EQ(dialogs.last().text, QLatin1String(says));
+        EXPECT_EQ(count(tables::CODELIVERY, "RECORDTYPE = '2'"), 0);
+        box->setText(kept);
+    }
     w->Command2->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Delivery Transfered"));
     EXPECT_EQ(value(QStringLiteral("SELECT NETBILLAMT FROM %1 WHERE RECORDTYPE = '2'").arg(table(tables::CODELIVERY)))

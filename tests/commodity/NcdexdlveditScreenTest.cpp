@@ -76,12 +76,21 @@ TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocat
     w->Frame2->Text12->setText(QStringLiteral("2"));
     w->NETCAL();
     EXPECT_EQ(w->Frame2->Text18->text(), QStringLiteral("510.00"));
+    const auto allocations = [this] {
+        return rows(QStringLiteral("SELECT CLIENTCODE, DELVQTY, NETBILLAMT FROM %1 WHERE RECORDTYPE = '2' ORDER BY "
+                                   "CONTROLNO")
+                        .arg(table(tables::CODELIVERY)));
+    };
+    // A premium that is no number refuses the update by its caption.
+    const QStringList before = allocations();
+    w->Frame2->Text12->setText(QStringLiteral("2x"));
+    w->Command2->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Prem./Dis. Price Per Qty: \"2x\" is no number"));
+    EXPECT_EQ(allocations(), before);
+    w->Frame2->Text12->setText(QStringLiteral("2"));
     w->Command2->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral(" Update Successfully Completed"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, DELVQTY, NETBILLAMT FROM %1 WHERE RECORDTYPE = '2' ORDER BY "
-                                  "CONTROLNO")
-                       .arg(table(tables::CODELIVERY))),
-              (QStringList{"C2|5|510", "C2|4|400"}));
+    EXPECT_EQ(allocations(), (QStringList{"C2|5|510", "C2|4|400"}));
 
     w->Grid1_Click(2, 1);
     dialogs.answers.push_back(ui::Answer::Yes);

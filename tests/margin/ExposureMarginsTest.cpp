@@ -98,6 +98,18 @@ TEST_F(ExposureMarginsTest, AValueItsColumnCannotHoldRefusesTheWholeSave) {
         EXPECT_TRUE(result.message.text.startsWith("Row 2")) << result.message.text.toStdString();
         EXPECT_EQ(stored(), before);
     }
+    // A cell that is no number is named by its column: older versions saved
+    // the number it began with, or 0.
+    for (const auto& [bad, says] : {std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1x000", "1", ""},
+                                              "Row 2 (JPYINR): Lotsize: \"1x000\" is no number"},
+                                    std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1", "--5", ""},
+                                              "Row 2 (JPYINR): MTM(%): \"--5\" is no number"}}) {
+        const RunResult result =
+            saveExposureMargins(session, {ExposureMarginRow{std::nullopt, "CHFINR", "1", "1", ""}, bad}, {});
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_EQ(result.message.text, QLatin1String(says));
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(MarginFileImportTest, RefusedFilesLeaveTheEarlierRowsAndSetTheFlag) {
         const char* says;
     } named[] = {
         {"twice.lis", "Line 2: field 2: the code C1 is on line 1 already."},
-        {"garbled.lis", "Line 1: field 3 (INITMARGIN): a number followed by other text (9757.3x8)"},
+        {"garbled.lis", "Line 1: field 3 (INITMARGIN): \"9757.3x8\" is no number"},
         {"empty.lis", "empty.lis is empty; nothing was imported."},
         {"wide.lis", "Line 1: field 3 (INITMARGIN): \"12345678901234\" has more than 12 digits before its point"},
         {"nul.lis", "nul.lis at line 1: a NUL character at column 13"},

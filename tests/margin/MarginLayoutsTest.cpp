@@ -150,7 +150,19 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
         {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1,2,3,4,5\n16-12-2026,C1,1,2,3,4,5\n", 2,
          "field 2: the code C1 is on line 1 already."},
         {nseMarginLayout(NseMarginKind::MG13, true), "16-12-2026,C1,9757.3x8,2,3,4,5,6\n", 1,
-         "field 3 (INITMARGIN): a number followed by other text (9757.3x8)"},
+         "field 3 (INITMARGIN): \"9757.3x8\" is no number"},
+        // Older versions read these as 0, or by the digits they began with.
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,3x000,2,3,4,5\n", 1,
+         "field 3 (INITMARGIN): \"3x000\" is no number"},
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1,2,3,4,--5\n", 1,
+         "field 7 (MARGIN): \"--5\" is no number"},
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1,2,3,4,N/A\n", 1,
+         "field 7 (MARGIN): \"N/A\" is no number"},
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,\xEF\xBC\x95,2,3,4,5\n", 1,
+         "field 3 (INITMARGIN): "},
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1 500,2,3,4,5\n", 1,
+         "field 3 (INITMARGIN): \"1 500\" is no number"},
+        {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M001,T001,X,C1,--5,2,0,0,0,3,4,5,6\n", 2, "field 6 ("},
     };
     for (const Case& c : cases) {
         const Read r = readText(c.layout, c.text);
@@ -205,19 +217,6 @@ TEST(MarginLayouts, AFileOfAnotherLayoutIsRefusedAsSuch) {
     }
 }
 
-TEST(MarginNumbers, BlanksAreIgnoredAnywhereAndANumberWithTrailingTextIsRefused) {
-    const std::pair<const char*, double> cases[] = {
-        {"1 500.50", 1500.5}, {"abc", 0}, {"-3.5E2", -350}, {"", 0}, {" 7 ", 7}, {".5", 0.5}, {"-", 0},
-    };
-    for (const auto& [text, expected] : cases) {
-        const files::Parsed<double> read = marginNumber(QString::fromLatin1(text));
-        ASSERT_TRUE(read.ok()) << text;
-        EXPECT_DOUBLE_EQ(*read, expected) << text;
-    }
-    for (const char* text : {"9757.3x8", "12abc", "-3.5E2x", "1,500", "7 7x"})
-        EXPECT_FALSE(marginNumber(QString::fromLatin1(text)).ok()) << text;
-}
-
 TEST(MarginNumbers, TextAndLiteralNumbersTellEmptyFromZero) {
     EXPECT_FALSE(textNumber(u"")->has_value());
     EXPECT_EQ(**textNumber(u" 0 "), 0);
@@ -238,9 +237,9 @@ TEST(NseMarginReader, EveryLayoutGivesItsColumns) {
         const char* amounts;
     };
     const Case cases[] = {
-        {NseMarginKind::MG13, false, "16-12-2026, ab12 ,1 000,100,200,,1500.50", " ab12 ", "",
+        {NseMarginKind::MG13, false, "16-12-2026, ab12 , 1000 ,100,200,,1500.50", " ab12 ", "",
          "1000.00|100.00|200.00|~|1500.50|1500.50|~"},
-        {NseMarginKind::MG13, true, "16-12-2026,C1,abc,0,5,30,980,70", "C1", "",
+        {NseMarginKind::MG13, true, "16-12-2026,C1,,0,5,30,980,70", "C1", "",
          "0.00|0.00|5.00|30.00|980.00|980.00|70.00"},
         {NseMarginKind::MG13, false, "16-12-2026,C1,1,2,3,4,5,99", "C1", "", "1.00|2.00|3.00|4.00|5.00|5.00|~"},
         {NseMarginKind::MG18, true, "16-12-2026,TM01,1,2,3,4,5,6", "TM01", "TM01",

@@ -6,13 +6,19 @@ using namespace velto::margin::penalty;
 
 namespace {
 
-TEST(PenaltyAmount, AmountsAreReadAsTheOlderProgramReadThem) {
-    const std::pair<const char*, double> cases[] = {
-        {"-1500.50", 1500.50}, {"1500.50abc", 1500.50}, {"1 500", 1500}, {"", 0},        {"abc", 0},  {" 12.5 ", 12.5},
-        {"1.5e2", 150},        {"1.5e", 1.5},           {"+7", 7},       {"1.2.3", 1.2}, {".5", 0.5}, {"-", 0},
+TEST(PenaltyAmount, AnAmountIsANumberTakenAbsoluteABlankZero) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"-1500.50", 1500.50}, {" 12.5 ", 12.5},   {"", 0},       {"1.5e2", 150}, {"+7", 7},
+        {".5", 0.5},           {"1500.50abc", {}}, {"1 500", {}}, {"abc", {}},    {"1.5e", {}},
+        {"1.2.3", {}},         {"-", {}},          {"1x000", {}}, {"--5", {}},
     };
-    for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(penaltyAmount(QString::fromLatin1(text)), value) << text;
+    for (const auto& [text, value] : cases) {
+        const files::Parsed<double> read = penaltyAmount(QString::fromLatin1(text));
+        EXPECT_EQ(read.ok(), value.has_value()) << text;
+        if (read && value) {
+            EXPECT_DOUBLE_EQ(*read, *value) << text;
+        }
+    }
 }
 
 TEST(PenaltyDate, FieldZeroTakesTheThreeFormsWhateverTheLocale) {
@@ -27,7 +33,7 @@ TEST(PenaltyDate, FieldZeroTakesTheThreeFormsWhateverTheLocale) {
 class PenaltyFileReaderTest : public test::PenaltyTest {};
 
 TEST_F(PenaltyFileReaderTest, RecordsEndAtTheTrailerAndEachLayoutReadsItsPositions) {
-    const QString nseFile = penaltyFile({nse("AB'12", "15000", "-150"), nse("C01", "1 000", "10", "16-01-2025")});
+    const QString nseFile = penaltyFile({nse("AB'12", "15000", "-150"), nse("C01", "1000", "10", "16-01-2025")});
     const PenaltyFile read = PenaltyFileReader({"NSE", 1, true}).readFile(nseFile);
     ASSERT_TRUE(read.badLines.isEmpty()) << read.badLines.summary().toStdString();
     ASSERT_EQ(read.records.size(), 2) << "the trailer and the junk after it are not read";
@@ -75,7 +81,7 @@ TEST_F(PenaltyFileReaderTest, BadLinesAreNamedByFileLineAndField) {
     EXPECT_EQ(f.badLines.kept()[0].reason, QStringLiteral("3 fields where this layout reads 4"));
     EXPECT_EQ(f.badLines.kept()[1].line, 4);
     EXPECT_EQ(f.badLines.kept()[1].reason, QStringLiteral("empty line before the end of the records"));
-    EXPECT_EQ(f.badLines.kept()[2].reason, QStringLiteral("field 0 \"x\" is no date"));
+    EXPECT_EQ(f.badLines.kept()[2].reason, QStringLiteral("field 1: \"x\" is no date"));
     EXPECT_EQ(f.badLines.kept()[2].file, path);
 }
 

@@ -69,7 +69,7 @@ protected:
         const QString path = folder.filePath(QStringLiteral("penalty%1.csv").arg(++files));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
         return path;
     }
 

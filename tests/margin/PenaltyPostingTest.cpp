@@ -271,6 +271,34 @@ TEST_F(PenaltyPostingTest, RefusalsLeaveTheEarlierPostingUntouched) {
     }
 }
 
+// A garbled amount is a bad line naming its field, counted from 1: older
+// versions posted "1x000" as a penalty of 1.00 and "--5" as none.
+TEST_F(PenaltyPostingTest, AnAmountThatIsNoNumberRefusesTheFileNamingItsField) {
+    ASSERT_EQ(post(request(penaltyFile({nse("C01", "100", "10")}))).outcome, Outcome::Done);
+    const QStringList before = penaltyLines(), kept = penaltyRows();
+    const struct {
+        QString record;
+        const char* text;
+    } cases[] = {
+        {nse("C02", "100", "1x000"), "Line 3: field 4: \"1x000\" is no number"},
+        {nse("C02", "100", "--5"), "Line 3: field 4: \"--5\" is no number"},
+        {nse("C02", "100", QStringLiteral("\uFF11\uFF10\uFF10\uFF10")), "Line 3: field 4: "},
+        {nse("C02", "1 000", "10"), "Line 3: field 3: \"1 000\" is no number"},
+        {nse("C02", "N/A", "10"), "Line 3: field 3: \"N/A\" is no number"},
+        {QStringLiteral("15-0l-2025,C02,100,10"), "Line 3: field 1: \"15-0l-2025\" is no date"},
+    };
+    for (const auto& c : cases) {
+        const PenaltyPostingResult result = post(request(penaltyFile({nse("C01", "1", "1"), c.record})));
+        EXPECT_EQ(result.outcome, Outcome::Refused) << c.text;
+        EXPECT_TRUE(result.message.text.contains(QLatin1String(c.text))) << result.message.text.toStdString();
+        EXPECT_EQ(penaltyLines(), before) << c.text;
+        EXPECT_EQ(penaltyRows(), kept) << c.text;
+    }
+    // A blank amount is 0, and the file's debits are penalties of their size.
+    ASSERT_EQ(post(request(penaltyFile({nse("C01", "", "-1000")}))).outcome, Outcome::Done);
+    EXPECT_EQ(penaltyRows(), QStringList{"C01|0|1000|1"});
+}
+
 TEST_F(PenaltyPostingTest, DeletePostingRemovesTheDaysPostingOfItsTypeAlone) {
     post(request(penaltyFile({nse("C01", "100", "10")})));
     post(request(penaltyFile({nse("C02", "100", "10")}), 2));

@@ -84,6 +84,12 @@ TEST_F(RiskScreensTest, TheDepositEntryRecordsAMovementAndStartsAfresh) {
     EXPECT_TRUE(w.optReceived->isChecked());
     w.txtClient->setText("C1");
     w.txtScrip->setText("S1");
+    // A quantity that is no number is named, not saved by its first digits.
+    w.txtQuantity->setText("1x00");
+    w.Save_Click();
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(dialogs.last().text, "Iss/Rec. Qty: \"1x00\" is no number");
+    EXPECT_EQ(count(tables::SECURITYDEPOSIT), 0);
     w.txtQuantity->setText("100");
     w.Save_Click();
     EXPECT_EQ(dialogs.last().text, "Scrip Successfully Created");

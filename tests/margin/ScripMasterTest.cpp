@@ -62,10 +62,24 @@ TEST_F(ScripMasterTest, TheWindowShowsAScripAndSavesItByItsCode) {
     EXPECT_TRUE(w.Text1->text().isEmpty());
     EXPECT_EQ(w.Combo1->currentText(), "Y");
 
-    // Saving an existing code rewrites its one row.
+    // A percentage or a limit with text in it is refused by its box: older
+    // versions saved the number it began with, or 0.
     w.Text1->setText("S1");
     w.showscrip();
-    w.Text6->setText("80abc");
+    const QString before = scripRow("S1");
+    for (const auto& [box, text, says] : {std::tuple{w.Text6, "80abc", "Variance %: \"80abc\" is no number"},
+                                          std::tuple{w.Text6, "--5", "Variance %: \"--5\" is no number"},
+                                          std::tuple{w.Text7, "1,00", "Limit: \"1,00\" is no number"}}) {
+        w.Text6->setText("80");
+        box->setText(QLatin1String(text));
+        w.Save_Click();
+        EXPECT_EQ(dialogs.last().title, "Validate");
+        EXPECT_EQ(dialogs.last().text, QLatin1String(says));
+        EXPECT_EQ(scripRow("S1"), before);
+    }
+    // Saving an existing code rewrites its one row.
+    w.Text6->setText("80");
+    w.Text7->clear();
     w.Save_Click();
     EXPECT_EQ(scripRow("S1"), "ABB INDIA|ABB|EQ|INE117A01022|80|N|0|ABB");
     EXPECT_EQ(count(tables::SHAREMST, "SH_CODE = 'S1'"), 1);

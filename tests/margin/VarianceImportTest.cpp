@@ -23,16 +23,7 @@ namespace {
 // day, then type-20 records of symbol, series, ISIN, the security and index
 // VaR, the VaR margin (field 6), the extreme-loss and adhoc margins and the
 // applicable rate (field 9).
-const char* const kVarFile =
-    "01,19-12-2026,7\r\n"
-    "20,ABB,EQ,INE117A01022,7.50,7.50,10.00,3.50,0.00,15.00\r\n"
-    "20,BHEL,BE,INE257A01026,20.00,0.00,22.00,5.00,0.00,30.00\r\n"
-    "20,ABB,BE,INE117A01022,9.00,9.00,12.00,3.50,0.00,20.00\r\n"
-    "20,CIPLA,BE,INE059A01026,12.00,0.00,18.00,5.00,0.00,25.00\r\n"
-    "  20 ,ITC , EQ ,INE154A01025,5.00,0.00,5.00,3.50,0.00,\r\n"
-    "30,ABB,EQ,INE117A01022,1,1,1,1,1,99\r\n"
-    "20,ABB,N1,INE117A01022,1,1,1,1,1,99\r\n"
-    "20,GAIL,EQ,INE129A01019,6.00,0.00,8.00,3.50,0.00,11.50\r\n";
+QByteArray varFile() { return test::dataBytes(QStringLiteral("margin/varimp/C_VAR1_19122026_1.DAT")); }
 
 class VarianceImportTest : public test::CollateralFileTest {
 protected:
@@ -84,7 +75,7 @@ TEST_F(VarianceImportTest, TheNseFileResetsEveryScripAndSetsThoseItsRecordsFind)
         // The list's symbols are compared as stored.
         {"ISIN, a list with blanks", VarianceBasis::Isin, true, {"ABB "}, "S1|0|0 S2|0|0 S3|0|0 S4|0|0 S5|0|0"},
     };
-    const QString path = file("C_VAR1_19122026_1.DAT", kVarFile);
+    const QString path = file("C_VAR1_19122026_1.DAT", varFile());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::VARSCRIP)));
@@ -113,11 +104,24 @@ TEST_F(VarianceImportTest, AFaultyNseFileIsNamedAndChangesNothing) {
         Outcome outcome;
         const char* shown;
     } cases[] = {
-        {"a short record", QByteArray(kVarFile) + "20,DRL,EQ,INE089A01023,7.5\r\n", Outcome::Refused,
+        {"a short record", varFile() + "20,DRL,EQ,INE089A01023,7.5\r\n", Outcome::Refused,
          "Line 10: a VaR record has 5 fields, 10 wanted"},
-        {"no day", QByteArray(kVarFile).replace("19-12-2026", "19122026x"), Outcome::Refused,
-         "Line 1: the file date \"19122026x\" is no dd-mm-yyyy date"},
-        {"a rate its column cannot hold", QByteArray(kVarFile).replace("11.50", "-9999999999999"), Outcome::Refused,
+        {"no day", varFile().replace("19-12-2026", "19122026x"), Outcome::Refused,
+         "Line 1: field 2: the file date \"19122026x\" is no dd-mm-yyyy date"},
+        // A rate is a number: older versions stored 100 less the digits it
+        // began with ("3x000" a percentage of 97), and 100 for a blank one,
+        // counting the scrip whole without a haircut.
+        {"a rate with text", varFile().replace("11.50", "3x000"), Outcome::Refused,
+         "Line 9: field 10: \"3x000\" is no number"},
+        {"a rate of two signs", varFile().replace("22.00", "--5"), Outcome::Refused,
+         "Line 3: field 7: \"--5\" is no number"},
+        {"a rate in full-width digits", varFile().replace("15.00", "\xEF\xBC\x91\xEF\xBC\x95"), Outcome::Refused,
+         "Line 2: field 10: "},
+        {"a blank rate", varFile().replace(",0.00, 0 ", ",0.00,"), Outcome::Refused,
+         "Line 6: field 10: no applicable margin rate"},
+        {"a blank rate without the extreme-loss margin", varFile().replace("12.00", " "), Outcome::Refused,
+         "Line 4: field 7: no VaR margin rate"},
+        {"a rate its column cannot hold", varFile().replace("11.50", "-9999999999999"), Outcome::Refused,
          "Line 9: VARIANCE: \"10000000000099\" has more than 12 digits before its point"},
         {"empty", QByteArray(), Outcome::Failed, "is empty."},
     };
@@ -214,7 +218,7 @@ TEST_F(VarianceImportTest, TheScripMasterOpensTheWindowAsTheUserMeetsIt) {
 
         w->Command1_Click();
         EXPECT_EQ(dialogs.last().text, "Please Specify The File Name");
-        w->Text1->setText(file("C_VAR1_19122026_1.DAT", kVarFile));
+        w->Text1->setText(file("C_VAR1_19122026_1.DAT", varFile()));
         w->Command1_Click();
         EXPECT_EQ(dialogs.last().text, "Variance SuccessFully Updated");
         EXPECT_EQ(w->Text2->text(), "6");

@@ -47,6 +47,12 @@ QString dataFolder(const QString& relative) {
     return relative.isEmpty() ? root.path() : root.filePath(relative);
 }
 
+QByteArray dataBytes(const QString& relative) {
+    QFile file(dataFolder(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+    return file.readAll();
+}
+
 std::vector<std::string> dataCases(const QString& relative) {
     std::vector<std::string> cases;
     for (const QString& name : QDir(dataFolder(relative)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
@@ -48,6 +49,8 @@ private:
 
 // The source tree's tests/data folder, or a folder under it.
 QString dataFolder(const QString& relative = {});
+// The bytes of a file under tests/data; the test fails where it is missing.
+QByteArray dataBytes(const QString& relative);
 
 // The case folders under tests/data/<relative>, for INSTANTIATE_TEST_SUITE_P
 // with caseName as the name generator.

@@ -2,6 +2,7 @@
 
 #include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/NumberBoxes.h"
 #include "platform/files/Files.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@ namespace velto::commodity {
 
 namespace {
 
-double numberOf(const QLineEdit* box) { return files::leadingNumber(box->text()); }
 QString amount(double value) { return QString::number(value, 'f', 2); }
 
 QLineEdit* shown(QWidget* parent) {
@@ -120,9 +120,18 @@ QDate AllocationFields::deliveryDate() const {
 DeliveryCharges AllocationFields::charges(const Session& s, double multiplier, DeliveryDirection direction) const {
     const bool serviceTax = Check1->isChecked();
     const QDate day = deliveryDate();
-    return DeliveryCharges::of(
-        {numberOf(Text3), numberOf(Text7), multiplier, numberOf(Text11), numberOf(Text12), numberOf(Text13), serviceTax,
-         serviceTax && day.isValid() ? GetStaxRate(s, day, QStringLiteral("NCDEX")) : 0, direction});
+    return DeliveryCharges::of({typedNumber(Text3), typedNumber(Text7), multiplier, typedNumber(Text11),
+                                typedNumber(Text12), typedNumber(Text13), serviceTax,
+                                serviceTax && day.isValid() ? GetStaxRate(s, day, QStringLiteral("NCDEX")) : 0,
+                                direction});
+}
+
+bool AllocationFields::holdNumbers() {
+    return velto::holdNumbers({{Text3, Label1->text()},
+                               {Text11, QStringLiteral("Sales Tax %")},
+                               {Text12, QStringLiteral("Prem./Dis. Price Per Qty")},
+                               {Text13, QStringLiteral("Brokerage %")}},
+                              this);
 }
 
 void AllocationFields::show(const DeliveryCharges& c) {

@@ -26,6 +26,9 @@ public:
     // the delivery date.
     DeliveryCharges charges(const Session& s, double multiplier, DeliveryDirection direction) const;
     void show(const DeliveryCharges& c);
+    // Whether the quantity and the rates hold numbers or nothing; the first
+    // box that holds other text is named and takes the focus.
+    bool holdNumbers();
     // The delivery date of Text2; invalid when it holds none.
     QDate deliveryDate() const;
 

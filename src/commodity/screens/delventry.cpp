@@ -7,6 +7,7 @@
 #include "common/Lookups.h"
 #include "common/WorkingDays.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
@@ -34,7 +35,6 @@ const QString kDr = QStringLiteral("Dr");
 const QString kCr = QStringLiteral("Cr");
 const QString kDateForm = QStringLiteral("dd-MM-yyyy");
 
-double numberOf(const QLineEdit* box) { return files::leadingNumber(box->text()); }
 QDate dateOf(const QLineEdit* box) { return files::readDate(box->text(), files::DateForm::DdMmYyyy).valueOr({}); }
 QString money(double value) { return QString::number(value, 'f', 2); }
 
@@ -270,7 +270,7 @@ bool delventry::checkNumber(QLineEdit* box, double limit) {
     if (!ok)
         warn(QStringLiteral("Not a Numeric Value"), box);
     // The range is checked after a refused number too, as the desk is used to.
-    if (limit > 0 && numberOf(box) > limit) {
+    if (limit > 0 && typedNumber(box) > limit) {
         warn(QStringLiteral("Not a Valid Value"), box);
         return false;
     }
@@ -290,12 +290,12 @@ ManualDeliveryRequest delventry::request() const {
     r.clientName = Text6->text();
     r.clientToClient = Check2->isChecked();
     r.otherClient = Text3->text();
-    r.quantity = numberOf(qty);
+    r.quantity = typedNumber(qty);
     r.quantityText = qty->text();
-    r.price = numberOf(delv_price);
-    r.premium = numberOf(premdesc);
+    r.price = typedNumber(delv_price);
+    r.premium = typedNumber(premdesc);
     r.premiumFlag = PREMDESCFLAG->currentText();
-    r.salesTax = numberOf(STAx);
+    r.salesTax = typedNumber(STAx);
     r.salesTaxFlag = SALETaXFLAG->currentText();
     r.salesTaxForm = staxformno->currentText();
     r.serviceTaxApplied = Check1->isChecked();
@@ -337,7 +337,7 @@ void delventry::leftOtherClient() {
 }
 
 void delventry::amountsChanged() {
-    delv_value->setText(money(deliveryValue(numberOf(qty), numberOf(delv_price), v_comultiplier)));
+    delv_value->setText(money(deliveryValue(typedNumber(qty), typedNumber(delv_price), v_comultiplier)));
     Bcaldl(Text5->text(), Text1->text(), Combo1->currentText());
     NETCAL();
 }
@@ -350,15 +350,15 @@ void delventry::Bcaldl(const QString& client, const QString& ondate, const QStri
                           {},
                           {}};
     if (!qty->text().isEmpty())
-        r.quantity = numberOf(qty);
+        r.quantity = typedNumber(qty);
     if (!delv_price->text().isEmpty())
-        r.price = numberOf(delv_price);
+        r.price = typedNumber(delv_price);
     brok->setText(money(DeliveryRates(session_).Bcaldl(r)));
 }
 
 void delventry::brokcal(const QString& CCODE, const QString& EXCHANGE) {
-    const SimpleBrokerage b =
-        DeliveryRates(session_).brokcal(CCODE, CCODE, EXCHANGE, numberOf(delv_price), numberOf(qty), v_comultiplier);
+    const SimpleBrokerage b = DeliveryRates(session_).brokcal(CCODE, CCODE, EXCHANGE, typedNumber(delv_price),
+                                                              typedNumber(qty), v_comultiplier);
     if (b.brokerageFlag)
         BROKFLAG->setCurrentText(*b.brokerageFlag);
     if (b.brokerage)
@@ -367,7 +367,7 @@ void delventry::brokcal(const QString& CCODE, const QString& EXCHANGE) {
 
 double delventry::staxcal(const QDate& TradeDate, const QString& client, const QString& EXCHANGE,
                           const QString&) const {
-    return delivery_.serviceTax(TradeDate, client, EXCHANGE, numberOf(brok));
+    return delivery_.serviceTax(TradeDate, client, EXCHANGE, typedNumber(brok));
 }
 
 QDate delventry::NextDate(const QDate& TradeDate, const QString& EXCHANGE, int count) const {
@@ -375,7 +375,7 @@ QDate delventry::NextDate(const QDate& TradeDate, const QString& EXCHANGE, int c
 }
 
 void delventry::NETCAL() {
-    const NetAmounts n = delivery_.net(request(), numberOf(delv_value), numberOf(brok));
+    const NetAmounts n = delivery_.net(request(), typedNumber(delv_value), typedNumber(brok));
     if (n.serviceTaxBox)
         servicetax->setText(money(*n.serviceTaxBox));
     else
@@ -416,7 +416,11 @@ bool delventry::CHECKDATA() {
             warn(QLatin1String(check.text), check.focus);
             return false;
         }
-    return true;
+    return holdNumbers({{qty, QStringLiteral("Qty")},
+                        {delv_price, QStringLiteral("Delv. Price")},
+                        {premdesc, QStringLiteral("Premium/Discount")},
+                        {STAx, QStringLiteral("Sales Tax")}},
+                       this);
 }
 
 void delventry::Command2_Click() {

@@ -31,11 +31,8 @@ const QString kDateForm = QStringLiteral("dd-MM-yyyy");
 
 QDate dateOf(const QLineEdit* box) { return files::readDate(box->text(), files::DateForm::DdMmYyyy).valueOr({}); }
 
-bool isNumber(const QString& text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
+bool isNumber(const QString& text) { return files::numberOrBlank(text).ok(); }
+double numberOf(const QString& text) { return files::numberOrBlank(text).valueOr(0); }
 
 }  // namespace
 
@@ -309,6 +306,7 @@ bool mcxdelventry::CHECKDATA() {
             {cell(PriceColumn).isEmpty(), QStringLiteral("Delivery Price is Missing!")},
             {!isNumber(cell(PriceColumn)), QStringLiteral("Delivery Price must be numeric")},
             {cell(BrokColumn).isEmpty(), QStringLiteral("Brokrage can't NUll ")},
+            {!isNumber(cell(BrokColumn)), QStringLiteral("Brokerage must be numeric")},
         };
         for (const auto& check : checks)
             if (check.fails) {
@@ -333,13 +331,13 @@ McxDeliveryRequest mcxdelventry::request() const {
         l.clientName = cell(NameColumn);
         l.contract = cell(ContractColumn);
         l.quantityText = cell(QtyColumn);
-        l.quantity = files::leadingNumber(l.quantityText);
+        l.quantity = numberOf(l.quantityText);
         l.priceText = cell(PriceColumn);
-        l.price = files::leadingNumber(l.priceText);
-        l.brokerage = files::leadingNumber(cell(BrokColumn));
+        l.price = numberOf(l.priceText);
+        l.brokerage = numberOf(cell(BrokColumn));
         l.originalClient = cell(OrgClientColumn);
         l.tag = cell(TagColumn);
-        l.serial = files::leadingNumber(cell(SerialColumn));
+        l.serial = numberOf(cell(SerialColumn));
         r.lines << l;
     }
     return r;
@@ -391,8 +389,7 @@ void mcxdelventry::Command4_Click() {
         const int row = Grid1->row();
         if (row < 1)
             return;
-        const RunResult r =
-            delivery_.remove(Combo1->currentText(), files::leadingNumber(Grid1->text(row, SerialColumn)));
+        const RunResult r = delivery_.remove(Combo1->currentText(), numberOf(Grid1->text(row, SerialColumn)));
         tell(r);
         if (r.outcome != Outcome::Done)
             return;
@@ -468,7 +465,7 @@ void mcxdelventry::leftCell(int row, int col) {
             lookUp(row, ContractColumn, true);
         } else if (col == PriceColumn) {
             const double rate = DeliveryRates(session_).unitRate(Grid1->text(row, ClientColumn).trimmed(),
-                                                                 Combo1->currentText(), files::leadingNumber(text));
+                                                                 Combo1->currentText(), numberOf(text));
             Grid1->setText(row, BrokColumn, QString::number(rate, 'g', 15));
         }
     });

@@ -5,6 +5,7 @@
 #include "commodity/delivery/DeliveryAllocation.h"
 #include "commodity/delivery/DeliveryRates.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
@@ -50,7 +51,6 @@ enum Column {
     kColumns
 };
 
-double numberOf(const QLineEdit* box) { return files::leadingNumber(box->text()); }
 QDate dateOf(const QLineEdit* box) { return files::readDate(box->text(), files::DateForm::DdMmYyyy).valueOr({}); }
 QString plain(double value) { return QString::number(value, 'g', 15); }
 
@@ -230,12 +230,12 @@ AllocationRequest ncdexdlv::request() const {
     r.direction = delivered() ? DeliveryDirection::Delivered : DeliveryDirection::Received;
     r.client = Text5->text();
     r.deliveryDate = dateOf(Text2);
-    r.quantity = numberOf(Text3);
-    r.salesTaxRate = numberOf(Text11);
+    r.quantity = typedNumber(Text3);
+    r.salesTaxRate = typedNumber(Text11);
     r.salesTaxForm = Combo1->currentText();
     r.salesTaxType = Combo2->currentText();
-    r.premiumPerUnit = numberOf(Text12);
-    r.brokerageRate = numberOf(Text13);
+    r.premiumPerUnit = typedNumber(Text12);
+    r.brokerageRate = typedNumber(Text13);
     r.serviceTaxApplied = Check1->isChecked();
     r.ourRefNo = Text10->text();
     return r;
@@ -307,7 +307,7 @@ void ncdexdlv::Grid1_Click(int row, int col) {
 void ncdexdlv::Text3_LostFocus() {
     if (chosen_ == 0)
         return;
-    const double q = numberOf(Text3);
+    const double q = typedNumber(Text3);
     const double balance = Grid1->number(chosen_, kBalance);
     const QString refusal = q <= 0        ? QStringLiteral("Qty Can't Less or equal to 0 ")
                             : q > balance ? QStringLiteral("Qty Can't Greater Then Balance Qty ")
@@ -353,7 +353,7 @@ void ncdexdlv::Command7_Click() {
 
 void ncdexdlv::Command2_Click() {
     ui::guard([this] {
-        if (chosen_ == 0)
+        if (chosen_ == 0 || !Frame2->holdNumbers())
             return;
         const AllocationResult result = DeliveryAllocation::save(session_, request());
         if (result.outcome == Outcome::Done) {

@@ -4,6 +4,7 @@
 #include "commodity/delivery/AllocationRows.h"
 #include "commodity/delivery/DeliveryAllocation.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/db/Dialect.h"
 #include "platform/dialogs/Dialogs.h"
@@ -183,23 +184,22 @@ void ncdexdlvedit::Text5_LostFocus() {
 
 AllocationEdit ncdexdlvedit::edit() const {
     AllocationEdit e;
-    const auto number = [](const QLineEdit* box) { return files::leadingNumber(box->text()); };
     e.controlNo = chosen_ > 0 ? Grid1->number(chosen_, kControlNo) : 0;
     e.obligation = obligation_;
     e.client = Frame2->Text5->text();
-    e.quantity = number(Frame2->Text3);
-    e.salesTaxRate = number(Frame2->Text11);
+    e.quantity = typedNumber(Frame2->Text3);
+    e.salesTaxRate = typedNumber(Frame2->Text11);
     e.salesTaxForm = Frame2->Combo1->currentText();
     e.salesTaxType = Frame2->Combo2->currentText();
-    e.premiumPerUnit = number(Frame2->Text12);
-    e.brokerageRate = number(Frame2->Text13);
+    e.premiumPerUnit = typedNumber(Frame2->Text12);
+    e.brokerageRate = typedNumber(Frame2->Text13);
     e.serviceTaxApplied = Frame2->Check1->isChecked();
     return e;
 }
 
 void ncdexdlvedit::Command2_Click() {
     ui::guard([this] {
-        if (chosen_ == 0)
+        if (chosen_ == 0 || !Frame2->holdNumbers())
             return;
         const AllocationResult r = DeliveryAllocation::update(session_, edit());
         ui::dialogs().message(r.message, this);

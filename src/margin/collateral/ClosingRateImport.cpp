@@ -19,6 +19,18 @@ const qsizetype kRateValues = kStaged.size() - kStaged.indexOf(QStringLiteral("P
 
 QVariant optionalNumber(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
+ScripIndex scripIndex(const Session& s) {
+    ScripIndex index;
+    auto q = s.db().query(
+        QStringLiteral("SELECT SH_CODE, SH_SYMBOL, SH_SERIES, VARIANCE, VARIANCE_NOELM FROM %1 ORDER BY SH_CODE")
+            .arg(s.table(tables::SHAREMST)));
+    while (q.next())
+        index.add({q.text(0), q.isNull(3) ? QVariant() : QVariant(q.number(3)),
+                   q.isNull(4) ? QVariant() : QVariant(q.number(4))},
+                  q.text(1), q.text(2));
+    return index;
+}
+
 }  // namespace
 
 RunResult ClosingRateImport::run(const ClosingRateRequest& r) const {
@@ -56,7 +68,7 @@ RunResult ClosingRateImport::load(const ClosingRateRequest& r, const PriceFileRe
                                   "P_VALUEDATE DATE, P_RATE NUMBER(1), P_TRN VARCHAR2(4000), P_SYMBOL VARCHAR2(4000), "
                                   "P_SERIES VARCHAR2(4000), P_OPEN NUMBER, P_HIGH NUMBER, P_LOW NUMBER, P_CLOS NUMBER, "
                                   "P_VAR NUMBER, P_NOELM NUMBER)"));
-    const ScripIndex scrips(s_);
+    const ScripIndex scrips = scripIndex(s_);
     const CheckedColumns prices(s_, tables::SECURITYVALUEPRICE);
     const CheckedColumns rates(s_, tables::RATEFILE);
     db::Transaction transaction(c);
@@ -83,7 +95,7 @@ RunResult ClosingRateImport::load(const ClosingRateRequest& r, const PriceFileRe
                 ++counted;
             if (!line.price && !line.rate)
                 continue;
-            QStringList faults;
+            QStringList faults = line.faults;
             if (fields.size() < reader.fieldsUsed())
                 faults
                     << QStringLiteral("the line has %1 fields, %2 wanted").arg(fields.size()).arg(reader.fieldsUsed());

@@ -2,6 +2,7 @@
 
 #include "PriceFileReader.h"
 #include "common/RunResult.h"
+#include "common/Session.h"
 
 namespace velto::margin {
 

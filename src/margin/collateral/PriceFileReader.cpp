@@ -13,21 +13,17 @@ bool equityOrBe(const QString& series) { return series == QLatin1String("EQ") ||
 
 }  // namespace
 
-ScripIndex::ScripIndex(const Session& s) {
-    auto q = s.db().query(
-        QStringLiteral("SELECT SH_CODE, SH_SYMBOL, SH_SERIES, VARIANCE, VARIANCE_NOELM FROM %1 ORDER BY SH_CODE")
-            .arg(s.table(tables::SHAREMST)));
-    while (q.next()) {
-        const qsizetype at = scrips_.size();
-        scrips_.append({q.text(0), q.isNull(3) ? QVariant() : QVariant(q.number(3)),
-                        q.isNull(4) ? QVariant() : QVariant(q.number(4))});
-        if (!bySymbolAndSeries_.contains(key(q.text(1), q.text(2))))
-            bySymbolAndSeries_.insert(key(q.text(1), q.text(2)), at);
-        if (!bySymbol_.contains(key(q.text(1))))
-            bySymbol_.insert(key(q.text(1)), at);
-        if (!byCode_.contains(key(q.text(0))))
-            byCode_.insert(key(q.text(0)), at);
-    }
+void ScripIndex::add(PricedScrip scrip, const QString& symbol, const QString& series) {
+    const qsizetype at = scrips_.size();
+    const QString code = scrip.code;
+    scrips_.append(std::move(scrip));
+    const auto first = [at](QHash<QString, qsizetype>& index, const QString& name) {
+        if (!index.contains(name))
+            index.insert(name, at);
+    };
+    first(bySymbolAndSeries_, key(symbol, series));
+    first(bySymbol_, key(symbol));
+    first(byCode_, key(code));
 }
 
 const PricedScrip* ScripIndex::bySymbolAndSeries(const QString& symbol, const QString& series) const {
@@ -80,7 +76,14 @@ int PriceFileReader::fieldsUsed() const {
 
 PriceLine PriceFileReader::read(const QStringList& f, const ScripIndex& scrips) const {
     PriceLine line;
-    const auto number = [&](int i) { return files::leadingNumber(f.value(i)); };
+    // Older versions took the number a price began with: "3x000" valued a
+    // pledged security at 3.
+    const auto number = [&](int i) {
+        const files::Parsed<double> read = files::numberOrBlank(f.value(i));
+        if (!read)
+            line.faults << QStringLiteral("field %1: %2").arg(i + 1).arg(read.reason());
+        return read.valueOr(0);
+    };
     switch (file_) {
     case PriceFile::Pd: {
         const bool listed = f.value(0) == QLatin1String("N") && equityOrBe(f.value(1));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/Session.h"
-
 #include <QDate>
 #include <QHash>
 #include <QStringList>
@@ -25,11 +23,11 @@ struct PricedScrip {
 };
 
 // The scrip master read once for an import: lines find their scrip by
-// symbol and series, by symbol or by code, the lowest code first where the
+// symbol and series, by symbol or by code, the first added first where the
 // master holds one twice.
 class ScripIndex {
 public:
-    explicit ScripIndex(const Session& s);
+    void add(PricedScrip scrip, const QString& symbol, const QString& series);
 
     const PricedScrip* bySymbolAndSeries(const QString& symbol, const QString& series) const;
     const PricedScrip* bySymbol(const QString& symbol) const;
@@ -51,6 +49,7 @@ struct PriceLine {
     double closing = 0;      // as read
     double rateClosing = 0;  // RATEFILE's CLOS: CP files give paise
     bool withNoElm = true;   // RATEFILE carries the master's VARIANCE_NOELM
+    QStringList faults;      // a price that is no number, naming its field from 1
 };
 
 // One price file's layout and row rules: the standard reader keeps the
@@ -74,7 +73,8 @@ public:
     // The standard MD reader keeps one price per scrip, its last line's.
     bool lastPricePerScrip() const { return file_ == PriceFile::Md && !customer_; }
 
-    // The line's fields, trimmed, split at the delimiter.
+    // The line's fields, trimmed, split at the delimiter. A price is a number,
+    // a blank one 0; a line that writes and holds another keeps why in its faults.
     PriceLine read(const QStringList& fields, const ScripIndex& scrips) const;
 
 private:

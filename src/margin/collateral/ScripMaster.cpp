@@ -40,15 +40,21 @@ std::optional<ScripFields> scripOf(const Session& s, const QString& code) {
 RunResult saveScrip(const Session& s, const ScripFields& scrip) {
     if (scrip.code.isEmpty() || scrip.symbol.isEmpty())
         return {};
+    // Older versions saved the number a box began with, and 0 for text: a
+    // mistyped percentage made the scrip worth nothing as collateral.
+    const files::Parsed<double> variance = files::numberOrBlank(scrip.variance);
+    const files::Parsed<double> limit = files::numberOrBlank(scrip.limit);
+    for (const auto& [caption, number] : {std::pair{"Variance %", &variance}, std::pair{"Limit", &limit}})
+        if (!*number)
+            return ended(Outcome::Refused, QStringLiteral("Validate"),
+                         QStringLiteral("%1: %2").arg(QLatin1String(caption), number->reason()), ui::Icon::Critical);
     db::Connection& c = s.db();
     const QString owner = s.owner(tables::SHAREMST);
     const loader::ValueChecker checker(c.dialect().columnTypes(c, owner, kScrips));
     const std::pair<const char*, QVariant> given[] = {
-        {"SH_NAME", scrip.name},         {"SH_SYMBOL", scrip.symbol},
-        {"BSE_SYMBOL", scrip.bseSymbol}, {"SH_SERIES", scrip.series},
-        {"ISINCODE", scrip.isin},        {"VARIANCE", files::leadingNumber(scrip.variance)},
-        {"ILIQUID", scrip.iliquid},      {"LIMIT", files::leadingNumber(scrip.limit)},
-        {"SH_CODE", scrip.code},
+        {"SH_NAME", scrip.name},     {"SH_SYMBOL", scrip.symbol}, {"BSE_SYMBOL", scrip.bseSymbol},
+        {"SH_SERIES", scrip.series}, {"ISINCODE", scrip.isin},    {"VARIANCE", *variance},
+        {"ILIQUID", scrip.iliquid},  {"LIMIT", *limit},           {"SH_CODE", scrip.code},
     };
     db::Params params;
     for (const auto& [column, value] : given) {

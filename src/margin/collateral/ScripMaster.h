@@ -22,8 +22,8 @@ struct ScripFields {
 std::optional<ScripFields> scripOf(const Session& s, const QString& code);
 
 // Writes the scrip under its code, adding it when the master has none, in
-// one transaction; numbers are the number a text begins with, 0 for none. A
-// value its column cannot hold refuses the save, naming the field. Without a
+// one transaction; a blank number is 0. A number that is no number, or a
+// value its column cannot hold, refuses the save, naming the field. Without a
 // code or an NSE symbol nothing is done and nothing said.
 RunResult saveScrip(const Session& s, const ScripFields& scrip);
 

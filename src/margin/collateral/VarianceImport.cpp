@@ -2,6 +2,7 @@
 
 #include "CheckedColumns.h"
 #include "CollateralImportResult.h"
+#include "VarFile.h"
 #include "WorkTable.h"
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
@@ -15,7 +16,6 @@ namespace velto::margin {
 namespace {
 
 const QString kRecords = QStringLiteral("VAR_RECORDS");
-constexpr int kVarFields = 10;
 
 // The list import's messages carry no icon and the program's own title.
 ui::Message plain(const QString& text) { return {ui::applicationTitle(), text, ui::Icon::None, ui::Buttons::Ok}; }
@@ -90,10 +90,9 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
             return importEnded(Outcome::Failed,
                                importMessage("Error", QStringLiteral("%1 is empty.").arg(r.path), ui::Icon::Critical));
         files::BadLines bad;
-        const QStringList header = fieldsOf(line.text);
-        const files::Parsed<QDate> fileDate = files::readDate(header.value(1), files::DateForm::DdMmYyyy);
+        const files::Parsed<QDate> fileDate = varFileDate(line.text);
         if (!fileDate)
-            bad.add(reader, line, QStringLiteral("the file date \"%1\" is no dd-mm-yyyy date").arg(header.value(1)));
+            bad.add(reader, line, fileDate.reason());
         const CheckedColumns scrips(s_, tables::SHAREMST);
         db::Transaction transaction(c);
         qint64 records = 0;
@@ -101,29 +100,25 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
             loader::TableWriter writer(c, loader::TableName{QString(), kRecords},
                                        {"V_LINE", "V_SYMBOL", "V_SERIES", "V_ISIN", "V_VAR", "V_NOELM"});
             while (reader.next(line)) {
-                const QStringList fields = fieldsOf(files::trimmedText(line.text));
-                const QString series = files::trimmedText(fields.value(2));
-                if (files::trimmedText(fields.value(0)) != QLatin1String("20") ||
-                    (series != QLatin1String("EQ") && series != QLatin1String("BE")))
+                const std::optional<files::Parsed<VarRecord>> record = varRecord(line.text);
+                if (!record)
                     continue;
-                if (fields.size() < kVarFields) {
-                    bad.add(reader, line,
-                            QStringLiteral("a VaR record has %1 fields, %2 wanted").arg(fields.size()).arg(kVarFields));
+                if (!*record) {
+                    bad.add(reader, line, record->reason());
                     continue;
                 }
-                const files::Parsed<QVariant> variance =
-                    scrips.check("VARIANCE", 100.0 - files::leadingNumber(fields[9]));
-                const files::Parsed<QVariant> noElm =
-                    scrips.check("VARIANCE_NOELM", 100.0 - files::leadingNumber(fields[6]));
+                const VarRecord& var = **record;
+                const files::Parsed<QVariant> variance = scrips.check("VARIANCE", 100.0 - var.rate);
+                const files::Parsed<QVariant> noElm = scrips.check("VARIANCE_NOELM", 100.0 - var.noElmRate);
                 for (const files::Parsed<QVariant>* value : {&variance, &noElm})
                     if (!*value)
                         bad.add(reader, line, value->reason());
                 if (!variance || !noElm || !bad.isEmpty())
                     continue;
                 writer.integer(line.number);
-                writer.text(files::trimmedText(fields[1]));
-                writer.text(series);
-                writer.text(files::trimmedText(fields[3]));
+                writer.text(var.symbol);
+                writer.text(var.series);
+                writer.text(var.isin);
                 writer.value(*variance);
                 writer.value(*noElm);
                 writer.endRow();

@@ -30,39 +30,11 @@ QString withoutApostrophes(QString text) { return text.remove(QLatin1Char('\''))
 
 }  // namespace
 
-double penaltyAmount(QStringView field) {
-    QString text;
-    for (const QChar ch : field)
-        if (ch != u' ' && ch != u'\t')
-            text.append(ch);
-    qsizetype i = 0;
-    const auto digitAt = [&](qsizetype at) { return at < text.size() && text.at(at).isDigit(); };
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
-        ++i;
-    bool digits = false;
-    while (digitAt(i))
-        ++i, digits = true;
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        while (digitAt(i))
-            ++i, digits = true;
-    }
-    if (!digits)
-        return 0;
-    qsizetype end = i;
-    if (i < text.size() && (text.at(i) == u'E' || text.at(i) == u'e')) {
-        qsizetype j = i + 1;
-        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-'))
-            ++j;
-        if (digitAt(j)) {
-            while (digitAt(j))
-                ++j;
-            end = j;
-        }
-    }
-    bool ok = false;
-    const double value = text.left(end).toDouble(&ok);
-    return ok ? std::abs(value) : 0;
+files::Parsed<double> penaltyAmount(QStringView field) {
+    const files::Parsed<double> amount = files::numberOrBlank(field);
+    if (!amount)
+        return amount;
+    return std::abs(*amount);
 }
 
 std::optional<QDate> penaltyDate(QStringView field) {
@@ -82,10 +54,10 @@ QString PenaltyFileReader::name() const {
 QString PenaltyFileReader::accepts() const {
     const Positions p = positionsOf(layout_);
     return QStringLiteral(
-               "comma-separated, one heading line, records to a \"Penal\" trailer: date at 0, code at %1, "
-               "penalty at %2")
-        .arg(p.code)
-        .arg(p.penalty);
+               "comma-separated, one heading line, records to a \"Penal\" trailer: the date in field 1, the "
+               "code in field %1, the penalty in field %2")
+        .arg(p.code + 1)
+        .arg(p.penalty + 1);
 }
 
 files::ReadOutcome PenaltyFileReader::read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const {
@@ -108,7 +80,7 @@ files::ReadOutcome PenaltyFileReader::read(files::LineReader& lines, const Sink&
         }
         const auto date = penaltyDate(fields.at(0));
         if (!date) {
-            bad.add(lines, line, QStringLiteral("field 0 \"%1\" is no date").arg(fields.at(0)));
+            bad.add(lines, line, QStringLiteral("field 1: \"%1\" is no date").arg(fields.at(0)));
             continue;
         }
         PenaltyRecord r;
@@ -117,9 +89,24 @@ files::ReadOutcome PenaltyFileReader::read(files::LineReader& lines, const Sink&
         r.code = withoutApostrophes(fields.at(p.code));
         if (p.cpCode >= 0)
             r.cpCode = fields.at(p.cpCode);
-        if (p.shortfall >= 0)
-            r.shortfall = penaltyAmount(fields.at(p.shortfall));
-        r.penalty = penaltyAmount(fields.at(p.penalty));
+        // A garbled amount posted as another would charge the client wrongly.
+        const auto amount = [&](int position) -> std::optional<double> {
+            const files::Parsed<double> read = penaltyAmount(fields.at(position));
+            if (!read) {
+                bad.add(lines, line, QStringLiteral("field %1: %2").arg(position + 1).arg(read.reason()));
+                return std::nullopt;
+            }
+            return *read;
+        };
+        if (p.shortfall >= 0) {
+            r.shortfall = amount(p.shortfall);
+            if (!r.shortfall)
+                continue;
+        }
+        const std::optional<double> penalty = amount(p.penalty);
+        if (!penalty)
+            continue;
+        r.penalty = *penalty;
         sink(std::move(r));
     }
     return {};

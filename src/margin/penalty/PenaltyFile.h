@@ -52,10 +52,11 @@ private:
     PenaltyLayout layout_;
 };
 
-// An amount as the older program read it: blanks anywhere skipped, then a
-// sign, digits with one point and an exponent; the rest ignored, no number 0.
-// The value is taken absolute.
-double penaltyAmount(QStringView field);
+// An amount of the file: a number and nothing else, a blank being 0, taken
+// absolute, as the clearing corporation writes some amounts as debits
+// ("-1500.50" is a penalty of 1,500.50). Older versions took the number a
+// field began with: "1x000" was posted as a penalty of 1.00.
+files::Parsed<double> penaltyAmount(QStringView field);
 
 // Field 0 as dd-mm-yyyy, dd/mm/yyyy or DD-MON-YYYY, whatever the locale.
 std::optional<QDate> penaltyDate(QStringView field);

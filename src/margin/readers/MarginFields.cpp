@@ -2,35 +2,6 @@
 
 namespace velto::margin {
 
-namespace {
-
-// Whether the text's first characters are a number: digits, after a sign
-// and a point where it has them.
-bool beginsWithNumber(const QString& text) {
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    if (i < text.size() && text[i] == u'.')
-        ++i;
-    return i < text.size() && text[i].isDigit();
-}
-
-}  // namespace
-
-files::Parsed<double> marginNumber(QStringView field) {
-    QString packed;
-    packed.reserve(field.size());
-    for (const QChar ch : field)
-        if (ch != u' ' && ch != u'\t')
-            packed.append(ch);
-    if (!beginsWithNumber(packed))
-        return 0.0;
-    const files::Parsed<double> number = files::strictNumber(packed);
-    if (!number)
-        return files::Failure{QStringLiteral("a number followed by other text (%1)").arg(field)};
-    return *number;
-}
-
 files::Parsed<std::optional<double>> textNumber(QStringView field) {
     if (files::trimmedText(field).isEmpty())
         return std::optional<double>{};

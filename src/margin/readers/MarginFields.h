@@ -11,12 +11,6 @@ namespace velto::margin {
 // them to Oracle as quoted text; each conversion here gives what the database
 // gave, in C++, so no file text reaches a statement.
 
-// A number field: blanks anywhere are ignored ("1 500.50" is 1500.5), and a
-// field that begins with no number gives 0. A number followed by other text
-// ("9757.3x8") is a reason for a bad line: older versions took its leading
-// number, and a garbled amount was posted as a smaller one.
-files::Parsed<double> marginNumber(QStringView field);
-
 // A field Oracle converted itself: empty is no value; text that is no number
 // is a reason for a bad line.
 files::Parsed<std::optional<double>> textNumber(QStringView field);

@@ -13,7 +13,9 @@ files::Parsed<std::optional<double>> present(const files::Parsed<double>& value)
 }
 
 files::Parsed<std::optional<double>> literalAmount(QStringView text) { return present(literalNumber(text)); }
-files::Parsed<std::optional<double>> plainAmount(QStringView text) { return present(marginNumber(text)); }
+// Older versions took the number a field began with, and 0 for text: a
+// garbled amount ("--5", "N/A") was posted as another.
+files::Parsed<std::optional<double>> plainAmount(QStringView text) { return present(files::numberOrBlank(text)); }
 
 // A column a code goes into, with its width, in the layout's table.
 struct Column {

@@ -42,19 +42,27 @@ RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& 
         const QString instrument = row.instrument.trimmed();
         if (instrument.isEmpty())
             continue;
-        const QVariant given[] = {instrument, row.type.trimmed().isEmpty() ? QVariant() : row.type.trimmed(),
-                                  files::leadingNumber(row.lotSize), files::leadingNumber(row.percent)};
+        const auto refused = [&](const QString& why) {
+            RunResult result;
+            result.outcome = Outcome::Refused;
+            result.message = {QStringLiteral("Validate"),
+                              QStringLiteral("Row %1 (%2): %3").arg(i + 1).arg(instrument, why), ui::Icon::Critical,
+                              ui::Buttons::Ok};
+            return result;
+        };
+        // Older versions saved the number a cell began with, and 0 for text.
+        const files::Parsed<double> lotSize = files::numberOrBlank(row.lotSize);
+        const files::Parsed<double> percent = files::numberOrBlank(row.percent);
+        for (const auto& [caption, number] : {std::pair{"Lotsize", &lotSize}, std::pair{"MTM(%)", &percent}})
+            if (!*number)
+                return refused(QStringLiteral("%1: %2").arg(QLatin1String(caption), number->reason()));
+        const QVariant given[] = {instrument, row.type.trimmed().isEmpty() ? QVariant() : row.type.trimmed(), *lotSize,
+                                  *percent};
         db::Params params;
         for (int k = 0; k < columns.size(); ++k) {
             const files::Parsed<QVariant> value = checker.check(checker.indexOf(columns[k]), given[k]);
-            if (!value) {
-                RunResult refused;
-                refused.outcome = Outcome::Refused;
-                refused.message = {QStringLiteral("Validate"),
-                                   QStringLiteral("Row %1 (%2): %3").arg(i + 1).arg(instrument, value.reason()),
-                                   ui::Icon::Critical, ui::Buttons::Ok};
-                return refused;
-            }
+            if (!value)
+                return refused(value.reason());
             params.add(*value);
         }
         values << params;

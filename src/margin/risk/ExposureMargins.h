@@ -24,9 +24,9 @@ QList<ExposureMarginRow> exposureMargins(const Session& s, const QString& prefix
 // Saves the grid in one transaction: rows without an identity are inserted,
 // the others rewritten by their identity alone (instrument, type, lot size
 // and percentage), then the pending deletions removed by identity. Rows
-// whose instrument is blank are passed over. Numbers are the number a cell
-// begins with, 0 for none. A value its column cannot hold refuses the save,
-// naming the row, and nothing changes.
+// whose instrument is blank are passed over. A blank number is 0; one that
+// is no number, or a value its column cannot hold, refuses the save, naming
+// the row and the column, and nothing changes.
 RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& rows, const QList<qint64>& deletions);
 
 }  // namespace velto::margin

@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "common/screens/frmscriphelp.h"
@@ -189,7 +190,7 @@ DepositMovement Secdeposentry::movement() const {
     m.scrip = txtScrip->text();
     m.issued = optIssued->isChecked();
     m.delivery = cboDelivery->currentIndex() == 0 ? DeliveryType::Demat : DeliveryType::Physical;
-    m.quantity = static_cast<qint64>(files::leadingNumber(txtQuantity->text()));
+    m.quantity = static_cast<qint64>(typedNumber(txtQuantity));
     m.marketType = marketType();
     m.exchange = cboExchange->currentText().trimmed();
     m.refNo = txtRefNo->text();
@@ -200,6 +201,8 @@ DepositMovement Secdeposentry::movement() const {
 }
 
 void Secdeposentry::Save_Click() {
+    if (!holdNumbers({{txtQuantity, QStringLiteral("Iss/Rec. Qty")}}, this))
+        return;
     ui::guard([this] {
         const RunResult result = SecurityDeposits(session_).record(movement());
         ui::dialogs().message(result.message, this);

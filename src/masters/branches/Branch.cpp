@@ -16,7 +16,11 @@ constexpr int kChargePlaces = 2;
 std::optional<double> introducerPercentOf(const Branch& branch) {
     if (branch.introducerPercent.isEmpty())
         return std::nullopt;
-    return roundDecimal(files::leadingNumber(branch.introducerPercent), kPercentPlaces);
+    // Older versions stored the number the text began with: "2.5x" was 2.5.
+    const files::Parsed<double> percent = files::strictNumber(branch.introducerPercent);
+    if (!percent)
+        return std::nullopt;
+    return roundDecimal(*percent, kPercentPlaces);
 }
 
 std::optional<double> openingChargeOf(const Branch& branch) {

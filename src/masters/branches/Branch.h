@@ -10,7 +10,7 @@ namespace velto::masters {
 struct Branch {
     QString code, name, manager, add1, add2, add3, add4, phones, email;
     QString introducerCode;
-    QString introducerPercent;                 // as typed: the number it begins with is stored
+    QString introducerPercent;                 // as typed: a number
     QString chargeFlag = QStringLiteral("N");  // "Y": a client opened here pays the account-opening charge
     QString openingCharge;                     // as typed: a number
     QString rmCode, regionCode, groupCode, groupAdmin, fax, stateCode, gstin;
@@ -29,8 +29,8 @@ struct BranchRefusal {
 // charge flag "Y" without a charge.
 std::optional<BranchRefusal> branchRefusal(const Branch& branch);
 
-// The stored values of the two numbers: the leading number of the
-// percentage, the charge read whole; nothing for empty text.
+// The stored values of the two numbers, each read whole; nothing for empty
+// text or text that is no number.
 std::optional<double> introducerPercentOf(const Branch& branch);
 std::optional<double> openingChargeOf(const Branch& branch);
 

@@ -29,7 +29,7 @@ void NcdexPriceReader::convert(PriceFields& f, PriceLine& price) const {
     price.price = f.number(24);
     if (price.expiry.isValid() && price.expiry == tradeDate()) {
         price.symbol = f.trimmed(2);
-        price.symbolPrice = f.leading(25);
+        price.symbolPrice = f.numberOrBlank(25);
     }
 }
 
@@ -56,7 +56,7 @@ void PositionPriceReader::convert(PriceFields& f, PriceLine& price) const {
     price.expiry = f.date(10, files::DateForm::Any);
     price.contract = contractName(f.trimmed(8), f.trimmed(9), price.expiry);
     price.strike = 0.0;
-    price.price = f.leading(32);
+    price.price = f.numberOrBlank(32);
 }
 
 NmcePriceReader::NmcePriceReader(QDate tradeDate)

@@ -32,9 +32,12 @@ void readCode(PriceFields& f, PriceLine& price, const char* kind) {
 }
 
 // A whole line priced 0, or without a price, is a contract that did not
-// trade; a line cut short is a fault all the same.
+// trade; a line cut short, or priced with text, is a fault all the same.
 bool withoutPrice(const files::Record& record) {
-    return record.size() >= 6 && files::leadingNumber(record.field(5)) == 0;
+    if (record.size() < 6)
+        return false;
+    const files::Parsed<double> price = files::numberOrBlank(record.field(5));
+    return price && *price == 0;
 }
 
 }  // namespace

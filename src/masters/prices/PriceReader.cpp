@@ -11,6 +11,13 @@ double PriceFields::number(int field) {
     return *number;
 }
 
+double PriceFields::numberOrBlank(int field) {
+    const files::Parsed<double> number = files::numberOrBlank(asIs(field));
+    if (!number)
+        fail(field, number.reason());
+    return number.valueOr(0);
+}
+
 double PriceFields::strike(int field, const QString& instrumentType) {
     if (instrumentType.startsWith(QLatin1String("FUT")) && trimmed(field).isEmpty())
         return 0;
@@ -28,7 +35,7 @@ QDate PriceFields::date(int field, files::DateForm form) {
 
 void PriceFields::fail(int field, const QString& reason) {
     if (reason_.isEmpty())
-        reason_ = QStringLiteral("field %1: %2").arg(field).arg(reason);
+        reason_ = QStringLiteral("field %1: %2").arg(field + 1).arg(reason);
 }
 
 files::ReadOutcome PriceReader::read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const {

@@ -6,7 +6,7 @@ namespace velto::masters {
 
 // The fields of one line as a price layout reads them, numbered from 0 as the
 // exchanges' layouts number them. The first conversion that fails is kept,
-// naming its field.
+// naming its field as the clerk counts it, from 1.
 class PriceFields {
 public:
     explicit PriceFields(const files::Record& record) : record_(record) {}
@@ -19,8 +19,8 @@ public:
     // the exchange leaves the field blank on some futures lines, which reads
     // as 0. An option's strike is its identity and must be a number.
     double strike(int field, const QString& instrumentType);
-    // The number the text begins with, 0 when it begins with none.
-    double leading(int field) const { return files::leadingNumber(asIs(field)); }
+    // A number and nothing else, a blank being 0; other text fails.
+    double numberOrBlank(int field);
     QDate date(int field, files::DateForm form);
     void fail(int field, const QString& reason);
 

@@ -137,9 +137,9 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
             const files::Parsed<QDate> day = files::readDate(record.field(0), files::DateForm::Any);
             const files::Parsed<double> rate = files::strictNumber(record.field(5));
             if (!day)
-                bad.add(lines, line, QStringLiteral("field 0: ") + day.reason());
+                bad.add(lines, line, QStringLiteral("field 1: ") + day.reason());
             else if (!rate)
-                bad.add(lines, line, QStringLiteral("field 5: ") + rate.reason());
+                bad.add(lines, line, QStringLiteral("field 6: ") + rate.reason());
             else if (*day != request.tradeDate)
                 bad.add(lines, line, QStringLiteral("File doesn't Belong to Given Date"));
             else if (const QString symbol = files::trimmedText(record.field(2)).toUpper();
@@ -149,7 +149,7 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
             // is misread or garbled, and might be the line of a rate the day
             // then silently lacks.
             else if (!isKnownCurrencyPair(symbol))
-                bad.add(lines, line, QStringLiteral("field 2: \"%1\" is no currency pair").arg(record.field(2)));
+                bad.add(lines, line, QStringLiteral("field 3: \"%1\" is no currency pair").arg(record.field(2)));
         }
         if (!any)
             return error(QStringLiteral("%1 is empty.").arg(request.file));

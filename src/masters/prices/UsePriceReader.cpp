@@ -34,7 +34,7 @@ void UsePriceReader::convert(PriceFields& f, PriceLine& price) const {
     QString expiry = f.trimmed(7).toUpper();
     expiry.remove(u' ');
     price.contract = f.trimmed(5).right(3) + QStringLiteral("RIR") + f.trimmed(6) + expiry;
-    price.strike = f.leading(8);
+    price.strike = f.numberOrBlank(8);
     price.optionType = f.trimmed(9).isEmpty() ? QStringLiteral("FX") : f.trimmed(9);
     price.price = f.number(14);
 }

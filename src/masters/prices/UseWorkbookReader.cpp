@@ -65,7 +65,10 @@ files::ReadOutcome UseWorkbookReader::read(sheet::WorkbookReader& rows, const Si
                     failed(4, texts[4].isEmpty() ? QStringLiteral("no number") : number.reason());
                 price.price = number.valueOr(0);
             }
-            price.strike = files::leadingNumber(texts[5]);
+            const files::Parsed<double> strike = files::numberOrBlank(texts[5]);
+            if (!strike)
+                failed(5, strike.reason());
+            price.strike = strike.valueOr(0);
             const QString letter = files::trimmedText(texts[6]);
             price.optionType = letter.isEmpty() ? QStringLiteral("FX") : letter + QStringLiteral("E");
             if (!fault.isEmpty())

@@ -2,8 +2,6 @@
 
 #include "Blanks.h"
 
-#include "platform/format/Format.h"
-
 #include <algorithm>
 #include <charconv>
 
@@ -70,18 +68,6 @@ Parsed<QString> trimmedText(QStringView text, qsizetype maxLength) {
     if (value.size() > maxLength)
         return Failure{QStringLiteral("\"%1\" is longer than %2 characters").arg(value).arg(maxLength)};
     return value.toString();
-}
-
-double leadingNumber(QStringView text) {
-    // The usual field is empty or a plain number, read without the pattern,
-    // which took longer than the rest of a trade line.
-    const QStringView value = withoutBlanks(text);
-    if (value.isEmpty())
-        return 0;
-    if (isPlainNumber(value))
-        if (const Parsed<double> number = strictNumber(value))
-            return *number;
-    return format::leadingNumber(text.toString());
 }
 
 Parsed<double> strictNumber(QStringView text) {

@@ -227,15 +227,14 @@ QString from(QStringView text, qsizetype first);
 QString trimmedText(QStringView text);
 // The same, refused when longer than `maxLength` characters.
 Parsed<QString> trimmedText(QStringView text, qsizetype maxLength);
-// The number the text begins with, 0 when it begins with none (format::leadingNumber).
-double leadingNumber(QStringView text);
 // A number and nothing else: blanks around, a sign, digits with one point,
 // an exponent. No group separators, no "inf" or "nan", and no more than 15
 // digits before the point, all a double keeps whole.
 Parsed<double> strictNumber(QStringView text);
-// A quantity or an amount of an outside file: a number as strictNumber reads
-// it, a blank field being 0. "3x000" is no quantity of 3: no reader takes a
-// figure by the digits it begins with.
+// A quantity or an amount of an outside file or a typed box: a number as
+// strictNumber reads it, a blank field being 0. "3x000" is no quantity of 3,
+// "--5" and full-width digits are no numbers: no reader takes a figure by
+// the digits it begins with, and none reads text as 0.
 Parsed<double> numberOrBlank(QStringView text);
 
 // The date forms the files carry. Blanks around the text are ignored;

@@ -1,5 +1,7 @@
 #include "CfTradeFile.h"
 
+#include "CfTradeLines.h"
+
 #include "common/ColumnLimits.h"
 #include "common/DataLock.h"
 #include "common/TradeDayLock.h"
@@ -19,14 +21,7 @@ namespace velto::trades {
 namespace {
 
 const QString kWork = QStringLiteral("VT_CF_TRADES");
-constexpr int kFields = 30;
 constexpr int kRowsPerInsert = 100;
-
-// The work table's columns, as the trade book names them.
-const QStringList kColumns{"TRADENO",     "TRADESTATUS", "INSTRUMENT_TYPE", "SYMBOL",      "EXPIRYDATE", "STRIKEPRICE",
-                           "OPTIONTYPE",  "USERID",      "BUYSELLIND",      "TRN_QTY",     "TRADEPRICE", "NETPRICE",
-                           "ORGCLIENTID", "TMID",        "TRADE_DATE",      "TRADE_TIME",  "ORDERNO",    "ORDER_TIME",
-                           "EXCHANGE",    "CLIENTCODE",  "MULTIPLIER",      "SECURITYNAME"};
 
 ui::Message message(const char* title, const char* text) {
     return {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
@@ -44,110 +39,21 @@ QString numberField(const db::Query& q, int column) {
     return q.isNull(column) ? QString() : format::databaseNumberText(q.number(column));
 }
 
-// A whole number of a field, or why not; empty text is NULL.
-std::optional<QVariant> wholeField(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QVariant();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return QVariant(n);
-}
-
-// Field numbers of the work table's columns, for a refusal.
-constexpr int kFieldOf[] = {1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 17, 19, 20, 23, 23, 25, 27, 28, 29, 30, 3};
-
-// A line of at least kFields fields as the work table's values, in its
-// column order; a bad field adds the line to `bad`.
-std::optional<db::Params> lineRow(const QStringList& f, const QDate& tradeDate, const ColumnLimits& limits,
-                                  const std::function<void(int, const QString&)>& bad) {
-    const auto expiry = files::readDate(f[4].trimmed(), files::DateForm::DdMonYyyyLoose);
-    const auto tradeNo = wholeField(f[0]);
-    const auto orderNo = wholeField(f[24]);
-    if (!expiry) {
-        bad(5, QStringLiteral("no expiry date"));
-        return std::nullopt;
-    }
-    if (!tradeNo) {
-        bad(1, QStringLiteral("the trade number is no number"));
-        return std::nullopt;
-    }
-    if (!orderNo) {
-        bad(25, QStringLiteral("the order number is no number"));
-        return std::nullopt;
-    }
-    // Amounts and quantities are numbers and nothing else; a blank is 0.
-    std::optional<double> strike, quantity, price, multiplierRead;
-    const std::pair<int, std::optional<double>*> numbers[] = {
-        {5, &strike}, {15, &quantity}, {16, &price}, {29, &multiplierRead}};
-    for (const auto& [index, number] : numbers) {
-        const files::Parsed<double> read = files::numberOrBlank(f[index]);
-        if (!read) {
-            bad(index + 1, read.reason());
-            return std::nullopt;
-        }
-        *number = *read;
-    }
-    const double qty = std::round(*quantity) * (f[14] == QLatin1String("1") ? 1 : -1);
-    const QString option = f[6].trimmed() == QLatin1String("XX") ? QStringLiteral("FX") : f[6].trimmed();
-    const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(*multiplierRead);
-    const QList<QVariant> values{*tradeNo,        f[1],
-                                 f[2].trimmed(),  f[3].trimmed(),
-                                 *expiry,         *strike,
-                                 option,          f[12].trimmed(),
-                                 f[14],           qty,
-                                 *price,          *price,
-                                 f[18].trimmed(), f[19].trimmed().left(5),
-                                 tradeDate,       files::from(f[22], 13).trimmed(),
-                                 *orderNo,        files::from(f[26], 13).trimmed(),
-                                 f[27],           f[28].trimmed(),
-                                 multiplier,      f[2] + f[3].trimmed() + f[4].left(9)};
-    for (qsizetype i = 0; i < kColumns.size(); ++i)
-        if (const QString misfit = limits.misfit(kColumns[i], values[i]); !misfit.isEmpty()) {
-            bad(kFieldOf[i], misfit);
-            return std::nullopt;
-        }
-    db::Params row;
-    for (const QVariant& v : values)
-        row.add(v);
-    return row;
-}
-
 // Every line checked before anything is written: a bad line names its
 // field. A file whose first good line is of another day is refused whole.
 std::optional<ui::Message> readLines(const Session& s, const CfTradeRequest& r, QList<db::Params>& rows,
                                      files::BadLines& badLines) {
     const ColumnLimits limits(s, tables::CUTRNMAST);
-    const QString name = QFileInfo(r.path).fileName();
     files::LineReader reader(r.path);
-    files::Line line;
-    while (reader.next(line)) {
-        const QStringList f = line.text.split(QLatin1Char(','));
-        const auto bad = [&](int field, const QString& why) {
-            badLines.add({name, line.number, line.text, QStringLiteral("field %1: %2").arg(field).arg(why)});
-        };
-        if (f.size() < kFields) {
-            bad(int(f.size()), QStringLiteral("%1 fields where %2 are needed").arg(f.size()).arg(kFields));
-            continue;
-        }
-        const auto tradeDate = files::readDate(files::columns(f[22], 1, 11), files::DateForm::DdMonYyyySpaced);
-        if (!tradeDate) {
-            bad(23, QStringLiteral("no trade date"));
-            continue;
-        }
-        if (rows.isEmpty() && badLines.isEmpty() && *tradeDate != r.date)
-            return message("Message", "File Doesn't belong to given date");
-        if (std::optional<db::Params> row = lineRow(f, *tradeDate, limits, bad))
-            rows << *row;
-    }
+    const auto misfit = [&](const QString& column, const QVariant& value) { return limits.misfit(column, value); };
+    if (!readCfTradeLines(reader, QFileInfo(r.path).fileName(), r.date, misfit, rows, badLines))
+        return message("Message", "File Doesn't belong to given date");
     return std::nullopt;
 }
 
 // The checked lines into the work table, a hundred rows a statement.
 void stageLines(db::Connection& c, const QList<db::Params>& rows) {
-    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kColumns.size()));
+    const QString row = QStringLiteral("(%1)").arg(db::placeholders(cfTradeColumns().size()));
     for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
         db::Params params;
         QStringList marks;
@@ -156,7 +62,7 @@ void stageLines(db::Connection& c, const QList<db::Params>& rows) {
             marks << row;
         }
         c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(kWork, kColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      .arg(kWork, cfTradeColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                   params);
     }
 }
@@ -191,7 +97,7 @@ qint64 insertNewTrades(const Session& s) {
     // A line without a multiplier of its own (empty or 0, as older versions
     // exported their trades) takes its contract's.
     QStringList selected;
-    for (const QString& column : kColumns)
+    for (const QString& column : cfTradeColumns())
         selected << (column == QLatin1String("MULTIPLIER")
                          ? storedMultiplierSql(
                                QStringLiteral("W.MULTIPLIER"),
@@ -210,8 +116,8 @@ qint64 insertNewTrades(const Session& s) {
             "T.CLIENTCODE = W.CLIENTCODE AND T.INSTRUMENT_TYPE = W.INSTRUMENT_TYPE AND T.SYMBOL = W.SYMBOL AND "
             "T.EXPIRYDATE = W.EXPIRYDATE AND COALESCE(T.STRIKEPRICE, 0) = W.STRIKEPRICE AND "
             "COALESCE(T.OPTIONTYPE, ' ') = COALESCE(W.OPTIONTYPE, ' ') AND %5 = W.TRADEPRICE)))")
-            .arg(s.table(tables::CUTRNMAST), kColumns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                 kWork, c.dialect().roundSql(QStringLiteral("T.TRADEPRICE"), 4)));
+            .arg(s.table(tables::CUTRNMAST), cfTradeColumns().join(QStringLiteral(", ")),
+                 selected.join(QStringLiteral(", ")), kWork, c.dialect().roundSql(QStringLiteral("T.TRADEPRICE"), 4)));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(BranchMasterTest, CreatesShowsChangesAndDeletesABranch) {
     } cases[] = {
         {"0", "N", "", "Invalid Introducer % Defined!", {}},
         {"ABC", "N", "", "Invalid Introducer % Defined!", {}},
+        {"2.5x", "N", "", "Invalid Introducer % Defined!", {}},
         {"", "N", "500abc", "Invalid A/c Opening Charges Defined!", {}},
         {"", "N", "0", "Invalid A/c Opening Charges Defined!", {}},
         {"", "Y", "", "A/c Opening Charges Missing!", {}},

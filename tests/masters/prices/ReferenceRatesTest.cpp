@@ -68,13 +68,13 @@ TEST_F(ReferenceRatesTest, ASpoiledLineLoadsNothing) {
         const char* line;
         const char* reason;
     } cases[] = {
-        {"26-03-2012,FUTCUR,XYZUSD,26-04-2012,0,1.2", "field 2: \"XYZUSD\" is no currency pair"},
-        {"26-03-2012,FUTCUR,EURUSD\xC9,26-04-2012,0,70.5", "field 2: \"EURUSD\xC9\" is no currency pair"},
-        {"26-03-2012,FUTCUR,GBPUSDX,26-04-2012,0,70.5", "field 2: \"GBPUSDX\" is no currency pair"},
-        {"26-03-2012,FUTCUR,,26-04-2012,0,70.5", "field 2: \"\" is no currency pair"},
-        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,7O.5", "field 5: \"7O.5\" is no number"},
-        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,", "field 5:"},
-        {"32-03-2012,FUTCUR,GBPUSD,26-04-2012,0,70.5", "field 0:"},
+        {"26-03-2012,FUTCUR,XYZUSD,26-04-2012,0,1.2", "field 3: \"XYZUSD\" is no currency pair"},
+        {"26-03-2012,FUTCUR,EURUSD\xC9,26-04-2012,0,70.5", "field 3: \"EURUSD\xC9\" is no currency pair"},
+        {"26-03-2012,FUTCUR,GBPUSDX,26-04-2012,0,70.5", "field 3: \"GBPUSDX\" is no currency pair"},
+        {"26-03-2012,FUTCUR,,26-04-2012,0,70.5", "field 3: \"\" is no currency pair"},
+        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,7O.5", "field 6: \"7O.5\" is no number"},
+        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,", "field 6:"},
+        {"32-03-2012,FUTCUR,GBPUSD,26-04-2012,0,70.5", "field 1:"},
         {"27-03-2012,FUTCUR,GBPUSD,26-04-2012,0,70.5", "File doesn't Belong to Given Date"},
         {"26-03-2012,FUTCUR,GBPUSD", "6 fields needed, 3 found"},
     };

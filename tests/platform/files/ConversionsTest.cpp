@@ -21,17 +21,22 @@ TEST(Conversions, TextAndNumbers) {
     EXPECT_EQ(trimmedText(u" \tUSDINR  "), QStringLiteral("USDINR"));
     EXPECT_EQ(*trimmedText(u" 0123456789 ", 10), QStringLiteral("0123456789"));
     EXPECT_EQ(trimmedText(u"0123456789A", 10).reason(), QStringLiteral("\"0123456789A\" is longer than 10 characters"));
-    // The number a text starts with, plain or not; 0 for none.
+    // An outside file's number: a blank is 0, anything but a number is none,
+    // never the digits it begins with.
     const struct {
         const char16_t* text;
-        double number;
-    } leading[] = {
-        {u" 12.5abc", 12.5}, {u"abc", 0},   {u"", 0},     {u" \t ", 0},   {u" 7.5 ", 7.5},
-        {u"-3", -3},         {u"+.5", 0.5}, {u"12.", 12}, {u"1e3", 1000}, {u"2 lots", 2},
-        {u"1,234", 1},       {u"\n5", 5},   {u"- 4", 0},  {u"1e", 1},     {u"007", 7},
+        std::optional<double> number;
+    } orBlank[] = {
+        {u"", 0},     {u" \t ", 0}, {u" 7.5 ", 7.5}, {u"-3", -3},    {u"3x000", {}},        {u"--5", {}},
+        {u"N/A", {}}, {u"abc", {}}, {u"2 lots", {}}, {u"1,234", {}}, {u"\uFF13\uFF10", {}}, {u"12.5abc", {}},
     };
-    for (const auto& c : leading)
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.number) << QString::fromUtf16(c.text).toStdString();
+    for (const auto& c : orBlank) {
+        const Parsed<double> number = numberOrBlank(c.text);
+        EXPECT_EQ(number.ok(), c.number.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (number && c.number) {
+            EXPECT_DOUBLE_EQ(*number, *c.number);
+        }
+    }
 
     const struct {
         const char16_t* text;
