@@ -640,6 +640,9 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
 
     db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = 2 WHERE NOT (MULTIPLIER > 0 AND MULTIPLIER < 100)")
                      .arg(table("CUTRNMAST")));
+    // The check of the earlier rule, as the version before made it.
+    db().dialect().addCheck(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK"),
+                            QStringLiteral("%1MULTIPLIER > 0"));
     utilities::runStartUpdation(session, upgrade::upgradeRoutines());
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("no positive number")))
         << dialogs.last().text.toStdString();
