@@ -59,7 +59,6 @@ QList<schema::Step> declaredSteps() {
         // pricing of the member's own trades and the trade editor find the
         // book's rows by it, as they find the currency book's.
         schema::rowIdentity(0, QStringLiteral("COTRNMAST")),
-        trades::multiplierCheck("COTRNMAST"),
         // the transaction tax on a day's commodity sales: records "30" per
         // client and contract, "20" per client, "10" for the day
         createTable(0, QStringLiteral("STTFILECO"),
@@ -135,7 +134,8 @@ QList<schema::Step> declaredSteps() {
     steps += advanceSteps();
     // custodial charges
     steps += custodialSteps();
-    return steps;
+    // The commodity book holds the rule of the multiplier as the currency one does.
+    return steps + trades::multiplierCheck("COTRNMAST");
 }
 
 }  // namespace velto::billing

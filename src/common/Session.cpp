@@ -4,7 +4,7 @@ namespace velto {
 
 db::Connection& Session::db() const {
     if (!con3 || !con3->isOpen())
-        throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw db::DbError::notConnected();
     return *con3;
 }
 

@@ -73,7 +73,7 @@ std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate
     const QString calendar = nse->table(kCalendar);
     // Opens the separate database's owner where the engine needs it opened.
     if (!TableExistsForOwner(s, kCalendar, nse->owner))
-        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(calendar));
+        throw db::DbError::missingTable(calendar);
     return MarginSettlements{latestSettlement(s.db(), calendar, day, "NN"),
                              latestSettlement(s.db(), calendar, day, "BR")};
 }

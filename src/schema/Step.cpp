@@ -281,7 +281,7 @@ Step heldKey(int line, const QString& index, const QString& table, const QString
 }
 
 Step rowCheck(int line, const QString& check, const QString& table, const QString& condition,
-              std::function<void(Context&)> repair) {
+              std::function<void(Context&)> repair, std::function<bool(Context&)> breaking, const QString& replaced) {
     const Owner owner = ownerOf(table);
     Step s = onTable(
         line, owner, table,
@@ -289,10 +289,16 @@ Step rowCheck(int line, const QString& check, const QString& table, const QStrin
             return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3)")
                 .arg(ctx.table(owner, table), check, condition.arg(QString()));
         },
-        [=](Context& ctx) { return !ctx.db().dialect().checkExists(ctx.db(), ctx.owner(owner), table, check); },
+        [=, breaking = std::move(breaking)](Context& ctx) {
+            return !ctx.db().dialect().checkExists(ctx.db(), ctx.owner(owner), table, check) &&
+                   !(breaking && breaking(ctx));
+        },
         [=, repair = std::move(repair)](Context& ctx) {
             repair(ctx);
-            ctx.db().dialect().addCheck(ctx.db(), ctx.owner(owner), table, check, condition);
+            const db::Dialect& dialect = ctx.db().dialect();
+            if (!replaced.isEmpty())
+                dialect.dropCheck(ctx.db(), ctx.owner(owner), table, replaced);
+            dialect.addCheck(ctx.db(), ctx.owner(owner), table, check, condition);
         });
     s.atomic = true;
     return s;

@@ -119,11 +119,15 @@ Step heldKey(int line, const QString& index, const QString& table, const QString
              std::function<bool(Context&)> breaking);
 // A condition every row of `table` meets from now on (see
 // Dialect::addCheck; each column of the row written %1COLUMN), where it is
-// missing. The rows stored before it that break it are first brought to the
-// rule by `repair`, which notes how many it changed; the repair and the
-// check take effect together.
+// missing, made in place of the check `replaced` of an earlier rule, if any.
+// The rows stored before it that break it are first brought to the rule by
+// `repair`, which notes how many it changed; the repair and the check take
+// effect together. While `breaking` finds rows that nothing repairs without
+// somebody's say (and notes them for the run's report), the check waits and
+// the earlier one stands; once they are gone the next run makes it.
 Step rowCheck(int line, const QString& check, const QString& table, const QString& condition,
-              std::function<void(Context&)> repair);
+              std::function<void(Context&)> repair, std::function<bool(Context&)> breaking = {},
+              const QString& replaced = {});
 // A change log (or the pending copy) of a table holds every column of its
 // table, at least as wide: columns the table gained or widened after the copy
 // was made follow it, so that logging a row loses none of its values, however

@@ -58,7 +58,7 @@ const std::map<QString, TradeField>& fields() {
 QList<db::ColumnDef> dayColumns(const Session& s, const QString& dayTable) {
     QList<db::ColumnDef> columns = s.db().dialect().columnTypes(s.db(), s.user, dayTable);
     if (columns.isEmpty())
-        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(dayTable));
+        throw db::DbError::missingTable(dayTable);
     columns.removeIf([](const db::ColumnDef& c) { return c.name == QLatin1String(db::kRowIdColumn); });
     return columns;
 }

@@ -1,6 +1,9 @@
 #include "TradeMultipliers.h"
 
 #include "common/ContractMultiplier.h"
+#include "platform/db/Dialect.h"
+
+#include <cmath>
 
 namespace velto::trades {
 
@@ -40,7 +43,28 @@ namespace {
 
 const char* const kBooks[] = {"CUTRNMAST", "CUCTRNMAST", "COTRNMAST"};
 
-const QString kWithout = QStringLiteral("MULTIPLIER IS NULL OR MULTIPLIER = 0");
+// The rows the rule reads as 1: no multiplier, or 0. An embedded database
+// keeps any text in a number column, and older versions left the empty text
+// or blanks there.
+const QString kWithout =
+    QStringLiteral("MULTIPLIER IS NULL OR MULTIPLIER = 0 OR LENGTH(TRIM(CAST(MULTIPLIER AS VARCHAR(40)))) = 0");
+
+// A positive number. An embedded database orders every text after every
+// number, and PostgreSQL its NaN after every number too: the upper bound,
+// the most whole digits a double keeps, refuses them as it refuses an
+// infinite one.
+const QString kPositive = QStringLiteral("%1MULTIPLIER > 0 AND %1MULTIPLIER < 1E15");
+
+// The rows that break the rule and that no repair may change without
+// somebody's say: a negative multiplier, a text that is no number, NaN.
+QString unrepaired() { return QStringLiteral("NOT (%1) AND NOT (%2)").arg(kPositive.arg(QString()), kWithout); }
+
+// The check of the rule before it refused what is no number.
+QString earlierCheck(const char* book) { return QStringLiteral("%1_MULTIPLIER_CK").arg(QLatin1String(book)); }
+QString checkName(const char* book) { return QStringLiteral("%1_MULTIPLIER_NUMBER_CK").arg(QLatin1String(book)); }
+
+// How many trades a note names, at most.
+constexpr int kNamed = 20;
 
 QString repairStatement(const char* book) {
     return QStringLiteral("UPDATE %1.%2 SET MULTIPLIER = 1 WHERE ").arg(QStringLiteral("%1"), QLatin1String(book)) +
@@ -65,30 +89,115 @@ std::function<QString(schema::Context&)> missingBook(const char* book) {
     };
 }
 
-}  // namespace
+// A trade as the clerk finds it in the trade book, by what the book holds
+// of it: "trade 1001 (serial 7) of 15-12-2026 on NSE, client C1, USDINR".
+struct TradeNaming {
+    QStringList columns;
+    QString describe(const db::Row& row) const {
+        QString text;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (row.isNull(i))
+                continue;
+            const QString& column = columns[i];
+            if (column == QLatin1String("TRADENO"))
+                text += QStringLiteral(" trade %1").arg(row.integer(i));
+            else if (column == QLatin1String("TRN_SLNO"))
+                text += QStringLiteral(" (serial %1)").arg(row.integer(i));
+            else if (column == QLatin1String("TRADE_DATE"))
+                text += QStringLiteral(" of %1").arg(row.date(i).toString(QStringLiteral("dd-MM-yyyy")));
+            else if (column == QLatin1String("EXCHANGE"))
+                text += QStringLiteral(" on %1").arg(row.text(i));
+            else
+                text += (column == QLatin1String("CLIENTCODE") ? QStringLiteral(", client ") : QStringLiteral(", ")) +
+                        row.text(i);
+        }
+        return text.trimmed();
+    }
+};
 
-schema::Step multiplierCheck(const char* book) {
-    return schema::rowCheck(0, QStringLiteral("%1_MULTIPLIER_CK").arg(QLatin1String(book)), QLatin1String(book),
-                            QStringLiteral("%1MULTIPLIER > 0"), [book](schema::Context& ctx) { repair(ctx, book); });
+TradeNaming namingOf(schema::Context& ctx, const char* book) {
+    TradeNaming naming;
+    for (const char* column : {"TRADENO", "TRN_SLNO", "TRADE_DATE", "EXCHANGE", "CLIENTCODE", "SECURITYNAME"})
+        if (ctx.hasColumn(schema::Owner::Schema, QLatin1String(book), QLatin1String(column)))
+            naming.columns << QLatin1String(column);
+    return naming;
 }
 
-QList<schema::Step> multiplierChecks() { return {multiplierCheck("CUTRNMAST"), multiplierCheck("COTRNMAST")}; }
+// The multiplier as stored: a number as a number, anything else quoted.
+QString storedText(const QString& stored) {
+    bool number = false;
+    const double value = stored.toDouble(&number);
+    return number && std::isfinite(value) ? QString::number(value, 'g', 15)
+                                          : QLatin1Char('"') + stored + QLatin1Char('"');
+}
+
+// Whether the book holds trades the rule refuses that only the clerk can
+// correct; noted by trade.
+bool namedUnrepaired(schema::Context& ctx, const char* book) {
+    const QString table = ctx.table(schema::Owner::Schema, QLatin1String(book));
+    const qint64 count =
+        ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, unrepaired())).toLongLong();
+    if (count == 0)
+        return false;
+    const TradeNaming naming = namingOf(ctx, book);
+    QStringList lines{QStringLiteral("%1: %2 trade(s) hold a multiplier that is no positive number, which the figures "
+                                     "cannot read. Correct each in the trade book; the next Start Updation then "
+                                     "makes the book refuse such a multiplier.")
+                          .arg(QLatin1String(book))
+                          .arg(count)};
+    const QString order =
+        naming.columns.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + naming.columns.join(QStringLiteral(", "));
+    db::Query rows = ctx.db().query(
+        QStringLiteral("SELECT %1CAST(MULTIPLIER AS VARCHAR(40)) FROM %2 WHERE %3%4 LIMIT %5")
+            .arg(
+                naming.columns.isEmpty() ? QString() : naming.columns.join(QStringLiteral(", ")) + QStringLiteral(", "),
+                table, unrepaired(), order)
+            .arg(kNamed));
+    while (rows.next()) {
+        const db::Row row = rows.row();
+        lines << QStringLiteral("%1: multiplier %2")
+                     .arg(naming.describe(row), storedText(row.text(int(naming.columns.size()))));
+    }
+    if (count > kNamed)
+        lines << QStringLiteral("... and %1 more.").arg(count - kNamed);
+    ctx.note(lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+// The book's rows repaired on every run while it does not hold the rule
+// yet: older workstations may still write a 0 meanwhile.
+schema::Step repairStep(const char* book, bool whileUnchecked) {
+    schema::Step s;
+    s.statement = [book](const schema::Context& ctx) {
+        return repairStatement(book).arg(ctx.owner(schema::Owner::Schema));
+    };
+    s.needed = [book, whileUnchecked](schema::Context& ctx) {
+        if (whileUnchecked && ctx.db().dialect().checkExists(ctx.db(), ctx.owner(schema::Owner::Schema),
+                                                             QLatin1String(book), checkName(book)))
+            return false;
+        return ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                                   .arg(ctx.table(schema::Owner::Schema, QLatin1String(book)), kWithout));
+    };
+    s.apply = [book](schema::Context& ctx) { repair(ctx, book); };
+    s.missing = missingBook(book);
+    return s;
+}
+
+}  // namespace
+
+QList<schema::Step> multiplierCheck(const char* book) {
+    return {repairStep(book, true),
+            schema::rowCheck(
+                0, checkName(book), QLatin1String(book), kPositive, [book](schema::Context& ctx) { repair(ctx, book); },
+                [book](schema::Context& ctx) { return namedUnrepaired(ctx, book); }, earlierCheck(book))};
+}
+
+QList<schema::Step> multiplierChecks() { return multiplierCheck("CUTRNMAST") + multiplierCheck("COTRNMAST"); }
 
 QList<schema::Step> multiplierRepairs() {
     QList<schema::Step> steps;
-    for (const char* book : kBooks) {
-        schema::Step s;
-        s.statement = [book](const schema::Context& ctx) {
-            return repairStatement(book).arg(ctx.owner(schema::Owner::Schema));
-        };
-        s.needed = [book](schema::Context& ctx) {
-            return ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
-                                       .arg(ctx.table(schema::Owner::Schema, QLatin1String(book)), kWithout));
-        };
-        s.apply = [book](schema::Context& ctx) { repair(ctx, book); };
-        s.missing = missingBook(book);
-        steps << s;
-    }
+    for (const char* book : kBooks)
+        steps << repairStep(book, false);
     return steps;
 }
 

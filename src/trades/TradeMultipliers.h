@@ -54,11 +54,15 @@ QList<schema::Step> multiplierRepairs();
 QList<schema::Step> multiplierRepairsOnce();
 
 // The books that trade figures are read from (CUTRNMAST, COTRNMAST) hold
-// the rule themselves: a multiplier stored is positive, so that no writer
-// brought in later can store a 0 again. Made once, after the repair of the
-// rows stored before, whose count the run's report gives: the start-up
-// makes each where its book is declared, "Start Updation" both.
-schema::Step multiplierCheck(const char* book);
+// the rule themselves: a multiplier stored is a positive number, so that no
+// writer brought in later can store a 0, a negative one or a text again.
+// Made once, after the repair of the rows stored before, whose count the
+// run's report gives; while the book does not hold it, every run repairs
+// the rows meanwhile written without a multiplier. Rows the repair may not
+// decide (a negative multiplier, a text, NaN) are named by trade, and the
+// check waits until they are corrected: the start-up makes each where its
+// book is declared, "Start Updation" both.
+QList<schema::Step> multiplierCheck(const char* book);
 QList<schema::Step> multiplierChecks();
 
 }  // namespace velto::trades

@@ -262,7 +262,7 @@ QList<schema::Step> declaredSteps() {
         createTable(0, QStringLiteral("TEMP_CDORD"), orderLogColumns()),
     };
     // The books' rows older versions stored without a multiplier, once.
-    return steps + activePassiveSteps() + multiplierRepairsOnce() + QList<schema::Step>{multiplierCheck("CUTRNMAST")};
+    return steps + activePassiveSteps() + multiplierRepairsOnce() + multiplierCheck("CUTRNMAST");
 }
 
 }  // namespace velto::trades

@@ -151,7 +151,8 @@ std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString
         statement.contains(QLatin1String("SYSTEM.")))
         return QueryRefusal{QStringLiteral("Missing Expression!"), false, false};
     if (statement.contains(owner + QLatin1String(".USERFILE")) || statement.contains(QLatin1String("_LOG")))
-        return QueryRefusal{QStringLiteral("Table or View does not Exist!"), false, true};
+        return QueryRefusal{QStringLiteral("The Query Builder does not read the users table or the log tables!"), false,
+                            true};
     // A second statement after the query would run with it on a server.
     const StatementScan scan(statement);
     if (scan.firstEnd() >= 0 && !scan.onlyCommentsAfter(scan.firstEnd()))

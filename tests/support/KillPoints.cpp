@@ -164,15 +164,43 @@ int runChildBody() {
     return 0;
 }
 
-bool runKilledAt(const char* name, int killAtPoint, const QMap<QString, QString>& arguments) {
+namespace {
+
+// Starts this program as the child body `name`, by `under` where it is given.
+void startChild(QProcess& child, const char* name, int killAtPoint, const QMap<QString, QString>& arguments,
+                const QStringList& under = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildVariable), QString::fromLatin1(name));
     environment.insert(QString::fromLatin1(kKillAtVariable), QString::number(killAtPoint));
     for (auto it = arguments.begin(); it != arguments.end(); ++it)
         environment.insert(kArgumentPrefix + it.key().toUpper(), it.value());
-    QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    if (under.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), {});
+    else
+        child.start(under.first(), under.mid(1) << QCoreApplication::applicationFilePath());
+}
+
+}  // namespace
+
+ChildEnd runChild(const char* name, const QMap<QString, QString>& arguments, const QStringList& under) {
+    QProcess child;
+    startChild(child, name, 0, arguments, under);
+    ChildEnd end;
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        ADD_FAILURE() << name << " did not end";
+    } else if (child.exitStatus() == QProcess::NormalExit) {
+        end.exitCode = child.exitCode();
+    }
+    end.output = QString::fromUtf8(child.readAllStandardOutput());
+    end.errors = QString::fromUtf8(child.readAllStandardError());
+    return end;
+}
+
+bool runKilledAt(const char* name, int killAtPoint, const QMap<QString, QString>& arguments) {
+    QProcess child;
+    startChild(child, name, killAtPoint, arguments);
     if (!child.waitForFinished(120000)) {
         child.kill();
         ADD_FAILURE() << name << " killed at " << killAtPoint << " did not end";

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Programs killed part-way, as kill -9 would end them: a child process (this
 // test program again, started under the name of one of its child bodies)
@@ -34,5 +35,14 @@ int runChildBody();
 // `killAt`. True when it was killed there; false when it ran to its end with
 // fewer points. Anything else (a failure of the body) fails the test.
 bool runKilledAt(const char* name, int killAt, const QMap<QString, QString>& arguments);
+
+// In a test: runs the child body `name` with `arguments` to its end, started
+// by the program and arguments `under` (unshare, say) where they are given.
+struct ChildEnd {
+    int exitCode = -1;
+    QString output;  // what it wrote on its standard output
+    QString errors;
+};
+ChildEnd runChild(const char* name, const QMap<QString, QString>& arguments, const QStringList& under = {});
 
 }  // namespace velto::test

@@ -12,6 +12,7 @@
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 
+#include <limits>
 #include <tuple>
 
 using namespace velto;
@@ -578,6 +579,107 @@ TEST_F(StartUpdationTest, TradesWithoutAMultiplierHoldOneAndTheRunSaysHowMany) {
         << dialogs.last().text.toStdString();
     utilities::runStartUpdation(session, upgrade::upgradeRoutines());
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier"))) << "nothing left to change";
+}
+
+// An older company holds multipliers that are no positive number: the empty
+// text and blanks an embedded database kept, a negative one, a text, NaN.
+// The upgrade repairs what the rule reads as 1 and names by trade what only
+// the clerk can correct, and neither it nor the start-up is refused for
+// them; once they are corrected the next run makes the book refuse every
+// value that is no positive number, on both engines.
+TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefused) {
+    test::createOldSchema(db(), kOld,
+                          {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
+    useOldSchema();
+    const bool embedded = db().engine() == db::Engine::Sqlite;
+    // As older versions left them, each where its engine can hold it.
+    const struct {
+        const char* stored;
+        bool everywhere;
+    } older[] = {{"NULL", true}, {"0", true},      {"''", false},   {"' '", false},
+                 {"-1", true},   {"'abc'", false}, {"'NaN'", true}, {"10", true}};
+    int serial = 0;
+    for (const auto& o : older) {
+        if (!o.everywhere && !embedded)
+            continue;
+        ++serial;
+        db().execute(QStringLiteral("INSERT INTO %1 (TRN_SLNO, TRADENO, TRADE_DATE, EXCHANGE, CLIENTCODE, "
+                                    "SECURITYNAME, MULTIPLIER) VALUES (?, ?, ?, 'NSE', 'C1', 'USDINR', %2)")
+                         .arg(table("CUTRNMAST"), QLatin1String(o.stored)),
+                     {serial, 1000 + serial, QDate(2026, 12, 15)});
+    }
+    const auto checked = [&] {
+        return db().dialect().checkExists(db(), kOld, QStringLiteral("CUTRNMAST"),
+                                          QStringLiteral("CUTRNMAST_MULTIPLIER_NUMBER_CK"));
+    };
+    const auto line = [&](int tradeNo, const char* multiplier) {
+        return QStringLiteral("trade %1 (serial %2) of 15-12-2026 on NSE, client C1, USDINR: multiplier %3")
+            .arg(tradeNo)
+            .arg(tradeNo - 1000)
+            .arg(QLatin1String(multiplier));
+    };
+    const QStringList named = embedded ? QStringList{line(1005, "-1"), line(1006, "\"abc\""), line(1007, "\"NaN\"")}
+                                       : QStringList{line(1003, "-1"), line(1004, "\"NaN\"")};
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    const QString report = dialogs.last().text;
+    EXPECT_TRUE(report.contains(
+        QStringLiteral("CUTRNMAST: %1 trade(s) held no multiplier (empty or 0) and now hold 1").arg(embedded ? 4 : 2)))
+        << report.toStdString();
+    QStringList notes;
+    EXPECT_NO_THROW(ensure(session, upgrade::declaredSteps(), notes)) << "the start-up is not refused";
+    for (const QString& text : {report, notes.join('\n')}) {
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("CUTRNMAST: %1 trade(s) hold a multiplier that is no positive number").arg(named.size())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(named.join('\n'))) << text.toStdString();
+    }
+    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 1")), embedded ? 4 : 2) << "the empty and 0 ones";
+    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 10")), 1) << "a number stays";
+    EXPECT_FALSE(checked()) << "the check waits for the named trades";
+
+    db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = 2 WHERE NOT (MULTIPLIER > 0 AND MULTIPLIER < 100)")
+                     .arg(table("CUTRNMAST")));
+    // The check of the earlier rule, as the version before made it.
+    db().dialect().addCheck(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK"),
+                            QStringLiteral("%1MULTIPLIER > 0"));
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("no positive number")))
+        << dialogs.last().text.toStdString();
+    ASSERT_TRUE(checked());
+    EXPECT_FALSE(
+        db().dialect().checkExists(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK")))
+        << "the earlier check gave way to it";
+
+    // Every value that is no positive number is refused, written as a
+    // literal or bound; the server's type refuses a text before any check.
+    const db::Params none;
+    const struct {
+        QString value;
+        db::Params params;
+        bool aNumberToTheServer;  // which its check, not its type, refuses
+    } refused[] = {{"0", none, true},
+                   {"-1", none, true},
+                   {"'NaN'", none, true},
+                   {"''", none, false},
+                   {"' '", none, false},
+                   {"'abc'", none, false},
+                   {"?", {QStringLiteral("abc")}, false},
+                   {"?", {std::numeric_limits<double>::infinity()}, false}};
+    for (const auto& r : refused)
+        for (const char* write :
+             {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (99, %2)", "UPDATE %1 SET MULTIPLIER = %2"}) {
+            const QString sql = QString::fromLatin1(write).arg(table("CUTRNMAST"), r.value);
+            try {
+                db().execute(sql, r.params);
+                ADD_FAILURE() << "stored: " << sql.toStdString();
+            } catch (const db::DbError& e) {
+                EXPECT_TRUE(e.is(db::ora::CheckViolated) || !(embedded || r.aNumberToTheServer)) << e.what();
+            }
+        }
+    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 2")), embedded ? 3 : 2) << "nothing half-written";
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = ?").arg(table("CUTRNMAST")), {0.01}), serial)
+        << "a positive number is taken";
 }
 
 // Older data holds some clients' settings twice. "Start Updation" names

@@ -484,6 +484,8 @@ TEST_F(FrontOfficeFilesTest, ThePartyMasterOfAnotherDatabaseLosesItsQuotesAndCom
     window.Text2->setText(folder.filePath(QStringLiteral("party.txt")));
     window.Command1->click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("No database is connected for the export: type its name in the "
+                                                  "Database box and press Connect first."));
     window.Text1->setText(QStringLiteral("postgresql://elsewhere/books"));
     window.Command3->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Connected to postgresql://elsewhere/books"));

@@ -38,7 +38,7 @@ std::optional<QString> GstBillCorrections::copyGstBillNumbers(const Session& s) 
     const QString registry = nse->table(name);
     // Opens the separate database's owner where the engine needs it opened.
     if (!TableExistsForOwner(s, name, nse->owner))
-        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(registry));
+        throw db::DbError::missingTable(registry);
     const QString bills = s.table(tables::CUBILL);
     const QString days = QLatin1String(kRegisterDays.name);
     db::Connection& c = s.db();

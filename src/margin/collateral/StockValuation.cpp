@@ -62,9 +62,7 @@ PriceSource priceSource(const Session& s, const StockValuationRequest& r) {
         for (const char* table : {"RATEFILE", "CLGRATE"})
             // Opens the separate database's owner where the engine needs it opened.
             if (!TableExistsForOwner(s, QLatin1String(table), nse->owner))
-                throw db::DbError(
-                    db::ora::NoSuchTable,
-                    QStringLiteral("table or view does not exist: %1").arg(nse->table(QLatin1String(table))));
+                throw db::DbError::missingTable(nse->table(QLatin1String(table)));
         return {QStringLiteral("COALESCE(n.CLOS, c.CLG_RATE)"),
                 QStringLiteral("COALESCE(n.RATE_VAR, c.RATE_VAR, g.VARIANCE, 100)"),
                 QStringLiteral(" LEFT JOIN %1 n ON n.RATE_CODE = g.SCRIPCD AND n.RATE_SETTNO = ?"

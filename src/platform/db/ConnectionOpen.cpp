@@ -55,7 +55,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     {
         QSqlDatabase db;
         if (source.engine == Engine::Sqlite) {
-            dialect = std::make_unique<SqliteDialect>();
+            dialect = std::make_unique<SqliteDialect>(source.folder);
             if (!QDir(source.folder).exists())
                 throw DbError(
                     ora::UnknownDataSource,
@@ -137,7 +137,7 @@ bool Connection::allowRowTriggers(bool allow) { return dialect_->allowRowTrigger
 QVariant Connection::driverHandle() const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())
-        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw DbError::notConnected();
     return db.driver()->handle();
 }
 
@@ -160,7 +160,7 @@ void Connection::close() {
 QSqlQuery Connection::newQuery(bool buffered) const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())
-        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw DbError::notConnected();
     QSqlQuery q(db);
     q.setForwardOnly(!buffered);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);

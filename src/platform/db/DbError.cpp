@@ -41,6 +41,7 @@ QString codeInWords(const QString& code) {
         {QLatin1String(ora::DivisionByZero), QStringLiteral("A figure was divided by zero")},
         {QLatin1String(ora::InvalidNumber), QStringLiteral("A value is no number")},
         {QLatin1String(ora::NotConnected), QStringLiteral("The connection to the database is lost")},
+        {QLatin1String(ora::DiskFull), QStringLiteral("The disk is full")},
         {QLatin1String(ora::NoDataFound), QStringLiteral("A row the work needs is missing")},
         {QLatin1String(ora::NullFetched), QStringLiteral("A value the work needs is empty")},
         {QStringLiteral("ORA-01861"), QStringLiteral("A date is not in its form")},
@@ -63,6 +64,13 @@ DbError DbError::fromEngine(QString code, QString engineText, QString entry, QSt
     static_cast<std::runtime_error&>(error) = std::runtime_error(error.text().toStdString());
     return error;
 }
+
+DbError DbError::missingTable(const QString& table) {
+    return DbError(QString::fromLatin1(ora::NoSuchTable),
+                   QStringLiteral("table ") + QString(table).remove(QLatin1Char('"')).toUpper());
+}
+
+DbError DbError::notConnected() { return DbError(QString::fromLatin1(ora::NotConnected), {}); }
 
 QString DbError::text() const {
     if (fromEngine_)

@@ -30,6 +30,7 @@ inline constexpr const char* Deadlock = "ORA-00060";
 inline constexpr const char* DivisionByZero = "ORA-01476";
 inline constexpr const char* InvalidNumber = "ORA-01722";
 inline constexpr const char* NotConnected = "ORA-03114";
+inline constexpr const char* DiskFull = "ORA-01653";     // no room left on the disk that holds the data
 inline constexpr const char* NoDataFound = "ORA-01403";  // a row the code must read is not there
 inline constexpr const char* NullFetched = "ORA-01405";  // a value the code must read is NULL
 inline constexpr const char* Other = "ORA-20000";
@@ -47,6 +48,11 @@ public:
     // reads the code's words and the entry and field at fault, as the
     // statement and the engine name them ("table CLNTSEC, field ITAXNO").
     static DbError fromEngine(QString code, QString engineText, QString entry, QString statement);
+    // A table the work needs that its database lacks, named as the caller
+    // gives it: "table CUTRNMAST", "table NSEDB.RATEFILE".
+    static DbError missingTable(const QString& table);
+    // A connection that is closed, or was never opened.
+    static DbError notConnected();
 
     const QString& code() const { return code_; }
     // The engine's or the caller's message, for the log.

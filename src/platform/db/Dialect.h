@@ -72,6 +72,8 @@ public:
     virtual bool checkExists(Connection& c, const QString& owner, const QString& table, const QString& check) const = 0;
     virtual void addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
                           const QString& condition) const = 0;
+    // The check of that name, where the table holds it.
+    virtual void dropCheck(Connection& c, const QString& owner, const QString& table, const QString& check) const = 0;
     virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
 
     // DDL. Column declarations are written as Oracle-era company databases wrote them

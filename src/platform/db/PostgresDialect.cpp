@@ -148,6 +148,11 @@ void PostgresDialect::addCheck(Connection& c, const QString& owner, const QStrin
                        condition.arg(QString())));
 }
 
+void PostgresDialect::dropCheck(Connection& c, const QString& owner, const QString& table, const QString& check) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2")
+                  .arg(qualified(owner, table), sqlIdentifier(check, QStringLiteral("check name"))));
+}
+
 namespace {
 // A name read from the catalogue, as SQL spells it exactly.
 QString quotedName(const QString& name) {
@@ -520,6 +525,7 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
         {QStringLiteral("57P01"), QString::fromLatin1(ora::NotConnected)},
         {QStringLiteral("08006"), QString::fromLatin1(ora::NotConnected)},
         {QStringLiteral("08003"), QString::fromLatin1(ora::NotConnected)},
+        {QStringLiteral("53100"), QString::fromLatin1(ora::DiskFull)},
     };
     QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     message = message.trimmed();
@@ -527,18 +533,28 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
         message = message.mid(6).trimmed();
     const QString code = bySqlState.value(error.nativeErrorCode(), QString::fromLatin1(ora::Other));
     // The server names the columns of a key ("Key (itaxno)=(...)": the
-    // values stay out), a column ("column \"x\"") and a relation.
+    // values stay out), a column ("column \"x\"") and a relation; of a
+    // value the bulk loader copies, the table and column in its context
+    // ("COPY clients, line 3, column pan: ...").
     static const QRegularExpression key(QStringLiteral("Key \\(([^)]*)\\)="));
     static const QRegularExpression column(QStringLiteral("column \"([^\"]+)\""));
     static const QRegularExpression relation(QStringLiteral("relation \"([^\"]+)\""));
+    static const QRegularExpression copied(QStringLiteral("COPY ([^,\\s]+), line \\d+(?:, column ([^:]+):)?"));
     QStringList fields;
-    if (const QRegularExpressionMatch m = key.match(message); m.hasMatch())
+    QString table;
+    const QRegularExpressionMatch k = copied.match(message);
+    const bool copy = statement.startsWith(QLatin1String("COPY"), Qt::CaseInsensitive) && k.hasMatch();
+    if (copy && k.hasCaptured(2))
+        fields << k.captured(2);
+    else if (const QRegularExpressionMatch m = key.match(message); m.hasMatch())
         fields = m.captured(1).split(QLatin1Char(','));
     else if (const QRegularExpressionMatch c = column.match(message); c.hasMatch())
         fields << c.captured(1);
-    const QRegularExpressionMatch r = relation.match(message);
-    return DbError::fromEngine(code, message, entryInWords(statement, r.hasMatch() ? r.captured(1) : QString(), fields),
-                               statement);
+    if (copy)
+        table = k.captured(1);
+    else if (const QRegularExpressionMatch r = relation.match(message); r.hasMatch())
+        table = r.captured(1);
+    return DbError::fromEngine(code, message, entryInWords(statement, table, fields), statement);
 }
 
 namespace {

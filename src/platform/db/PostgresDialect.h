@@ -28,6 +28,7 @@ public:
     bool checkExists(Connection& c, const QString& owner, const QString& table, const QString& check) const override;
     void addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
                   const QString& condition) const override;
+    void dropCheck(Connection& c, const QString& owner, const QString& table, const QString& check) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;

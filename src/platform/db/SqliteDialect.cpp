@@ -4,10 +4,13 @@
 #include "DriverHandles.h"
 #include "Identifier.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
 #include <cmath>
 #include <iterator>
 #include <sqlite3.h>
@@ -149,6 +152,12 @@ bool SqliteDialect::checkExists(Connection& c, const QString& owner, const QStri
         if (!triggerExists(c, owner, name + QLatin1String(event[0])))
             return false;
     return true;
+}
+
+void SqliteDialect::dropCheck(Connection& c, const QString& owner, const QString&, const QString& check) const {
+    const QString name = checkedIdentifier(check, QStringLiteral("check name"));
+    for (const auto& event : kCheckEvents)
+        c.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(qualified(owner, name + QLatin1String(event[0]))));
 }
 
 void SqliteDialect::addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
@@ -437,6 +446,8 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
         ora = ora::ResourceBusy;
     else if (primary == 14)  // SQLITE_CANTOPEN
         ora = ora::UnknownDataSource;
+    else if (primary == 13)  // SQLITE_FULL
+        ora = ora::DiskFull;
     // "UNIQUE constraint failed: CLNTSEC.ITAXNO", "no such table: X.T"
     static const QRegularExpression named(
         QStringLiteral("(?:constraint failed|no such table|no such column|has no column named):\\s*(.*)$"));
@@ -453,7 +464,41 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
                 fields << name;
             }
     }
-    return DbError::fromEngine(QString::fromLatin1(ora), message, entryInWords(statement, table, fields), statement);
+    QString entry = entryInWords(statement, table, fields);
+    if (ora == ora::DiskFull)
+        entry = QStringLiteral("folder ") + QDir::toNativeSeparators(fullFolder()) +
+                (entry.isEmpty() ? QString() : QStringLiteral(", ") + entry);
+    return DbError::fromEngine(QString::fromLatin1(ora), message, entry, statement);
+}
+
+namespace {
+
+// Where SQLite puts the temporary files that a session's work tables and
+// large sorts spill to: the first of these folders that can be written.
+QString temporaryFolder() {
+    QStringList candidates;
+    for (const char* variable : {"SQLITE_TMPDIR", "TMPDIR"})
+        candidates << qEnvironmentVariable(variable);
+    candidates << QStringLiteral("/var/tmp") << QStringLiteral("/usr/tmp") << QStringLiteral("/tmp");
+    for (const QString& folder : candidates) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable())
+            return folder;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString SqliteDialect::fullFolder() const {
+    // The owners' files are in the company folder; the temporary files fill
+    // a disk of their own only where they lie on another, with less room.
+    const QString temporary = temporaryFolder();
+    const QStorageInfo company(folder_), spill(temporary);
+    if (!temporary.isEmpty() && company.isValid() && spill.isValid() && spill.rootPath() != company.rootPath() &&
+        spill.bytesAvailable() < company.bytesAvailable())
+        return temporary;
+    return folder_;
 }
 
 DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
@@ -575,7 +620,7 @@ void dayFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 sqlite3* connectionOf(const QVariant& handle) {
     sqlite3* db = sqliteConnection(handle);
     if (!db)
-        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw DbError::notConnected();
     return db;
 }
 

@@ -37,6 +37,8 @@ inline constexpr int kSqliteCacheBudgetKiB = 32768;
 // would each commit on their own.
 class SqliteDialect final : public Dialect {
 public:
+    // `folder`: the company folder, which a full disk names.
+    explicit SqliteDialect(QString folder) : folder_(std::move(folder)) {}
     Engine engine() const override { return Engine::Sqlite; }
 
     // The main database of a company folder, made private when missing.
@@ -72,6 +74,7 @@ public:
     bool checkExists(Connection& c, const QString& owner, const QString& table, const QString& check) const override;
     void addCheck(Connection& c, const QString& owner, const QString& table, const QString& check,
                   const QString& condition) const override;
+    void dropCheck(Connection& c, const QString& owner, const QString& table, const QString& check) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
@@ -147,6 +150,10 @@ private:
     // `olderVersion`: a file that an earlier version made, or another
     // program's: taken only when it holds what every company owner has.
     void attach(Connection& c, const QString& owner, const QString& file, bool olderVersion) const;
+    // The folder whose disk has no room left for the work (see translate).
+    QString fullFolder() const;
+
+    QString folder_;
 };
 
 }  // namespace velto::db

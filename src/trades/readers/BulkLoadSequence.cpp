@@ -50,7 +50,7 @@ void BulkLoadSequence::prepare() {
     prepareSessionTables(s);
     QList<db::ColumnDef> raw = c.dialect().columnTypes(c, s.user, rawTable_);
     if (raw.isEmpty())
-        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(rawTable_));
+        throw db::DbError::missingTable(rawTable_);
     raw.removeIf([](const db::ColumnDef& column) { return column.name == QLatin1String(db::kRowIdColumn); });
     raw << db::parseColumnDef(kLineColumn + QStringLiteral(" NUMBER"));
     c.dialect().replaceTempTable(c, loadTable_, raw, true);

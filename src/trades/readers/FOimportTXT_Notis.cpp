@@ -59,7 +59,7 @@ void FOimportTXT_Notis::afterStaging(ImportContext& context, const TradeScope& s
     const Session& s = context.session;
     const QString reverse = QStringLiteral("REVERSE");
     if (!s.db().dialect().tableExists(s.db(), s.user, reverse))
-        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(reverse));
+        throw db::DbError::missingTable(reverse);
     fillFromMaster(s, scope,
                    {QStringLiteral("REVERSECODE"), db::qualified(s.user, reverse), QStringLiteral("CODE"),
                     QStringLiteral("REVERSECODE")});

@@ -441,7 +441,9 @@ void clnt_export::Command1_Click() {
     ui::BusyPointer busy;
     try {
         if (!second_)
-            throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+            throw std::runtime_error(
+                "No database is connected for the export: type its name in the Database box "
+                "and press Connect first.");
         // Asked about the very file the export writes.
         const std::optional<QString> file =
             report::typedExportFile(partyMasterFile(Text2->text().trimmed()), QString(), this);

@@ -244,3 +244,38 @@ TEST_F(TableWriterTest, RefusesOutsideATransactionAndRowsOfTheWrongShape) {
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualified(owner(), "W"))).toInt(), 0);
 }
+
+// The writer checks nothing: a server refuses a value its column cannot
+// hold, and the refusal names the table and the field in the program's
+// words, as a refused statement does; the value stays out of it. SQLite
+// keeps every value: the loader's callers check widths first.
+TEST_F(TableWriterTest, AValueItsColumnCannotHoldIsRefusedByTableAndField) {
+    makeTable(QStringLiteral("W"), columns);
+    const struct {
+        const char* column;
+        QVariant value;
+        const char* words;
+    } cases[] = {
+        {"T", QStringLiteral("far too long for its twenty"),
+         "A value is longer than its column holds: table W, field T"},
+        {"N", 123456789.5, "A value is longer than its column holds: table W, field N"},
+    };
+    for (const auto& c : cases) {
+        Transaction work(db());
+        TableWriter writer(db(), TableName{owner(), QStringLiteral("W")}, {"I", QString::fromLatin1(c.column)});
+        for (int row = 1; row <= 3; ++row) {
+            writer.integer(row);
+            writer.value(row == 2 ? c.value : QVariant(row));
+            writer.endRow();
+        }
+        try {
+            writer.finish();
+            EXPECT_EQ(db().engine(), Engine::Sqlite) << c.column;
+        } catch (const DbError& e) {
+            EXPECT_EQ(db().engine(), Engine::Postgres) << e.what();
+            EXPECT_TRUE(e.is(ora::ValueTooLarge)) << e.what();
+            EXPECT_EQ(e.text(), QLatin1String(c.words));
+            EXPECT_FALSE(e.text().contains(c.value.toString())) << e.what();
+        }
+    }
+}

@@ -61,8 +61,11 @@ TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
         {"Select PAR_CODE FROM O.CUPARTYMST", "Only Queris Are Allowed", true, {}},
         {"SELECT PAR_CODE FROM CUPARTYMST", "Missing Expression!", false, {}},
         {"SELECT PAR_CODE FROM O.CUPARTYMST, SYS.DUAL", "Missing Expression!", false, {}},
-        {"SELECT * FROM O.USERFILE", "Table or View does not Exist!", true, {}},
-        {"SELECT PAR_CODE AS CODE_LOG FROM O.CUPARTYMST", "Table or View does not Exist!", true, {}},
+        {"SELECT * FROM O.USERFILE", "The Query Builder does not read the users table or the log tables!", true, {}},
+        {"SELECT PAR_CODE AS CODE_LOG FROM O.CUPARTYMST",
+         "The Query Builder does not read the users table or the log tables!",
+         true,
+         {}},
         {"select PAR_CODE from O.CUPARTYMST ; delete from O.CUPARTYMST", "Only Queris Are Allowed", false, {}},
         {"SELECT /* ; */ PAR_CODE FROM O.CUPARTYMST;\nDELETE FROM O.CUPARTYMST", "Only Queris Are Allowed", false, {}},
         // Quotes the server reads otherwise than plain ones cannot hide a second statement.
