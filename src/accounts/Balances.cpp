@@ -34,6 +34,11 @@ QString siblingLedgerTable(const Session& s) {
     return db::qualified(owner, QStringLiteral("PARTYTRN"));
 }
 
+void leaveOutOpeningLines(BalanceOptions& o) {
+    o.openingLines = false;
+    o.opBalNarrations = false;
+}
+
 Balances::Balances(const Session& s, BalanceOptions options) : s_(s), o_(std::move(options)) {}
 
 QString activeAccountCondition(const Session& s, const QString& codeColumn, const QDate& from, const QDate& to,
@@ -108,8 +113,6 @@ Balances::Select Balances::lineSource() const {
         lines += QStringLiteral(" AND (p.NARR IS NULL OR p.NARR NOT LIKE ? ESCAPE '\\')");
         params.add(beginsWith(o_.opBalPrefix));
     }
-    if (!o_.unnarratedLines)
-        lines += QStringLiteral(" AND p.NARR IS NOT NULL");
     if (!o_.narrationPrefix.isEmpty()) {
         lines += QStringLiteral(" AND UPPER(p.NARR) LIKE ? ESCAPE '\\'");
         params.add(beginsWith(o_.narrationPrefix.toUpper()));

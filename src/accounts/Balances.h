@@ -31,8 +31,7 @@ struct BalanceOptions {
     bool openingLines = true;     // lines of TRN_TYPE "O" (a null kind stays)
     bool opBalNarrations = true;  // lines whose narration begins `opBalPrefix` (a null narration stays)
     QString opBalPrefix = QStringLiteral("Op.Bal");
-    bool unnarratedLines = true;  // lines without a narration
-    bool noTrnFlagX = false;      // leave out lines flagged "X"
+    bool noTrnFlagX = false;  // leave out lines flagged "X"
     MarginLines margin = MarginLines::Counted;
     QString marginBill = QStringLiteral("CDSMarg");  // a sibling's ledger calls them "F&OMarg"
     bool marginAccounts = true;                      // accounts named "DM-", "CM-", "SM-"
@@ -52,6 +51,12 @@ struct BalanceOptions {
     // Another owner's ledger (a sibling database); the local one when empty.
     QString ledgerTable;
 };
+
+// Leaves out the opening lines where the master's opening balances stand for
+// them: a line of kind "O", or one whose narration begins "Op.Bal", as older
+// versions posted them. A line without a narration is no opening line: the
+// vouchers write their contra lines so, and every such line counts.
+void leaveOutOpeningLines(BalanceOptions& o);
 
 struct AccountBalance {
     QString code;

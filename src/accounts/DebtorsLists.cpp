@@ -39,10 +39,7 @@ report::RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
             BalanceOptions o;
             o.to = r.asOn;
             o.exchange = r.exchange;
-            // The master's opening balances stand for the opening lines,
-            // which older versions posted with an "Op.Bal" narration or none.
-            o.opBalNarrations = false;
-            o.unnarratedLines = false;
+            leaveOutOpeningLines(o);
             o.openingFromMaster = true;
             o.masterOnly = true;
             o.subGroup = r.subGroup;
@@ -58,7 +55,7 @@ report::RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
             if (!sibling.isEmpty()) {
                 BalanceOptions c = o;
                 c.exchange.clear();
-                c.opBalNarrations = c.unnarratedLines = true;
+                c.openingLines = c.opBalNarrations = true;
                 c.openingFromMaster = false;
                 c.marginBill = QStringLiteral("F&OMarg");
                 c.ledgerTable = sibling;

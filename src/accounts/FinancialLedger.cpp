@@ -14,7 +14,7 @@ namespace {
 BalanceOptions accountsOf(const FinLedgerRequest& r) {
     BalanceOptions o;
     o.exchange = r.exchange;
-    o.opBalNarrations = false;
+    leaveOutOpeningLines(o);
     o.margin = r.margin;
     o.masterOnly = true;
     o.mainGroup = r.mainGroup;

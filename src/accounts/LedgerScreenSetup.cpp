@@ -1,5 +1,6 @@
 #include "LedgerScreenSetup.h"
 
+#include "common/CollateralPrices.h"
 #include "common/CompanySwitch.h"
 #include "schema/Tables.h"
 
@@ -35,25 +36,19 @@ SecurityValue securityValue(const Session& s, const QString& client, const QDate
     const QString deposits = s.table(tables::SECURITYDEPOSIT);
     db::Params priceParams;
     QString priced;
+    std::optional<QDate> priceDay;
     if (matchesPattern(s.vars.compPrefix, QStringLiteral("KWO*"))) {
         const QVariant latest =
             c.scalar(QStringLiteral("SELECT MAX(VALUEDATE) FROM %1 WHERE VALUEDATE < ?").arg(prices), {to.addDays(1)});
+        priceDay = latest.isNull() ? to : db::toDateTime(latest).date();
         priced = QStringLiteral(" AND p.VALUEDATE = ?");
-        priceParams.add(latest.isNull() ? to : db::toDateTime(latest).date());
+        priceParams.add(*priceDay);
     }
     SecurityValue out;
-    // The price imports keep one row a scrip; a second (a failed import, a
-    // row keyed in by hand) would value the holding once per row.
-    db::Params twiceParams = priceParams;
-    twiceParams.add(client).add(to.addDays(1));
-    auto twice = c.query(QStringLiteral("SELECT p.SCRIPCD, COUNT(*) FROM %1 p WHERE 1 = 1%2 AND p.SCRIPCD IN "
-                                        "(SELECT d.SCRIPCD FROM %3 d WHERE d.CLIENTCD = ? AND d.TRXDATE < ?) "
-                                        "GROUP BY p.SCRIPCD HAVING COUNT(*) > 1 ORDER BY p.SCRIPCD")
-                             .arg(prices, priced, deposits),
-                         twiceParams);
-    while (twice.next())
-        out.refusals
-            << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(twice.text(0)).arg(twice.integer(1));
+    out.refusals = collateral::twiceValuedScrips(
+        s, priceDay,
+        {QStringLiteral("SELECT d.SCRIPCD FROM %1 d WHERE d.CLIENTCD = ? AND d.TRXDATE < ?").arg(deposits),
+         {client, to.addDays(1)}});
     if (!out.refusals.isEmpty())
         return out;
 

@@ -208,11 +208,12 @@ LedgerLine ledgerLine(const VoucherKey& v, const StoredLine& stored, const QStri
 }
 
 // The value date: the bill date, else the voucher date; where `entryDay`
-// counts instead, the day of the entry (never its time of day).
+// counts instead, the day of the entry (never its time of day), whatever
+// the bill date, and the voucher date only for a line entered without one.
 QDate valueDate(const VoucherKey& v, const StoredLine& stored, bool entryDay) {
-    if (stored.billDate.isValid())
-        return stored.billDate;
-    return entryDay && stored.entryDay.isValid() ? stored.entryDay : v.date;
+    if (entryDay)
+        return stored.entryDay.isValid() ? stored.entryDay : v.date;
+    return stored.billDate.isValid() ? stored.billDate : v.date;
 }
 
 // Per type and day: every line of a journal as stored; a payment or receipt

@@ -57,11 +57,15 @@ void BillRun::applyFixedTax4() {
     const QString amountOf = QStringLiteral(
                                  "(SELECT MAX(r.TAXPER) FROM %1 r WHERE r.CLIENTCD = %2 AND r.EXCHANGE = ? "
                                  "AND r.TAXTYPE = 'TAX4' AND COALESCE(r.FIXAMT, 'N') = 'Y' AND r.DATEFROM <= ? "
-                                 "AND r.DATETO >= ?)")
+                                 "AND r.DATETO >= ?%3)")
                                  .arg(rates);
-    const QString amount =
-        QStringLiteral("COALESCE(%1, %2)")
-            .arg(amountOf.arg(QStringLiteral("b.CLIENTID")), amountOf.arg(QStringLiteral("'ZZZZZZ'")));
+    // A row marked "STATE" or "BRANCH" is that state's or branch's rate,
+    // whatever code it carries: the client's own is marked "CLIENT" or not
+    // at all, as every other charge reads it.
+    const QString amount = QStringLiteral("COALESCE(%1, %2)")
+                               .arg(amountOf.arg(QStringLiteral("b.CLIENTID"),
+                                                 QStringLiteral(" AND COALESCE(r.CODETYPE, 'CLIENT') = 'CLIENT'")),
+                                    amountOf.arg(QStringLiteral("'ZZZZZZ'"), QString()));
     const db::Params amountParams{request_.exchange, day, day, request_.exchange, day, day};
     const SqlCondition bills = runBills();
     QString sql = QStringLiteral(

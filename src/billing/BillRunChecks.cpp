@@ -2,6 +2,7 @@
 
 #include "BillReplacement.h"
 #include "BillSetup.h"
+#include "StampFileSummary.h"
 #include "WorkTables.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -96,6 +97,20 @@ QStringList clientsNotInMaster(Session& s, const QString& client) {
         params.add(client);
     }
     return codesOf(s.db().query(sql + QStringLiteral(" ORDER BY D.CODE"), params));
+}
+
+std::optional<QString> missingStampFile(Session& s, const BillDay& day) {
+    if (!day.stampBuyStarted || day.stampBuyType == QLatin1String("C"))
+        return std::nullopt;
+    const bool traded = s.db().query(QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(kDayClientWork.name))).next();
+    if (!traded || StampFileSummary(s).HoldsDay(day.exchange, day.tradeDate))
+        return std::nullopt;
+    return QStringLiteral(
+               "Stamp duty of %1 %2 comes from the stamp file (STAMP BUYSIDE TYPE \"%3\"), and no stamp file of "
+               "the day is imported. This version does not import it: set STAMP BUYSIDE TYPE to \"C\" to compute "
+               "the stamp duty.")
+        .arg(day.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.exchange,
+             day.stampBuyType.isEmpty() ? QStringLiteral("I") : day.stampBuyType);
 }
 
 }  // namespace velto::billing

@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 namespace velto::billing {
 
+struct BillDay;
 struct BillSetup;
 
 // What a bill run looks at before it changes anything.
@@ -33,5 +35,11 @@ QStringList duplicateRows(Session& s, const BillSetup& setup);
 // The clients with trades of the day on the exchange (of `client` alone,
 // when given) whom the client master lacks; from the filled work table.
 QStringList clientsNotInMaster(Session& s, const QString& client);
+
+// From the day stamp duty is charged on the buyer, a stamp type other than
+// "C" takes it from the clearing corporation's stamp file: while the day
+// has trades and no file of it is imported, the refusal naming the day and
+// the setting (a bill run would post every bill without its stamp duty).
+std::optional<QString> missingStampFile(Session& s, const BillDay& day);
 
 }  // namespace velto::billing

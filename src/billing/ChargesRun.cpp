@@ -87,6 +87,8 @@ std::optional<ui::Message> ChargesRun::refusal() {
     if (!missing.isEmpty())
         return validate(QStringLiteral("Clients not in the client master: %1").arg(missing.join(QStringLiteral(", "))),
                         ui::Icon::Critical);
+    if (const std::optional<QString> stamp = missingStampFile(s_, setup().day))
+        return validate(*stamp, ui::Icon::Critical);
     for (BillType type : request_.types) {
         if (!postedBills(s_, request_.tradeDate, request_.exchange, type, request_.client).isEmpty())
             return validate(QStringLiteral("Bills of %1 are posted: cancel the posting first.").arg(shownDay));

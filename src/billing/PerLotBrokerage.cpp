@@ -2,6 +2,7 @@
 
 #include "brokerage/AdhocRates.h"
 #include "brokerage/BrokerageSettings.h"
+#include "brokerage/NetPrice.h"
 #include "brokerage/SchemeCalendar.h"
 #include "brokerage/TradeTriggers.h"
 #include "platform/db/Dialect.h"
@@ -33,28 +34,38 @@ int PerLotBrokerage::apply(Session& s) const {
     // A client is charged once one of his trades of these statuses is at a
     // price, and then on each of them, those at 0 too; a client whose
     // positions all expired worthless keeps what the slabs' expiry pass gave.
-    QString sql = QStringLiteral(
-                      "UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y' WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
-                      "AND T.TRADESTATUS IN (%3) AND %4 AND %5 IS NOT NULL AND EXISTS (SELECT 1 FROM %1 P WHERE "
-                      "P.TRADE_DATE = T.TRADE_DATE AND P.EXCHANGE = T.EXCHANGE AND P.CLIENTCODE = T.CLIENTCODE AND "
-                      "P.TRADESTATUS IN (%3) AND P.TRADEPRICE <> 0)")
-                      .arg(s.table(tables::CUTRNMAST), signedAmount, marks,
-                           lotScheme.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot);
-    db::Params params{QStringLiteral("Pay")};
-    params.append(amountParams).add(QStringLiteral("Ignore")).append(amountParams).add(tradeDate).add(exchange);
+    QString where =
+        QStringLiteral(
+            " WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? AND T.TRADESTATUS IN (%2) AND %3 AND %4 IS NOT NULL "
+            "AND EXISTS (SELECT 1 FROM %1 P WHERE P.TRADE_DATE = T.TRADE_DATE AND P.EXCHANGE = T.EXCHANGE "
+            "AND P.CLIENTCODE = T.CLIENTCODE AND P.TRADESTATUS IN (%2) AND P.TRADEPRICE <> 0)")
+            .arg(s.table(tables::CUTRNMAST), marks,
+                 lotScheme.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot);
+    db::Params whereParams{tradeDate, exchange};
     for (const QString& status : statuses)
-        params.add(status);
-    params.append(lotScheme.params());
+        whereParams.add(status);
+    whereParams.append(lotScheme.params());
     for (const QString& status : statuses)
-        params.add(status);
+        whereParams.add(status);
     if (!client.isEmpty()) {
-        sql += QStringLiteral(" AND T.CLIENTCODE = ?");
-        params.add(client);
+        where += QStringLiteral(" AND T.CLIENTCODE = ?");
+        whereParams.add(client);
     }
+    db::Params params{QStringLiteral("Pay")};
+    params.append(amountParams).add(QStringLiteral("Ignore")).append(amountParams).append(whereParams);
     // An older installation's trigger would price the rows again as they are
     // written; it is back on before the run commits.
     brokerage::TriggerPause pause(s, QStringLiteral("TRN_BROK"));
-    const int rows = c.execute(sql, params);
+    const int rows = c.execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y'%3")
+                                   .arg(s.table(tables::CUTRNMAST), signedAmount, where),
+                               params);
+    // The net price moves with the amount, as every engine that writes
+    // brokerage moves it.
+    c.execute(
+        QStringLiteral("UPDATE %1 AS T SET NETPRICE = %2%3")
+            .arg(s.table(tables::CUTRNMAST),
+                 brokerage::amountNetPriceSql(c.dialect(), QStringLiteral("T.TRN_BROK"), QStringLiteral("T")), where),
+        whereParams);
     pause.resume();
     return rows;
 }

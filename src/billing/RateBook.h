@@ -28,7 +28,9 @@ struct RateRow {
 };
 
 // Where a client's rate is looked for, nearest first; each level says
-// which CODETYPE it accepts (the two bill paths differ here on purpose).
+// which CODETYPE it accepts. A row marked "STATE" or "BRANCH" is that
+// state's or branch's rate whatever code it carries: a client's own row is
+// marked "CLIENT" or not at all, on every path of the bills.
 enum class CodeTypes { Any, ClientOrEmpty, State, Branch };
 struct RateLevel {
     enum class Of { Client, State, Branch, Default } of;
@@ -36,12 +38,8 @@ struct RateLevel {
 };
 using RateLevels = QList<RateLevel>;
 
-// The per-client turnover tax and TAX1 to TAX4: the client's row whatever
-// its CODETYPE, else the default row.
-inline const RateLevels kClientRowThenDefault = {{RateLevel::Of::Client, CodeTypes::Any},
-                                                 {RateLevel::Of::Default, CodeTypes::Any}};
-// The set-based charges without state and branch rows: a client row must be
-// marked "CLIENT" or unmarked.
+// The charges without state and branch rows: a client row must be marked
+// "CLIENT" or unmarked.
 inline const RateLevels kClientThenDefault = {{RateLevel::Of::Client, CodeTypes::ClientOrEmpty},
                                               {RateLevel::Of::Default, CodeTypes::Any}};
 // Stamp duty and TAX3 set-based: client, the client's state, his branch, default.

@@ -11,6 +11,11 @@ namespace velto::billing {
 
 namespace {
 
+// The imported detail records of a day and exchange; a record without an
+// exchange is of "NFO", as the file's older layout left it.
+const QString kDayDetail =
+    QStringLiteral("STAMPDATE = ? AND COALESCE(EXCHANGE, 'NFO') = ? AND RECORDTYPE IN ('30', '40') AND TYPE = 'E'");
+
 // Each bill type's share of the client's day total, taken over the four bill
 // types in this order: the last one with a part of its own takes what the
 // earlier ones left of the rounded total.
@@ -66,13 +71,19 @@ int StampFileSummary::BuildStampFileSummary(const QString& exchange, const QDate
             "INSERT INTO %1 (STAMPDATE, TOTALSTAMP, STAMP_FUTURES, STAMP_OPTION, STAMP_FUTEXP, STAMP_OPEXP, "
             "CLIENTCODE, TYPE, EXCHANGE) SELECT ?, %2, SUM(FUTURES), SUM(OPTIONS), SUM(FUTEXP), 0, CLIENTCODE, 'E', ? "
             "FROM (SELECT CLIENTCODE, %3 AS TOTAL, %4 AS FUTURES, %5 AS OPTIONS, %6 AS FUTEXP FROM %1 "
-            "WHERE STAMPDATE = ? AND COALESCE(EXCHANGE, 'NFO') = ? AND RECORDTYPE IN ('30', '40') AND TYPE = 'E'%7 "
-            "GROUP BY CLIENTCODE, TRADINGMEM_CODE, ORGCLIENTCODE) G GROUP BY CLIENTCODE")
+            "WHERE %8%7 GROUP BY CLIENTCODE, TRADINGMEM_CODE, ORGCLIENTCODE) G GROUP BY CLIENTCODE")
             .arg(file, d.roundSql(QStringLiteral("SUM(TOTAL)"), 0), d.roundSql(QStringLiteral("SUM(TOTALSTAMP)"), 0),
                  part(future + QStringLiteral(" AND EXPIRYDATE <> STAMPDATE")),
                  part(QStringLiteral("INSTRUMENT_TYPE LIKE 'OPT%'")),
-                 part(future + QStringLiteral(" AND EXPIRYDATE = STAMPDATE")), ofClient),
+                 part(future + QStringLiteral(" AND EXPIRYDATE = STAMPDATE")), ofClient, kDayDetail),
         insert);
+}
+
+bool StampFileSummary::HoldsDay(const QString& exchange, const QDate& stampDate) {
+    return s_.db()
+        .query(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(s_.table(tables::CUSTAMPFILE), kDayDetail),
+               {stampDate, exchange})
+        .next();
 }
 
 int StampFileSummary::ApplyStampFile(const BillDay& day, BillType type, const QString& client) {

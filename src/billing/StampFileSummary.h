@@ -27,6 +27,10 @@ public:
     // and 5.40 make 15). Answers the summary rows written.
     int BuildStampFileSummary(const QString& exchange, const QDate& stampDate, const QString& client = {});
 
+    // Whether the file of `stampDate` and `exchange` was imported: any of its
+    // detail records is stored.
+    bool HoldsDay(const QString& exchange, const QDate& stampDate);
+
     // Sets STAMP of the bills of `type` of the day and exchange of `day` (of
     // `client` only, when given)
     // to the bill type's share of its client's summary row: the last bill

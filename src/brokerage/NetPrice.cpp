@@ -50,7 +50,7 @@ QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QSt
     const QString t = alias + QLatin1Char('.');
     const auto dec = [&d](const QString& expr) { return d.decimalSql(QLatin1Char('(') + expr + QLatin1Char(')')); };
     const QString perUnit =
-        priceRateSql(d, QStringLiteral("ABS(%1) / %2").arg(dec(amount), dec(QStringLiteral("ABS(%1TRN_QTY)").arg(t))),
+        priceRateSql(d, QStringLiteral("%1 / %2").arg(dec(amount), dec(QStringLiteral("ABS(%1TRN_QTY)").arg(t))),
                      multiplierSql(t + QStringLiteral("MULTIPLIER")));
     const QString moved = d.roundSql(
         QStringLiteral("%1 + CASE WHEN %2TRN_QTY < 0 THEN 0 - %3 ELSE %3 END")

@@ -56,10 +56,11 @@ QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const Q
 
 // The net price of the trade `alias` (a row of the trade book) in a
 // statement that sets its brokerage to `amount` rupees, a whole amount by
-// the lot, the order or the trade, charged whatever the client's method: the
-// amount spread over the trade's units, taken to the price through its
-// multiplier and its pair's reference rate, on top of a buy's price and off
-// a sale's, to 4 decimals. A trade of no quantity or brokerage keeps its
+// the lot, the order or the trade: the amount spread over the trade's
+// units, taken to the price through its multiplier and its pair's
+// reference rate, on top of a buy's price and off a sale's, to 4 decimals;
+// a negative amount (a "Pay" client's, as the per-lot pass stores it) the
+// other way, as netPrice moves it under "Pay". A trade of no quantity or brokerage keeps its
 // price; one without a price keeps the net price it has, as every pass
 // leaves it.
 QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QString& alias);

@@ -147,6 +147,13 @@ double GetStaxRate(const Session& s, const QDate& day, const QString& exchange) 
     return row->isNull(column) ? 0 : row->number(column);
 }
 
+QString staxRateSql(const QString& day, const QString& parameters) {
+    return QStringLiteral(
+               "COALESCE(CASE WHEN %2.NEWSTAXDATE IS NOT NULL AND %1 < %2.NEWSTAXDATE THEN %2.STAXPER_OLD "
+               "ELSE %2.STAXPER END, 0)")
+        .arg(day, parameters);
+}
+
 QList<schema::Step> parameterSteps() {
     return parameterColumnSteps({QStringLiteral("CLEARING_STARTDATE"), QStringLiteral("CLEARING_HOUSE")});
 }

@@ -46,6 +46,10 @@ double GetSbcRate(const Session& s, const QDate& day, const QString& exchange);
 // before the exchange's NEWSTAXDATE, STAXPER from it (and STAXPER where no
 // switch date is set); 0 without a parameter row or with an empty rate.
 double GetStaxRate(const Session& s, const QDate& day, const QString& exchange);
+// The same rate as an expression over a row's `day` and a parameter row
+// joined as `parameters` (0 where the rate is empty), for the reports that
+// price each trade at its own day's rate.
+QString staxRateSql(const QString& day, const QString& parameters);
 
 // The parameter columns these getters read that neither the core tables nor
 // "Start Updation" give a company: the clearing start and house.

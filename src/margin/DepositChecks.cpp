@@ -1,6 +1,7 @@
 #include "DepositChecks.h"
 
 #include "MarginDay.h"
+#include "common/CollateralPrices.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -34,23 +35,23 @@ void needOwners(const Session& s, const DepositRequest& r, const DepositSiblings
                             .arg((*sibling)->exchange, (*sibling)->owner, (*sibling)->link);
 }
 
-// The collateral prices are one row per scrip; a second row would value the
-// same holding twice.
+// The rate-file form reads the day's rates; the other form, and its T-day
+// pass after the day's deposits, the collateral prices.
 void needOnePricePerScrip(const Session& s, const DepositRequest& r, QStringList& refusals) {
-    if (!r.securityValue || (!r.mtmT1 && DepositLookups::ratesFileValuation(r)))
+    if (!r.securityValue)
+        return;
+    const bool rates = DepositLookups::ratesFileValuation(r);
+    if (rates)
+        refusals << collateral::twiceRatedScrips(
+            s, r.asOnDate,
+            {QStringLiteral("SELECT D.SCRIPCD FROM %1 D WHERE D.TRXDATE <= ?").arg(s.table(tables::SECURITYDEPOSIT)),
+             {r.asOnDate}});
+    if (rates && !r.mtmT1)
         return;
     // Pinned collateral is valued at one price day's rows alone.
     const bool pinned = r.collateralOfExchangeOnly && r.pinCollateralPrices;
-    db::Params params;
-    if (pinned)
-        params.add(collateralPriceDateOn(s, r.marginDate));
-    auto q = s.db().query(
-        QStringLiteral("SELECT SCRIPCD, COUNT(*) FROM %1%2 GROUP BY SCRIPCD HAVING COUNT(*) > 1 "
-                       "ORDER BY SCRIPCD")
-            .arg(s.table(tables::SECURITYVALUEPRICE), pinned ? QStringLiteral(" WHERE VALUEDATE = ?") : QString()),
-        params);
-    while (q.next())
-        refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));
+    refusals << collateral::twiceValuedScrips(
+        s, pinned ? std::optional(collateralPriceDateOn(s, r.marginDate)) : std::nullopt);
 }
 
 void needSettings(const Session& s, const DepositRequest& r, const schema::Table& margins, QStringList& refusals) {

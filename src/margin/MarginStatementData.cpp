@@ -158,18 +158,19 @@ report::RowSource plainStatementRows(const Session& s, const MarginStatementRequ
 }
 
 report::RowSource securitiesStatementRows(const Session& s, const MarginStatementRequest& r) {
-    refuseTwicePricedScrips(s, r);
+    refuseTwicePricedScrips(s, r, false);
     return withSecurities(s, r, false);
 }
 
 report::RowSource ratesStatementRows(const Session& s, const MarginStatementRequest& r) {
+    refuseTwicePricedScrips(s, r, true);
     return withSecurities(s, r, true);
 }
 
 report::RowSource regularAndSpecialStatementRows(const Session& s, const MarginStatementRequest& r) {
     const bool rates = s.vars.compPrefix == QLatin1String("TIZ");
-    if (r.newForm && !rates)
-        refuseTwicePricedScrips(s, r);
+    if (r.newForm)
+        refuseTwicePricedScrips(s, r, rates);
     const QStringList client = kHead + kAmounts + kTail.mid(0, 5) + kRegularAndSpecial + kTail.mid(5);
     const QStringList fields = r.newForm ? client + kSecurityFields + QStringList{QStringLiteral("ILIQUID")} : client;
     return report::RowSource(

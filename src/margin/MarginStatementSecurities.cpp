@@ -1,5 +1,7 @@
 #include "MarginStatementSecurities.h"
 
+#include "common/CollateralPrices.h"
+
 #include <algorithm>
 
 namespace velto::margin {
@@ -130,20 +132,14 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
     return held;
 }
 
-void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& r) {
-    QString sql = QStringLiteral(
-                      "SELECT s2.SCRIPCD, COUNT(*) FROM %1 s2 WHERE EXISTS (SELECT 1 FROM %2 s1 "
-                      "WHERE s1.SCRIPCD = s2.SCRIPCD AND s1.TRXDATE <= ?)")
-                      .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT));
-    db::Params params{r.asOnDate};
-    if (r.pinCollateralPrices) {
-        sql += QStringLiteral(" AND s2.VALUEDATE = ?");
-        params.add(r.collateralPriceDate);
-    }
-    auto q = s.db().query(sql + QStringLiteral(" GROUP BY s2.SCRIPCD HAVING COUNT(*) > 1 ORDER BY s2.SCRIPCD"), params);
-    QStringList refusals;
-    while (q.next())
-        refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));
+void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& r, bool ratePrices) {
+    const collateral::HeldScrips deposited{
+        QStringLiteral("SELECT s1.SCRIPCD FROM %1 s1 WHERE s1.TRXDATE <= ?").arg(s.table(tables::SECURITYDEPOSIT)),
+        {r.asOnDate}};
+    const QStringList refusals =
+        ratePrices ? collateral::twiceRatedScrips(s, r.rateDate, deposited)
+                   : collateral::twiceValuedScrips(
+                         s, r.pinCollateralPrices ? std::optional(r.collateralPriceDate) : std::nullopt, deposited);
     if (!refusals.isEmpty())
         throw StatementRefused(refusals.join(QLatin1Char('\n')).toStdString());
 }

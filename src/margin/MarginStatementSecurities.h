@@ -32,10 +32,11 @@ SecuritiesByClient securitiesAtValuePrices(const Session& s, const MarginStateme
 // request's exchange or of none; a scrip without a rate values 0.
 SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequest& request);
 
-// Refuses, naming them, deposited scrips with more than one row in
-// SECURITYVALUEPRICE (of the pinned price day where prices are pinned):
+// Refuses, naming them, deposited scrips with more than one price row that
+// the pricing reads (RATEFILE's of the rate date with `ratePrices`, else
+// SECURITYVALUEPRICE's, of the pinned price day where prices are pinned):
 // joined on the scrip, each would count its quantity once per price and
 // hide a shortfall.
-void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& request);
+void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& request, bool ratePrices);
 
 }  // namespace velto::margin

@@ -114,8 +114,8 @@ QList<schema::Step> declaredSteps() {
                                    "TRADENO VARCHAR2(20), ORDERNO VARCHAR2(20), CLIENTCODE VARCHAR2(20), "
                                    "CPCODE VARCHAR2(20), TMID VARCHAR2(10), SYMBOL VARCHAR2(25), "
                                    "EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER, OPTIONTYPE VARCHAR2(2), "
-                                   "SECURITYNAME VARCHAR2(100), TRN_QTY NUMBER, TRADEPRICE NUMBER(14,2), "
-                                   "NETPRICE NUMBER(14,2), UNIT NUMBER)")),
+                                   "SECURITYNAME VARCHAR2(100), TRN_QTY NUMBER, TRADEPRICE NUMBER(16,4), "
+                                   "NETPRICE NUMBER(16,4), UNIT NUMBER)")),
         createTable(0, QStringLiteral("TRMCX_GREEK"),
                     QStringLiteral("(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(6), "
                                    "SYMBOL VARCHAR2(15), EXPIRYDATE VARCHAR2(10), TEMP1 VARCHAR2(10), "
@@ -173,9 +173,9 @@ QList<schema::Step> declaredSteps() {
             QStringLiteral(
                 "(TRDNO NUMBER(20), TRADEDATE VARCHAR2(15), TRDSTATUS NUMBER(2), SEGIND VARCHAR2(1), "
                 "TEMP1 VARCHAR2(10), INSTTYPE VARCHAR2(6), SYMBOL VARCHAR2(12), TEMP2 VARCHAR2(20), "
-                "EXPDATE VARCHAR2(15), STKPRICE NUMBER(15,2), OPTTYPE VARCHAR2(2), TEMP3 VARCHAR2(10), "
+                "EXPDATE VARCHAR2(15), STKPRICE NUMBER(17,4), OPTTYPE VARCHAR2(2), TEMP3 VARCHAR2(10), "
                 "TEMP4 VARCHAR2(10), TEMP5 VARCHAR2(10), B_TM VARCHAR2(6), S_TM VARCHAR2(6), "
-                "TRDPRICE NUMBER(15,2), TRDTIME VARCHAR2(25), TRDQTY NUMBER(15), TEMP6 NUMBER(10), "
+                "TRDPRICE NUMBER(17,4), TRDTIME VARCHAR2(25), TRDQTY NUMBER(15), TEMP6 NUMBER(10), "
                 "TRD_B_BRANCH NUMBER(16), B_CMCODE VARCHAR2(6), S_CMCODE VARCHAR2(6), TRD_S_BRANCH NUMBER(16), "
                 "B_CUSTODIAN VARCHAR2(12), B_SIDE_CONF VARCHAR2(1), S_CUSTODIAN VARCHAR2(12), "
                 "S_SIDE_CONF VARCHAR2(1), B_COVER_UNCOVER_FLAG VARCHAR2(1), S_COVER_UNCOVER_FLAG VARCHAR2(1), "
@@ -238,6 +238,13 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP23 VARCHAR2(24)")),
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP24 VARCHAR2(24)")),
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP25 VARCHAR2(24)")),
+        // Currency prices run to four decimals; the two of older versions'
+        // web trade and ICCL tables cut 51.2525 to 51.25 while the import
+        // said Done.
+        widenColumn(0, QStringLiteral("TRCORWEB"), QStringLiteral("TRADEPRICE NUMBER(16,4)")),
+        widenColumn(0, QStringLiteral("TRCORWEB"), QStringLiteral("NETPRICE NUMBER(16,4)")),
+        widenColumn(0, QStringLiteral("ICCLBFXTRCM"), QStringLiteral("STKPRICE NUMBER(17,4)")),
+        widenColumn(0, QStringLiteral("ICCLBFXTRCM"), QStringLiteral("TRDPRICE NUMBER(17,4)")),
         // Every position import deletes and asks about one date's rows of one exchange.
         createIndex(0, QStringLiteral("CUPOSITION_PDATE_EXCH_IDX"), QStringLiteral("CUPOSITION"),
                     QStringList{QStringLiteral("PDATE"), QStringLiteral("EXCHANGE")}),

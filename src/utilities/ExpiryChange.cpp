@@ -11,6 +11,11 @@ namespace {
 // from a row's own type and symbol and the expiry text bound after it.
 const char* const kRebuiltName = "UPPER(COALESCE(TRIM(INSTRUMENT_TYPE), '') || COALESCE(TRIM(SYMBOL), '')) || ?";
 
+// The trade book, the custodial clients' book laid out like it and the
+// book's summary: a trade left on the old expiry in one of them is listed
+// unpriced by the charges that read it.
+const schema::Table kTradeBooks[] = {tables::CUTRNMAST, tables::CUCTRNMAST, tables::CUTRNMAST_SUMM};
+
 ui::Message validate(const char* text, ui::Icon icon = ui::Icon::Information) {
     return {QStringLiteral("Validate"), QString::fromLatin1(text), icon, ui::Buttons::Ok};
 }
@@ -47,10 +52,11 @@ RewriteResult ExpiryChange::check(const ExpiryChangeRequest& r) const {
                             .arg(s_.table(tables::CUCONTRACTS)),
                         {r.exchange, r.instrumentType, r.oldExpiry}))
         return refusedWith(validate("Given Expiry Date Does not Exist!"));
-    if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXPIRYDATE = ? AND TRADESTATUS = ? AND EXCHANGE = ?")
-                           .arg(s_.table(tables::CUTRNMAST)),
-                       {r.oldExpiry, QStringLiteral("CL"), r.exchange}))
-        return refusedWith(validate("Trades already Posted for this Expiry!", ui::Icon::Critical));
+    for (const schema::Table& book : kTradeBooks)
+        if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXPIRYDATE = ? AND TRADESTATUS = ? AND EXCHANGE = ?")
+                               .arg(s_.table(book)),
+                           {r.oldExpiry, QStringLiteral("CL"), r.exchange}))
+            return refusedWith(validate("Trades already Posted for this Expiry!", ui::Icon::Critical));
     // Moved onto a symbol's existing contract, the master would hold one name twice.
     if (r.oldExpiry != r.newExpiry &&
         s_.db().exists(QStringLiteral("SELECT 1 FROM %1 n WHERE n.EXCHANGE = ? AND n.INSTRUMENT_TYPE = ? AND "
@@ -87,6 +93,8 @@ RewriteResult ExpiryChange::run(const ExpiryChangeRequest& r, const std::functio
     rewrite.steps = {
         renamed(" Updating Contract Master", tables::CUCONTRACTS, "CONTNAME"),
         renamed(" Updating Transaction Master", tables::CUTRNMAST, "SECURITYNAME"),
+        renamed(" Updating Custodial Transactions", tables::CUCTRNMAST, "SECURITYNAME"),
+        renamed(" Updating Transaction Summary", tables::CUTRNMAST_SUMM, "SECURITYNAME"),
         // The closing prices have no type or symbol of their own: their name
         // keeps all but its date part.
         {QStringLiteral("Updating Closing Rates"), tables::CUDAILYPRICE.text(),

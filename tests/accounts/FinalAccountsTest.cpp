@@ -144,10 +144,10 @@ TEST_F(FinalAccountsTest, DebtorsListFiltersAndAgeBands) {
     EXPECT_EQ(aged, QStringList({"A1 -1000.01 -1000.01 0", "A3 -500 0 -700"}));
 }
 
-// Opening balances come from the master alone: a line without a narration,
-// as the opening lines of older installations stand, counts no more than an
-// "Op.Balance" one; every other line counts.
-TEST_F(FinalAccountsTest, TheDebtorsListLeavesOutLinesWithoutANarration) {
+// Opening balances come from the master alone, the "Op.Balance" line left
+// out; a line without a narration (a voucher's contra line) counts as every
+// other line does.
+TEST_F(FinalAccountsTest, TheDebtorsListCountsLinesWithoutANarration) {
     account("A1", "CLIENT A1", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
     account("BANK", "BANK", "Current Assets", "Bank");
     post({2015, 3, 2}, {line("A1", "NSE", 400, 0), line("A1", "NSE", 300, 0, {}, {}), line("BANK", "NSE", 0, 700)});
@@ -158,9 +158,7 @@ TEST_F(FinalAccountsTest, TheDebtorsListLeavesOutLinesWithoutANarration) {
     accounts::debtorsList(session, r).open([&](const QVariantList& row) {
         listed << QStringLiteral("%1 %2 %3").arg(row[1].toString()).arg(row[4].toDouble()).arg(row[5].toDouble());
     });
-    EXPECT_EQ(listed, QStringList{"A1 450 0"});
-    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("PARTY_CD = 'A1' AND NARR IS NULL")), 1)
-        << "the line is in the ledger";
+    EXPECT_EQ(listed, QStringList{"A1 750 0"});
 }
 
 // The NSE cash ledger of the installation as a real second owner, registered

@@ -148,6 +148,37 @@ TEST_F(LatePaymentInterestTest, RecordsStoredOutOfDateOrderAreWalkedByDate) {
                            "Group Total|-0.82", "**** End Of Report ****"}));
 }
 
+// A branch user, or a sub-branch user, with the group box left empty sees
+// the groups the box offers him, his own, and no other group's clients.
+TEST_F(LatePaymentInterestTest, ABranchUserSeesTheGroupsOfHisOwnClients) {
+    db().execute(
+        QStringLiteral("UPDATE %1 SET BRANCHIND = ? WHERE PAR_CODE IN ('B1', 'D2')").arg(table(tables::CUPARTYMST)),
+        {QStringLiteral("BR1")});
+    LatePaymentRequest r;
+    r.from = QDate(2006, 4, 1);
+    r.to = QDate(2006, 4, 1);
+    r.rateText = QStringLiteral("15");
+    r.report = LatePaymentReport::ClientSummary;
+    const auto listed = [&] {
+        QStringList groups;
+        for (const QString& line : shown(accounts::latePaymentInterest(session, r).lines))
+            if (line.startsWith(QLatin1String("GROUP:")))
+                groups << line;
+        return groups;
+    };
+    session.USERFLAG = QStringLiteral("BRANCH");
+    session.BRANCHNAME = QStringLiteral("BR1");
+    EXPECT_EQ(accounts::latePaymentGroups(session), (QStringList{"G2", "G3"}));
+    EXPECT_EQ(listed(), (QStringList{"GROUP:|G2*", "GROUP:|G3*"}));
+    r.group = QStringLiteral("G1");
+    EXPECT_EQ(listed(), QStringList{}) << "another branch's group typed in";
+    r.group.clear();
+    session.USERFLAG = QStringLiteral("SUBBRANCH");
+    session.SubBranchname = QStringLiteral("G3");
+    EXPECT_EQ(accounts::latePaymentGroups(session), QStringList{"G3"});
+    EXPECT_EQ(listed(), QStringList{"GROUP:|G3*"});
+}
+
 // View fills the grid below its headings; Preview writes it to the workbook
 // the user is asked for, never over another without a word.
 TEST_F(LatePaymentInterestTest, TheWindowShowsAndExportsTheGrid) {

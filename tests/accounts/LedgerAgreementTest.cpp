@@ -198,6 +198,31 @@ TEST_P(LedgerAgreementTest, EachDaysOpeningIsTheDayBeforesClosing) {
         }
 }
 
+// The vouchers write their contra lines without a narration, and an older
+// version's opening line is known by its kind alone: the lists that take the
+// openings from the master count the one and leave out the other, as the
+// client ledger closes.
+TEST_P(LedgerAgreementTest, AContraLineWithoutNarrationCountsAndAnOldOpeningLineOnce) {
+    {
+        db::Transaction work(db());
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C005"}, {"EXCHANGE", "NSE"}, {"OPBAL", -450}});
+        PostOpeningBalance(session, QStringLiteral("NSE"), QStringLiteral("C005"), -450);
+        work.commit();
+    }
+    db().execute(QStringLiteral("UPDATE %1 SET NARR = ? WHERE PARTY_CD = ? AND TRN_TYPE = ?")
+                     .arg(session.table(tables::PARTYTRN)),
+                 {QStringLiteral("Opening b/f"), QStringLiteral("C005"), QStringLiteral("O")});
+    post(QDate(2024, 6, 3), {line("BANK", "NSE", 300, 0, "BRV9", "Cheque Recd", "V"),
+                             line("C005", "NSE", 0, 300, "BRV9", QString(), "V")});
+    const QDate asOn(2025, 3, 31);
+    for (const QString& exchange : {QString("All"), QString("NSE")}) {
+        SCOPED_TRACE(exchange.toStdString());
+        const Paise closing = clientClosing("C005", exchange, session.vars.finYrFrom, asOn);
+        EXPECT_EQ(financialLedger(exchange, asOn)["C005"], closing);
+        EXPECT_EQ(debtors(exchange, asOn, "Branch Clients")["C005"], closing);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LedgerOwners, LedgerAgreementTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& owner) {
                              return owner.param ? "SeparateLedgerOwner" : "CompanyOwner";

@@ -67,6 +67,37 @@ TEST_F(VoucherReleaseTest, ABankPaymentSavedWithoutTheReleaseSystemIsReleasedAtO
     EXPECT_EQ(saveNewVoucher(session, inSeries).voucherNo, QStringLiteral("BPVA0000001"));
 }
 
+// The value date is the bill date, else the voucher date; at the two
+// companies that value vouchers from their entry, the day of the entry
+// whatever the bill date, the voucher date for a line entered without one.
+TEST_F(VoucherReleaseTest, TheValueDateIsTheBillDateOrAtTwoCompaniesTheEntryDay) {
+    const struct {
+        const char* prefix;
+        bool entered;
+        const char* valued;
+    } cases[] = {{"TES", true, "2024-04-01"},
+                 {"COR", true, "2024-04-03"},
+                 {"QOX", true, "2024-04-03"},
+                 {"COR", false, "2024-04-05"}};
+    double controlNo = 900;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + (c.entered ? " entered" : " no entry date"));
+        session.vars.compPrefix = QLatin1String(c.prefix);
+        ++controlNo;
+        stored(controlNo, "JV", "C001", 100, 0);
+        stored(controlNo, "JV", "C002", 0, 100);
+        db().execute(
+            QStringLiteral("UPDATE %1 SET BILLDATE = ?, ENTRYDATE = ? WHERE CONTROLNO = ?").arg(table(tables::VOUFILE)),
+            {QDate(2024, 4, 1), c.entered ? QVariant(QDateTime(QDate(2024, 4, 3), QTime(14, 30))) : QVariant(),
+             controlNo});
+        const QString number = release(controlNo, "JV");
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT DISTINCT VALUE_DATE FROM %1 WHERE BILLNO = ?").arg(table(tables::PARTYTRN)),
+                 {number}),
+            QStringList{QLatin1String(c.valued) + QStringLiteral(" 00:00:00")});
+    }
+}
+
 // A customer's users who release as they save are the site's setting; its
 // default keeps the two the customer always had.
 TEST_F(VoucherReleaseTest, TheUsersWhoReleaseAtOnceAreASetting) {

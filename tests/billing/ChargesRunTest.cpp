@@ -94,6 +94,45 @@ TEST_F(ChargesRunTest, RefusesBeforeChangingAnything) {
     refused(QStringLiteral("Bills of 05-01-2024 are posted: cancel the posting first."));
 }
 
+// From the buy-side start date a stamp type other than "C" reads the
+// clearing corporation's stamp file, which this version does not import:
+// without the day's file every bill would go out without its stamp duty.
+TEST_F(ChargesRunTest, StampDutyFromTheStampFileRefusesADayWithoutTheFile) {
+    const QString refusal = QStringLiteral(
+        "Stamp duty of 05-01-2024 NSE comes from the stamp file (STAMP BUYSIDE TYPE \"I\"), and no stamp file of "
+        "the day is imported. This version does not import it: set STAMP BUYSIDE TYPE to \"C\" to compute the "
+        "stamp duty.");
+    for (const QVariant& type : {QVariant(QStringLiteral("I")), QVariant()}) {
+        SCOPED_TRACE(type.toString().toStdString());
+        parameters({{"STAMP_BUY_STARTDATE", day.addDays(-10)}, {"STAMP_BUY_TYPE", type}});
+        const ChargesResult r = ChargesRun(session, request()).run();
+        EXPECT_EQ(r.outcome, Outcome::Refused);
+        EXPECT_EQ(r.message.text, refusal);
+        EXPECT_TRUE(bills().isEmpty());
+    }
+    // Another day's file is not the day's.
+    const auto stampFile = [&](const QDate& of) {
+        insert(tables::CUSTAMPFILE, {{"RECORDTYPE", "30"},
+                                     {"STAMPDATE", of},
+                                     {"TYPE", "E"},
+                                     {"EXCHANGE", exchange},
+                                     {"CLIENTCODE", "C001"},
+                                     {"TOTALSTAMP", 4}});
+    };
+    stampFile(day.addDays(-1));
+    EXPECT_EQ(ChargesRun(session, request()).run().message.text, refusal);
+    stampFile(day);
+    const ChargesResult filed = ChargesRun(session, request()).run();
+    ASSERT_EQ(filed.outcome, Outcome::Done) << filed.message.text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT STAMP FROM %1 WHERE BILLNO = 'DLYMTM/C001-0501'").arg(table(tables::CUBILL)))
+                  .toDouble(),
+              4);
+    // Before the start date the program computes it, file or none.
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUSTAMPFILE)));
+    parameters({{"STAMP_BUY_STARTDATE", day.addDays(1)}});
+    EXPECT_EQ(ChargesRun(session, request()).run().outcome, Outcome::Done);
+}
+
 // A client's bills read his own master rows: another client's twin row
 // refuses the day's bills, not his.
 TEST_F(ChargesRunTest, AClientsRunLooksAtHisOwnMasterRows) {

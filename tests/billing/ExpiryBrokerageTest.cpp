@@ -68,6 +68,31 @@ TEST_F(ExpiryBrokerageTest, CloseOutsOfTheLotSchemePayPerLotAfterTheSlabs) {
                            "NOCONTRACT|CL|0|-", "LATER|CL|0|-", "NEVER|CL|0|-", "SLABS|CL|0|-", "SLABS|EX|7|-"}));
 }
 
+// The per-lot amount moves the net price as every engine's brokerage does:
+// spread over the units, on top of a buy and off a sale, the other way for
+// a "Pay" client, whose brokerage is stored negative.
+TEST_F(ExpiryBrokerageTest, TheLotSchemesNetPriceCarriesItsAmount) {
+    for (const char* client : {"BUYER", "SELLER", "PAYER"}) {
+        onLot(client);
+        perLot(client, 50);
+    }
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "PAYER"}, {"EXCHANGE", exchange}, {"BROKERAGEMETHOD", "Pay"}});
+    for (const auto& [client, qty] :
+         {std::pair{"BUYER", 2000.0}, std::pair{"SELLER", -1000.0}, std::pair{"PAYER", 1000.0}})
+        trade({.client = client,
+               .expiry = day,
+               .qty = qty,
+               .multiplier = 1,
+               .status = "CL",
+               .brok = 7,
+               .contract = kContract});
+    ExpiryBrokerage::prepare(session);
+    inTransaction([&] { ExpiryBrokerage{day, exchange}.run(session); });
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, TRN_BROK, NETPRICE FROM %1 ORDER BY TRN_SLNO")
+                       .arg(table(tables::CUTRNMAST))),
+              QStringList({"BUYER|100|83.05", "SELLER|50|82.95", "PAYER|-50|82.95"}));
+}
+
 TEST_F(ExpiryBrokerageTest, WithoutAnAmountTheLotSchemesCloseOutsGoFree) {
     onLot("C1");
     deal("C1", -3000, "CL");

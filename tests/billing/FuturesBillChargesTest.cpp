@@ -97,6 +97,24 @@ TEST_F(FuturesBillChargesTest, AFixedTax4ReplacesTheComputedOne) {
     }
 }
 
+// A fixed TAX4 row under the client's code but marked "BRANCH" is a
+// branch's rate, not the client's: his bill keeps the computed TAX4, as
+// every other charge passes such a row over.
+TEST_F(FuturesBillChargesTest, AFixedTax4RowMarkedBranchIsNoClientsRow) {
+    db().execute(QStringLiteral("UPDATE %1 SET TAX4APPLIED = 'C'").arg(table(tables::CUPARTYMST_FIXES)));
+    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.06}, {"SEP_TAX4", "110"}});
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    const QString computed = billed("TAX4");
+    rate(QStringLiteral("TAX4"), QStringLiteral("C001"), {{"CODETYPE", "BRANCH"}, {"FIXAMT", "Y"}, {"TAXPER", 0.90}});
+    const BillRunResult again = post();
+    ASSERT_EQ(again.end, BillRunEnd::Committed) << again.message.text.toStdString();
+    EXPECT_EQ(billed("TAX4"), computed);
+    db().execute(
+        QStringLiteral("UPDATE %1 SET CODETYPE = 'CLIENT' WHERE CLIENTCD = 'C001'").arg(table(tables::TAXMASTER)));
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    EXPECT_EQ(billed("TAX4"), QStringLiteral("0.9")) << "marked as the client's own, it is his";
+}
+
 // A TAX4 of 1.66 holding the stamp of 4 and the turnover tax of 3.16: the
 // split keeps its arithmetic (an own share of -5.50 less its service tax at
 // 12 %), the books balance, and the run's completion names the bill.

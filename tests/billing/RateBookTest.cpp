@@ -49,17 +49,15 @@ TEST_F(RateBookTest, CodeTypesAndFixedAmountsByLevel) {
     const RateBook book = RateBook::load(session, day);
 
     const QString trxn = QStringLiteral("TRXNTAX");
-    EXPECT_EQ(book.firstRow(exchange, trxn, c001, kClientRowThenDefault)->code, QStringLiteral("C001"))
-        << "per client: the client's row whatever its code type";
     EXPECT_EQ(book.firstRow(exchange, trxn, c001, kClientThenDefault)->code, QStringLiteral("ZZZZZZ"))
-        << "set-based: a client row must be marked CLIENT or unmarked";
+        << "a row marked BRANCH is a branch's, whatever code it carries";
     EXPECT_FALSE(book.firstRow(exchange, trxn, c001, kStampLevels)) << "per-client stamp: a CLIENT default row";
 
     const QString tax4 = QStringLiteral("TAX4");
-    EXPECT_EQ(book.firstRow(exchange, tax4, c001, kClientRowThenDefault, true)->code, QStringLiteral("ZZZZZZ"))
+    EXPECT_EQ(book.firstRow(exchange, tax4, c001, kClientThenDefault, true)->code, QStringLiteral("ZZZZZZ"))
         << "a fixed-amount row counts as none";
-    EXPECT_EQ(book.firstRow(exchange, tax4, c001, kClientRowThenDefault)->code, QStringLiteral("C001"));
-    EXPECT_FALSE(book.firstRow(QStringLiteral("BSE"), trxn, c001, kClientRowThenDefault));
+    EXPECT_EQ(book.firstRow(exchange, tax4, c001, kClientThenDefault)->code, QStringLiteral("C001"));
+    EXPECT_FALSE(book.firstRow(QStringLiteral("BSE"), trxn, c001, kClientThenDefault));
     EXPECT_TRUE(book.duplicates().isEmpty());
 }
 

@@ -197,4 +197,24 @@ TEST_F(DeliveryObligationImportTest, TakingAnImportBackIsBlockedByItsPayoutAndIt
     EXPECT_EQ(count(tables::CODELIVERY, QStringLiteral("EXCHANGE = 'MCX'")), 0);
 }
 
+// An obligation without an ISIN, as the import and the allocation both
+// store it, is known by its allocation all the same.
+TEST_F(DeliveryObligationImportTest, AnAllocatedObligationWithAnEmptyFieldIsNotTakenBack) {
+    ASSERT_EQ(ncdex(file("ncdex.csv", {kHeader, "1001,GUARSEED,WH01,,10,0,90000,0"})).outcome, Outcome::Done);
+    ASSERT_EQ(count(tables::CODELIVERY, QStringLiteral("RECORDTYPE = '1' AND ISIN IS NULL")), 1);
+    insert(tables::CODELIVERY, {{"RECORDTYPE", "2"},
+                                {"EXCHANGE", "NCDEX"},
+                                {"REPORTDATE", QDate(2024, 1, 16)},
+                                {"EXPDATE", kExpiry},
+                                {"SETTNO", "2024015"},
+                                {"WAREHOUSEID", "WH01"},
+                                {"DELVRECVNO", "1001"},
+                                {"DELVQTY", 4},
+                                {"CONTROLNO", 7}});
+    const DeliveryImportResult blocked = DeliveryObligationImport::remove(session, {"NCDEX", kReport, kExpiry, {}});
+    EXPECT_EQ(blocked.outcome, Outcome::Refused);
+    EXPECT_EQ(blocked.message.text, QStringLiteral("Delivery Transfered To This Date ! Please Delete First"));
+    EXPECT_EQ(count(tables::CODELIVERY), 2);
+}
+
 }  // namespace

@@ -490,6 +490,15 @@ TEST_F(DepositComputationTest, ARefusedRunListsEveryReasonAndChangesNothing) {
              t.insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S3"}, {"CLOSPRICE", 1}});
          },
          {"Scrip S3 has 2 prices in SECURITYVALUEPRICE"}},
+        // One day's file listing a scrip twice; the other day's rate and the
+        // other settlement kind are no second price.
+        {"a scrip rated twice on the day in the rate file",
+         [](DepositRequest& r) { r.compPrefix = QStringLiteral("COR"); },
+         [](DepositComputationTest& t) {
+             t.insert(tables::RATEFILE, {{"RATE_CODE", "S1"}, {"RATE_SETTNO", "N"}, {"WDATE", kDay}, {"CLOS", 300}});
+             t.insert(tables::RATEFILE, {{"RATE_CODE", "S1"}, {"RATE_SETTNO", "B"}, {"WDATE", kDay}, {"CLOS", 299}});
+         },
+         {"Scrip S1 has 2 prices in RATEFILE"}},
     };
     for (const Refusal& c : refusals) {
         SCOPED_TRACE(c.name);

@@ -107,6 +107,42 @@ TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
     EXPECT_NO_THROW(marginStatementRows(session, request));
 }
 
+class RatesStatementTest : public test::DatabaseTest {
+protected:
+    RatesStatementTest() {
+        const test::DataCase c(QStringLiteral("margin/statements/rates-daily-margin"));
+        seed(c);
+        session.vars.companyName = QStringLiteral("TIZ SECURITIES LTD");
+        session.vars.compPrefix = QStringLiteral("TIZ");
+        request = requestOf(c.json(QStringLiteral("request.json")));
+    }
+    void rate(const QDate& day) {
+        insert(tables::RATEFILE, {{QStringLiteral("RATE_CODE"), QStringLiteral("S1")},
+                                  {QStringLiteral("RATE_SETTNO"), QStringLiteral("N")},
+                                  {QStringLiteral("WDATE"), day},
+                                  {QStringLiteral("CLOS"), 261}});
+    }
+    MarginStatementRequest request;
+};
+
+// One day's rate file listing a deposited scrip twice would show its
+// holding twice at the firm that values at the day's rates.
+TEST_F(RatesStatementTest, AScripRatedTwiceOnTheRateDayIsRefusedByName) {
+    // Another day's rate is no second price.
+    rate(request.rateDate.addDays(-1));
+    EXPECT_NO_THROW(marginStatementRows(session, request));
+    rate(request.rateDate);
+    for (const bool regularAndSpecial : {false, true}) {
+        request.rules.regularAndSpecialMargins = regularAndSpecial;
+        try {
+            marginStatementRows(session, request);
+            ADD_FAILURE() << "a scrip with two rates was taken";
+        } catch (const StatementRefused& refused) {
+            EXPECT_EQ(refused.text(), QStringLiteral("Scrip S1 has 2 prices in RATEFILE"));
+        }
+    }
+}
+
 TEST_F(MarginStatementTest, TheListsGoToTheLastDotMatrixPrinterInstalled) {
     request.kind = StatementKind::Report2;
     const std::vector<report::PrinterInfo> installed{

@@ -26,6 +26,9 @@ const QDate kRateDay(2025, 12, 24);
 const QString kCapital = QStringLiteral("NSECAP");
 
 class StockValuationTest : public test::DatabaseTest {
+public:
+    using DatabaseTest::insert;
+
 protected:
     void SetUp() override {
         for (const char* client : {"C1", "C2"})
@@ -205,6 +208,69 @@ TEST_F(StockValuationTest, EachPriceSourceGivesItsPriceAndPercentage) {
         for (const QString& line : valued(r))
             found << QStringList{line.section(u'|', 2, 2), line.section(u'|', 7, 10)}.join(u'|');
         EXPECT_EQ(found, c.expected);
+    }
+}
+
+// Two days' price files of a firm that keeps them dated, or one day's file
+// listing a scrip twice, would list each holding once per row.
+TEST_F(StockValuationTest, AScripPricedTwiceByItsSourceIsRefusedByName) {
+    const struct {
+        const char* name;
+        const char* prefix;
+        std::function<void(StockValuationTest&)> prices;
+        const char* refusal;  // nullptr: valued
+    } cases[] = {
+        {"two dated collateral prices", "COR",
+         [](StockValuationTest& t) {
+             t.insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S1"}, {"CLOSPRICE", 10}, {"VALUEDATE", kRateDay}});
+         },
+         "Scrip S1 has 2 prices in SECURITYVALUEPRICE"},
+        {"the closing day's two rows of the firm reading one day", "KWO",
+         [](StockValuationTest& t) {
+             for (double price : {10.0, 10.5})
+                 t.insert(tables::SECURITYVALUEPRICE,
+                          {{"SCRIPCD", "S4"}, {"CLOSPRICE", price}, {"VALUEDATE", kRateDay}});
+         },
+         "Scrip S4 has 2 prices in SECURITYVALUEPRICE"},
+        {"another day's row of the firm reading one day", "KWO",
+         [](StockValuationTest& t) {
+             t.insert(tables::SECURITYVALUEPRICE,
+                      {{"SCRIPCD", "S4"}, {"CLOSPRICE", 10}, {"VALUEDATE", kRateDay.addDays(-1)}});
+         },
+         nullptr},
+        {"the day's rate file listing a scrip twice", "TIZ",
+         [](StockValuationTest& t) {
+             for (double price : {11.0, 11.5})
+                 t.insert(tables::RATEFILE,
+                          {{"RATE_CODE", "S1"}, {"RATE_SETTNO", "N"}, {"WDATE", kRateDay}, {"CLOS", price}});
+             t.insert(tables::RATEFILE, {{"RATE_CODE", "S3"}, {"RATE_SETTNO", "N"}, {"WDATE", kRateDay}, {"CLOS", 4}});
+             t.insert(tables::RATEFILE, {{"RATE_CODE", "S3"}, {"RATE_SETTNO", "B"}, {"WDATE", kRateDay}, {"CLOS", 4}});
+         },
+         "Scrip S1 has 2 prices in RATEFILE"},
+        {"a scrip held by nobody in the window", "COR",
+         [](StockValuationTest& t) {
+             t.insert(tables::SHAREMST, {{"SH_CODE", "S5"}, {"SH_NAME", "ITC"}});
+             for (double price : {1.0, 2.0})
+                 t.insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S5"}, {"CLOSPRICE", price}});
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction scratch(db());
+        c.prices(*this);
+        StockValuationRequest r = fy();
+        r.compPrefix = QLatin1String(c.prefix);
+        if (!c.refusal) {
+            EXPECT_NO_THROW(valued(r));
+            continue;
+        }
+        try {
+            valued(r);
+            ADD_FAILURE() << "valued";
+        } catch (const report::ReportError& e) {
+            EXPECT_TRUE(std::string_view(e.what()).ends_with(c.refusal)) << e.what();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ClearingFixture.h"
 #include "DataCase.h"
+#include "platform/db/Dialect.h"
 #include "trades/readers/ClearingLayout.h"
 
 #include <QFile>
@@ -79,6 +80,17 @@ TEST_F(ClearingSideFilesTest, TheIcclFileStagesSidesWithUserIdsAndBooksNothingTw
     const auto again = importAs(path, "BSE", FileType::IcclBfxTr02);
     EXPECT_EQ(again.reader->imported, 0);
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'BSE' AND CLIENTCODE <> 'BROKER'")), 3);
+}
+
+// A currency price runs to four decimals; older versions' ICCL table kept
+// two, where the file's prices are checked before they are staged.
+TEST_F(ClearingSideFilesTest, TheIcclTableKeepsFourDecimalsOfItsPrices) {
+    for (const char* column : {"TRDPRICE", "STKPRICE"}) {
+        const auto type =
+            db().dialect().columnType(db(), owner(), QStringLiteral("ICCLBFXTRCM"), QLatin1String(column));
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->declaration(), QStringLiteral("NUMBER(17,4)")) << column;
+    }
 }
 
 // A line that gives one side's order number alone is known again by that

@@ -1,6 +1,9 @@
 #include "TradeFixture.h"
 
+#include "common/SchemaSteps.h"
+#include "platform/db/Dialect.h"
 #include "trades/DayTable.h"
+#include "trades/TradeSteps.h"
 #include "trades/readers/FeedImports.h"
 
 #include <map>
@@ -240,6 +243,33 @@ TEST_F(FeedImportTest, WebTradesKeepTheirUnitsAndSide) {
     EXPECT_EQ(count(day(), QStringLiteral("INSTRUMENT_TYPE = 'OPTCUR' AND TRN_QTY = 3000")), 1);
     const auto again = import(path, FileType::CorvexWeb);
     EXPECT_EQ(again.reader->imported, 0);
+}
+
+// A currency price runs to four decimals, through the web file as through
+// the NOTIS feed; an older company's web table, kept at two, is widened.
+TEST_F(FeedImportTest, WebTradePricesKeepFourDecimals) {
+    const QString web = table(schema::Table{"TRCORWEB"});
+    db().execute(QStringLiteral("DROP TABLE %1").arg(web));
+    db().execute(QStringLiteral("CREATE TABLE %1 (TRADE_DATE VARCHAR(11), ORDER_TIME VARCHAR(8), TRADE_TIME "
+                                "VARCHAR(8), TRADENO VARCHAR(20), ORDERNO VARCHAR(20), CLIENTCODE VARCHAR(20), "
+                                "CPCODE VARCHAR(20), TMID VARCHAR(10), SYMBOL VARCHAR(25), EXPIRYDATE VARCHAR(11), "
+                                "STRIKEPRICE NUMERIC, OPTIONTYPE VARCHAR(2), SECURITYNAME VARCHAR(100), TRN_QTY "
+                                "NUMERIC, TRADEPRICE NUMERIC(14,2), NETPRICE NUMERIC(14,2), UNIT NUMERIC)")
+                     .arg(web));
+    EXPECT_FALSE(ensure(session, trades::declaredSteps()).isEmpty());
+    for (const char* column : {"TRADEPRICE", "NETPRICE"}) {
+        const auto type = db().dialect().columnType(db(), owner(), QStringLiteral("TRCORWEB"), QLatin1String(column));
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->declaration(), QStringLiteral("NUMBER(16,4)")) << column;
+    }
+    const QString path = writeLines({QStringLiteral("TRADE_DATE,ORDER_TIME,TRADE_TIME"),
+                                     webTrade(1, "CL001", 1000, {{15, "51.2525"}, {16, "51.2525"}})},
+                                    QStringLiteral("web.csv"));
+    const auto imported = import(path, FileType::CorvexWeb);
+    ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message.text.toStdString();
+    EXPECT_EQ(count(tables::CUTRNMAST,
+                    QStringLiteral("CLIENTCODE = 'CL001' AND TRADEPRICE = 51.2525 AND NETPRICE = 51.2525")),
+              1);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 const QDate kOld(2024, 6, 26);
 const QDate kNew(2024, 6, 27);
 const QDate kTradeDay(2024, 6, 10);
+// The trade book, the custodial clients' book and the book's summary.
+const char* const kBooks[] = {"CUTRNMAST", "CUCTRNMAST", "CUTRNMAST_SUMM"};
 
 ExpiryChangeRequest futures(const QDate& from = kOld, const QDate& to = kNew) {
     return {QStringLiteral("NSE"), QStringLiteral("FUTCUR"), from, to};
@@ -41,13 +43,14 @@ protected:
             insert(
                 "CUCONTRACTS",
                 {{"EXCHANGE", x}, {"INSTRUMENT_TYPE", t}, {"SYMBOL", sym}, {"EXPIRYDATE", kOld}, {"CONTNAME", name}});
-            insert("CUTRNMAST", {{"EXCHANGE", x},
-                                 {"INSTRUMENT_TYPE", t},
-                                 {"SYMBOL", sym},
-                                 {"EXPIRYDATE", kOld},
-                                 {"SECURITYNAME", name},
-                                 {"TRADE_DATE", kTradeDay},
-                                 {"TRADESTATUS", "11"}});
+            for (const char* book : kBooks)
+                insert(book, {{"EXCHANGE", x},
+                              {"INSTRUMENT_TYPE", t},
+                              {"SYMBOL", sym},
+                              {"EXPIRYDATE", kOld},
+                              {"SECURITYNAME", name},
+                              {"TRADE_DATE", kTradeDay},
+                              {"TRADESTATUS", "11"}});
             insert("CUDAILYPRICE", {{"EXCHANGE", x}, {"EXPIRYDATE", kOld}, {"CONTNAME", name}, {"WDATE", kTradeDay}});
             insert(
                 "CUSTOCKTRN",
@@ -69,6 +72,8 @@ protected:
         QStringList shown;
         for (auto [t, name, expiry] : {std::tuple{"CUCONTRACTS", "CONTNAME", "EXPIRYDATE"},
                                        std::tuple{"CUTRNMAST", "SECURITYNAME", "EXPIRYDATE"},
+                                       std::tuple{"CUCTRNMAST", "SECURITYNAME", "EXPIRYDATE"},
+                                       std::tuple{"CUTRNMAST_SUMM", "SECURITYNAME", "EXPIRYDATE"},
                                        std::tuple{"CUDAILYPRICE", "CONTNAME", "EXPIRYDATE"},
                                        std::tuple{"CUSTOCKTRN", "INSTRUMENT_TYPE || SYMBOL", "EXPIRYDATE"},
                                        std::tuple{"CUPOSITION", "CONTNAME", "EXPIRY_DATE"}})
@@ -88,12 +93,13 @@ TEST_F(ExpiryChangeTest, MovesTheTypesContractsOfTheExchangeWithTheirNames) {
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_EQ(result.message.text, QStringLiteral("Expiry Date Changes Successfully"));
     EXPECT_EQ(result.message.title, QStringLiteral("Message"));
-    EXPECT_EQ(result.stepRows, (QList<int>{2, 2, 3, 2, 2}));
+    EXPECT_EQ(result.stepRows, (QList<int>{2, 2, 2, 2, 3, 2, 2}));
     const QStringList after = state();
     EXPECT_TRUE(after.contains(QStringLiteral("CUCONTRACTS|NSE|FUTCURUSDINR27JUN2024|2024-06-27")))
         << after.join(QLatin1Char('\n')).toStdString();
     for (const char* expected :
          {"CUCONTRACTS|NSE|FUTCUREURINR27JUN2024|2024-06-27", "CUTRNMAST|NSE|FUTCURUSDINR27JUN2024|2024-06-27",
+          "CUCTRNMAST|NSE|FUTCURUSDINR27JUN2024|2024-06-27", "CUTRNMAST_SUMM|NSE|FUTCUREURINR27JUN2024|2024-06-27",
           "CUDAILYPRICE|NSE|FUTCURXYZ27JUN2024|2024-06-27", "CUSTOCKTRN|NSE|FUTCUREURINR|2024-06-27",
           "CUPOSITION|NSE|FUTCUREURINR27JUN2024|2024-06-27", "CUCONTRACTS|NSE|OPTCURUSDINR26JUN2024|2024-06-26",
           "CUDAILYPRICE|BSE|FUTCURUSDINR26JUN2024|2024-06-26"})
@@ -101,7 +107,7 @@ TEST_F(ExpiryChangeTest, MovesTheTypesContractsOfTheExchangeWithTheirNames) {
     int changed = 0;
     for (qsizetype i = 0; i < before.size(); ++i)
         changed += before[i] != after[i];
-    EXPECT_EQ(changed, 11) << "the option and the other exchange's rows keep theirs";
+    EXPECT_EQ(changed, 15) << "the option and the other exchange's rows keep theirs";
     EXPECT_EQ(activityRows(QStringLiteral("Expiry Date Change")), 1);
 
     // The same day again rewrites the names in the same form.
@@ -157,6 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                     futures(),
                     "UPDATE %1 SET TRADESTATUS = 'CL' WHERE INSTRUMENT_TYPE = 'OPTCUR'",
                     "CUTRNMAST",
+                    {},
+                    "Trades already Posted for this Expiry!",
+                    ui::Icon::Critical},
+        // The custodial book and the summary are closed out with the trade book.
+        RefusalCase{"CustodialClosedOut",
+                    futures(),
+                    "UPDATE %1 SET TRADESTATUS = 'CL' WHERE INSTRUMENT_TYPE = 'OPTCUR'",
+                    "CUCTRNMAST",
+                    {},
+                    "Trades already Posted for this Expiry!",
+                    ui::Icon::Critical},
+        RefusalCase{"SummaryClosedOut",
+                    futures(),
+                    "UPDATE %1 SET TRADESTATUS = 'CL' WHERE INSTRUMENT_TYPE = 'OPTCUR'",
+                    "CUTRNMAST_SUMM",
                     {},
                     "Trades already Posted for this Expiry!",
                     ui::Icon::Critical},

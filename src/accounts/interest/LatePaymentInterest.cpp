@@ -36,34 +36,43 @@ QList<Movement> byDate(QList<Movement> records) {
     return out;
 }
 
-// The branch restriction of the report screens: on the clients whose
-// balances count, where the session names one.
-QString branchCondition(const Session& s, db::Params& params) {
+// The branch restriction of the report screens, on the clients of the
+// master as `alias`, where the session names one.
+QString branchCondition(const Session& s, db::Params& params, const QString& alias = QStringLiteral("m")) {
     if (s.USERFLAG == QLatin1String("BRANCH")) {
         params.add(s.BRANCHNAME);
-        return QStringLiteral(" AND m.BRANCHIND = ?");
+        return QStringLiteral(" AND %1.BRANCHIND = ?").arg(alias);
     }
     if (s.USERFLAG == QLatin1String("SUBBRANCH")) {
         params.add(s.SubBranchname);
-        return QStringLiteral(" AND m.GROUPCLIENT = ?");
+        return QStringLiteral(" AND %1.GROUPCLIENT = ?").arg(alias);
     }
     return {};
 }
 
-// The clients of the report's groups, each with his opening and movements:
-// every client, so that a group keeps its rows when none of its clients is
-// the one asked for. `restricted`: the branch restriction applies to the
-// balances.
+// The groups the group box offers, those of the clients of the master as
+// `alias` that the branch restriction leaves: the report lists no others,
+// whether a group is chosen or the box is left empty.
+QString offeredGroups(const Session& s, db::Params& params, const QString& alias) {
+    return alias + QStringLiteral(".GROUPCLIENT IS NOT NULL") + branchCondition(s, params, alias);
+}
+
+// The clients of the report's groups (the chosen one, else every group the
+// group box offers), each with his opening and movements: every client, so
+// that a group keeps its rows when none of its clients is the one asked
+// for. `restricted`: the branch restriction applies to the balances.
 QList<Client> clientsOf(const Session& s, const LatePaymentRequest& r, bool restricted) {
+    const QString master = s.table(tables::CUPARTYMST), balances = s.table(tables::BALANCEFILE);
     db::Params params;
     QString where = QStringLiteral("m.GROUPCLIENT IS NOT NULL");
     if (!r.group.isEmpty()) {
         where += QStringLiteral(" AND m.GROUPCLIENT = ?");
         params.add(r.group);
     }
+    where += QStringLiteral(" AND m.GROUPCLIENT IN (SELECT g.GROUPCLIENT FROM %1 g WHERE %2)")
+                 .arg(master, offeredGroups(s, params, QStringLiteral("g")));
     db::Params branch;
     const QString branchSql = restricted ? branchCondition(s, branch) : QString();
-    const QString master = s.table(tables::CUPARTYMST), balances = s.table(tables::BALANCEFILE);
     QList<Client> clients;
     QHash<QString, qsizetype> at;
     {
@@ -295,11 +304,10 @@ std::shared_ptr<report::Report> latePaymentPrint(const QStringList& headings, co
 
 QStringList latePaymentGroups(const Session& s) {
     db::Params params;
-    const QString branch = branchCondition(s, params);
+    const QString offered = offeredGroups(s, params, QStringLiteral("m"));
     QStringList groups;
-    auto q = s.db().query(QStringLiteral("SELECT DISTINCT m.GROUPCLIENT FROM %1 m WHERE m.GROUPCLIENT IS NOT NULL%2 "
-                                         "ORDER BY m.GROUPCLIENT")
-                              .arg(s.table(tables::CUPARTYMST), branch),
+    auto q = s.db().query(QStringLiteral("SELECT DISTINCT m.GROUPCLIENT FROM %1 m WHERE %2 ORDER BY m.GROUPCLIENT")
+                              .arg(s.table(tables::CUPARTYMST), offered),
                           params);
     while (q.next())
         groups << q.text(0);

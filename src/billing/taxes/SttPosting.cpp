@@ -101,8 +101,10 @@ RunResult SttPosting::post(const SttPostingRequest& r, const SttRePostQuestion& 
             return refused(QStringLiteral("Invalid Bank A/c!"));
         const QString file = s_.table(tables::STTFILECO);
         const auto blankCodes = [&] {
+            // Empty or blank text, which an edit or an older version may have
+            // left, is no code either: the books would refuse the line.
             return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND STTDATE = ? AND RECORDTYPE = '20' "
-                                           "AND CLIENTCODE IS NULL")
+                                           "AND COALESCE(LENGTH(TRIM(CLIENTCODE)), 0) = 0")
                                 .arg(file),
                             {r.exchange, r.tradeDate});
         };

@@ -1,5 +1,6 @@
 #include "StockValuation.h"
 
+#include "common/CollateralPrices.h"
 #include "common/Dictionary.h"
 #include "common/SiblingDatabases.h"
 #include "platform/db/DbError.h"
@@ -83,6 +84,21 @@ PriceSource priceSource(const Session& s, const StockValuationRequest& r) {
     return source;
 }
 
+// A scrip with two price rows of the source would list every holding of it
+// twice.
+void refuseTwicePriced(const Session& s, const StockValuationRequest& r, const collateral::HeldScrips& held) {
+    const std::optional<QDate> day = dayOf(r.closingRateDate);
+    QStringList twice;
+    if (r.compPrefix.startsWith(QLatin1String("TIZ")))
+        twice = collateral::twiceRatedScrips(s, day.value_or(QDate()), held);
+    else if (!r.includeCapitalSecurities)
+        twice = collateral::twiceValuedScrips(
+            s, r.compPrefix.startsWith(QLatin1String("KWO")) ? std::optional(day.value_or(QDate())) : std::nullopt,
+            held);
+    if (!twice.isEmpty())
+        throw report::ReportError(twice.join(QLatin1Char('\n')));
+}
+
 // Each client's net demat stock of each scrip and exchange in the window,
 // then priced; lines whose stock nets to nothing are left out.
 Query linesQuery(const Session& s, const StockValuationRequest& r, bool withClients) {
@@ -110,6 +126,10 @@ Query linesQuery(const Session& s, const StockValuationRequest& r, bool withClie
         where << QStringLiteral("d.EXCH = ?");
         params.add(r.exchange.trimmed());
     }
+    refuseTwicePriced(s, r,
+                      {QStringLiteral("SELECT d.SCRIPCD FROM %1 d WHERE %2")
+                           .arg(s.table(tables::SECURITYDEPOSIT), where.join(QStringLiteral(" AND "))),
+                       params});
     const PriceSource source = priceSource(s, r);
     const QString illiquid = QStringLiteral("CASE WHEN g.ILIQUID = 'Y' THEN 0 ELSE %1 END");
     const QString sql =

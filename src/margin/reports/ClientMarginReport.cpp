@@ -131,7 +131,7 @@ QString reportFooter(const Session& s) {
 report::ReportData clientMarginRows(const Session& s, const ClientMarginSelection& r) {
     MarginStatementRequest prices;
     prices.asOnDate = std::max(r.day, r.previousDay);
-    refuseTwicePricedScrips(s, prices);
+    refuseTwicePricedScrips(s, prices, false);
 
     const QDate days[] = {std::min(r.day, r.previousDay), std::max(r.day, r.previousDay)};
     const std::optional<SiblingDatabase> nse =

@@ -1,6 +1,7 @@
 #include "ComplianceCalculation.h"
 
 #include "ComplianceFigures.h"
+#include "common/CollateralPrices.h"
 #include "common/LedgerAmounts.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -220,17 +221,11 @@ void readSecurities(const Session& s, const ComplianceRequest& r, ComplianceFigu
 
 // A scrip priced twice would be valued twice for every holder.
 QStringList twicePricedScrips(const Session& s, const ComplianceRequest& r) {
-    auto q = s.db().query(
-        QStringLiteral("SELECT P.SCRIPCD, COUNT(*) FROM %1 P WHERE EXISTS (SELECT 1 FROM %2 D "
-                       "WHERE D.SCRIPCD = P.SCRIPCD AND D.TRXDATE <= ? AND D.CLIENTCD IN "
-                       "(SELECT CODE FROM %3)) GROUP BY P.SCRIPCD HAVING COUNT(*) > 1 "
-                       "ORDER BY P.SCRIPCD")
-            .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT), db::sqlIdentifier(kClients)),
-        {r.dateTo});
-    QStringList refusals;
-    while (q.next())
-        refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));
-    return refusals;
+    return collateral::twiceValuedScrips(
+        s, std::nullopt,
+        {QStringLiteral("SELECT D.SCRIPCD FROM %1 D WHERE D.TRXDATE <= ? AND D.CLIENTCD IN (SELECT CODE FROM %2)")
+             .arg(s.table(tables::SECURITYDEPOSIT), db::sqlIdentifier(kClients)),
+         {r.dateTo}});
 }
 
 // Every margin day's row, replacing what an earlier run wrote for it.

@@ -6,6 +6,7 @@
 #include "common/ContractMultiplier.h"
 #include "common/Lookups.h"
 #include "common/NumberFormat.h"
+#include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "common/Session.h"
 #include "common/SettingsRows.h"
@@ -166,9 +167,8 @@ Contracts readContracts(const Session& s, const ActualPositionRequest& r) {
     while (summed.next())
         c.totals[summed.text(0)] = {summed.number(1), summed.number(2)};
 
-    // Each trade with its settings' service tax (the rate of its day: the
-    // switch day itself still the old one); the carried-in trades of the
-    // first day bear none.
+    // Each trade with its settings' service tax at the rate the bills charge
+    // on its day; the carried-in trades of the first day bear none.
     const QString multiplier = QStringLiteral("T.MULTIPLIER");
     const QString values =
         QStringLiteral(
@@ -177,11 +177,11 @@ Contracts readContracts(const Session& s, const ActualPositionRequest& r) {
             "0 - %1 ELSE 0 END, T.TRADEPRICE, COALESCE(R.CLOSPRICE, 0), %2")
             .arg(tradeValueSql(QStringLiteral("T.NETPRICE"), QStringLiteral("T.TRN_QTY"), multiplier),
                  multiplierSql(multiplier));
-    const QString tax = d.decimalSql(
-        QStringLiteral("CASE %1 WHEN 'Charge' THEN COALESCE(T.TRN_BROK, 0) WHEN 'Pay' THEN 0 - "
-                       "COALESCE(T.TRN_BROK, 0) ELSE 0 END * COALESCE(CASE WHEN X.NEWSTAXDATE IS NOT NULL AND "
-                       "T.TRADE_DATE > X.NEWSTAXDATE THEN X.STAXPER ELSE X.STAXPER_OLD END, 0)")
-            .arg(serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD"))));
+    const QString tax =
+        d.decimalSql(QStringLiteral("CASE %1 WHEN 'Charge' THEN COALESCE(T.TRN_BROK, 0) WHEN 'Pay' THEN 0 - "
+                                    "COALESCE(T.TRN_BROK, 0) ELSE 0 END * %2")
+                         .arg(serviceTaxMethodOfSql(QStringLiteral("P1.STAXMETHOD")),
+                              staxRateSql(QStringLiteral("T.TRADE_DATE"), QStringLiteral("X"))));
     SqlText rows;
     rows << QStringLiteral(
                 "SELECT %1, %2 / 100 FROM %3 T JOIN %4 X ON X.EXCHANGE = T.EXCHANGE JOIN %5 P1 ON "

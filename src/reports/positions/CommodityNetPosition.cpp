@@ -4,6 +4,7 @@
 #include "RangePositions.h"
 #include "TradeSums.h"
 #include "common/BrokerageMethod.h"
+#include "common/Parameters.h"
 #include "common/Session.h"
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
@@ -178,9 +179,7 @@ SqlText mainPart(const Session& s, const CommodityNetPositionRequest& r) {
     const QString feeRate = QStringLiteral(
         "CASE P1.TRANSACTIONFEEAPPLIED WHEN 'C' THEN COALESCE(F.OWN_FEE, F.HOUSE_FEE, 0) WHEN 'P' THEN 0 - "
         "COALESCE(F.OWN_FEE, F.HOUSE_FEE, 0) ELSE 0 END");
-    const QString staxRate = QStringLiteral(
-        "COALESCE(CASE WHEN X.NEWSTAXDATE IS NOT NULL AND D.TRADE_DATE < X.NEWSTAXDATE THEN X.STAXPER_OLD ELSE "
-        "X.STAXPER END, 0)");
+    const QString staxRate = staxRateSql(QStringLiteral("D.TRADE_DATE"), QStringLiteral("X"));
     const QString kind = optionKindSql(QStringLiteral("D.OPTIONTYPE"));
 
     SqlText sql;

@@ -200,21 +200,24 @@ TEST_F(SttPostingTest, RefusalsComeFirstAndLeaveTheEarlierPostingWhole) {
     struct Case {
         const char* name;
         QString bank;
-        bool blankCode;
+        const char* code;  // the client record's code, as SQL
         QString message;
     };
+    const QString blank = QStringLiteral("Blank Client Codes Exist in STT Records!,Go to STT Edit to Change.");
     const Case cases[] = {
-        {"no bank account", QString(), false, "Invalid Bank A/c!"},
-        {"a bank account the books do not know", QStringLiteral("NOBANK"), false, "Invalid Bank A/c!"},
+        {"no bank account", QString(), "'C001'", "Invalid Bank A/c!"},
+        {"a bank account the books do not know", QStringLiteral("NOBANK"), "'C001'", "Invalid Bank A/c!"},
         // Older versions removed the posting before this test and left the day unposted.
-        {"a client record without its code", QStringLiteral("BANK"), true,
-         "Blank Client Codes Exist in STT Records!,Go to STT Edit to Change."},
+        {"a client record without its code", QStringLiteral("BANK"), "NULL", blank},
+        // An empty or blank text (SQLite and the server keep it apart from
+        // NULL) is no code either: named here, not left to the books' door.
+        {"a client record with an empty code", QStringLiteral("BANK"), "''", blank},
+        {"a client record with a blank code", QStringLiteral("BANK"), "'  '", blank},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute(
-            QStringLiteral("UPDATE %1 SET CLIENTCODE = %2 WHERE RECORDTYPE = '20'")
-                .arg(table(tables::STTFILECO), c.blankCode ? QStringLiteral("NULL") : QStringLiteral("'C001'")));
+        db().execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = %2 WHERE RECORDTYPE = '20'")
+                         .arg(table(tables::STTFILECO), QLatin1String(c.code)));
         SttPostingRequest r = request(QStringLiteral("again"));
         r.bankAccount = c.bank;
         const RunResult refused = post(r);

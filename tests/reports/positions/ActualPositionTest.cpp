@@ -85,8 +85,9 @@ protected:
     ActualPositionReport() {
         session.vars.compPrefix = QStringLiteral("KAV");
         // Gold carried in on the first day and sold on the switch day (the
-        // old rate still), silver bought either side of it and sold after
-        // it (the new rate), and a call sold without a closing price.
+        // new rate, as the bills charge it from that day), silver bought
+        // before it (the old rate), on it and after it, and a call sold
+        // without a closing price.
         trade({"C1", kGoldFut, 3, 59000, 0.0, kBefore, "BF"});
         trade({"C1", kGoldFut, -3, 60000, 6.0});
         trade({"C1", kSilver, 1, 71500, 4.0, kBefore});
