@@ -221,17 +221,19 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
     const QString kept = keptPassword(application, owner);
     const QString password = QString::fromLatin1(
         secrets::randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    // Protected first: a workstation without the site's key changes nothing.
-    const QString stored = secrets::protect(
-        password, passwordPlace(), secrets::isProtected(kept) ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
+    QString stored;
     try {
         const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr;
         if (!admin)
             return {false, noLogOnYet(owner)};
+        // Protected before the role changes: a workstation that cannot keep
+        // it (no site key where values are kept with one) changes nothing.
+        stored = secrets::protect(password, passwordPlace(),
+                                  secrets::isProtected(kept) ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
         db::setQueryLogOn(*admin, owner, password);
     } catch (const std::exception& e) {
         return {false, QStringLiteral("The Query Builder's database log-on %1 could not be made: %2")
-                           .arg(role, QString::fromUtf8(e.what()))};
+                           .arg(role, db::errorDescription(e))};
     }
     keepPassword(application, owner, stored);
     db::grantQueryRole(application, readable);

@@ -92,8 +92,8 @@ void setQueryLogOn(Connection& administrative, const QString& owner, const QStri
         return;
     }
     administrative.execute(QStringLiteral("ALTER ROLE %1 %2").arg(role, rights));
-    // Older versions made it a role the program's account took; it takes none
-    // itself, so that resetting the role leads nowhere.
+    // A role of that name given memberships by hand keeps none: a statement
+    // that resets its role must find no more rights than the log-on's.
     QStringList memberships;
     for (Query q = administrative.query(
              QStringLiteral("SELECT R.rolname FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
