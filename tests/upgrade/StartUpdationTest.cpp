@@ -710,6 +710,10 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     upgrade::createCompany(db(), company, upgrade::declaredSteps());
     const QString role = db::queryRole(company.owner);
     const test::QueryRoleDropped dropped(database, company.owner);
+    // A role of that name there already, as earlier versions made it (no
+    // log-on) and given a membership by hand: made the builder's, it keeps
+    // no membership to set its role to.
+    database.administrative()->execute(QStringLiteral("CREATE ROLE %1 NOLOGIN IN ROLE pg_read_all_data").arg(role));
     session.user = company.owner;
     session.vars.accUser = company.owner;
 
@@ -740,6 +744,14 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARA"))));
     EXPECT_FALSE(reads(db::qualified(test::testCompany().owner, QStringLiteral("CUPARA")))) << "another company's";
     EXPECT_FALSE(reads(db::qualified(company.owner, QStringLiteral("USERFILE"))));
+    EXPECT_FALSE(reads(QStringLiteral("(SELECT set_config('role', 'pg_read_all_data', true), query_to_xml('select * "
+                                      "from %1.userfile', true, false, '') FROM %1.CUPARA) AS T")
+                           .arg(company.owner)));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.member "
+                                   "WHERE R.rolname = ?"),
+                    {role})
+                  .toInt(),
+              0);
 
     // Once made, the next run finds it in place and leaves its password be.
     dialogs.messages.clear();
