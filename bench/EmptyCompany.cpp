@@ -45,11 +45,15 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
         const QString account = url.userName();
         const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
         url.setUserInfo(QString());
-        maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+        // The administrative account makes and drops the database, which the
+        // application account owns, as on a site's server.
+        maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}),
+                                            qEnvironmentVariable("VELTO_BENCH_PG_ADMIN"),
+                                            qEnvironmentVariable("VELTO_BENCH_PG_ADMIN_PASSWORD"));
         static std::atomic<int> made{0};
         name_ = QStringLiteral("velto_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(made++);
         maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-        maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
+        maintenance_->execute(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name_, account));
         url.setPath(QLatin1Char('/') + name_);
         server_ = {url.toString(), account, password};
         session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);

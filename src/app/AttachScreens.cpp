@@ -1,4 +1,5 @@
 #include "AttachScreens.h"
+#include "NewCompany.h"
 
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BooksScreens.h"
@@ -53,8 +54,10 @@ void attachAll(ScreenRegistry& registry) {
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);
     utilities::attachScreens(registry, upgrade::declaredSteps(), openSecondDatabase);
-    registry.attachAction(QStringLiteral("StartUpdation"),
-                          [](Session& s) { utilities::runStartUpdation(s, upgrade::upgradeRoutines()); });
+    registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
+        utilities::runStartUpdation(s, upgrade::upgradeRoutines(),
+                                    administrativeLogOn(db::DataSource::parse(s.comdb, s.applicationFolder)));
+    });
 }
 
 ScreenRegistry attachedScreens() {

@@ -24,6 +24,10 @@ std::unique_ptr<db::Connection> connect(const db::DataSource& source) {
 
 }  // namespace
 
+utilities::AdministrativeLogOn administrativeLogOn(const db::DataSource& source) {
+    return [source] { return shell::administrativeLogOn(source, shell::Credentials::load()); };
+}
+
 QString newCompanyRefusal(const NewCompany& company) {
     const upgrade::CompanySetup& setup = company.setup;
     for (const QString& refusal :
@@ -46,11 +50,11 @@ QString createListedCompany(const QString& applicationFolder, const NewCompany& 
     const db::DataSource source = db::DataSource::parse(company.dataSource, applicationFolder);
     const QString owner = company.setup.owner.toUpper();
     QString done;
+    std::unique_ptr<db::Connection> server = source.engine == db::Engine::Sqlite ? nullptr : connect(source);
     try {
         const upgrade::Creation creation =
-            source.engine == db::Engine::Sqlite
-                ? upgrade::createSqliteCompany(source.folder, company.setup, upgrade::declaredSteps())
-                : upgrade::createCompany(*connect(source), company.setup, upgrade::declaredSteps());
+            server ? upgrade::createCompany(*server, company.setup, upgrade::declaredSteps())
+                   : upgrade::createSqliteCompany(source.folder, company.setup, upgrade::declaredSteps());
         done = creation == upgrade::Creation::Finished
                    ? QStringLiteral("An earlier creation of %1 had stopped part-way: it has been finished.")
                    : QStringLiteral("Company %1 created.");
@@ -63,8 +67,13 @@ QString createListedCompany(const QString& applicationFolder, const NewCompany& 
             "%1 had been made but was missing from the company list; it has been listed now, "
             "with the administrator it was made with.");
     }
+    done = done.arg(company.setup.companyName);
+    if (server)
+        if (const QString logOn = utilities::provideQueryLogOn(*server, owner, administrativeLogOn(source)).note;
+            !logOn.isEmpty())
+            done += QLatin1Char('\n') + logOn;
     listCompany(applicationFolder, company.listName, company.dataSource, owner);
-    return done.arg(company.setup.companyName);
+    return done;
 }
 
 bool companyReady(const QString& applicationFolder, const QString& dataSource, const QString& owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "upgrade/CompanyDatabase.h"
+#include "utilities/QueryBuilder.h"
 
 namespace velto::app {
 
@@ -20,9 +21,15 @@ QString newCompanyRefusal(const NewCompany& company);
 // Makes the company and lists it once, after checking it (see
 // newCompanyRefusal) and that the list can be written: nothing is made when
 // either fails. A creation that was stopped part-way is finished; a company
-// that was made but never listed is listed. Answers what was done, for the
-// person making it. Throws std::exception with a message for that person.
+// that was made but never listed is listed. On a server, the administrative
+// account then makes the company's query builder log-on (see
+// utilities::provideQueryLogOn). Answers what was done, for the person
+// making it. Throws std::exception with a message for that person.
 QString createListedCompany(const QString& applicationFolder, const NewCompany& company);
+
+// The administrative account of the server `source` names, as the
+// credentials file gives it (see shell::administrativeLogOn).
+utilities::AdministrativeLogOn administrativeLogOn(const db::DataSource& source);
 
 // Whether the company of `dataSource` (an embedded folder or a server) and
 // `owner` is complete. Connects as the company's creation does.

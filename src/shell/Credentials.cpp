@@ -248,6 +248,26 @@ std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const 
     throw LogOnRefused(logOnRefusalText(listed.text, refused).toStdString());
 }
 
+std::unique_ptr<db::Connection> administrativeLogOn(const db::DataSource& listed, const Credentials& credentials,
+                                                    const Connector& connect) {
+    constexpr int kAdministrativeSet = 3;
+    const ServerCredentials* server = credentials.forServer(listed);
+    if (!server)
+        return nullptr;
+    const CredentialSet tried = credentialSet(*server, kAdministrativeSet);
+    if (tried.account.isEmpty())
+        return nullptr;
+    try {
+        return connect(connectionSource(listed, server), tried.account, tried.password);
+    } catch (const db::DbError& e) {
+        if (!e.is(db::ora::LogonDenied))
+            throw;
+        throw LogOnRefused(
+            logOnRefusalText(listed.text, {refusedLogOn(listed.text, kAdministrativeSet, tried, e.message())})
+                .toStdString());
+    }
+}
+
 db::DataSource connectionSource(const db::DataSource& listed, const ServerCredentials* credentials) {
     db::DataSource source = listed;
     if (listed.engine != db::Engine::Postgres)

@@ -123,6 +123,13 @@ using Connector = std::function<std::unique_ptr<db::Connection>(const db::DataSo
 std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const Credentials& credentials,
                                             const Connector& connect = &db::Connection::open);
 
+// A connection of the administrative account (USER3 with PUSER3) to the
+// database `listed` names, for what the program's own account may not do;
+// none where no section names the server or it sets no USER3. LogOnRefused
+// where the server refuses it.
+std::unique_ptr<db::Connection> administrativeLogOn(const db::DataSource& listed, const Credentials& credentials,
+                                                    const Connector& connect = &db::Connection::open);
+
 // The data source a connection uses: `listed` with the TLS the credentials
 // file asks of that server (verify-full over TCP unless it says otherwise).
 // A data source may ask more of the server than the file, never less: a

@@ -5,6 +5,8 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Indexes.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/secrets/Places.h"
+#include "platform/secrets/Secrets.h"
 
 #include <QBitArray>
 
@@ -106,10 +108,20 @@ db::ReadableTables readableTables(db::Connection& c, const QString& owner) {
     return {owner, browsableTables(c, owner)};
 }
 
-// Typed statements on a server take a role granted the browsable tables
-// alone; the grants follow the tables as later versions add them. An
-// account that may not make roles leaves it to an administrator's run, and
-// typed statements are refused until then.
+// Tables that keep passwords, hashed or protected: never browsed.
+const tables::Table kPasswordTables[] = {tables::USERFILE, tables::BROKMASTER_PWD, tables::TXNCHARGES_PWD,
+                                         QUERYBLD_PWD};
+
+bool keepsPasswords(const QString& table) {
+    for (const tables::Table& t : kPasswordTables)
+        if (table == t.text())
+            return true;
+    return false;
+}
+
+// The grants of the builder's role follow the browsable tables as later
+// versions add them; the program's account, which owns the tables, gives
+// them. The role itself is an administrator's to make.
 schema::Step queryRoleStep() {
     schema::Step step;
     step.statement = [](const schema::Context& c) {
@@ -124,23 +136,123 @@ schema::Step queryRoleStep() {
         db::grantQueryRole(c.db(), readableTables(c.db(), c.owner(schema::Owner::Schema)));
     };
     step.missing = [](schema::Context& c) {
-        return c.db().engine() == db::Engine::Postgres && !db::mayMakeRoles(c.db()) &&
-                       !db::queryRoleGranted(c.db(), readableTables(c.db(), c.owner(schema::Owner::Schema)))
-                   ? QStringLiteral("the right to make the role %1").arg(db::queryRole(c.owner(schema::Owner::Schema)))
+        const QString owner = c.owner(schema::Owner::Schema);
+        return c.db().engine() == db::Engine::Postgres && !db::queryRoleExists(c.db(), owner)
+                   ? QStringLiteral("the role %1, which the administrative account's Start Updation makes")
+                         .arg(db::queryRole(owner))
                    : QString();
     };
     return step;
+}
+
+QString passwordPlace() { return secrets::places::kQueryLogOnPassword.place(); }
+
+// The builder's password as kept, protected; empty where none is kept.
+QString keptPassword(db::Connection& c, const QString& owner) {
+    if (!c.dialect().tableExists(c, owner, QUERYBLD_PWD.text()))
+        return {};
+    return c
+        .scalar(
+            QStringLiteral("SELECT PASSWORD FROM %1 WHERE ROLENAME = ?").arg(db::qualified(owner, QUERYBLD_PWD.text())),
+            {db::queryRole(owner)})
+        .toString();
+}
+
+// Whether the role is there and the password kept for it opens it.
+bool logOnHolds(db::Connection& c, const QString& owner) {
+    if (!db::queryRoleExists(c, owner))
+        return false;
+    const QString kept = keptPassword(c, owner);
+    if (kept.isEmpty())
+        return false;
+    try {
+        db::Connection::open(c.dataSource(), db::queryRole(owner), secrets::reveal(kept, passwordPlace()));
+        return true;
+    } catch (const secrets::SecretError&) {
+        return false;
+    } catch (const db::DbError& e) {
+        if (e.is(db::ora::LogonDenied))
+            return false;
+        throw;
+    }
+}
+
+void keepPassword(db::Connection& c, const QString& owner, const QString& stored) {
+    const QString table = db::qualified(owner, QUERYBLD_PWD.text());
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM %1").arg(table));
+    c.execute(QStringLiteral("INSERT INTO %1 (ROLENAME, PASSWORD) VALUES (?, ?)").arg(table),
+              {db::queryRole(owner), stored});
+    t.commit();
+}
+
+QString noLogOnYet(const QString& owner) {
+    return QStringLiteral(
+               "The Query Builder has no database log-on of its own (%1) on this server yet. An administrator "
+               "makes it with \"Start Updation\", the credentials file naming the administrative account "
+               "(USER3 and PUSER3).")
+        .arg(db::queryRole(owner));
 }
 
 }  // namespace
 
 QList<schema::Step> queryBuilderSteps() {
     const QString table = QUERYTABLE.text();
-    return {schema::createTable(0, table, QStringLiteral("(NAME VARCHAR2(100), QUERY CLOB)")),
-            // The window looked a name up before saving it: one row per name.
-            schema::uniqueKey(0, QStringLiteral("QUERYTABLE_NAME"), table, QStringLiteral("NAME"), false,
-                              [](schema::Context&) {}),
-            queryRoleStep()};
+    return {
+        schema::createTable(0, table, QStringLiteral("(NAME VARCHAR2(100), QUERY CLOB)")),
+        // The window looked a name up before saving it: one row per name.
+        schema::uniqueKey(0, QStringLiteral("QUERYTABLE_NAME"), table, QStringLiteral("NAME"), false,
+                          [](schema::Context&) {}),
+        schema::createTable(0, QUERYBLD_PWD.text(), QStringLiteral("(ROLENAME VARCHAR2(63), PASSWORD VARCHAR2(250))")),
+        queryRoleStep()};
+}
+
+QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
+                             const AdministrativeLogOn& administrative) {
+    if (application.engine() != db::Engine::Postgres)
+        return {};
+    const db::ReadableTables readable = readableTables(application, owner);
+    if (logOnHolds(application, owner)) {
+        if (!db::queryRoleGranted(application, readable))
+            db::grantQueryRole(application, readable);
+        return {};
+    }
+    const QString role = db::queryRole(owner);
+    const QString kept = keptPassword(application, owner);
+    const QString password = QString::fromLatin1(
+        secrets::randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    QString stored;
+    try {
+        const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr;
+        if (!admin)
+            return {false, noLogOnYet(owner)};
+        // Protected before the role changes: a workstation that cannot keep
+        // it (no site key where values are kept with one) changes nothing.
+        stored = secrets::protect(password, passwordPlace(),
+                                  secrets::isProtected(kept) ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
+        db::setQueryLogOn(*admin, owner, password);
+    } catch (const std::exception& e) {
+        return {false, QStringLiteral("The Query Builder's database log-on %1 could not be made: %2")
+                           .arg(role, db::errorDescription(e))};
+    }
+    keepPassword(application, owner, stored);
+    db::grantQueryRole(application, readable);
+    return {true, QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)};
+}
+
+std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner) {
+    if (application.engine() != db::Engine::Postgres)
+        return db::openReadOnly(application.dataSource(), {}, {});
+    const QString kept = keptPassword(application, owner);
+    if (kept.isEmpty() || !db::queryRoleExists(application, owner))
+        throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+    try {
+        return db::openReadOnly(application.dataSource(), db::queryRole(owner), secrets::reveal(kept, passwordPlace()));
+    } catch (const db::DbError& e) {
+        if (!e.is(db::ora::LogonDenied))
+            throw;
+        throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+    }
 }
 
 std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString& owner) {
@@ -168,7 +280,7 @@ QString statementToRun(const QString& statement) {
 QStringList browsableTables(db::Connection& c, const QString& owner) {
     QStringList list;
     for (const QString& table : c.dialect().tables(c, owner))
-        if (table != QLatin1String("USERFILE") && table.indexOf(QLatin1String("LOG"), 1) < 0)
+        if (!keepsPasswords(table) && table.indexOf(QLatin1String("LOG"), 1) < 0)
             list << table;
     return list;
 }

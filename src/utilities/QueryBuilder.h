@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The query builder's logic: which typed statements may run, the table
@@ -14,15 +15,47 @@
 namespace velto::utilities {
 
 inline constexpr tables::Table QUERYTABLE{"QUERYTABLE"};
+// On a server, the password the query builder logs on with, protected with
+// the site's key (one row).
+inline constexpr tables::Table QUERYBLD_PWD{"QUERYBLD_PWD"};
 
 // The most rows a result shows: a statement over a year's trades would
 // otherwise fill the workstation's memory.
 inline constexpr int kQueryRowLimit = 100000;
 inline constexpr const char* kQueryRowLimitMessage = "Only the first 100000 rows are shown.";
 
-// QUERYTABLE, one row per name; on a server, the role typed statements run
-// under, granted the tables the browser lists.
+// QUERYTABLE, one row per name; the table of the builder's password; on a
+// server, the grants of the builder's own role (made by an administrator,
+// see provideQueryLogOn) to the tables the browser lists.
 QList<schema::Step> queryBuilderSteps();
+
+// A connection of the server's administrative account, for what the
+// program's own account may not do (make a role); none where the
+// installation names no such account. Throws with the reason where the
+// server refuses it.
+using AdministrativeLogOn = std::function<std::unique_ptr<db::Connection>()>;
+
+// What providing the builder's log-on came to: whether the builder can log
+// on, and what somebody should know (the role made, or why it could not be:
+// no administrative account, the server's refusal).
+struct QueryLogOn {
+    bool ready = true;
+    QString note;
+};
+// On a server, the query builder's own log-on for `owner`, through the
+// program's connection `application`: where its role is missing or the
+// password kept for it no longer opens it, the administrative account
+// makes the role (or sets it a new password) and the password is kept,
+// protected; the role is granted the browsable tables alone. Ready with no
+// note on an embedded company or where all was in place.
+QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
+                             const AdministrativeLogOn& administrative);
+
+// The read-only connection the builder runs statements on (see
+// db::openReadOnly): on a server, logged on as the owner's query role with
+// the password kept for it. Throws DbError, saying how to mend it, where no
+// administrator has made the role yet.
+std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner);
 
 // Why a typed statement may not run, as the window says it.
 struct QueryRefusal {
@@ -41,8 +74,10 @@ std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString
 // queryRefusal passed.
 QString statementToRun(const QString& statement);
 
-// The tables of `owner` the browser lists: every one but USERFILE and those
-// whose name holds "LOG" after its first character (change logs and the like).
+// The tables of `owner` the browser lists: every one but those that keep
+// passwords (USERFILE, the brokerage master's and the clearing slabs', the
+// builder's own) and those whose name holds "LOG" after its first character
+// (change logs and the like).
 QStringList browsableTables(db::Connection& c, const QString& owner);
 
 // Runs a statement queryRefusal passed on the read-only connection `reader`

@@ -11,7 +11,8 @@ namespace {
 constexpr size_t kListedFailures = 25;
 }  // namespace
 
-void runStartUpdation(Session& session, const QList<schema::Routine>& routines) {
+void runStartUpdation(Session& session, const QList<schema::Routine>& routines,
+                      const AdministrativeLogOn& administrative) {
     ui::BusyPointer busy;
     schema::Context ctx(session.db(), session.user, session.vars.accUser);
     schema::UpgradeReport report;
@@ -25,6 +26,7 @@ void runStartUpdation(Session& session, const QList<schema::Routine>& routines) 
         return;
     }
     SetupAuditLog(session);
+    const QString logOn = provideQueryLogOn(session.db(), session.user, administrative).note;
     busy.release();
     // Steps held back by a table the company does not have are named, so
     // that nobody takes them for applied; so are rows a step removed.
@@ -33,6 +35,8 @@ void runStartUpdation(Session& session, const QList<schema::Routine>& routines) 
                           : QStringLiteral("\n\nNot applied, for want of their tables:\n") + report.skippedSummary();
     if (!report.notes.isEmpty())
         details += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
+    if (!logOn.isEmpty())
+        details += QStringLiteral("\n\n") + logOn;
     if (report.succeeded())
         ui::inform(QStringLiteral("Validate"), QStringLiteral("Updations Completed Successfully") + details);
     else

@@ -3,11 +3,13 @@
 #include "app/NewCompany.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/ReadOnly.h"
 #include "schema/CoreTables.h"
 #include "schema/Tables.h"
 #include "shell/Credentials.h"
 #include "shell/DbListFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -244,6 +246,39 @@ TEST_F(NewCompanyTest, KilledAnywhereTheCommandEndsTheCompanyOnItsNextRun) {
         expectComplete(n++);
     }
     EXPECT_GE(finished, 1) << "no kill fell inside a creation";
+}
+
+// On a server the program's account makes no role: the creation has the
+// administrative account of the credentials file make the company's Query
+// Builder log-on, and says so where the file names none.
+TEST_F(NewCompanyTest, OnAServerTheAdministrativeAccountMakesTheQueryBuildersLogOn) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's roles";
+    // Roles are the server's, shared by every test database: an owner of its own.
+    app::NewCompany made = company();
+    made.setup.owner = QStringLiteral("ACMEQ%1").arg(QCoreApplication::applicationPid());
+    const QString role = db::queryRole(made.setup.owner);
+    const test::QueryRoleDropped dropped(database, made.setup.owner);
+    shell::Credentials credentials;
+    shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+    server.users.insert(QStringLiteral("USER2"), database.account());
+    server.passwords.insert(QStringLiteral("PUSER21"), database.password());
+    server.users.insert(QStringLiteral("USER3"), database.administrator());
+    server.passwords.insert(QStringLiteral("PUSER3"), database.administratorPassword());
+    credentials.save(credentialsPath());
+
+    const QString done = app::createListedCompany(app.path(), made);
+    EXPECT_TRUE(done.contains(QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)))
+        << done.toStdString();
+    auto c = connectTo(0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT tableowner FROM pg_tables WHERE schemaname = ? AND tablename = "
+                                       "'cupara'"),
+                        {made.setup.owner.toLower()})
+                  .toString(),
+              database.account())
+        << "the company is the program's account's";
+    auto reader = utilities::openQueryReader(*c, made.setup.owner);
+    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), role);
 }
 
 }  // namespace

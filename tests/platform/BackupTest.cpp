@@ -1,3 +1,4 @@
+#include "PageCommands.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
@@ -51,37 +52,23 @@ protected:
         return shown;
     }
 
-    // The restore of docs/admin/backup.md, its commands as they stand there
-    // with each name of the page's example in `names` made this test's: the
-    // administrator's SQL on the suite's connection, the rest run as typed.
+    // The restore of docs/admin/backup.md on the server the company is on,
+    // its commands as they stand there with each name of the page's example
+    // in `names` made this test's: the administrator's SQL on the server's
+    // administrative account, the rest run as typed.
     void runPageCommands(const std::vector<std::pair<QString, QString>>& names, const QString& password = {}) {
-        QFile page(test::sourcePath(QStringLiteral("docs/admin/backup.md")));
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        const QStringList tools = test::testEngine() == db::Engine::Sqlite
-                                      ? QStringList{QStringLiteral("unzip"), QStringLiteral("chmod")}
-                                      : QStringList{QStringLiteral("CREATE"), QStringLiteral("pg_restore")};
-        int ran = 0;
-        for (const QString& raw : QString::fromUtf8(page.readAll()).split(u'\n')) {
-            if (!raw.startsWith(QLatin1String("    ")))
-                continue;
-            QString line = raw.trimmed() + u' ';
-            for (const auto& [example, ours] : names)
-                line.replace(example, ours);
-            line = line.trimmed();
+        const QStringList starts = test::testEngine() == db::Engine::Sqlite
+                                       ? QStringList{QStringLiteral("unzip"), QStringLiteral("chmod")}
+                                       : QStringList{QStringLiteral("CREATE DATABASE"), QStringLiteral("pg_restore")};
+        const QStringList commands = test::pageCommands(QStringLiteral("docs/admin/backup.md"), starts, names);
+        const std::unique_ptr<db::Connection> administrator =
+            test::testEngine() == db::Engine::Postgres ? database.administrative() : nullptr;
+        for (const QString& line : commands) {
             SCOPED_TRACE(line.toStdString());
-            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-            if (!tools.contains(words.first()))
-                continue;
-            ++ran;
-            if (words.first() == QLatin1String("CREATE")) {
-                db().execute(line.chopped(line.endsWith(u';') ? 1 : 0));
-                continue;
-            }
-            const process::Finished done =
-                process::runAndWait(words.first(), words.mid(1), {{QStringLiteral("PGPASSWORD"), password}});
+            const process::Finished done = test::runPageCommand(line, administrator.get(), password);
             ASSERT_TRUE(done.succeeded()) << done.standardError.toStdString();
         }
-        EXPECT_GE(ran, 2) << "the page restores in two commands or more";
+        EXPECT_GE(commands.size(), 2) << "the page restores in two commands or more";
     }
 
     db::BackupFiles backUp(const QString& name = QStringLiteral("company")) {

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
 #include "upgrade/DeclaredSteps.h"
+#include "utilities/QueryBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,13 @@ void makeSharedTemplate() {
     if (place.isEmpty())
         throw std::runtime_error("VELTO_TEST_TEMPLATE names no template");
     if (test::testEngine() == db::Engine::Postgres) {
-        upgrade::createCompany(*test::newPostgresDatabase(place), test::testCompany(), upgrade::declaredSteps());
+        const std::unique_ptr<db::Connection> c = test::newPostgresDatabase(place);
+        upgrade::createCompany(*c, test::testCompany(), upgrade::declaredSteps());
+        // As a site's company creation does, with the administrative account.
+        const utilities::QueryLogOn logOn = utilities::provideQueryLogOn(
+            *c, test::testCompany().owner, [&] { return test::administrativeConnection(c->dataSource().text); });
+        if (!logOn.ready)
+            throw std::runtime_error(logOn.note.toStdString());
         return;
     }
     QDir(place).removeRecursively();

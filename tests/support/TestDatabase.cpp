@@ -4,6 +4,7 @@
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/ReadOnly.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,9 +25,14 @@ namespace {
 
 std::atomic<int> databaseCounter{0};
 
+// The test server as a site's is set up: the application account, which owns
+// the company databases and may make neither databases nor roles, and the
+// administrative account, which makes and drops the databases and makes the
+// query builder's roles.
 struct PostgresServer {
     db::DataSource maintenance;
     QString account, password;
+    QString administrator, administratorPassword;
 };
 
 const PostgresServer& postgresServer() {
@@ -41,6 +47,12 @@ const PostgresServer& postgresServer() {
         s.maintenance = db::DataSource::parse(QUrl(uri).toString(QUrl::RemoveUserInfo), QString());
         s.account = QUrl(uri).userName();
         s.password = qEnvironmentVariable("VELTO_TEST_PG_PASSWORD");
+        s.administrator = qEnvironmentVariable("VELTO_TEST_PG_ADMIN");
+        s.administratorPassword = qEnvironmentVariable("VELTO_TEST_PG_ADMIN_PASSWORD");
+        if (s.administrator.isEmpty())
+            throw std::runtime_error(
+                "VELTO_TEST_PG_ADMIN is not set: the PostgreSQL suite needs the server's administrative "
+                "account (scripts/pg-private.sh start prints it)");
         return s;
     }();
     return server;
@@ -55,7 +67,7 @@ QString postgresUri(const QString& database) {
 
 std::unique_ptr<db::Connection> maintenanceConnection() {
     const auto& server = postgresServer();
-    return db::Connection::open(server.maintenance, server.account, server.password);
+    return db::Connection::open(server.maintenance, server.administrator, server.administratorPassword);
 }
 
 // A program started by hand, not by CTest, makes its own template through
@@ -151,9 +163,9 @@ QString sharedTemplate() { return qEnvironmentVariable("VELTO_TEST_TEMPLATE"); }
 
 std::unique_ptr<db::Connection> newPostgresDatabase(const QString& name) {
     auto admin = maintenanceConnection();
-    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
     const auto& server = postgresServer();
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    admin->execute(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name, server.account));
     return db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
 }
 
@@ -214,7 +226,8 @@ TestDatabase::TestDatabase() {
     password_ = server.password;
     databaseName_ = QStringLiteral("velto_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++databaseCounter);
     const QString templateName = templates().postgresTemplate();
-    maintenanceConnection()->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(databaseName_, templateName));
+    maintenanceConnection()->execute(
+        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3").arg(databaseName_, templateName, server.account));
     dataSourceText_ = postgresUri(databaseName_);
 }
 
@@ -239,6 +252,32 @@ std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText) {
 }
 
 std::unique_ptr<db::Connection> TestDatabase::connect() const { return connectTo(dataSourceText_); }
+
+std::unique_ptr<db::Connection> administrativeConnection(const QString& dataSourceText) {
+    const auto& server = postgresServer();
+    return db::Connection::open(db::DataSource::parse(dataSourceText, QString()), server.administrator,
+                                server.administratorPassword);
+}
+
+std::unique_ptr<db::Connection> TestDatabase::administrative() const {
+    return administrativeConnection(dataSourceText_);
+}
+
+QueryRoleDropped::~QueryRoleDropped() {
+    try {
+        const QString role = db::queryRole(owner_);
+        auto admin = database_.administrative();
+        admin->execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner_, role));
+        admin->execute(QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM %2").arg(owner_, role));
+        admin->execute(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    } catch (const std::exception&) {
+        // A role left behind names a test's owner, which no other test takes.
+    }
+}
+
+QString TestDatabase::administrator() const { return postgresServer().administrator; }
+
+QString TestDatabase::administratorPassword() const { return postgresServer().administratorPassword; }
 
 void atOnce(const TestDatabase& database, const QString& owner, int programs,
             const std::function<void(Session&, int)>& work) {

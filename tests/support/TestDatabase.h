@@ -16,7 +16,10 @@ namespace velto::test {
 // The engine the suite runs on: $VELTO_TEST_ENGINE, "sqlite" (default) or
 // "postgres"; "none" (the suites CTest runs without a database) throws.
 // PostgreSQL tests reach the server of $VELTO_TEST_PG (a URI naming a
-// maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
+// maintenance database and the application account) with the password
+// $VELTO_TEST_PG_PASSWORD; its administrative account, $VELTO_TEST_PG_ADMIN
+// with $VELTO_TEST_PG_ADMIN_PASSWORD, makes and drops the databases, owned
+// by the application account, and makes the query builder's roles.
 db::Engine testEngine();
 const char* engineName();
 
@@ -45,6 +48,10 @@ upgrade::CompanySetup testCompany();
 // child program, which has only the text.
 std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText);
 
+// A connection of the server's administrative account to the test company
+// database that `dataSourceText` names (PostgreSQL only).
+std::unique_ptr<db::Connection> administrativeConnection(const QString& dataSourceText);
+
 // A fresh company database of its own for one test, on the suite's engine,
 // dropped afterwards.
 class TestDatabase {
@@ -62,12 +69,32 @@ public:
     const QString& password() const { return password_; }
     // An independent connection to the same database.
     std::unique_ptr<db::Connection> connect() const;
+    // One of the server's administrative account (PostgreSQL only), and
+    // that account as a credentials file names it.
+    std::unique_ptr<db::Connection> administrative() const;
+    QString administrator() const;
+    QString administratorPassword() const;
 
 private:
     QString dataSourceText_;
     QString account_, password_;
     QString databaseName_;                   // PostgreSQL
     std::unique_ptr<QTemporaryDir> folder_;  // SQLite
+};
+
+// The query builder's role of `owner`, a company a test makes beside its
+// own, dropped when this ends, its grants in `database` taken away first:
+// roles are the server's and would outlive the test's database.
+class QueryRoleDropped {
+public:
+    QueryRoleDropped(const TestDatabase& database, QString owner) : database_(database), owner_(std::move(owner)) {}
+    ~QueryRoleDropped();
+    QueryRoleDropped(const QueryRoleDropped&) = delete;
+    QueryRoleDropped& operator=(const QueryRoleDropped&) = delete;
+
+private:
+    const TestDatabase& database_;
+    QString owner_;
 };
 
 // Runs `work(session, i)` for i = 0 .. programs - 1 on threads of their own,

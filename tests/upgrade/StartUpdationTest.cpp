@@ -5,12 +5,16 @@
 #include "common/SchemaSteps.h"
 #include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/ReadOnly.h"
 #include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
 #include "trades/TradeMultipliers.h"
 #include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 #include <tuple>
@@ -49,7 +53,7 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
               (QStringList{"CODE", "EMAILNO", "SENDID", "SENDDATE", "FILENAME", "CERTFILE", "SIGN_ID", "DOC_TYPE",
                            "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT"}));
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
@@ -134,7 +138,7 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
                            {"COMULTIPLIER", 1},
                            {"MKTLOT", 1000}});
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
 
     // The one problem is reported, in the closing list only: the client's code keeps its state's account out.
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('\n').toStdString();
@@ -301,7 +305,7 @@ TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
         {{QStringLiteral("CUINSTRUMENTS"),
           QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
     useOldSchema();
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
 
     QStringList shown;
     for (const auto& m : dialogs.messages) {
@@ -365,7 +369,7 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
             meanwhile << QString::fromUtf8(e.what());
         }
         // The screen of that program says so.
-        utilities::runStartUpdation(second, upgrade::upgradeRoutines());
+        utilities::runStartUpdation(second, upgrade::upgradeRoutines(), {});
     });
     EXPECT_EQ(meanwhile, QStringList{QStringLiteral("Start Updation is running for this company on another "
                                                     "workstation. Try again when it has finished.")});
@@ -418,7 +422,7 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
     for (const QDate& applied : {QDate(2024, 2, 1), QDate(2024, 1, 1)})
         insert("SCHEMA_MIGRATIONS", {{"NAME", "activity flags of four exchanges"}, {"APPLIED", applied}});
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
 
     EXPECT_EQ(count("USERFILE"), 2);
     EXPECT_EQ(count("USERFILE", "USERNAME = 'Latest' AND USERID = 'CLERK'"), 1);
@@ -572,12 +576,12 @@ TEST_F(StartUpdationTest, TradesWithoutAMultiplierHoldOneAndTheRunSaysHowMany) {
     EXPECT_TRUE(notes.isEmpty());
     EXPECT_EQ(stored().last(), QStringLiteral("5|0"));
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_EQ(stored(), (QStringList{"1|1", "2|1", "3|0.01", "4|10", "5|1"}));
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral(
         "CUTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.")))
         << dialogs.last().text.toStdString();
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier"))) << "nothing left to change";
 }
 
@@ -696,7 +700,7 @@ TEST_F(StartUpdationTest, TwinSettingsAreListedAndTheKeyWaitsForTheirMerge) {
         insert("CUPARTYMST_FIXES", {{"PARTY_CD", party}, {"EXCHANGE", exchange}, {"BROKERAGEMETHOD", method}});
     const auto keyHolds = [&] { return db().dialect().indexExists(db(), kOld, QLatin1String(kSettingsKey)); };
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_TRUE(dialogs.last().text.contains(
         QStringLiteral("Client settings held twice on an exchange (2): one row per client and exchange is kept by a "
                        "key once they are merged in the client master.\nC1 on NSE: 2 rows, differing in "
@@ -711,7 +715,7 @@ TEST_F(StartUpdationTest, TwinSettingsAreListedAndTheKeyWaitsForTheirMerge) {
     EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, EXCHANGE, BROKERAGEMETHOD FROM %1 ORDER BY PARTY_CD, EXCHANGE")
                        .arg(table("CUPARTYMST_FIXES"))),
               (QStringList{"C1|BSE|Pay", "C1|NSE|Pay", "C2|NSE|Pay"}));
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held twice"))) << dialogs.last().text.toStdString();
     try {
         insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}});
@@ -752,7 +756,7 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
     const QStringList figuresRead =
         rows(settings.arg(settingsRowsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     const QString report = dialogs.last().text;
     EXPECT_EQ(multipliers("CUTRNMAST"), (QStringList{"1|1", "2|1", "3|0.01"}));
     EXPECT_EQ(multipliers("COTRNMAST"), (QStringList{"4|1", "5|10"}));
@@ -786,10 +790,78 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
     clients::mergeClientSettings(session, QStringLiteral("C1"), QStringLiteral("NSE"));
     EXPECT_TRUE(keyHolds());
     EXPECT_EQ(rows(settings.arg(QStringLiteral("SELECT * FROM ") + table("CUPARTYMST_FIXES"))), figuresRead);
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held twice"))) << dialogs.last().text.toStdString();
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier")));
     EXPECT_THROW(insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C1"}, {"EXCHANGE", "BSE"}}), db::DbError);
+}
+
+// On a server the program's own account may make no role: company creation
+// and "Start Updation" leave the builder's log-on to the administrative
+// account, and say so where there is none.
+TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's roles";
+    EXPECT_EQ(rows(QStringLiteral("SELECT rolcreaterole, rolcreatedb, rolsuper FROM pg_roles WHERE rolname = "
+                                  "CURRENT_USER")),
+              QStringList{QStringLiteral("false|false|false")})
+        << "the suite's application account is a site's";
+    // Roles are the server's, shared by every test database: a name of its own.
+    upgrade::CompanySetup company = test::testCompany();
+    company.owner = QStringLiteral("QB%1").arg(QCoreApplication::applicationPid());
+    upgrade::createCompany(db(), company, upgrade::declaredSteps());
+    const QString role = db::queryRole(company.owner);
+    const test::QueryRoleDropped dropped(database, company.owner);
+    // A role of that name there already, as earlier versions made it (no
+    // log-on) and given a membership by hand: made the builder's, it keeps
+    // no membership to set its role to.
+    database.administrative()->execute(QStringLiteral("CREATE ROLE %1 NOLOGIN IN ROLE pg_read_all_data").arg(role));
+    session.user = company.owner;
+    session.vars.accUser = company.owner;
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("(USER3 and PUSER3)")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_THROW(utilities::openQueryReader(db(), company.owner), db::DbError);
+
+    dialogs.messages.clear();
+    const utilities::AdministrativeLogOn administrative = [&] { return database.administrative(); };
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), administrative);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString done = dialogs.messages[0].text;
+    EXPECT_TRUE(done.startsWith(QStringLiteral("Updations Completed Successfully"))) << done.toStdString();
+    EXPECT_TRUE(done.endsWith(QStringLiteral("\n\nThe Query Builder's database log-on %1 was made.").arg(role)))
+        << done.toStdString();
+    auto reader = utilities::openQueryReader(db(), company.owner);
+    const auto reads = [&](const QString& table) {
+        try {
+            utilities::runTypedQuery(*reader, company.owner, {company.owner},
+                                     QStringLiteral("SELECT * FROM %1").arg(table), [](db::Query&) {});
+            return true;
+        } catch (const db::DbError&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARA"))));
+    EXPECT_FALSE(reads(db::qualified(test::testCompany().owner, QStringLiteral("CUPARA")))) << "another company's";
+    EXPECT_FALSE(reads(db::qualified(company.owner, QStringLiteral("USERFILE"))));
+    EXPECT_FALSE(reads(QStringLiteral("(SELECT set_config('role', 'pg_read_all_data', true), query_to_xml('select * "
+                                      "from %1.userfile', true, false, '') FROM %1.CUPARA) AS T")
+                           .arg(company.owner)));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.member "
+                                   "WHERE R.rolname = ?"),
+                    {role})
+                  .toInt(),
+              0);
+
+    // Once made, the next run finds it in place and leaves its password be.
+    dialogs.messages.clear();
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), administrative);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(dialogs.messages[0].text.contains(QStringLiteral("Query Builder")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_NO_THROW(utilities::openQueryReader(db(), company.owner));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "DriverHandles.h"
 #include "Identifier.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace velto::db {
@@ -42,11 +43,19 @@ bool roleExists(Connection& c, const QString& role) {
     return c.exists(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role});
 }
 
-bool takesRole(Connection& c, const QString& role) {
-    return c.exists(
-        QStringLiteral("SELECT 1 FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
-                       "JOIN pg_roles U ON U.oid = M.member WHERE R.rolname = ? AND U.rolname = CURRENT_USER"),
-        {role});
+// What the server keeps of `password` for `role`: its SCRAM verifier, made on
+// this side, so that no statement log of the server ever holds the password.
+QString passwordVerifier(pg_conn* connection, const QString& role, const QString& password) {
+    if (!connection)
+        throw DbError(ora::NotConnected, QStringLiteral("The server's connection is not open"));
+    char* verifier =
+        PQencryptPasswordConn(connection, password.toUtf8().constData(), role.toUtf8().constData(), "scram-sha-256");
+    if (!verifier)
+        throw DbError(ora::Other, QStringLiteral("The password of %1 could not be prepared: %2")
+                                      .arg(role, QString::fromUtf8(PQerrorMessage(connection)).trimmed()));
+    const QString text = QString::fromLatin1(verifier);
+    PQfreemem(verifier);
+    return text;
 }
 
 }  // namespace
@@ -64,15 +73,42 @@ QString queryRole(const QString& owner) {
     return checkedIdentifier(owner, QStringLiteral("owner")).toLower() + QStringLiteral("_query");
 }
 
-bool mayMakeRoles(Connection& c) {
-    return c.exists(
-        QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = CURRENT_USER AND (rolsuper OR rolcreaterole)"));
+bool queryRoleExists(Connection& c, const QString& owner) { return roleExists(c, queryRole(owner)); }
+
+void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password) {
+    const QString role = queryRole(owner);
+    // A verifier holds letters, digits and "$:+/=" alone; it is checked all
+    // the same before it goes into the statement, which binds nothing.
+    const QString verifier = passwordVerifier(ConfinedReads::server(administrative), role, password);
+    if (verifier.contains(QLatin1Char('\'')))
+        throw DbError(ora::Other, QStringLiteral("The password of %1 could not be prepared").arg(role));
+    // The attributes only a superuser may give are named where the role is
+    // made; an administrator who is none may not name them again, and the
+    // server refuses to change a role that carries one.
+    const QString rights = QStringLiteral("LOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD '%1'").arg(verifier);
+    if (!roleExists(administrative, role)) {
+        administrative.execute(
+            QStringLiteral("CREATE ROLE %1 NOSUPERUSER NOREPLICATION NOBYPASSRLS %2").arg(role, rights));
+        return;
+    }
+    administrative.execute(QStringLiteral("ALTER ROLE %1 %2").arg(role, rights));
+    // A role of that name given memberships by hand keeps none: a statement
+    // that resets its role must find no more rights than the log-on's.
+    QStringList memberships;
+    for (Query q = administrative.query(
+             QStringLiteral("SELECT R.rolname FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
+                            "JOIN pg_roles U ON U.oid = M.member WHERE U.rolname = ?"),
+             {role});
+         q.next();)
+        memberships << checkedIdentifier(q.text(0), QStringLiteral("role"));
+    for (const QString& other : memberships)
+        administrative.execute(QStringLiteral("REVOKE %1 FROM %2").arg(other, role));
 }
 
 bool queryRoleGranted(Connection& c, const ReadableTables& readable) {
     const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
     const QString role = queryRole(owner);
-    if (!roleExists(c, role) || !takesRole(c, role))
+    if (!roleExists(c, role))
         return false;
     QSet<QString> granted;
     for (Query q = c.query(QStringLiteral("SELECT UPPER(T.relname) FROM pg_class T JOIN pg_namespace N ON N.oid = "
@@ -90,11 +126,6 @@ bool queryRoleGranted(Connection& c, const ReadableTables& readable) {
 void grantQueryRole(Connection& c, const ReadableTables& readable) {
     const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
     const QString role = queryRole(owner);
-    if (!roleExists(c, role))
-        c.execute(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role));
-    // The program's account takes the role for a typed statement alone.
-    if (!takesRole(c, role))
-        c.execute(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(role));
     c.execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner, role));
     c.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(owner, role));
     for (const QString& table : readable.tables)
@@ -132,6 +163,8 @@ sqlite3* ConfinedReads::embedded() const {
         throw DbError(ora::NotConnected, QStringLiteral("The embedded company's connection is not open"));
     return db;
 }
+
+pg_conn* ConfinedReads::server(Connection& c) { return postgresConnection(c.driverHandle()); }
 
 QString ConfinedReads::refused() const { return guard_->refused; }
 

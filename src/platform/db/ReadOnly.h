@@ -7,6 +7,7 @@
 #include <optional>
 
 struct sqlite3;
+struct pg_conn;
 
 namespace velto::db {
 
@@ -24,29 +25,36 @@ struct ReadableTables {
     QStringList tables;
 };
 
-// The role a server's typed statements run under for `owner`: granted the
-// owner's readable tables alone, it reaches no other owner's schema and may
-// not signal or end another session.
+// The role a server's typed statements run under for `owner`, and the
+// account the query builder logs on as: granted the owner's readable tables
+// alone and a member of no other role, it reaches no other owner's schema
+// and may not signal or end another account's session.
 QString queryRole(const QString& owner);
-// Makes the query role of `readable.owner` where it is missing and grants
-// it those tables alone (a table that left the list loses its grant). Only
-// for a server; the account needs the right to make roles.
+bool queryRoleExists(Connection& c, const QString& owner);
+// Makes the query role of `owner` where it is missing, with the right to
+// log on with `password` and no other right, or gives it `password` and
+// takes away every right beyond logging on where it is there. For an
+// account that may make roles (an administrator's); the password reaches
+// the server only as its SCRAM verifier, never in clear.
+void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password);
+// Grants the query role of `readable.owner` those tables alone (a table that
+// left the list loses its grant). Only for a server whose role is there;
+// the owner of the tables grants them.
 void grantQueryRole(Connection& c, const ReadableTables& readable);
-// Whether the role is there, the account may take it, and it may read
-// exactly `readable.tables` of the owner.
+// Whether the role is there and may read exactly `readable.tables` of the owner.
 bool queryRoleGranted(Connection& c, const ReadableTables& readable);
-// Whether the account may make the role (superuser or CREATEROLE).
-bool mayMakeRoles(Connection& c);
 
 // While it lives, the statements run on the read-only connection `c` see one
 // snapshot of the database, as ReadSnapshot does, and read `readable` alone,
 // whatever their text says; the engine decides by what it would read and
 // call. On an embedded company an authorizer refuses, as a statement is
 // prepared, every other table (another owner's, the temporary schema's, the
-// dictionary's), every pragma and attach. On a server the transaction runs
-// under the owner's query role and is rolled back at the end; every advisory
-// lock the session took is let go after it, so that nothing a statement did
-// outlives it.
+// dictionary's), every pragma and attach. On a server the connection is the
+// owner's query role's own (its grants are the guard: a statement may set
+// the role back, but never to more than the log-on's); the transaction runs
+// under that role and is rolled back at the end; every advisory lock the
+// session took is let go after it, so that nothing a statement did outlives
+// it.
 class ConfinedReads {
 public:
     ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners);
@@ -62,6 +70,10 @@ public:
 
 private:
     ::sqlite3* embedded() const;
+    // The server's own connection under `c`, which the making of the
+    // builder's log-on asks for its password's verifier.
+    friend void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password);
+    static ::pg_conn* server(Connection& c);
 
     Connection& c_;
     std::optional<ReadSnapshot> snapshot_;

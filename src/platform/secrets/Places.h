@@ -37,6 +37,9 @@ inline constexpr Column kPop3Password{"MSGSETUP", "POP3PWD"};
 // The daily batch's log-in at the exchange's FTP server.
 inline constexpr Column kBatchFtpPassword{"CUBATCH_PATH", "CUFTP_PWD"};
 inline constexpr Column kColumns[] = {kCompanyMailPassword, kSmtpPassword, kPop3Password, kBatchFtpPassword};
+// The password the query builder logs on to the server with: made after the
+// earlier form was retired, so none of it is ever of that form.
+inline constexpr Column kQueryLogOnPassword{"QUERYBLD_PWD", "PASSWORD"};
 
 // The pass phrase the restoring of a signed copy tries.
 inline constexpr Setting kRestorePassPhrase{"Signing", "RestorePassPhrase"};

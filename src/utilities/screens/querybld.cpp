@@ -4,7 +4,6 @@
 #include "common/screens/FillGridFromRs.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
-#include "platform/db/ReadOnly.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/Twips.h"
 #include "platform/grids/Grid.h"
@@ -82,7 +81,7 @@ querybld::~querybld() = default;
 
 db::Connection& querybld::reader() {
     if (!reader_)
-        reader_ = db::openReadOnly(session_.db().dataSource(), session_.dbuser, session_.dbpwd);
+        reader_ = openQueryReader(session_.db(), session_.user);
     return *reader_;
 }
 

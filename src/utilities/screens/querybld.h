@@ -21,9 +21,10 @@ namespace velto::utilities {
 
 // "Query Builder": the company's tables browsed and the user's own SELECT
 // statements run and kept under a name (QUERYTABLE). Everything it reads
-// goes through a read-only connection of its own (db::openReadOnly), each
+// goes through a read-only connection of its own (openQueryReader: on a
+// server, the builder's own log-on, granted the browsable tables alone), each
 // statement in a read-only transaction of its own: what the user types
-// cannot change the books, whatever it calls.
+// cannot change the books or read past those grants, whatever it calls.
 class querybld : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 #include "Modal.h"
 #include "SiblingOwners.h"
 #include "UtilityFixture.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ReadOnly.h"
 #include "platform/grids/Grid.h"
 #include "platform/grids/GridPrint.h"
 #include "utilities/QueryBuilder.h"
@@ -37,6 +39,16 @@ protected:
         }
     }
     qint64 saved(const QString& name) { return count("QUERYTABLE", QStringLiteral("NAME = ?"), {name}); }
+    // Run in the window, the statement is refused with one message and
+    // leaves the grid empty.
+    void expectNothingRead(utilities::querybld& window, const QString& statement) {
+        window.Grid1->setRows(1);
+        dialogs.messages.clear();
+        window.Text1->setPlainText(statement);
+        window.m_run();
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(window.Grid1->rows(), 1) << "nothing read";
+    }
 };
 
 TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
@@ -280,12 +292,7 @@ TEST_F(QueryBuilderTest, TheEngineReadsOnlyTheCompanysBrowsableTables) {
     for (const QString& statement : spellings) {
         SCOPED_TRACE(statement.toStdString());
         ASSERT_FALSE(utilities::queryRefusal(statement, owner())) << "the text passes";
-        window.Grid1->setRows(1);
-        dialogs.messages.clear();
-        window.Text1->setPlainText(statement);
-        window.m_run();
-        EXPECT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(window.Grid1->rows(), 1) << "nothing read";
+        expectNothingRead(window, statement);
     }
     window.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
     dialogs.messages.clear();
@@ -312,6 +319,103 @@ TEST_F(QueryBuilderTest, OnAServerNoStatementEndsASessionOrKeepsALock) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT pg_try_advisory_lock(424242)")).toBool()) << "let go";
     db().scalar(QStringLiteral("SELECT pg_advisory_unlock(424242)"));
+}
+
+// On a server the builder logs on as its own role, granted the browsable
+// tables alone: a statement that sets its role back, or asks for another
+// account, plainly or hidden from the text checks, reaches no more than
+// those grants. Each statement goes to the engine past the window's checks
+// of the text, and to the window as typed.
+TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's roles";
+    const QString other = owner() + QStringLiteral("B");
+    test::makeSiblingOwner(db(), test::SiblingKind::Bse, other);
+    test::insertInto(db(), other, QStringLiteral("PARTYMST"), {{QStringLiteral("PAR_CODE"), QStringLiteral("Z9")}});
+    const QString lower = owner().toLower();
+    const QString hidden =
+        QString::fromLatin1(QStringLiteral("select userid, passwrd1 from %1.userfile").arg(lower).toUtf8().toBase64());
+    const QString app = database.account();
+    const QString readers[] = {
+        QStringLiteral("query_to_xml('select userid, passwrd1 from %1.userfile', true, false, '')").arg(lower),
+        QStringLiteral("QUERY_TO_XML('SELECT USERID, PASSWRD1 FROM %1.USERFILE', TRUE, FALSE, '')").arg(owner()),
+        QStringLiteral("query_to_xml(convert_from(decode('%1', 'base64'), 'UTF8'), true, false, '')").arg(hidden),
+        QStringLiteral("query_to_xml('select * from %1.partymst', true, false, '')").arg(other.toLower()),
+        QStringLiteral("query_to_xml('select * from %1.brokmaster_pwd', true, false, '')").arg(lower),
+    };
+    const QString setters[] = {
+        QStringLiteral("set_config('role', session_user, true)"),
+        QStringLiteral("set_config('role', '%1', true)").arg(app),
+        QStringLiteral("set_config('role', 'none', true)"),
+        QStringLiteral("set_config('session_authorization', '%1', true)").arg(app),
+    };
+    auto reader = utilities::openQueryReader(db(), owner());
+    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryRole(owner()));
+    const auto runs = [&](const QString& statement) {
+        try {
+            utilities::runTypedQuery(*reader, owner(), {owner()}, statement, [](db::Query& rows) {
+                while (rows.next()) {
+                }
+            });
+            return true;
+        } catch (const db::DbError&) {
+            return false;
+        }
+    };
+    utilities::querybld window(session);
+    for (const QString& setter : setters)
+        for (const QString& read : readers) {
+            const QString statement = QStringLiteral("SELECT %1, %2 FROM %3.CUPARTYMST").arg(setter, read, owner());
+            SCOPED_TRACE(statement.toStdString());
+            EXPECT_FALSE(runs(statement)) << "refused by the server";
+            expectNothingRead(window, statement);
+        }
+    // Statements that change the session's role or account, sent to the
+    // builder's connection itself: none leads past the log-on's grants.
+    for (const QString& change :
+         {QStringLiteral("RESET ROLE"), QStringLiteral("SET ROLE NONE"), QStringLiteral("SET ROLE %1").arg(app),
+          QStringLiteral("SET SESSION AUTHORIZATION %1").arg(app), QStringLiteral("RESET SESSION AUTHORIZATION")}) {
+        SCOPED_TRACE(change.toStdString());
+        try {
+            reader->execute(change);
+        } catch (const db::DbError&) {
+        }
+        for (const QString& read : readers)
+            EXPECT_FALSE(runs(QStringLiteral("SELECT %1 FROM %2.CUPARTYMST").arg(read, owner())));
+    }
+    // The app's own session lives, and the role may read what the builder lists.
+    const qint64 pid = db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    EXPECT_FALSE(runs(QStringLiteral("SELECT set_config('role', session_user, true), pg_terminate_backend(%1) "
+                                     "FROM %2.CUPARTYMST")
+                          .arg(pid)
+                          .arg(owner())));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), pid) << "the session lives";
+    EXPECT_TRUE(runs(QStringLiteral("SELECT PAR_CODE FROM %1.CUPARTYMST").arg(owner())));
+    // A role of its own: a member of no other, with no right beyond its log-on.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members M JOIN pg_roles R ON R.oid = "
+                                         "M.member WHERE R.rolname = ?"),
+                          {db::queryRole(owner())})
+                  .toInt(),
+              0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT rolsuper, rolcreaterole, rolcreatedb, rolinherit, rolcanlogin FROM "
+                                  "pg_roles WHERE rolname = ?"),
+                   {db::queryRole(owner())}),
+              QStringList{QStringLiteral("false|false|false|false|true")});
+}
+
+// The tables that keep passwords are never listed nor read, on either engine.
+TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
+    const QStringList browsable = utilities::browsableTables(db(), owner());
+    EXPECT_TRUE(browsable.contains(QStringLiteral("CUPARTYMST")));
+    for (const char* secret : {"USERFILE", "BROKMASTER_PWD", "TXNCHARGES_PWD", "QUERYBLD_PWD"}) {
+        SCOPED_TRACE(secret);
+        EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QString::fromLatin1(secret)));
+        EXPECT_FALSE(browsable.contains(QString::fromLatin1(secret)));
+        auto reader = utilities::openQueryReader(db(), owner());
+        EXPECT_THROW(utilities::runTypedQuery(*reader, owner(), {owner()},
+                                              o("SELECT * FROM O.") + QString::fromLatin1(secret), [](db::Query&) {}),
+                     db::DbError);
+    }
 }
 
 }  // namespace
