@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "UtilityFixture.h"
 #include "platform/files/Files.h"
 #include "platform/settings/SettingsFile.h"
@@ -466,6 +467,50 @@ TEST_F(FrontOfficeFilesTest, TheClientListCarriesTheInitialPasswordSetApart) {
     EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
+// The front office splits a record at every line end and a field at every
+// "|": a name holding either keeps its record and its fields with a blank
+// in their place; a letter the code page lacks would be a "?" in the front
+// office's client master, so nothing is written and the client is named.
+TEST_F(FrontOfficeFilesTest, TheClientListKeepsEachRecordAndItsFieldsWhateverTheName) {
+    db().execute(QStringLiteral("UPDATE %1 SET INTRODATE = ?").arg(table("CUPARTYMST")), {QDate(2010, 4, 1)});
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C1")}, {"EXCHANGE", QStringLiteral("MCX")}});
+    insert("CLIENT_LIST", {{"CODE", QStringLiteral("C1")}, {"GROUPADMIN", QStringLiteral("A|B")}});
+    const auto name = [&](const QString& text) {
+        db().execute(QStringLiteral("UPDATE %1 SET PAR_NAME = ? WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST")),
+                     {text});
+    };
+    name(QStringLiteral("Shah | Sons\r\nLtd"));
+    const QString file = folder.filePath(QStringLiteral("clients.txt"));
+    setInitialPassword(folder.path(), QStringLiteral("a|b"));
+    const RunResult shifting = exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), file);
+    EXPECT_EQ(shifting.outcome, Outcome::Refused);
+    EXPECT_FALSE(shifting.message.text.contains(QLatin1String("a|b"))) << "the password is never shown";
+    EXPECT_FALSE(QFile::exists(file));
+
+    setInitialPassword(folder.path(), QStringLiteral("Init#123"));
+    ASSERT_EQ(exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), file).outcome, Outcome::Done);
+    EXPECT_EQ(test::python(QStringLiteral(R"(
+import sys
+records = open(sys.argv[1], 'rb').read().split(b'\r\n')
+assert records[-1] == b'', records
+for r in records[:-1]:
+    f = r.split(b'|')
+    print(len(f), f[1].decode(), f[3].decode(), f[4].decode(), f[43].decode())
+)"),
+                           {file})
+                  .trimmed(),
+              "59 C1 Shah   Sons  Ltd Init#123 A B");
+
+    name(QStringLiteral("\u0930\u093e\u092e \u0141ukasz"));
+    const QString refusedFile = folder.filePath(QStringLiteral("refused.txt"));
+    const RunResult foreign = exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), refusedFile);
+    EXPECT_EQ(foreign.outcome, Outcome::Refused);
+    EXPECT_EQ(foreign.message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C1 PAR_NAME \"\u0930\u093e\u092e\u0141\"."));
+    EXPECT_FALSE(QFile::exists(refusedFile));
+}
+
 TEST_F(FrontOfficeFilesTest, ThePartyMasterOfAnotherDatabaseLosesItsQuotesAndCommas) {
     auto second = database.connect();
     const QString file = folder.filePath(QStringLiteral("PARTY.TXT"));
@@ -474,6 +519,23 @@ TEST_F(FrontOfficeFilesTest, ThePartyMasterOfAnotherDatabaseLosesItsQuotesAndCom
     std::sort(lines.begin(), lines.end());
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[2], QStringLiteral("C3,DSouza Ram,,,,,,G1,,,Sundry Debtors/Creditors"));
+    // A line end would start another party in the front office.
+    db().execute(
+        QStringLiteral("UPDATE %1 SET PAR_NAME = ?, PAR_ADD1 = ? WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST")),
+        {QStringLiteral("Shah\r\nSons"), QStringLiteral("Fort\nMumbai")});
+    EXPECT_EQ(exportPartyMaster(*second, owner(), file).outcome, Outcome::Done);
+    lines = linesOf(file + ".txt", files::Encoding::Windows1252);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines.contains(QStringLiteral("C1,Shah  Sons,Fort Mumbai,,,,,G1,,,Sundry Debtors/Creditors")))
+        << lines.join('\n').toStdString();
+    db().execute(QStringLiteral("UPDATE %1 SET PAR_ADD2 = ? WHERE PAR_CODE = 'C2'").arg(table("CUPARTYMST")),
+                 {QStringLiteral("\u0141\u00f3d\u017a")});
+    const QString refusedFile = folder.filePath(QStringLiteral("REFUSED"));
+    EXPECT_EQ(exportPartyMaster(*second, owner(), refusedFile).message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C2 PAR_ADD2 \"\u0141\u017a\"."));
+    EXPECT_FALSE(QFile::exists(refusedFile + ".txt"));
+    db().execute(QStringLiteral("UPDATE %1 SET PAR_ADD2 = NULL").arg(table("CUPARTYMST")));
     // The window: a connection of its own, opened by the installation's connector.
     int opened = 0;
     utilities::clnt_export window(session, [&](const Session&, const QString& source) {
