@@ -289,6 +289,36 @@ TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
         EXPECT_EQ(written(cases[i], " twins"), single[i]) << cases[i].name;
 }
 
+// The free text a position line carries (the original client id of the
+// trade file, the dealer) keeps its line and its fields, whatever the
+// layout's separator; a letter the code page lacks writes nothing.
+TEST_F(FrontOfficeExportsTest, APositionsFreeTextKeepsItsLineAndItsLettersAreNamed) {
+    db().execute(QStringLiteral("UPDATE %1 SET ORGCLIENTID = ? WHERE CLIENTCODE = 'C3'").arg(table("CUTRNMAST")),
+                 {QStringLiteral("X,Y\r\nZ")});
+    db().execute(QStringLiteral("UPDATE %1 SET DEALER = ? WHERE PARTY_CD = 'C1'").arg(table("CUPARTYMST_FIXES")),
+                 {QStringLiteral("D|1\n")});
+    const QString file = folder.filePath(QStringLiteral("positions"));
+    PositionExport comma = positions(PositionLayout::Comma);
+    comma.orgClient = true;
+    ASSERT_EQ(writePositionFile(session, comma, file).outcome, Outcome::Done);
+    QStringList lines = linesOf(file, files::Encoding::Windows1252);
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.contains(QStringLiteral("C3,FUTCUR,EURINR,FUTCUREURINR26JUN2024,26-JUN-2024,,,90,1,X Y  Z,89")))
+        << lines.join('\n').toStdString();
+    ASSERT_EQ(writePositionFile(session, positions(PositionLayout::Symphony), file).outcome, Outcome::Done);
+    lines = linesOf(file, files::Encoding::Windows1252);
+    EXPECT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.filter(QStringLiteral("|C1|")).value(0).section(u'|', 0, 3), QStringLiteral(" |HO|D 1 |C1"));
+
+    db().execute(QStringLiteral("UPDATE %1 SET ORGCLIENTID = ? WHERE CLIENTCODE = 'C3'").arg(table("CUTRNMAST")),
+                 {QStringLiteral("\u0141")});
+    const QString refused = folder.filePath(QStringLiteral("refused"));
+    EXPECT_EQ(writePositionFile(session, comma, refused).message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C3 original client id \"\u0141\"."));
+    EXPECT_FALSE(QFile::exists(refused));
+}
+
 // A trade booked with a multiplier of its own still belongs to its client's
 // one position: the closing value is each trade's quantity times its own
 // multiplier times the closing price.

@@ -117,12 +117,16 @@ RunResult exportPositions(const Session& s, const PositionExport& e, const QStri
         return refused(*refusal);
     const QString file = path + QStringLiteral(".txt");
     const RunResult written = writePositionFile(s, e, file);
+    if (written.outcome == Outcome::Refused)
+        return written;
     return done(QStringLiteral("Position Successfully Exorted At ") + file, written.rows);
 }
 
 RunResult exportFtPositions(const Session& s, const PositionExport& e, const QString& file) {
     const bool ft = e.layout != PositionLayout::Hyq && e.layout != PositionLayout::Dealer;
     const RunResult written = writePositionFile(s, e, file);
+    if (written.outcome == Outcome::Refused)
+        return written;
     if (written.rows == 0)
         return refused(
             ft ? message(QStringLiteral("Message"), QStringLiteral("No Position Found"))
@@ -190,10 +194,6 @@ QString clientUploadRecord(const db::Query& q, const QString& password, int exch
     f[40] = orHo(4);
     f[43] = text(5);
     return f.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
-RunResult unwrittenRefusal(const files::UnwrittenLetters& unwritten) {
-    return refused(message(QStringLiteral("Validate"), unwritten.refusal(), ui::Icon::Warning));
 }
 
 RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file) {

@@ -3,7 +3,6 @@
 #include "PositionLayouts.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
-#include "platform/files/UnwrittenLetters.h"
 #include "schema/Step.h"
 
 #include <QDate>
@@ -41,9 +40,6 @@ std::optional<ui::Message> initialPasswordRefusal(const QString& password);
 // noted in `unwritten` by client and column.
 QString clientUploadRecord(const db::Query& row, const QString& password, int exchangeNumber, int fields,
                            files::UnwrittenLetters& unwritten);
-
-// What an upload says when `unwritten` holds letters: nothing is written.
-RunResult unwrittenRefusal(const files::UnwrittenLetters& unwritten);
 
 // "Position Export": `path` without its ".txt"; an empty result still writes
 // an empty file.
