@@ -49,8 +49,10 @@ RunResult exportFtPositions(const Session& s, const PositionExport& e, const QSt
 
 // The FT client list: the "Sundry Debtors/Creditors" clients introduced in
 // [from, to], active, with MCX settings and a front-office list row; one
-// 58-field record each. Refused while the initial password is unset; the
-// file, which carries it, is readable by its owner only.
+// 58-field record each. Refused, writing nothing, while the initial password
+// cannot be carried (initialPasswordRefusal) or a client's text holds a
+// letter the code page lacks; the file, which carries the password, is
+// readable by its owner only.
 RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file);
 
 // The FT deposit file: every ledger account's balance up to `asOn`, non-zero
