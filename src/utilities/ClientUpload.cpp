@@ -4,6 +4,7 @@
 
 #include "frontoffice/FrontOfficeFiles.h"
 #include "platform/files/Files.h"
+#include "platform/files/UnwrittenLetters.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QDir>
@@ -51,11 +52,11 @@ namespace {
 
 RunResult upload(const Session& s, const ClientUploadRequest& r) {
     const QString password = frontoffice::initialPassword(s.applicationFolder);
-    if (password.isEmpty()) {
-        RunResult unset;
-        unset.outcome = Outcome::Refused;
-        unset.message = frontoffice::initialPasswordUnset();
-        return unset;
+    if (const std::optional<ui::Message> refusal = frontoffice::initialPasswordRefusal(password)) {
+        RunResult withoutPassword;
+        withoutPassword.outcome = Outcome::Refused;
+        withoutPassword.message = *refusal;
+        return withoutPassword;
     }
     if (r.path.trimmed().isEmpty())
         return refused(QStringLiteral("Not A Valid File Name"));
@@ -63,17 +64,21 @@ RunResult upload(const Session& s, const ClientUploadRequest& r) {
     db::Connection& c = s.db();
     RunResult result;
     {
-        files::TextFileWriter out(r.path, files::Encoding::Windows1252);
+        files::TextFileWriter out(r.path, frontoffice::kClientUploadEncoding);
+        files::UnwrittenLetters unwritten(frontoffice::kClientUploadEncoding);
         for (const auto& [exchange, number] : r.exchanges) {
             db::Query rows =
                 c.query(QStringLiteral("SELECT p.PAR_CODE, p.PAR_NAME, p.PINCODE, l.GROUPCD, l.BRANCH, l.GROUPADMIN %1")
                             .arg(selection(s)),
                         {exchange, r.from, r.to});
             while (rows.next()) {
-                out.writeLine(frontoffice::clientUploadRecord(rows, password, number, 57));
+                out.writeLine(frontoffice::clientUploadRecord(rows, password, number, 57, unwritten));
                 ++result.rows;
             }
         }
+        // Nothing written, nothing marked as sent.
+        if (unwritten.any())
+            return frontoffice::unwrittenRefusal(unwritten);
         out.commit();
     }
     // Marked only once the file is there whole: what is marked was sent.

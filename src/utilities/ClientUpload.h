@@ -25,8 +25,10 @@ inline constexpr int kMcxFrontOfficeNumber = 16;
 inline constexpr int kNcdexFrontOfficeNumber = 64;
 
 // The initial password every record carries is the site's protected
-// setting (frontoffice::initialPassword); without it the upload is refused,
-// saying how to set it. The file is written whole and
+// setting (frontoffice::initialPassword); without it, or with one the file
+// cannot carry, the upload is refused, saying how to set it. A client's
+// text holding a letter the code page lacks refuses the upload by client
+// and column, writing and marking nothing. The file is written whole and
 // closed, readable by its owner only, before the clients are marked in one
 // transaction: a failure leaves no client marked that was not sent.
 RunResult uploadClients(const Session& s, const ClientUploadRequest& request);

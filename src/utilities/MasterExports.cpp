@@ -58,7 +58,7 @@ qint64 writeRecords(const Session& s, files::TextFileWriter& out, const QString&
         if (!record.isEmpty())
             fields << record;
         for (int i = 0; i < rows.columnCount(); ++i)
-            fields << rows.text(i);
+            fields << format::layoutText(rows.text(i), QLatin1Char(','));
         if (shape)
             shape(fields);
         out.writeLine(format::layoutLine(fields));

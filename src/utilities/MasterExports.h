@@ -9,8 +9,9 @@ namespace velto::utilities {
 
 // The client master and the exchange user ids written as comma-separated
 // text for outside systems: UTF-16 little-endian with a byte-order mark, CR
-// LF, no header and no quoting (a comma inside a value shifts the later
-// fields, as those systems read it). `path` is the file without its ".txt".
+// LF, no header and no quoting: a comma or a line end inside a value is
+// written as a blank, so that a record keeps its fields on its one line for
+// the systems that split it there. `path` is the file without its ".txt".
 // Refused, writing nothing, when the path is blank or its folder does not
 // exist; a file of that name is replaced only once written whole.
 

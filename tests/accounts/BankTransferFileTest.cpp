@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "accounts/cheques/BankTransferFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(BankTransferFile, EachKindItsPaymentsIn28FieldsThatTheCsvReaderReadsBack) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("AG640504.001"));
-    writeTransferFile(path, neft);
+    EXPECT_EQ(writeTransferFile(path, TransferKind::Neft, day, ticked), QString());
     const QByteArray read = test::python(QStringLiteral(R"(
 import csv, sys
 raw = open(sys.argv[1], 'rb').read()
@@ -71,8 +72,35 @@ print('|'.join(r[3] + ';' + r[4] + ';' + r[24] for r in rows))
     EXPECT_EQ(QString::fromLatin1(read).trimmed(),
               QStringLiteral("28 28 28\n199999.99;Client C002;HDFC0000123|0.50;Shah, Mehta  & Co;|150000.00;'=1+2;"
                              "HDFC0000123"));
-    writeTransferFile(path, {});
+    EXPECT_EQ(writeTransferFile(path, TransferKind::Neft, day, {}), QString());
     EXPECT_TRUE(test::read(path).isEmpty()) << "an export of nothing replaces the file with an empty one";
+}
+
+// The bank would pay a "?" where the code page lacks a letter: the file
+// is not written, and the clerk is told whose payment and which column to
+// mend; a payment of the other kind is not this file's.
+TEST(BankTransferFile, LettersTheCodePageLacksWriteNothingAndAreNamed) {
+    TransferPayment devanagari = payment("C001", "1500.00");
+    devanagari.clientName = QStringLiteral("\u0930\u093e\u092e \u0936\u093e\u0939");
+    TransferPayment polish = payment("C002", "2500.00");
+    polish.bankAddress = QStringLiteral("\u0141\u00f3d\u017a");
+    polish.clientName = QStringLiteral("Jos\u00e9 \u0141ukasz");
+    TransferPayment emoji = payment("C003", "10.00");
+    emoji.email = QStringLiteral("c\U0001F600@example.com");
+    TransferPayment rtgs = payment("C004", "300000.00");
+    rtgs.clientName = QStringLiteral("\u0141");
+    const QList<TransferPayment> ticked{devanagari, polish, emoji, devanagari, rtgs};
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("AG640504.001"));
+    EXPECT_EQ(writeTransferFile(path, TransferKind::Neft, QDate(2014, 4, 5), ticked),
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C001 Client Name \"\u0930\u093e\u092e\u0936\u0939\", "
+                             "C002 Client Name \"\u0141\", C002 BANK ADDRESS \"\u0141\u017a\", "
+                             "C003 EMAIL ID \"\U0001F600\"."));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(writeTransferFile(path, TransferKind::Neft, QDate(2014, 4, 5), {payment("C005", "10.00")}), QString());
+    EXPECT_TRUE(test::read(path).startsWith("N,,001122,10.00,Client C005,"));
 }
 
 }  // namespace

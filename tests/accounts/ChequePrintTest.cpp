@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -190,6 +191,24 @@ TEST_F(ChequePrintTest, TheTransferFileOfTheTickedPayments) {
     window.Command4->click();
     EXPECT_EQ(dialogs.messages.size(), said) << "cancelled: nothing written, nothing said";
     EXPECT_TRUE(printedCheques().isEmpty()) << "the transfer file marks nothing";
+}
+
+// A letter the bank file's code page lacks would reach the bank as "?":
+// the window names the client and the column and writes nothing.
+TEST_F(ChequePrintTest, ATransferFileWithALetterItCannotHoldIsRefused) {
+    db().execute(QStringLiteral("UPDATE %1 SET PAR_NAME = ? WHERE PAR_CODE = 'C001'").arg(table(tables::CUPARTYMST)),
+                 {QStringLiteral("\u0141ukasz")});
+    FrmChqPrint window(session);
+    showAndTick(window, {1, 2, 3});
+    window.Option4->click();
+    const QString file = site.filePath("AG640504.001");
+    dialogs.files.push_back(file);
+    window.Command4->click();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C001 Client Name \"\u0141\"."));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

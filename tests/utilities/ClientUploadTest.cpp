@@ -141,6 +141,40 @@ TEST_F(ClientUploadTest, TheUploadWritesEachClientPerExchangeThenMarksHim) {
               (QStringList{"B1|~", "C1|Y", "C2|Y", "C3|~"}));
 }
 
+// The commodity upload shares the client list's record: a "|" or a line end
+// in a name is a blank; a letter the code page lacks writes nothing and
+// marks no client as sent.
+TEST_F(ClientUploadTest, ANameKeepsItsRecordAndAForeignLetterSendsNothing) {
+    const QDate day{2024, 1, 15};
+    client("C1", day, "Sundry Debtors/Creditors", {"MCX"});
+    client("C2", day, "Sundry Debtors/Creditors", {"MCX"});
+    frontoffice::setInitialPassword(place.path(), QStringLiteral("482913"));
+    const auto name = [&](const char* code, const QString& text) {
+        db().execute(QStringLiteral("UPDATE %1 SET PAR_NAME = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                     {text, code});
+    };
+    name("C1", QStringLiteral("Shah|Sons\r\nLtd"));
+    name("C2", QStringLiteral("\U0001F600 Traders"));
+    const QString path = place.filePath(QStringLiteral("upload.txt"));
+    const ClientUploadRequest request{{{QStringLiteral("MCX"), kMcxFrontOfficeNumber}}, day, day, path};
+    const RunResult refused = uploadClients(session, request);
+    EXPECT_EQ(refused.message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C2 PAR_NAME \"\U0001F600\"."));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(count(tables::CLIENT_LIST, QStringLiteral("ODIN_EXP = 'Y'")), 0);
+
+    name("C2", QStringLiteral("Traders"));
+    ASSERT_EQ(uploadClients(session, request).outcome, Outcome::Done);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    std::sort(lines.begin(), lines.end());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].count(u'|'), 57);
+    EXPECT_EQ(lines[0].section(u'|', 3, 4), QStringLiteral("Shah Sons  Ltd|482913"));
+}
+
 // The windows propose their files in the user's export folder, not on
 // drive C, and the balances' path follows the date.
 TEST_F(ClientUploadTest, TheWindowsProposeTheirFilesInTheExportFolder) {

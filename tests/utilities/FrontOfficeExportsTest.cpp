@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "UtilityFixture.h"
 #include "platform/files/Files.h"
 #include "platform/settings/SettingsFile.h"
@@ -288,6 +289,36 @@ TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
         EXPECT_EQ(written(cases[i], " twins"), single[i]) << cases[i].name;
 }
 
+// The free text a position line carries (the original client id of the
+// trade file, the dealer) keeps its line and its fields, whatever the
+// layout's separator; a letter the code page lacks writes nothing.
+TEST_F(FrontOfficeExportsTest, APositionsFreeTextKeepsItsLineAndItsLettersAreNamed) {
+    db().execute(QStringLiteral("UPDATE %1 SET ORGCLIENTID = ? WHERE CLIENTCODE = 'C3'").arg(table("CUTRNMAST")),
+                 {QStringLiteral("X,Y\r\nZ")});
+    db().execute(QStringLiteral("UPDATE %1 SET DEALER = ? WHERE PARTY_CD = 'C1'").arg(table("CUPARTYMST_FIXES")),
+                 {QStringLiteral("D|1\n")});
+    const QString file = folder.filePath(QStringLiteral("positions"));
+    PositionExport comma = positions(PositionLayout::Comma);
+    comma.orgClient = true;
+    ASSERT_EQ(writePositionFile(session, comma, file).outcome, Outcome::Done);
+    QStringList lines = linesOf(file, files::Encoding::Windows1252);
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.contains(QStringLiteral("C3,FUTCUR,EURINR,FUTCUREURINR26JUN2024,26-JUN-2024,,,90,1,X Y  Z,89")))
+        << lines.join('\n').toStdString();
+    ASSERT_EQ(writePositionFile(session, positions(PositionLayout::Symphony), file).outcome, Outcome::Done);
+    lines = linesOf(file, files::Encoding::Windows1252);
+    EXPECT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.filter(QStringLiteral("|C1|")).value(0).section(u'|', 0, 3), QStringLiteral(" |HO|D 1 |C1"));
+
+    db().execute(QStringLiteral("UPDATE %1 SET ORGCLIENTID = ? WHERE CLIENTCODE = 'C3'").arg(table("CUTRNMAST")),
+                 {QStringLiteral("\u0141")});
+    const QString refused = folder.filePath(QStringLiteral("refused"));
+    EXPECT_EQ(writePositionFile(session, comma, refused).message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C3 original client id \"\u0141\"."));
+    EXPECT_FALSE(QFile::exists(refused));
+}
+
 // A trade booked with a multiplier of its own still belongs to its client's
 // one position: the closing value is each trade's quantity times its own
 // multiplier times the closing price.
@@ -466,6 +497,50 @@ TEST_F(FrontOfficeFilesTest, TheClientListCarriesTheInitialPasswordSetApart) {
     EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
+// The front office splits a record at every line end and a field at every
+// "|": a name holding either keeps its record and its fields with a blank
+// in their place; a letter the code page lacks would be a "?" in the front
+// office's client master, so nothing is written and the client is named.
+TEST_F(FrontOfficeFilesTest, TheClientListKeepsEachRecordAndItsFieldsWhateverTheName) {
+    db().execute(QStringLiteral("UPDATE %1 SET INTRODATE = ?").arg(table("CUPARTYMST")), {QDate(2010, 4, 1)});
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C1")}, {"EXCHANGE", QStringLiteral("MCX")}});
+    insert("CLIENT_LIST", {{"CODE", QStringLiteral("C1")}, {"GROUPADMIN", QStringLiteral("A|B")}});
+    const auto name = [&](const QString& text) {
+        db().execute(QStringLiteral("UPDATE %1 SET PAR_NAME = ? WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST")),
+                     {text});
+    };
+    name(QStringLiteral("Shah | Sons\r\nLtd"));
+    const QString file = folder.filePath(QStringLiteral("clients.txt"));
+    setInitialPassword(folder.path(), QStringLiteral("a|b"));
+    const RunResult shifting = exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), file);
+    EXPECT_EQ(shifting.outcome, Outcome::Refused);
+    EXPECT_FALSE(shifting.message.text.contains(QLatin1String("a|b"))) << "the password is never shown";
+    EXPECT_FALSE(QFile::exists(file));
+
+    setInitialPassword(folder.path(), QStringLiteral("Init#123"));
+    ASSERT_EQ(exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), file).outcome, Outcome::Done);
+    EXPECT_EQ(test::python(QStringLiteral(R"(
+import sys
+records = open(sys.argv[1], 'rb').read().split(b'\r\n')
+assert records[-1] == b'', records
+for r in records[:-1]:
+    f = r.split(b'|')
+    print(len(f), f[1].decode(), f[3].decode(), f[4].decode(), f[43].decode())
+)"),
+                           {file})
+                  .trimmed(),
+              "59 C1 Shah   Sons  Ltd Init#123 A B");
+
+    name(QStringLiteral("\u0930\u093e\u092e \u0141ukasz"));
+    const QString refusedFile = folder.filePath(QStringLiteral("refused.txt"));
+    const RunResult foreign = exportClientList(session, QDate(2010, 4, 1), QDate(2011, 3, 31), refusedFile);
+    EXPECT_EQ(foreign.outcome, Outcome::Refused);
+    EXPECT_EQ(foreign.message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C1 PAR_NAME \"\u0930\u093e\u092e\u0141\"."));
+    EXPECT_FALSE(QFile::exists(refusedFile));
+}
+
 TEST_F(FrontOfficeFilesTest, ThePartyMasterOfAnotherDatabaseLosesItsQuotesAndCommas) {
     auto second = database.connect();
     const QString file = folder.filePath(QStringLiteral("PARTY.TXT"));
@@ -474,6 +549,23 @@ TEST_F(FrontOfficeFilesTest, ThePartyMasterOfAnotherDatabaseLosesItsQuotesAndCom
     std::sort(lines.begin(), lines.end());
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[2], QStringLiteral("C3,DSouza Ram,,,,,,G1,,,Sundry Debtors/Creditors"));
+    // A line end would start another party in the front office.
+    db().execute(
+        QStringLiteral("UPDATE %1 SET PAR_NAME = ?, PAR_ADD1 = ? WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST")),
+        {QStringLiteral("Shah\r\nSons"), QStringLiteral("Fort\nMumbai")});
+    EXPECT_EQ(exportPartyMaster(*second, owner(), file).outcome, Outcome::Done);
+    lines = linesOf(file + ".txt", files::Encoding::Windows1252);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines.contains(QStringLiteral("C1,Shah  Sons,Fort Mumbai,,,,,G1,,,Sundry Debtors/Creditors")))
+        << lines.join('\n').toStdString();
+    db().execute(QStringLiteral("UPDATE %1 SET PAR_ADD2 = ? WHERE PAR_CODE = 'C2'").arg(table("CUPARTYMST")),
+                 {QStringLiteral("\u0141\u00f3d\u017a")});
+    const QString refusedFile = folder.filePath(QStringLiteral("REFUSED"));
+    EXPECT_EQ(exportPartyMaster(*second, owner(), refusedFile).message.text,
+              QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
+                             "C2 PAR_ADD2 \"\u0141\u017a\"."));
+    EXPECT_FALSE(QFile::exists(refusedFile + ".txt"));
+    db().execute(QStringLiteral("UPDATE %1 SET PAR_ADD2 = NULL").arg(table("CUPARTYMST")));
     // The window: a connection of its own, opened by the installation's connector.
     int opened = 0;
     utilities::clnt_export window(session, [&](const Session&, const QString& source) {

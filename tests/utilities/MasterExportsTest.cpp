@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "UtilityFixture.h"
 #include "utilities/MasterExports.h"
 #include "utilities/screens/MasterExportScreens.h"
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ protected:
         db().execute(QStringLiteral("DELETE FROM %1").arg(table("CUPARTYMST")));
         for (auto [code, name, group, branch, groupClient] :
              {std::tuple{"C1", "D'Souza, Ram", "Sundry Debtors", "", "G1"},
-              std::tuple{"C2", "Mehta", "Sundry Debtors", "BR1", ""},
+              std::tuple{"C2", "Mehta\r\nSons", "Sundry Debtors", "BR1", ""},
               std::tuple{"D1", "DM-Dealer", "Sundry Debtors", "BR1", ""},
               std::tuple{"S1", "SM-Sub", "Sundry Creditors", "BR1", ""},
               std::tuple{"B1", "Bank", "Bank Accounts", "", ""}})
@@ -70,10 +72,11 @@ TEST_F(MasterExportsTest, EachFileIsReadBackInItsLayout) {
         QStringList lines;
     };
     const Case cases[] = {
-        // The comma in a name shifts the fields after it, as the readers of the file expect.
+        // A comma or a line end in a name would shift the fields after it or
+        // start another record in the reader: each is a blank.
         {&utilities::exportClientMaster,
          "Client Details Successfully Exorted At ",
-         {"1,C1,D'Souza, Ram,HO,G1", "1,C2,Mehta,BR1,", "2,C1,MCX,", "2,C1,NSE,RAMD"}},
+         {"1,C1,D'Souza  Ram,HO,G1", "1,C2,Mehta  Sons,BR1,", "2,C1,MCX,", "2,C1,NSE,RAMD"}},
         {&utilities::exportUserIds,
          "User ID Details Successfully Exorted At ",
          {"MCX,BR1,ABC,2,,PRO", "NSE,HO,777,1,,PRO"}},
@@ -101,6 +104,36 @@ TEST_F(MasterExportsTest, ABlankNameOrAMissingFolderIsRefused) {
         EXPECT_EQ(result.message.icon, ui::Icon::Warning);
     }
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A file already there is replaced only when the user says so, through the
+// house's one question; the file kept is as it was.
+TEST_F(MasterExportsTest, TheWindowsAskBeforeTheyReplaceAFile) {
+    utilities::ClientExport clients(session);
+    utilities::UseridExp users(session);
+    const std::pair<QLineEdit*, std::function<void()>> windows[] = {{clients.Text3, [&] { clients.Command2->click(); }},
+                                                                    {users.Text3, [&] { users.m_export->trigger(); }}};
+    for (const auto& [box, run] : windows) {
+        const QString path = folder.filePath(QStringLiteral("KEEP"));
+        const QString written = path + QStringLiteral(".txt");
+        QFile::remove(written);
+        box->setText(path);
+        {
+            QFile kept(written);
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write("kept");
+        }
+        const size_t shown = dialogs.messages.size();
+        dialogs.answers.push_back(ui::Answer::No);
+        run();
+        ASSERT_EQ(dialogs.messages.size(), shown + 1);
+        EXPECT_EQ(dialogs.last().text, written + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(test::read(written), "kept");
+        dialogs.answers.push_back(ui::Answer::Yes);
+        run();
+        EXPECT_TRUE(dialogs.last().text.endsWith(QStringLiteral("Successfully Exorted At ") + written));
+        EXPECT_FALSE(readBack(written).isEmpty());
+    }
 }
 
 TEST_F(MasterExportsTest, TheWindowsProposeAPathOfTheServersDayAndExport) {

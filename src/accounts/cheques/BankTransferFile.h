@@ -33,13 +33,16 @@ std::optional<QString> transferFileName(const QString& appFolder, const QString&
                                         const QString& dateText);
 
 // The file's lines of `kind`: 28 comma-separated fields each, of the payments
-// of that kind in list order (RTGS from kRtgsFrom up, NEFT below). Commas
-// and line breaks inside names and addresses become blanks, so that every
-// line keeps its 28 fields for the bank.
+// of that kind in list order (RTGS from kRtgsFrom up, NEFT below). Line
+// breaks inside names and addresses become blanks and a value with a comma
+// is quoted, so that every line keeps its 28 fields for the bank.
 QStringList transferLines(TransferKind kind, const QDate& paymentDate, const QList<TransferPayment>& payments);
 
-// Writes the lines, Windows-1252, CR LF, replacing the file; a failure
-// leaves an earlier file as it was and throws.
-void writeTransferFile(const QString& path, const QStringList& lines);
+// Writes the lines of `kind`, Windows-1252, CR LF, replacing the file; a
+// failure leaves an earlier file as it was and throws. A letter the code
+// page lacks in any text of those payments writes nothing: the refusal names
+// the client and the grid column, else it is empty.
+QString writeTransferFile(const QString& path, TransferKind kind, const QDate& paymentDate,
+                          const QList<TransferPayment>& payments);
 
 }  // namespace velto::accounts

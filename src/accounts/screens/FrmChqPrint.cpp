@@ -263,7 +263,7 @@ void FrmChqPrint::Command4_Click() {
     // The bank's name for the file is the same for an NEFT and an RTGS
     // export of one day: the user is asked, so that neither replaces the
     // other without a word, and told which file holds the export.
-    QString file;
+    QString file, refusal;
     if (ui::guard([&] {
             file = report::chooseExportFile(QDir::fromNativeSeparators(Text8->text()), QString(), this);
             if (file.isEmpty())
@@ -273,9 +273,13 @@ void FrmChqPrint::Command4_Click() {
             for (const ChequeRow& row : ticked())
                 payments << TransferPayment{row.client, row.name,     row.accountNo,   row.amount,
                                             row.ifsc,   row.bankName, row.bankAddress, row.email};
-            writeTransferFile(file, transferLines(kind, readDateText(Text2->text().trimmed()), payments));
+            refusal = writeTransferFile(file, kind, readDateText(Text2->text().trimmed()), payments);
         }) &&
         !file.isEmpty()) {
+        if (!refusal.isEmpty()) {
+            ui::messageBox(QStringLiteral("Validate"), refusal, ui::Icon::Warning, ui::Buttons::Ok, this);
+            return;
+        }
         Text8->setText(QDir::toNativeSeparators(file));
         ui::messageBox(QStringLiteral("Message"),
                        QStringLiteral("NEFT/RTGS Exported Successfully\n") + QDir::toNativeSeparators(file),

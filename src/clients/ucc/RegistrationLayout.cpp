@@ -1,6 +1,7 @@
 #include "RegistrationLayout.h"
 
 #include "platform/files/Files.h"
+#include "platform/format/Csv.h"
 
 #include <algorithm>
 
@@ -246,15 +247,6 @@ void appendValue(QString& line, const Source& s, const ClientRow& row) {
     }
 }
 
-// A separator, CR or LF from `from` on written as a blank, in the line,
-// which is this record's own, so that a value shared with the query's row
-// is never copied to be changed.
-void blankSeparators(QString& line, qsizetype from, QChar separator) {
-    for (qsizetype i = from; i < line.size(); ++i)
-        if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            line[i] = QLatin1Char(' ');
-}
-
 // The client-master columns whose text a source writes (not those that
 // only choose between its parts).
 void writtenColumns(const Source& s, QStringList& columns) {
@@ -325,7 +317,7 @@ RecordForm::RecordForm(const RecordLayout& record, QChar separator) : separator_
             continue;
         }
         QString value = field.source.text;
-        blankSeparators(value, 0, separator);
+        format::blankSeparators(value, 0, separator);
         for (int n = field.first; n <= field.last; ++n) {
             if (!first || n > field.first)
                 same += separator;
@@ -347,7 +339,9 @@ void RecordForm::form(const ClientRow& row, QString& line, files::UnwrittenLette
         appendValue(line, *piece.source, row);
         if (const QStringView value = QStringView(line).sliced(from); !unwritten.holds(value))
             unwritten.note(row.text(QStringLiteral("PAR_CODE")), piece.name, value);
-        blankSeparators(line, from, separator_);
+        // Blanked in the line, which is this record's own, so that a value
+        // shared with the query's row is never copied to be changed.
+        format::blankSeparators(line, from, separator_);
         // A run of fields of one source repeats the value just written.
         if (piece.fields > 1) {
             const QString repeated = line.sliced(from);

@@ -48,6 +48,9 @@ bool UnwrittenLetters::holds(QStringView text) const {
 }
 
 void UnwrittenLetters::note(const QString& record, const QString& field, QStringView text) {
+    if (noted_.contains({record, field}))
+        return;
+    noted_.insert({record, field});
     QString letters;
     for (const QChar c : text)
         if (!byteFor(c.unicode(), encoding_) && !letters.contains(c))

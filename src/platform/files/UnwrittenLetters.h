@@ -2,6 +2,8 @@
 
 #include "Files.h"
 
+#include <QSet>
+
 namespace velto::files {
 
 // The letters an export could not put into its file's code page, by the
@@ -14,7 +16,9 @@ public:
 
     // Whether the code page has a byte for every letter of `text`.
     bool holds(QStringView text) const;
-    // Notes the letters of `text` the code page lacks, as `field` of `record`.
+    // Notes the letters of `text` the code page lacks, as `field` of `record`;
+    // a record's field is named once, however many of the file's lines
+    // carry it (a client's name on each of his trades).
     void note(const QString& record, const QString& field, QStringView text);
     // Both at once: true when `text` holds, else noted.
     bool check(const QString& record, const QString& field, QStringView text);
@@ -26,6 +30,7 @@ public:
 private:
     Encoding encoding_;
     QStringList found_;
+    QSet<std::pair<QString, QString>> noted_;
 };
 
 }  // namespace velto::files

@@ -34,6 +34,18 @@ QString csvField(const QString& text) {
 
 QString layoutLine(const QStringList& fields) { return fields.join(QLatin1Char(',')); }
 
+void blankSeparators(QString& text, qsizetype from, QChar separator) {
+    const bool any = !separator.isNull();
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (const QChar c = text.at(i); (any && c == separator) || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            text[i] = QLatin1Char(' ');
+}
+
+QString layoutText(QString text, QChar separator) {
+    blankSeparators(text, 0, separator);
+    return text;
+}
+
 QString csvLine(const QStringList& fields) {
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {

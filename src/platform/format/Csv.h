@@ -24,4 +24,13 @@ QString csvLine(const QStringList& fields);
 // comma inside a value shifts the later fields, as the takers expect.
 QString layoutLine(const QStringList& fields);
 
+// A free-text value (a name, an address) of a file whose reader splits its
+// records at line ends and its fields at `separator`: each separator, CR and
+// LF from `from` on becomes a blank, in place, so that the record stays one
+// line with its fields where the reader counts them. Without a separator
+// (a line whose writer quotes its fields) only the line ends.
+void blankSeparators(QString& text, qsizetype from, QChar separator = QChar());
+// The same on a copy of `text`.
+QString layoutText(QString text, QChar separator = QChar());
+
 }  // namespace velto::format

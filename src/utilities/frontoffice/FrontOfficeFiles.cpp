@@ -117,12 +117,16 @@ RunResult exportPositions(const Session& s, const PositionExport& e, const QStri
         return refused(*refusal);
     const QString file = path + QStringLiteral(".txt");
     const RunResult written = writePositionFile(s, e, file);
+    if (written.outcome == Outcome::Refused)
+        return written;
     return done(QStringLiteral("Position Successfully Exorted At ") + file, written.rows);
 }
 
 RunResult exportFtPositions(const Session& s, const PositionExport& e, const QString& file) {
     const bool ft = e.layout != PositionLayout::Hyq && e.layout != PositionLayout::Dealer;
     const RunResult written = writePositionFile(s, e, file);
+    if (written.outcome == Outcome::Refused)
+        return written;
     if (written.rows == 0)
         return refused(
             ft ? message(QStringLiteral("Message"), QStringLiteral("No Position Found"))
@@ -132,15 +136,34 @@ RunResult exportFtPositions(const Session& s, const PositionExport& e, const QSt
                 written.rows);
 }
 
-ui::Message initialPasswordUnset() {
-    return message(QStringLiteral("Validate"),
-                   QStringLiteral("The initial front-office password is not set: set it with "
-                                  "velto --set-frontoffice-password."),
-                   ui::Icon::Warning);
+std::optional<ui::Message> initialPasswordRefusal(const QString& password) {
+    if (password.isEmpty())
+        return message(QStringLiteral("Validate"),
+                       QStringLiteral("The initial front-office password is not set: set it with "
+                                      "velto --set-frontoffice-password."),
+                       ui::Icon::Warning);
+    if (format::layoutText(password, QLatin1Char('|')) != password ||
+        !files::UnwrittenLetters(kClientUploadEncoding).holds(password))
+        return message(QStringLiteral("Validate"),
+                       QStringLiteral("The initial front-office password holds a \"|\", a line end or a letter "
+                                      "the client upload's code page (Windows-1252) has no place for: set another "
+                                      "with velto --set-frontoffice-password."),
+                       ui::Icon::Warning);
+    return std::nullopt;
 }
 
-QString clientUploadRecord(const db::Query& q, const QString& password, int exchangeNumber, int fields) {
-    const auto orHo = [&](int column) { return q.isNull(column) ? QStringLiteral("HO") : q.text(column); };
+QString clientUploadRecord(const db::Query& q, const QString& password, int exchangeNumber, int fields,
+                           files::UnwrittenLetters& unwritten) {
+    static const QString kColumns[] = {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"),
+                                       QStringLiteral("PINCODE"),  QStringLiteral("GROUPCD"),
+                                       QStringLiteral("BRANCH"),   QStringLiteral("GROUPADMIN")};
+    const QString code = q.text(0);
+    const auto text = [&](int column) {
+        const QString value = q.text(column);
+        unwritten.check(code, kColumns[column], value);
+        return format::layoutText(value, QLatin1Char('|'));
+    };
+    const auto orHo = [&](int column) { return q.isNull(column) ? QStringLiteral("HO") : text(column); };
     const QString number = QString::number(exchangeNumber);
     QStringList f(fields);
     const std::pair<int, QString> fixed[] = {{1, QStringLiteral("1")},
@@ -159,24 +182,24 @@ QString clientUploadRecord(const db::Query& q, const QString& password, int exch
                                              {51, QStringLiteral("1")},
                                              {52, QStringLiteral("0")},
                                              {57, QStringLiteral("Margin")}};
-    for (const auto& [field, text] : fixed)
-        f[field - 1] = text;
+    for (const auto& [field, value] : fixed)
+        f[field - 1] = value;
     for (int field = 33; field <= 38; ++field)
         f[field - 1] = QStringLiteral("0");
-    f[1] = f[30] = q.text(0);
+    f[1] = f[30] = text(0);
     f[2] = orHo(3);
-    f[3] = q.text(1);
+    f[3] = text(1);
     f[4] = password;
-    f[9] = q.isNull(2) ? QStringLiteral("110001") : q.text(2);
+    f[9] = q.isNull(2) ? QStringLiteral("110001") : text(2);
     f[40] = orHo(4);
-    f[43] = q.text(5);
+    f[43] = text(5);
     return f.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
 RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file) {
     const QString password = initialPassword(s.applicationFolder);
-    if (password.isEmpty())
-        return refused(initialPasswordUnset());
+    if (const std::optional<ui::Message> refusal = initialPasswordRefusal(password))
+        return refused(*refusal);
     db::Query q = s.db().query(
         QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.PINCODE, L.GROUPCD, L.BRANCH, L.GROUPADMIN FROM %1 P "
                        "JOIN %3 L ON L.CODE = P.PAR_CODE WHERE EXISTS (SELECT 1 FROM %2 F WHERE F.PARTY_CD = "
@@ -184,10 +207,13 @@ RunResult exportClientList(const Session& s, const QDate& from, const QDate& to,
                        "P.INTRODATE >= ? AND P.INTRODATE <= ?")
             .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), s.table(tables::CLIENT_LIST)),
         {QStringLiteral("MCX"), QStringLiteral("Sundry Debtors/Creditors"), from, to});
-    files::TextFileWriter out(file, files::Encoding::Windows1252);
+    files::TextFileWriter out(file, kClientUploadEncoding);
+    files::UnwrittenLetters unwritten(kClientUploadEncoding);
     qint64 rows = 0;
     for (; q.next(); ++rows)
-        out.writeLine(clientUploadRecord(q, password, 16, 58));
+        out.writeLine(clientUploadRecord(q, password, 16, 58, unwritten));
+    if (unwritten.any())
+        return unwrittenRefusal(unwritten);
     // The file carries the initial password: its user's alone, as every
     // file the writer makes.
     out.commit();
@@ -303,20 +329,30 @@ QString partyMasterFile(const QString& typed) {
 
 RunResult exportPartyMaster(db::Connection& second, const QString& owner, const QString& file) {
     const QString name = partyMasterFile(file);
-    db::Query q = second.query(
-        QStringLiteral("SELECT PAR_CODE, PAR_NAME, PAR_ADD1, PAR_ADD2, PAR_ADD3, PAR_ADD4, PHNOS, GROUPCLIENT, "
-                       "BRANCHIND, GROUPLEVEL1, GROUPCODE FROM %1")
-            .arg(db::qualified(owner, QStringLiteral("CUPARTYMST"))));
-    files::TextFileWriter out(name, files::Encoding::Windows1252);
+    const QStringList columns{QStringLiteral("PAR_CODE"),    QStringLiteral("PAR_NAME"),    QStringLiteral("PAR_ADD1"),
+                              QStringLiteral("PAR_ADD2"),    QStringLiteral("PAR_ADD3"),    QStringLiteral("PAR_ADD4"),
+                              QStringLiteral("PHNOS"),       QStringLiteral("GROUPCLIENT"), QStringLiteral("BRANCHIND"),
+                              QStringLiteral("GROUPLEVEL1"), QStringLiteral("GROUPCODE")};
+    db::Query q =
+        second.query(QStringLiteral("SELECT %1 FROM %2")
+                         .arg(columns.join(QStringLiteral(", ")), db::qualified(owner, QStringLiteral("CUPARTYMST"))));
+    constexpr files::Encoding kEncoding = files::Encoding::Windows1252;
+    files::TextFileWriter out(name, kEncoding);
+    files::UnwrittenLetters unwritten(kEncoding);
     qint64 rows = 0;
     for (; q.next(); ++rows) {
         QStringList fields;
-        for (int i = 0; i < q.columnCount(); ++i)
-            fields << q.text(i).remove(QLatin1Char('\'')).remove(QLatin1Char(','));
-        // The front office's own layout: it splits at every comma, so none
-        // stays inside a field.
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString text = q.text(i);
+            unwritten.check(q.text(0), columns[i], text);
+            // The front office's own layout: it splits at every comma and
+            // line end, so none stays inside a field.
+            fields << format::layoutText(QString(text).remove(QLatin1Char('\'')).remove(QLatin1Char(',')));
+        }
         out.writeLine(format::layoutLine(fields));
     }
+    if (unwritten.any())
+        return unwrittenRefusal(unwritten);
     out.commit();
     return done(QStringLiteral("Position Exported Successfully"), rows);
 }

@@ -22,14 +22,24 @@ QList<schema::Step> frontOfficeSteps();
 QString initialPassword(const QString& applicationFolder);
 void setInitialPassword(const QString& applicationFolder, const QString& password);
 
-// What a client upload says while the initial password is unset.
-ui::Message initialPasswordUnset();
+// The code page of the client uploads' files.
+inline constexpr files::Encoding kClientUploadEncoding = files::Encoding::Windows1252;
+
+// Why a client upload cannot carry `password`: unset, or holding a "|", a
+// line end or a letter the file's code page lacks, which the front office
+// would read as another field, another record or another password. The
+// refusal never shows the password.
+std::optional<ui::Message> initialPasswordRefusal(const QString& password);
 
 // One client's record of the front-office client uploads: `row` gives the
 // code, name, PIN code, group code, branch and group administrator in its
 // first six columns (PIN "110001", group and branch "HO" where empty), the
 // exchange's number in fields 24 and 47; `fields` fields, each ended by "|".
-QString clientUploadRecord(const db::Query& row, const QString& password, int exchangeNumber, int fields);
+// A "|" or a line end in the row's texts is written as a blank, so that the
+// record keeps its fields on its line; their letters the code page lacks are
+// noted in `unwritten` by client and column.
+QString clientUploadRecord(const db::Query& row, const QString& password, int exchangeNumber, int fields,
+                           files::UnwrittenLetters& unwritten);
 
 // "Position Export": `path` without its ".txt"; an empty result still writes
 // an empty file.
@@ -39,8 +49,10 @@ RunResult exportFtPositions(const Session& s, const PositionExport& e, const QSt
 
 // The FT client list: the "Sundry Debtors/Creditors" clients introduced in
 // [from, to], active, with MCX settings and a front-office list row; one
-// 58-field record each. Refused while the initial password is unset; the
-// file, which carries it, is readable by its owner only.
+// 58-field record each. Refused, writing nothing, while the initial password
+// cannot be carried (initialPasswordRefusal) or a client's text holds a
+// letter the code page lacks; the file, which carries the password, is
+// readable by its owner only.
 RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file);
 
 // The FT deposit file: every ledger account's balance up to `asOn`, non-zero
@@ -63,7 +75,9 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
 std::pair<QString, QString> odinSegments(const Session& s);
 
 // "Party Master Export": every party of `owner`'s client master on the
-// other database `second`, quotes and commas taken out of each field.
+// other database `second`, quotes and commas taken out of each field and
+// its line ends blanked; refused, writing nothing, where a text holds a
+// letter the file's code page lacks.
 // `file` as partyMasterFile names it.
 RunResult exportPartyMaster(db::Connection& second, const QString& owner, const QString& file);
 // The file the export writes for the name typed: it gains ".txt" unless it

@@ -24,6 +24,13 @@ QString exchangeCode(const QString& exchange) {
     return {};
 }
 
+// A position's free text, by what a refusal calls it.
+const std::pair<const char*, QString Position::*> kFreeText[] = {{"client", &Position::client},
+                                                                 {"original client id", &Position::orgClientId},
+                                                                 {"group code", &Position::groupCode},
+                                                                 {"group administrator", &Position::groupAdmin},
+                                                                 {"dealer", &Position::dealer}};
+
 QStringList zeros(int count) { return QStringList(count, QStringLiteral("0")); }
 
 QString average(double value, double quantity, int places) {
@@ -204,7 +211,10 @@ PositionGrouping groupingOf(const PositionExport& e) {
     return g;
 }
 
-QString lineOf(const PositionExport& e, const Position& p) {
+QString lineOf(const PositionExport& e, const Position& position) {
+    Position p = position;
+    for (const auto& [name, text] : kFreeText)
+        format::blankSeparators(p.*text, 0, e.layout == PositionLayout::Symphony ? QLatin1Char('|') : QLatin1Char(','));
     switch (e.layout) {
     case PositionLayout::Comma:
         return commaLine(e, p);
@@ -221,7 +231,9 @@ QString lineOf(const PositionExport& e, const Position& p) {
 
 RunResult writePositionFile(const Session& s, const PositionExport& e, const QString& path,
                             const std::function<void(qint64)>& progress) {
-    files::TextFileWriter out(path, files::Encoding::Windows1252);
+    constexpr files::Encoding kEncoding = files::Encoding::Windows1252;
+    files::TextFileWriter out(path, kEncoding);
+    files::UnwrittenLetters unwritten(kEncoding);
     RunResult result;
     if (e.layout == PositionLayout::Dealer)
         out.writeLine(u"Dealer-Client Position Information - CDS");
@@ -235,6 +247,8 @@ RunResult writePositionFile(const Session& s, const PositionExport& e, const QSt
             progress(result.rows);
     };
     readPositions(s, e.request, groupingOf(e), [&](const Position& p) {
+        for (const auto& [name, text] : kFreeText)
+            unwritten.check(p.client, QString::fromLatin1(name), p.*text);
         const QString line = lineOf(e, p);
         if (sorted) {
             held.append({e.layout == PositionLayout::Comma ? line : p.client, line});
@@ -243,6 +257,8 @@ RunResult writePositionFile(const Session& s, const PositionExport& e, const QSt
         out.writeLine(line);
         written();
     });
+    if (unwritten.any())
+        return unwrittenRefusal(unwritten);
     std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [key, line] : held) {
         out.writeLine(line);
@@ -253,6 +269,13 @@ RunResult writePositionFile(const Session& s, const PositionExport& e, const QSt
         out.commit();
     result.outcome = Outcome::Done;
     return result;
+}
+
+RunResult unwrittenRefusal(const files::UnwrittenLetters& unwritten) {
+    RunResult r;
+    r.outcome = Outcome::Refused;
+    r.message = {QStringLiteral("Validate"), unwritten.refusal(), ui::Icon::Warning, ui::Buttons::Ok};
+    return r;
 }
 
 PositionLayout ftLayout(const Session& s, bool dealer, bool hyq, bool zepu, bool ykutem, const QString& exchange) {

@@ -2,6 +2,7 @@
 
 #include "OpenPositions.h"
 #include "common/RunResult.h"
+#include "platform/files/UnwrittenLetters.h"
 
 // The position files of the front-office systems, each layout a grouping
 // and a line.
@@ -32,15 +33,22 @@ struct PositionExport {
 
 // How the layout groups the trades and which it leaves out.
 PositionGrouping groupingOf(const PositionExport& e);
-// The position's line in the layout.
+// The position's line in the layout; the layout's separator or a line end
+// in its free text (the client, which may be his remark, the original
+// client id, the group's codes, the dealer) is a blank.
 QString lineOf(const PositionExport& e, const Position& p);
 
 // Writes the file `path` (Windows-1252, CR LF), complete or not at all:
 // the comma layout sorted by line, KuvoPlanex by client, the dealer layout
 // under its heading. `progress` hears the lines written so far. Without a
-// position nothing is written and `rows` is 0.
+// position nothing is written and `rows` is 0. Refused, writing nothing,
+// where the free text holds a letter the code page lacks.
 RunResult writePositionFile(const Session& s, const PositionExport& e, const QString& path,
                             const std::function<void(qint64)>& progress = {});
+
+// What a front-office export says when `unwritten` holds letters: nothing
+// is written.
+RunResult unwrittenRefusal(const files::UnwrittenLetters& unwritten);
 
 // The FT layout of "Client Upload"'s position row: the dealer layout, else
 // HYQ, else KuvoPlanex for such a company, else A or B, YKUTEM replacing

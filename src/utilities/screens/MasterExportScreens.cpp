@@ -3,6 +3,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 #include "utilities/MasterExports.h"
 
 #include <QFormLayout>
@@ -47,8 +48,12 @@ QVBoxLayout* buildForm(QDialog* window, const Session& session, const QString& p
 void runExport(RunResult (*exporter)(const Session&, const QString&), const Session& session, QLineEdit* path,
                QWidget* window) {
     ui::guard([&] {
+        // A file of the name typed is replaced only when the user says so.
+        const std::optional<QString> base = report::typedExportBase(path->text(), QStringLiteral(".txt"), window);
+        if (!base)
+            return;
         ui::BusyPointer busy;
-        const RunResult result = exporter(session, path->text());
+        const RunResult result = exporter(session, *base);
         busy.release();
         ui::dialogs().message(result.message, window);
         if (result.failed())

@@ -158,8 +158,15 @@ TEST_F(TradeDetailsTest, AnExportNamesTheLetterItCannotWriteAndWritesNothing) {
     client("C03", nullptr, "S03");
     db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = ? WHERE PAR_CODE = 'C03'",
                  {QStringLiteral("\u0420\u0410\u041c \u092d\u0930\u0924")});
+    client("D04", nullptr);
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = ? WHERE PAR_CODE = 'D04'",
+                 {QStringLiteral("\u0141ukasz")});
     trade("B02", 1000, "10:00:00");
-    trade("C03", 1000, "10:30:00");
+    // Each client and field is named once, however many trades carry it,
+    // so that none is hidden behind another's.
+    for (int n = 0; n < 11; ++n)
+        trade("C03", 1000, "10:30:00");
+    trade("D04", 1000, "10:45:00");
     reports::Trade_Detail_RIR w(session);
     w.Text1->setText("04-12-2026");
     w.Text2->setText("04-12-2026");
@@ -169,10 +176,11 @@ TEST_F(TradeDetailsTest, AnExportNamesTheLetterItCannotWriteAndWritesNothing) {
     EXPECT_EQ(dialogs.last().title, "Validate");
     EXPECT_EQ(dialogs.last().text,
               QStringLiteral("Letters the file's code page (Windows-1252) has no place for; nothing was written: "
-                             "S03 NAME \"\u0420\u0410\u041c\u092d\u0930\u0924\"."));
+                             "D04 NAME \"\u0141\", S03 NAME \"\u0420\u0410\u041c\u092d\u0930\u0924\"."));
     EXPECT_FALSE(QFile::exists(csv));
 
-    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = 'RAM BHARAT' WHERE PAR_CODE = 'C03'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) +
+                 " SET PAR_NAME = 'RAM BHARAT' WHERE PAR_CODE = 'C03' OR PAR_CODE = 'D04'");
     dialogs.files.push_back(csv);
     w.Command4->click();
     EXPECT_TRUE(read(csv).contains("RAM\xc9 & SONS"));
