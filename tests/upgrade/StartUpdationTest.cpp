@@ -625,7 +625,7 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
     const QStringList named = embedded ? QStringList{line(1005, "-1"), line(1006, "\"abc\""), line(1007, "\"NaN\"")}
                                        : QStringList{line(1003, "-1"), line(1004, "\"NaN\"")};
 
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     const QString report = dialogs.last().text;
     EXPECT_TRUE(report.contains(
         QStringLiteral("CUTRNMAST: %1 trade(s) held no multiplier (empty or 0) and now hold 1").arg(embedded ? 4 : 2)))
@@ -647,7 +647,7 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
     // The check of the earlier rule, as the version before made it.
     db().dialect().addCheck(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK"),
                             QStringLiteral("%1MULTIPLIER > 0"));
-    utilities::runStartUpdation(session, upgrade::upgradeRoutines());
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("no positive number")))
         << dialogs.last().text.toStdString();
     ASSERT_TRUE(checked());
