@@ -1,4 +1,5 @@
 #include "FinLedgerFiles.h"
+#include "common/ClientDocumentName.h"
 
 #include "LedgerReports.h"
 #include "common/MailRun.h"
@@ -108,17 +109,18 @@ QHash<QString, QString> mailAddresses(const Session& s) {
 }  // namespace
 
 QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, const QString& client) {
-    if (!files::canBeFileName(client))
-        return {};
     const QString base = o.exportPath.isEmpty() ? o.applicationFolder : o.exportPath;
     const QString date = to.toString(QStringLiteral("ddMMyyyy"));
+    const QString name = clientDocumentName(!o.pdf            ? QStringLiteral("Finlgr_%1_{code}.txt").arg(date)
+                                            : o.zembrilaNames ? QStringLiteral("FIN_%1_{code}.pdf").arg(date)
+                                                              : QStringLiteral("Fin_{code}_%1.pdf").arg(date),
+                                            client);
+    if (name.isEmpty())
+        return {};
     QDir folder(QDir(base).filePath(date));
     if (o.clientWiseFolder)
         folder.setPath(folder.filePath(client));
-    if (!o.pdf)
-        return folder.filePath(QStringLiteral("Finlgr_%1_%2.txt").arg(date, client));
-    return folder.filePath(o.zembrilaNames ? QStringLiteral("FIN_%1_%2.pdf").arg(date, client)
-                                           : QStringLiteral("Fin_%1_%2.pdf").arg(client, date));
+    return folder.filePath(name);
 }
 
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,

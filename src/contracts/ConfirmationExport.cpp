@@ -1,4 +1,5 @@
 #include "ConfirmationExport.h"
+#include "common/ClientDocumentName.h"
 
 #include "common/MailRun.h"
 #include "platform/files/FileModes.h"
@@ -25,8 +26,9 @@ QString refusal(const QString& code, const QString& what, const QString& exchang
 
 QString confirmationFileName(const QString& code, const QString& exchangeText, const QDate& from,
                              const QString& extension) {
-    return QStringLiteral("%1_%2_CONF_RIR_%3.%4")
-        .arg(code, exchangeText, from.toString(QStringLiteral("ddMMyyyy")), extension);
+    return clientDocumentName(QStringLiteral("{code}_%1_CONF_RIR_%2.%3")
+                                  .arg(exchangeText, from.toString(QStringLiteral("ddMMyyyy")), extension),
+                              code);
 }
 
 QString datedExportFolder(const QString& applicationFolder, const QDate& serverDate) {
