@@ -160,15 +160,19 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
     for (const QString& client : financialLedgerAccounts(s, selection))
         if (!addresses.value(client).isEmpty())
             clients << client;
-    const QSet<QString> before = mailing.mailedBefore(clients, again);
+    const SkippedClients before = mailing.askWhomToSkip(clients, again);
     FinLedgerRun run;
     // Each file is written in the run's own folder and mailed from there:
     // another period ending the same day names its files alike. All are
     // written before the first mail goes.
     QStringList mailed, kept, attachments;
     for (const QString& client : clients) {
-        if (before.contains(client)) {
+        if (before.sentBefore.contains(client)) {
             run.sentBefore << client;
+            continue;
+        }
+        if (before.mayHaveReached.contains(client)) {
+            run.notDone.append({client, mayHaveReachedReason()});
             continue;
         }
         QString file;

@@ -103,7 +103,7 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
     QStringList clients;
     for (const auto& bill : bills)
         clients << bill.first;
-    const QSet<QString> before = run.mailedBefore(clients, again);
+    const SkippedClients before = run.askWhomToSkip(clients, again);
     // Every bill is written before the first mail goes: the PDFs are drawn
     // on the machine's cores, and one that cannot be drawn stops the run
     // before anything is mailed.
@@ -113,8 +113,12 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
     std::vector<Attached> attached;
     report::PdfFiles pdfs;
     for (const auto& [client, rows] : bills) {
-        if (before.contains(client)) {
+        if (before.sentBefore.contains(client)) {
             result.sentBefore << client;
+            continue;
+        }
+        if (before.mayHaveReached.contains(client)) {
+            result.notMailed << UnmailedClient{client, mayHaveReachedReason()};
             continue;
         }
         if (!files::canBeFileName(client)) {

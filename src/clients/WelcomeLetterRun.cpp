@@ -64,7 +64,7 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
     QStringList codes;
     for (const Addressee& to : addressees)
         codes << to.code;
-    const QSet<QString> before = run.mailedBefore(codes, request.again);
+    const SkippedClients before = run.askWhomToSkip(codes, request.again);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
     if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
         throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
@@ -86,8 +86,11 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         WelcomeLetter letter;
         letter.client = to.code;
         letter.email = to.email;
-        if (before.contains(to.code)) {
+        if (before.sentBefore.contains(to.code)) {
             letter.result = WelcomeLetter::Result::SentBefore;
+        } else if (before.mayHaveReached.contains(to.code)) {
+            letter.result = WelcomeLetter::Result::Failed;
+            letter.reason = mayHaveReachedReason();
         } else if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code"));
                    !why.isEmpty()) {
             letter.result = WelcomeLetter::Result::Failed;

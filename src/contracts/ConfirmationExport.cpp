@@ -120,11 +120,15 @@ ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& o
     QStringList codes;
     for (const ConfirmationClient& client : clients)
         codes << client.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
+    const SkippedClients before = run.askWhomToSkip(codes, again);
     ConfirmationMail out;
     for (const ConfirmationClient& client : clients) {
-        if (before.contains(client.code)) {
+        if (before.sentBefore.contains(client.code)) {
             out.sentBefore << client.code;
+            continue;
+        }
+        if (before.mayHaveReached.contains(client.code)) {
+            out.failed << client.code + QStringLiteral(": ") + mayHaveReachedReason();
             continue;
         }
         if (const QString why = files::whyNoFileName(client.code, QStringLiteral("the client code")); !why.isEmpty()) {

@@ -219,11 +219,15 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
     QStringList codes;
     for (const Reminder& r : reminders)
         codes << r.row.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
+    const SkippedClients before = run.askWhomToSkip(codes, again);
     ReminderResult result;
     for (const Reminder& r : reminders) {
-        if (before.contains(r.row.code)) {
+        if (before.sentBefore.contains(r.row.code)) {
             result.sentBefore << r.row.code;
+            continue;
+        }
+        if (before.mayHaveReached.contains(r.row.code)) {
+            result.notMailed << UnmailedClient{r.row.code, mayHaveReachedReason()};
             continue;
         }
         if (mailing)

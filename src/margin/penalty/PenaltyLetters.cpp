@@ -182,12 +182,11 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         codes << c.client;
         penalties += qsizetype(c.rows.size());
     }
-    const QSet<QString> before = running->mailedBefore(codes, m.again);
+    const SkippedClients before = running->askWhomToSkip(codes, m.again);
     std::erase_if(clients, [&](const ClientLetterRows& c) {
-        if (!before.contains(c.client))
-            return false;
-        sentBefore += qsizetype(c.rows.size());
-        return true;
+        if (before.sentBefore.contains(c.client))
+            sentBefore += qsizetype(c.rows.size());
+        return before.contains(c.client);
     });
     const QString body = QStringLiteral("Regards,\r\n") + s.vars.companyName;
     qint64 failed = 0;
@@ -224,7 +223,7 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         failed == 0 ? QStringLiteral("Files Send")
                     : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(penalties),
         ui::Icon::Information};
-    result.message.text += sentBeforeLine(int(sentBefore));
+    result.message.text += sentBeforeLine(int(sentBefore)) + mayHaveReachedLine(before.mayHaveReached);
     return result;
 }
 

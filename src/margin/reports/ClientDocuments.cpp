@@ -121,18 +121,20 @@ Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& cli
     for (const DocumentClient& c : clients)
         if (!addressOf(c).trimmed().isEmpty() && written.pathOf.count(c.code))
             mailable << c.code;
-    const QSet<QString> before = run.mailedBefore(mailable, again);
+    const SkippedClients before = run.askWhomToSkip(mailable, again);
     out.log << QStringLiteral("Code,Email ID,Name,Date & Time,Status");
     for (const DocumentClient& c : clients) {
         const QString address = addressOf(c);
         QString status;
-        if (before.contains(c.code)) {
+        if (before.sentBefore.contains(c.code)) {
             ++out.sentBefore;
             out.log << logLine(c, address, QDateTime::currentDateTime(),
                                QStringLiteral("mail sent before: not sent again"));
             continue;
         }
-        if (address.trimmed().isEmpty()) {
+        if (before.mayHaveReached.contains(c.code)) {
+            status = QStringLiteral("mail not sent: ") + mayHaveReachedReason();
+        } else if (address.trimmed().isEmpty()) {
             status = QStringLiteral("mail not sent: no e-mail address");
         } else if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
             const mail::SendResult sent = run.send(account, address, QString(), path->second, subjectOf(c),

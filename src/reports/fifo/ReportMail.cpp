@@ -46,13 +46,15 @@ ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest&
     QStringList codes;
     for (const auto& client : clients)
         codes << client.first;
-    const QSet<QString> before = run.mailedBefore(codes, again);
+    const SkippedClients before = run.askWhomToSkip(codes, again);
     for (const auto& [client, address] : clients) {
-        if (before.contains(client)) {
+        if (before.sentBefore.contains(client)) {
             result.sentBefore << client;
             continue;
         }
-        QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
+        QString why = before.mayHaveReached.contains(client)
+                          ? mayHaveReachedReason()
+                          : files::whyNoFileName(client, QStringLiteral("the client code"));
         const QString file = why.isEmpty() ? reportFile(folder, intraday, client) : QString();
         if (why.isEmpty() && !QFileInfo::exists(file))
             why = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(file).fileName());

@@ -118,12 +118,16 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     QStringList codes;
     for (const Recipient& r : recipients)
         codes << r.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
+    const SkippedClients before = run.askWhomToSkip(codes, again);
     std::vector<CodeFile> files;
     std::map<QString, QString> pathOf;
     for (const Recipient& r : recipients) {
-        if (before.contains(r.code)) {
+        if (before.sentBefore.contains(r.code)) {
             result.sentBefore << r.code;
+            continue;
+        }
+        if (before.mayHaveReached.contains(r.code)) {
+            result.failed << QStringLiteral("%1: %2").arg(r.code, mayHaveReachedReason());
             continue;
         }
         if (!files::canBeFileName(r.code)) {

@@ -25,8 +25,8 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
     QStringList codes;
     for (const auto& recipient : recipients)
         codes << recipient.first;
-    const QSet<QString> before = run.mailedBefore(codes, again);
-    result.recipients = int(recipients.size() - before.size());
+    const SkippedClients before = run.askWhomToSkip(codes, again);
+    result.recipients = int(recipients.size() - before.sentBefore.size());
     const auto sendOne = [&](const QString& code, const QString& email, std::vector<QVariantList> held) {
         if (!files::canBeFileName(code)) {
             result.notReached << QStringLiteral("%1: the client code cannot name a file").arg(code);
@@ -52,8 +52,10 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
     };
     std::map<QString, QString> emailOf;
     for (const auto& [code, email] : recipients)
-        if (before.contains(code))
+        if (before.sentBefore.contains(code))
             result.sentBefore << code;
+        else if (before.mayHaveReached.contains(code))
+            result.notReached << QStringLiteral("%1: %2").arg(code, mayHaveReachedReason());
         else
             emailOf.emplace(code, email);
     // Every row read before the first mail: the mails' record is written

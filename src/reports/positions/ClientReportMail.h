@@ -39,7 +39,7 @@ struct ClientMail {
 // report, by `run`. Files live in the run's own folder, named only where the
 // code can name a file, and go once sent; a file that cannot be written is named and
 // nothing is sent to him. Recipients an earlier run of the batch mailed are
-// mailed again only if `again` answers Yes. The result's message is `done`,
+// not mailed again; those it stopped while mailing, only if `again` answers Yes. The result's message is `done`,
 // then the clients not reached with why, then those sent before.
 ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
