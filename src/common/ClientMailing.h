@@ -1,0 +1,67 @@
+#pragma once
+
+#include "MailRun.h"
+#include "platform/reports/Report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The one per-client step of every mail run: each client's mail is asked
+// about, checked, drawn, placed, sent and recorded here, by `run`, so that a
+// guarantee of the runs is kept in one place.
+namespace velto {
+
+// What one client of a run is sent.
+struct ClientMail {
+    QString client;
+    QString address;  // as stored: one address or several
+    QString cc;       // as stored; empty: no copy
+    QString subject, body;
+    // The attachment's name as the client sees it, "{code}" where his code
+    // stands as stored (a folder may lead it); empty: a mail without one.
+    QString attachment;
+    // What the attachment is made of: a report drawn into a PDF, the bytes of
+    // a file made already (a report's text), or a file written before the
+    // run, attached where it lies.
+    std::shared_ptr<const report::Report> report;
+    std::optional<QByteArray> bytes;
+    QString file;
+    QString kept;       // where a copy is kept, replacing an earlier one; empty: none
+    QString notMailed;  // why he is not mailed, known before the step; empty: he is
+};
+
+enum class MailFate {
+    Mailed,
+    SentBefore,      // an earlier run of the batch mailed him: never again
+    MayHaveReached,  // an earlier run stopped while mailing him, and the clerk said No
+    NotMailed,
+};
+
+struct ClientMailed {
+    QString client;
+    MailFate fate = MailFate::NotMailed;
+    QString why;   // of one not mailed, or one it may have reached
+    QString name;  // the attachment's name, as mailed
+};
+
+// Why a client without an address is not mailed.
+QString noAddressReason();
+
+// Mails each of `mails` in their order, one mail a client, and says what
+// became of each, in the same order. Clients whose codes differ only in
+// case refuse the run by name (MailRunRefused) before anything is asked or
+// written; a client an earlier run of the batch mailed is left out unasked,
+// and those whose fate an earlier run left unknown are asked about in one
+// question (askWhomToSkip). Every attachment is drawn and placed before the
+// first mail goes (a report that cannot be drawn stops the run with nothing
+// mailed); each is mailed from the run's own folder and removed once mailed.
+// `mailing` hears each client as his mail goes.
+std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
+                                      const std::vector<ClientMail>& mails, const MailAgain& again,
+                                      const std::function<void(const QString& client)>& mailing = {});
+
+}  // namespace velto
