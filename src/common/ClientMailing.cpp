@@ -77,27 +77,28 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
         }
         p.message.subject = m.subject;
         p.message.body = m.body;
-        if (!m.attachment.isEmpty()) {
+        if (!m.file.isEmpty()) {
+            if (const QString missing = whyNoFile(m.file); !missing.isEmpty()) {
+                notMailed(missing);
+                continue;
+            }
+            p.path = m.file;
+        } else if (m.report || m.bytes) {
             const QString name = clientDocumentName(m.attachment, m.client, &why);
             if (name.isEmpty()) {
                 notMailed(why);
                 continue;
             }
-            if (m.report || m.bytes) {
-                p.path = run.attachment(name);
-                p.made = true;
-                drawnOf.push_back(pending.size());
-                if (m.report)
-                    drawn.add(*m.report, p.path);
-                else
-                    drawn.add(*m.bytes, p.path);
-            } else if (const QString missing = whyNoFile(m.file); !missing.isEmpty()) {
-                notMailed(missing);
-                continue;
-            } else {
-                p.path = m.file;
-            }
-            o.name = QFileInfo(name).fileName();
+            p.path = run.attachment(name);
+            p.made = true;
+            drawnOf.push_back(pending.size());
+            if (m.report)
+                drawn.add(*m.report, p.path);
+            else
+                drawn.add(*m.bytes, p.path);
+        }
+        if (!p.path.isEmpty()) {
+            o.name = QFileInfo(p.path).fileName();
             p.message.attachments = {p.path};
         }
         pending.push_back(std::move(p));

@@ -21,14 +21,14 @@ struct ClientMail {
     QString address;  // as stored: one address or several
     QString cc;       // as stored; empty: no copy
     QString subject, body;
-    // The attachment's name as the client sees it, "{code}" where his code
-    // stands as stored (a folder may lead it); empty: a mail without one.
-    QString attachment;
-    // What the attachment is made of: a report drawn into a PDF, the bytes of
-    // a file made already (a report's text), or a file written before the
-    // run, attached where it lies.
+    // What he is sent, if anything: a report drawn into a PDF or the bytes
+    // of a file made already (a report's text), under `attachment`, or a
+    // file its writer named and wrote before the run, attached where it lies.
     std::shared_ptr<const report::Report> report;
     std::optional<QByteArray> bytes;
+    // The name the client sees, "{code}" where his code stands as stored (a
+    // folder may lead it).
+    QString attachment;
     QString file;
     QString kept;       // where a copy is kept, replacing an earlier one; empty: none
     QString notMailed;  // why he is not mailed, known before the step; empty: he is

@@ -90,7 +90,6 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
         text.bytes = QByteArray("Client ab01\r\nMargin due\r\n");
         cases.push_back({text, MailFate::Mailed, "", "Statement_ab01.txt"});
         ClientMail file = mailOf("AB01_X", "ab01x@clients.test");
-        file.attachment = QStringLiteral("Ledger_{code}.pdf");
         file.file = written;
         file.kept = kept;
         cases.push_back({file, MailFate::Mailed, "", "Ledger_AB01_X.pdf"});
@@ -107,7 +106,6 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
         unfit.report = statement(unfit.client);
         cases.push_back({unfit, MailFate::NotMailed, "the client code", ""});
         ClientMail gone = mailOf("F1", "f1@clients.test");
-        gone.attachment = QStringLiteral("Ledger_{code}.pdf");
         gone.file = dir.filePath(QStringLiteral("Ledger_F1.pdf"));
         cases.push_back({gone, MailFate::NotMailed, "no file Ledger_F1.pdf", ""});
         ClientMail refused = mailOf("E1", "refused@clients.test");
