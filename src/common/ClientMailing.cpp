@@ -129,4 +129,17 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
     return out;
 }
 
+MailingSummary summarized(const std::vector<ClientMailed>& mailed) {
+    MailingSummary out;
+    for (const ClientMailed& o : mailed) {
+        if (o.fate == MailFate::Mailed)
+            out.mailed << o.client;
+        else if (o.fate == MailFate::SentBefore)
+            out.sentBefore << o.client;
+        else
+            out.notMailed << o.client + QStringLiteral(": ") + o.why;
+    }
+    return out;
+}
+
 }  // namespace velto

@@ -64,4 +64,11 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
                                       const std::function<void(const QString& client)>& mailing = {});
 
+// The step's result as most runs tell it: the codes mailed, those sent
+// before, and "<code>: <why>" of every other, each in the mails' order.
+struct MailingSummary {
+    QStringList mailed, sentBefore, notMailed;
+};
+MailingSummary summarized(const std::vector<ClientMailed>& mailed);
+
 }  // namespace velto

@@ -43,14 +43,10 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
         }
         mails.push_back(std::move(m));
     }
-    for (const ClientMailed& o : mailClients(run, account, mails, again)) {
-        if (o.fate == MailFate::Mailed)
-            result.sent << o.client;
-        else if (o.fate == MailFate::SentBefore)
-            result.sentBefore << o.client;
-        else
-            result.notReached << QStringLiteral("%1: %2").arg(o.client, o.why);
-    }
+    const MailingSummary mailed = summarized(mailClients(run, account, mails, again));
+    result.sent = mailed.mailed;
+    result.sentBefore = mailed.sentBefore;
+    result.notReached = mailed.notMailed;
     result.recipients = int(recipients.size() - result.sentBefore.size());
 
     result.title = QStringLiteral("Message");
