@@ -28,7 +28,8 @@ QString noAddressReason() { return QStringLiteral("no e-mail address"); }
 
 std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
-                                      const std::function<void(const QString& client)>& mailing) {
+                                      const std::function<void(const QString& client)>& mailing,
+                                      const WriteApart& writeApart) {
     QStringList clients, asked;
     for (const ClientMail& m : mails) {
         clients << m.client;
@@ -44,6 +45,8 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
     std::vector<Pending> pending;
     report::PdfFiles drawn;
     std::vector<size_t> drawnOf;  // the pending mail of each file handed to `drawn`
+    std::vector<DocumentToWrite> apart;
+    std::vector<size_t> apartOf;  // the pending mail of each of `apart`
     for (size_t i = 0; i < mails.size(); ++i) {
         const ClientMail& m = mails[i];
         ClientMailed& o = out[i];
@@ -83,7 +86,7 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
                 continue;
             }
             p.path = m.file;
-        } else if (m.report || m.bytes) {
+        } else if (m.report || m.bytes || m.writtenApart) {
             const QString name = clientDocumentName(m.attachment, m.client, &why);
             if (name.isEmpty()) {
                 notMailed(why);
@@ -91,11 +94,16 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
             }
             p.path = run.attachment(name);
             p.made = true;
-            drawnOf.push_back(pending.size());
-            if (m.report)
-                drawn.add(*m.report, p.path);
-            else
-                drawn.add(*m.bytes, p.path);
+            if (m.writtenApart) {
+                apart.push_back({m.client, p.path});
+                apartOf.push_back(pending.size());
+            } else {
+                drawnOf.push_back(pending.size());
+                if (m.report)
+                    drawn.add(*m.report, p.path);
+                else
+                    drawn.add(*m.bytes, p.path);
+            }
         }
         if (!p.path.isEmpty()) {
             o.name = QFileInfo(p.path).fileName();
@@ -105,6 +113,18 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
     }
     std::vector<QString> unplaced(pending.size());
     drawn.place([&](qsizetype f, const QString& why) { unplaced[drawnOf[size_t(f)]] = why; });
+    if (!apart.empty())
+        writeApart(apart, [&](size_t f, const QString& path, const QString& why) {
+            Pending& p = pending[apartOf[f]];
+            if (!why.isEmpty()) {
+                unplaced[apartOf[f]] = why;
+                return;
+            }
+            p.made = path == p.path;
+            p.path = path;
+            p.message.attachments = {path};
+            out[p.mail].name = QFileInfo(path).fileName();
+        });
 
     for (size_t k = 0; k < pending.size(); ++k) {
         const Pending& p = pending[k];

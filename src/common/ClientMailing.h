@@ -26,6 +26,9 @@ struct ClientMail {
     // file its writer named and wrote before the run, attached where it lies.
     std::shared_ptr<const report::Report> report;
     std::optional<QByteArray> bytes;
+    // Or written by the run with the others in one pass of its own (one
+    // statement read for every client), once the step has said whom it mails.
+    bool writtenApart = false;
     // The name the client sees, "{code}" where his code stands as stored (a
     // folder may lead it).
     QString attachment;
@@ -51,6 +54,17 @@ struct ClientMailed {
 // Why a client without an address is not mailed.
 QString noAddressReason();
 
+// The documents a run writes apart, each a client's and where the step
+// would attach it from (in the run's folder, named). `written` is told of
+// each, by its index, the file written (there or elsewhere), or why none was.
+struct DocumentToWrite {
+    QString client;
+    QString path;
+};
+using WriteApart =
+    std::function<void(const std::vector<DocumentToWrite>& documents,
+                       const std::function<void(size_t index, const QString& path, const QString& why)>& written)>;
+
 // Mails each of `mails` in their order, one mail a client, and says what
 // became of each, in the same order. Clients whose codes differ only in
 // case refuse the run by name (MailRunRefused) before anything is asked or
@@ -59,10 +73,12 @@ QString noAddressReason();
 // question (askWhomToSkip). Every attachment is drawn and placed before the
 // first mail goes (a report that cannot be drawn stops the run with nothing
 // mailed); each is mailed from the run's own folder and removed once mailed.
-// `mailing` hears each client as his mail goes.
+// `mailing` hears each client as his mail goes; `writeApart` writes the
+// documents written apart, after every other is placed.
 std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
-                                      const std::function<void(const QString& client)>& mailing = {});
+                                      const std::function<void(const QString& client)>& mailing = {},
+                                      const WriteApart& writeApart = {});
 
 // The step's result as most runs tell it: the codes mailed, those sent
 // before, and "<code>: <why>" of every other, each in the mails' order.
