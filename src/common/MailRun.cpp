@@ -199,11 +199,6 @@ mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Mes
     return recorded(mailed, [&] { return mail::sendMail(account, message); });
 }
 
-mail::SendResult MailRun::send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                               const QString& attachment, const QString& subject, const MailedDocument& mailed) const {
-    return recorded(mailed, [&] { return mail::MailViaOutlook(account, recipient, body, attachment, subject); });
-}
-
 mail::SendResult MailRun::recorded(const MailedDocument& mailed,
                                    const std::function<mail::SendResult()>& mailIt) const {
     db::Connection& c = session_.db();

@@ -120,11 +120,6 @@ public:
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
                           const MailedDocument& mailed) const;
 
-    // One attachment to the addresses of `recipient`, as the desktop mail
-    // client of older installations took them; recorded as the other.
-    mail::SendResult send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                          const QString& attachment, const QString& subject, const MailedDocument& mailed) const;
-
     // Unrecorded: for the dispatch, which logs its mails itself.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
 
