@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -17,6 +18,40 @@ const char* kLayout = R"({
   "reportHeader": {"lines": [[{"object": "client", "text": "CLIENT", "left": 0, "width": 40}]]},
   "detail": {"lines": [[{"field": "NARR", "left": 0, "width": 40}]]}
 })";
+
+const MailBatch kBatch{QStringLiteral("Statement"), QStringLiteral("NSE"), QDate(2024, 3, 20), {}};
+
+// Three clients' statements, as text.
+std::vector<ClientMail> threeStatements() {
+    std::vector<ClientMail> mails;
+    for (const char* code : {"K1", "K2", "K3"}) {
+        ClientMail m;
+        m.client = QString::fromLatin1(code);
+        m.address = m.client.toLower() + QStringLiteral("@clients.test");
+        m.subject = QStringLiteral("Statement ") + m.client;
+        m.attachment = QStringLiteral("Statement_{code}.txt");
+        m.bytes = m.client.toUtf8();
+        mails.push_back(std::move(m));
+    }
+    return mails;
+}
+
+// The run in a program of its own, killed at each of its writes and before
+// each mail.
+const test::ChildBody dyingMailRun("client-mailing", [] {
+    Session s;
+    s.con3 = test::connectTo(test::childArgument("source"));
+    s.user = s.vars.accUser = test::testCompany().owner;
+    mail::SmtpAccount account;
+    account.host = QStringLiteral("127.0.0.1");
+    account.port = test::childArgument("port").toInt();
+    account.user = test::kUser;
+    account.password = test::kPassword;
+    account.caFile = test::childArgument("ca");
+    test::countSqliteWrites();
+    const MailRun run = MailRun::start(s, kBatch);
+    mailClients(run, account, threeStatements(), {}, [](const QString&) { test::killPoint(); });
+});
 
 class ClientMailingTest : public test::DatabaseTest {
 protected:
@@ -38,7 +73,7 @@ protected:
         return byTo;
     }
 
-    const MailBatch batch{QStringLiteral("Statement"), QStringLiteral("NSE"), QDate(2024, 3, 20), {}};
+    const MailBatch batch = kBatch;
     test::SmtpPeer peer;
     QTemporaryDir dir;
     report::Layout layout;
@@ -184,6 +219,65 @@ TEST_F(ClientMailingTest, CodesThatDifferOnlyInCaseRefuseTheRun) {
     }
     EXPECT_TRUE(peer.received().empty());
     EXPECT_EQ(count(tables::MAIL_BATCH_LOG), 0);
+}
+
+// A run killed anywhere: the next run never counts a client whose mail's
+// fate is unknown as sent, asks about him alone, and leaves him out on No;
+// a client reported sent before had his mail, and nobody gets two.
+TEST_F(ClientMailingTest, AKilledRunsUnsettledMailsAreAskedAboutNeverCountedSent) {
+    const mail::SmtpAccount account = peer.account(mail::Security::StartTls);
+    bool leftUnknown = false;
+    for (int point = 1;; ++point) {
+        ASSERT_LT(point, 300) << "the run never ran to its end";
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::MAIL_BATCH_LOG)));
+        // Counted by address: the peer's files do not list in the order received.
+        const auto perClient = [&] {
+            std::map<QString, int> n;
+            for (const QJsonObject& m : peer.received())
+                ++n[m[QStringLiteral("rcpt_tos")].toArray().at(0).toString()];
+            return n;
+        };
+        std::map<QString, int> start = perClient();
+        const bool killed = test::runKilledAt("client-mailing", point,
+                                              {{QStringLiteral("source"), database.dataSourceText()},
+                                               {QStringLiteral("port"), QString::number(account.port)},
+                                               {QStringLiteral("ca"), account.caFile}});
+        std::map<QString, int> between = perClient();
+        std::vector<ui::Message> asked;
+        const std::vector<ClientMailed> later =
+            mailClients(MailRun::start(session, batch), account, threeStatements(),
+                        [&](const ui::Message& m) { return asked.push_back(m), false; });
+        std::map<QString, int> end = perClient();
+        const auto mailsTo = [&](const QString& client, std::map<QString, int>& from, std::map<QString, int>& to) {
+            const QString address = client.toLower() + QStringLiteral("@clients.test");
+            return to[address] - from[address];
+        };
+        QStringList unsettled;
+        for (const ClientMailed& o : later) {
+            SCOPED_TRACE(QStringLiteral("%1, killed at point %2").arg(o.client).arg(point).toStdString());
+            const int first = mailsTo(o.client, start, between), second = mailsTo(o.client, between, end);
+            EXPECT_LE(first + second, 1) << "nobody gets two";
+            if (o.fate == MailFate::SentBefore)
+                EXPECT_EQ(first, 1) << "sent before only when it went";
+            else if (o.fate == MailFate::Mailed)
+                EXPECT_EQ(second, 1);
+            else if (o.fate == MailFate::MayHaveReached)
+                unsettled << o.client;
+            else
+                ADD_FAILURE() << "not mailed: " << o.why.toStdString();
+        }
+        EXPECT_EQ(asked.size(), unsettled.isEmpty() ? 0u : 1u) << "point " << point;
+        for (const QString& client : unsettled)
+            EXPECT_TRUE(asked[0].text.contains(client)) << "point " << point;
+        leftUnknown = leftUnknown || !unsettled.isEmpty();
+        if (!killed) {
+            // Each write is a point there: some kill fell between a row and its mail.
+            if (test::testEngine() == db::Engine::Sqlite) {
+                EXPECT_TRUE(leftUnknown);
+            }
+            break;
+        }
+    }
 }
 
 }  // namespace
