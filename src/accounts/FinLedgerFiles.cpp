@@ -1,7 +1,8 @@
 #include "FinLedgerFiles.h"
+#include "common/ClientDocumentName.h"
 
 #include "LedgerReports.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
@@ -108,17 +109,18 @@ QHash<QString, QString> mailAddresses(const Session& s) {
 }  // namespace
 
 QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, const QString& client) {
-    if (!files::canBeFileName(client))
-        return {};
     const QString base = o.exportPath.isEmpty() ? o.applicationFolder : o.exportPath;
     const QString date = to.toString(QStringLiteral("ddMMyyyy"));
+    const QString name = clientDocumentName(!o.pdf            ? QStringLiteral("Finlgr_%1_{code}.txt").arg(date)
+                                            : o.zembrilaNames ? QStringLiteral("FIN_%1_{code}.pdf").arg(date)
+                                                              : QStringLiteral("Fin_{code}_%1.pdf").arg(date),
+                                            client);
+    if (name.isEmpty())
+        return {};
     QDir folder(QDir(base).filePath(date));
     if (o.clientWiseFolder)
         folder.setPath(folder.filePath(client));
-    if (!o.pdf)
-        return folder.filePath(QStringLiteral("Finlgr_%1_%2.txt").arg(date, client));
-    return folder.filePath(o.zembrilaNames ? QStringLiteral("FIN_%1_%2.pdf").arg(date, client)
-                                           : QStringLiteral("Fin_%1_%2.pdf").arg(client, date));
+    return folder.filePath(name);
 }
 
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
@@ -158,48 +160,38 @@ FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& sele
     for (const QString& client : financialLedgerAccounts(s, selection))
         if (!addresses.value(client).isEmpty())
             clients << client;
-    const QSet<QString> before = mailing.mailedBefore(clients, again);
-    FinLedgerRun run;
     // Each file is written in the run's own folder and mailed from there:
-    // another period ending the same day names its files alike. All are
-    // written before the first mail goes.
-    QStringList mailed, kept, attachments;
+    // another period ending the same day names its files alike.
+    const QString name = QFileInfo(financialLedgerFile(options, selection.to, QStringLiteral("{code}"))).fileName();
+    std::vector<ClientMail> mails;
     for (const QString& client : clients) {
-        if (before.contains(client)) {
-            run.sentBefore << client;
-            continue;
-        }
-        QString file;
-        if (const QString why = clientFile(options, selection.to, client, file); !why.isEmpty()) {
-            run.notDone.append({client, why});
-            continue;
-        }
-        mailed << client;
-        kept << file;
-        attachments << mailing.attachment(QFileInfo(file).fileName());
+        ClientMail m;
+        m.client = client;
+        m.address = addresses.value(client);
+        m.subject = m.body = subject;
+        m.attachment = name;
+        m.writtenApart = true;
+        m.notMailed = clientFile(options, selection.to, client, m.kept);
+        mails.push_back(std::move(m));
     }
-    std::vector<QString> notWritten(size_t(mailed.size()));
-    writeLedgers(s, selection, options, mailed, attachments, written,
-                 [&](qsizetype i, const QString& why) { notWritten[size_t(i)] = why; });
-    for (qsizetype i = 0; i < mailed.size(); ++i) {
-        const QString &client = mailed[i], &file = kept[i], &attached = attachments[i];
-        if (!notWritten[size_t(i)].isEmpty()) {
-            run.notDone.append({client, notWritten[size_t(i)]});
-            continue;
+    const auto writeAll = [&](const std::vector<DocumentToWrite>& documents, const auto& placed) {
+        QStringList codes, paths;
+        for (const DocumentToWrite& d : documents) {
+            codes << d.client;
+            paths << d.path;
         }
-        mailing.keep(attached, file);
-        QString refused;
-        const QStringList to = mail::parseAddresses(addresses.value(client), &refused);
-        if (to.isEmpty()) {
-            run.notDone.append({client, refused});
-            continue;
-        }
-        const auto sent =
-            mailing.send(account, {to, {}, subject, subject, {attached}}, {client, QFileInfo(file).fileName()});
-        if (sent)
-            run.written << file;
+        writeLedgers(s, selection, options, codes, paths, written,
+                     [&](qsizetype i, const QString& why) { placed(size_t(i), paths[i], why); });
+    };
+    FinLedgerRun run;
+    const std::vector<ClientMailed> mailed = mailClients(mailing, account, mails, again, {}, writeAll);
+    for (size_t i = 0; i < mailed.size(); ++i) {
+        if (mailed[i].fate == MailFate::Mailed)
+            run.written << mails[i].kept;
+        else if (mailed[i].fate == MailFate::SentBefore)
+            run.sentBefore << mailed[i].client;
         else
-            run.notDone.append({client, sent.error});
+            run.notDone.append({mailed[i].client, mailed[i].why});
     }
     return run;
 }

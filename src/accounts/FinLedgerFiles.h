@@ -43,7 +43,7 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 // As the export, for the clients with a mail address, each mailed his file
 // ("Financial Ledger") over the company's account; a client whose mail fails
 // is listed and the run goes on. Clients an earlier run of the exchange and
-// period mailed are mailed again only if `again` answers Yes. `written`
+// period mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes. `written`
 // hears each client as his file is written, before the first mail goes.
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
                                   const FinLedgerFileOptions& options, const mail::SmtpAccount& account,

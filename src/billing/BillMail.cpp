@@ -1,8 +1,5 @@
 #include "BillMail.h"
-#include "common/MailRun.h"
-
-#include "platform/files/FileNames.h"
-#include "platform/reports/PdfFiles.h"
+#include "common/ClientMailing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,48 +97,28 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
     BillMailResult result;
     const QMap<QString, QString> to = addresses(s);
     const auto bills = billsToMail(s, m.report, to);
-    QStringList clients;
-    for (const auto& bill : bills)
-        clients << bill.first;
-    const QSet<QString> before = run.mailedBefore(clients, again);
-    // Every bill is written before the first mail goes: the PDFs are drawn
-    // on the machine's cores, and one that cannot be drawn stops the run
-    // before anything is mailed.
-    struct Attached {
-        QString client, name, path, unwritten;
-    };
-    std::vector<Attached> attached;
-    report::PdfFiles pdfs;
+    std::vector<ClientMail> mails;
     for (const auto& [client, rows] : bills) {
-        if (before.contains(client)) {
-            result.sentBefore << client;
-            continue;
-        }
-        if (!files::canBeFileName(client)) {
-            result.notMailed << UnmailedClient{client, files::whyNoFileName(client, QStringLiteral("the client code"))};
-            continue;
-        }
-        const QString name = m.attachment(client);
-        attached.push_back({client, name, run.attachment(name), {}});
-        const auto report = billReport(report::RowSource::held(billReportFields(), rows, billReportKinds()), m.heading);
+        ClientMail c;
+        c.client = client;
+        c.address = to.value(client);
+        c.subject = m.subject(client);
+        c.attachment = m.attachment(QStringLiteral("{code}"));
+        std::shared_ptr<report::Report> bill =
+            billReport(report::RowSource::held(billReportFields(), rows, billReportKinds()), m.heading);
         if (m.pdf)
-            pdfs.add(*report, attached.back().path);
+            c.report = std::move(bill);
         else
-            report->exportText(attached.back().path, kBillText);
+            c.bytes = bill->text(kBillText).toUtf8();
+        mails.push_back(std::move(c));
     }
-    pdfs.place([&](qsizetype i, const QString& why) { attached[size_t(i)].unwritten = why; });
-    for (const auto& [client, name, path, unwritten] : attached) {
-        if (!unwritten.isEmpty()) {
-            result.notMailed << UnmailedClient{client, unwritten};
-            continue;
-        }
-        const mail::SendResult sent = run.send(account, to.value(client), QString(), path, m.subject(client),
-                                               {client, QFileInfo(name).fileName()});
-        QFile::remove(path);
-        if (sent)
-            result.mailed << client;
+    for (const ClientMailed& o : mailClients(run, account, mails, again)) {
+        if (o.fate == MailFate::Mailed)
+            result.mailed << o.client;
+        else if (o.fate == MailFate::SentBefore)
+            result.sentBefore << o.client;
         else
-            result.notMailed << UnmailedClient{client, sent.error};
+            result.notMailed << UnmailedClient{o.client, o.why};
     }
 
     result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;

@@ -53,7 +53,7 @@ BillMail expiryTextMail(const BillReportRequest& report);
 // refused; one run
 // of a kind, exchange and period at a time (MailRun). A code that cannot
 // name a file is not mailed. Clients an earlier run of the kind, exchange
-// and period mailed are mailed again only if `again` answers Yes. The
+// and period mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes. The
 // message ("Message") keeps the window's text only when every mail went;
 // else it names each client not mailed and why.
 BillMailResult mailBills(const Session& s, const BillMail& mail, const mail::SmtpAccount& account,

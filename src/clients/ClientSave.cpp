@@ -9,6 +9,7 @@
 #include "ClientStatusStamp.h"
 #include "ExchangeSettingsRepository.h"
 #include "FrontEndClientList.h"
+#include "common/ClientDocumentName.h"
 #include "common/Counters.h"
 #include "common/Ledger.h"
 #include "common/Lookups.h"
@@ -127,9 +128,11 @@ Outcome ClientSave::save(const ClientSaveRequest& r, const DuplicatePanQuestion&
 
     auto& c = s_.db();
     db::Transaction work(c);
-    // Two programs saving one code queue here; the later one finds the
-    // client the first added and changes him.
-    c.lock(s_.table(tables::CUPARTYMST) + QLatin1Char('/') + code);
+    // Two programs saving one code queue here, whatever its case; the later
+    // one finds the client the first added and changes him, or his twin.
+    c.lock(s_.table(tables::CUPARTYMST) + QLatin1Char('/') + code.toUpper());
+    if (const QString twins = caseTwinRefusal(s_, code); !twins.isEmpty())
+        return refusal(twins, QLatin1String(kCodeField));
     ClientRepository clients(s_);
     const bool added = r.isNew && !clients.exists(code);
     if (auto refused = refusedInside(r, added))

@@ -1,9 +1,9 @@
 #include "WelcomeLetterRun.h"
 
-#include "common/MailRun.h"
+#include "common/ClientDocumentName.h"
+#include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
-#include "platform/reports/PdfFiles.h"
 
 #include <QDir>
 #include <vector>
@@ -61,69 +61,49 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         MailRun::start(s, {QStringLiteral("Welcome Letter"), request.profile.exchange,
                            period ? request.profile.dateFrom : QDate(), period ? request.profile.dateTo : QDate()});
     const QList<Addressee> addressees = mailList(s, request);
-    QStringList codes;
-    for (const Addressee& to : addressees)
-        codes << to.code;
-    const QSet<QString> before = run.mailedBefore(codes, request.again);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
     if (!addressees.isEmpty() && !files::makePrivateFolder(folder))
         throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
     const QString body = welcomeLetterBody(s);
-    // Every letter is drawn before the first mail goes, on the machine's
-    // cores: one that cannot be drawn stops the run before anything is
-    // mailed. Mailed from the run's own folder, then kept in the day's
-    // folder: another exchange's run of the day names its letters alike.
-    QList<WelcomeLetter> letters;
-    struct Drawn {
-        qsizetype letter;
-        QString email, name, pdf;
-    };
-    std::vector<Drawn> drawn;
-    report::PdfFiles pdfs;
+    // Mailed from the run's own folder, then kept in the day's folder:
+    // another exchange's run of the day names its letters alike.
+    const QString name = QStringLiteral("Client_Profile_{code}.pdf");
+    std::vector<ClientMail> mails;
+    std::vector<bool> skipped;  // no settings on the exchange: nothing to send, nothing failed
     for (const Addressee& to : addressees) {
         if (progress)
             progress(to.code);
-        WelcomeLetter letter;
-        letter.client = to.code;
-        letter.email = to.email;
-        if (before.contains(to.code)) {
-            letter.result = WelcomeLetter::Result::SentBefore;
-        } else if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code"));
-                   !why.isEmpty()) {
-            letter.result = WelcomeLetter::Result::Failed;
-            letter.reason = why;
-        } else if (report::ReportData rows = clientProfileOf(s, request.profile, to.code); rows.rows.empty()) {
-            letter.reason = QStringLiteral("no settings on %1").arg(request.profile.exchange);
-        } else {
-            const QString name = QStringLiteral("Client_Profile_%1.pdf").arg(to.code);
-            drawn.push_back({letters.size(), to.email, name, run.attachment(name)});
-            pdfs.add(clientProfileReport(std::move(rows)), drawn.back().pdf);
+        ClientMail m;
+        m.client = to.code;
+        m.address = to.email;
+        m.subject = QStringLiteral("Client Profile");
+        m.body = body;
+        m.attachment = name;
+        m.notMailed = files::whyNoFileName(to.code, QStringLiteral("the client code"));
+        skipped.push_back(false);
+        if (m.notMailed.isEmpty()) {
+            if (report::ReportData rows = clientProfileOf(s, request.profile, to.code); rows.rows.empty()) {
+                m.notMailed = QStringLiteral("no settings on %1").arg(request.profile.exchange);
+                skipped.back() = true;
+            } else {
+                m.report = std::make_shared<report::Report>(clientProfileReport(std::move(rows)));
+                m.kept = QDir(folder).filePath(clientDocumentName(name, to.code));
+            }
         }
-        letters.append(letter);
+        mails.push_back(std::move(m));
     }
-    std::vector<QString> unwritten(drawn.size());
-    pdfs.place([&](qsizetype i, const QString& why) { unwritten[size_t(i)] = why; });
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        WelcomeLetter& letter = letters[drawn[i].letter];
-        letter.result = WelcomeLetter::Result::Failed;
-        if (!unwritten[i].isEmpty()) {
-            letter.reason = unwritten[i];
-            continue;
-        }
-        run.keep(drawn[i].pdf, QDir(folder).filePath(drawn[i].name));
-        QString wrongAddress;
-        mail::Message message;
-        message.to = mail::parseAddresses(drawn[i].email, &wrongAddress);
-        if (message.to.isEmpty()) {
-            letter.reason = wrongAddress;
-            continue;
-        }
-        message.subject = QStringLiteral("Client Profile");
-        message.body = body;
-        message.attachments = QStringList{drawn[i].pdf};
-        const mail::SendResult sent = run.send(request.account, message, {letter.client, drawn[i].name});
-        letter.result = sent ? WelcomeLetter::Result::Sent : WelcomeLetter::Result::Failed;
-        letter.reason = sent.error;
+    const std::vector<ClientMailed> mailed = mailClients(run, request.account, mails, request.again);
+    QList<WelcomeLetter> letters;
+    for (size_t i = 0; i < mailed.size(); ++i) {
+        WelcomeLetter letter;
+        letter.client = mailed[i].client;
+        letter.email = mails[i].address;
+        letter.reason = mailed[i].why;
+        letter.result = mailed[i].fate == MailFate::Mailed       ? WelcomeLetter::Result::Sent
+                        : mailed[i].fate == MailFate::SentBefore ? WelcomeLetter::Result::SentBefore
+                        : skipped[i]                             ? WelcomeLetter::Result::Skipped
+                                                                 : WelcomeLetter::Result::Failed;
+        letters.append(letter);
     }
     return letters;
 }

@@ -35,7 +35,7 @@ QString welcomeLetterFolder(const QString& applicationFolder, const QDate& dateF
 // "Client_Profile_<code>.pdf", subject "Client Profile". A client without
 // settings on the exchange is skipped, as his profile would be empty; a
 // refused message is listed with the server's reason; a client an earlier
-// run of the same exchange and days mailed is mailed again only if the
+// run of the same exchange and days mailed is not mailed again; those it stopped while mailing, only if the
 // request's question is answered Yes. One entry per client.
 QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
                                         const std::function<void(const QString& client)>& progress = {});

@@ -96,6 +96,18 @@ QString sentBeforeLine(int documents) {
     return documents > 0 ? QStringLiteral("\nNo. Of Files Sent Before: %1").arg(documents) : QString();
 }
 
+QString mayHaveReachedReason() {
+    return QStringLiteral("an earlier run stopped while mailing it: it may have reached the client");
+}
+
+QString mayHaveReachedLine(const QSet<QString>& clients) {
+    if (clients.isEmpty())
+        return {};
+    return QStringLiteral(
+               "\nNot mailed again (an earlier run stopped while mailing them; it may have reached the client): %1")
+        .arg(namedClients(QStringList(clients.cbegin(), clients.cend())));
+}
+
 MailRunRefused::MailRunRefused(const QString& text) : std::runtime_error(text.toStdString()) {}
 
 ui::Message MailRunRefused::message() const {
@@ -140,50 +152,51 @@ void MailRun::keep(const QString& attachment, const QString& kept) const {
         throw std::runtime_error(QStringLiteral("Cannot write the file %1").arg(kept).toStdString());
 }
 
-QSet<QString> MailRun::mailedBefore(const QStringList& clients, const MailAgain& again) const {
+SkippedClients MailRun::askWhomToSkip(const QStringList& clients, const MailAgain& again) const {
     db::Params params;
     params.add(batch_.kind.left(kKindWidth));
     // One condition after the other: the values are bound in their order.
     QString sql =
-        QStringLiteral("SELECT DISTINCT CODE FROM %1 WHERE KIND = ?").arg(session_.table(tables::MAIL_BATCH_LOG));
+        QStringLiteral("SELECT CODE, STATUS FROM %1 WHERE KIND = ?").arg(session_.table(tables::MAIL_BATCH_LOG));
     sql += matching("EXCHANGE", orNull(batch_.exchange), params);
     sql += matching("DATE_FROM", orNull(batch_.from), params);
     sql += matching("DATE_TO", orNull(lastDay(batch_)), params);
     sql += QStringLiteral(" AND STATUS IN (?, ?)");
     params.add(kSent).add(kSending);
-    QSet<QString> mailed;
+    QSet<QString> sent, sending;
     auto q = session_.db().query(sql, params);
     while (q.next())
-        mailed.insert(q.text(0));
-    QSet<QString> left;
-    QStringList before;
-    for (const QString& client : clients)
-        if (mailed.contains(client) && !left.contains(client)) {
-            left.insert(client);
-            before << client;
+        (q.text(1) == kSent ? sent : sending).insert(q.text(0));
+    SkippedClients skipped;
+    QStringList unsettled;
+    for (const QString& client : clients) {
+        // A mail a later run settled is sent, whatever an earlier run left.
+        if (sent.contains(client))
+            skipped.sentBefore.insert(client);
+        else if (sending.contains(client) && !skipped.mayHaveReached.contains(client)) {
+            skipped.mayHaveReached.insert(client);
+            unsettled << client;
         }
-    if (before.isEmpty())
-        return {};
+    }
+    if (unsettled.isEmpty())
+        return skipped;
     const ui::Message question{
         QStringLiteral("Send Mail"),
-        QStringLiteral("%1 was sent before to %2: %3.\nSend it to them again?")
-            .arg(mailBatchText(batch_),
-                 before.size() == 1 ? QStringLiteral("1 client") : QStringLiteral("%1 clients").arg(before.size()),
-                 namedClients(before)),
+        QStringLiteral("An earlier run of %1 stopped while mailing %2: %3. It may have reached the client.\n"
+                       "Send it to them again?")
+            .arg(
+                mailBatchText(batch_),
+                unsettled.size() == 1 ? QStringLiteral("1 client") : QStringLiteral("%1 clients").arg(unsettled.size()),
+                namedClients(unsettled)),
         ui::Icon::Question, ui::Buttons::YesNo, true};
     if (again && again(question))
-        return {};
-    return left;
+        skipped.mayHaveReached.clear();
+    return skipped;
 }
 
 mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message,
                                const MailedDocument& mailed) const {
     return recorded(mailed, [&] { return mail::sendMail(account, message); });
-}
-
-mail::SendResult MailRun::send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                               const QString& attachment, const QString& subject, const MailedDocument& mailed) const {
-    return recorded(mailed, [&] { return mail::MailViaOutlook(account, recipient, body, attachment, subject); });
 }
 
 mail::SendResult MailRun::recorded(const MailedDocument& mailed,

@@ -63,6 +63,21 @@ MailAgain askedIn(QWidget* parent);
 // nothing when there are none.
 QString sentBeforeLine(int documents);
 
+// Whom a run skips of the clients an earlier run of its batch reached, or
+// may have reached.
+struct SkippedClients {
+    QSet<QString> sentBefore;      // surely mailed: never mailed again
+    QSet<QString> mayHaveReached;  // the earlier run stopped while mailing them; the clerk said No
+    bool contains(const QString& client) const {
+        return sentBefore.contains(client) || mayHaveReached.contains(client);
+    }
+};
+
+// Why a client the earlier run stopped while mailing was not mailed again.
+QString mayHaveReachedReason();
+// The line a closing message gains for them; nothing when there are none.
+QString mayHaveReachedLine(const QSet<QString>& clients);
+
 // One mail of a batch to one client: what the record keeps of it.
 struct MailedDocument {
     QString client;
@@ -93,21 +108,17 @@ public:
     // replacing an earlier run's. Throws when it cannot be written.
     void keep(const QString& attachment, const QString& kept) const;
 
-    // Of `clients`, those an earlier run of the batch mailed, or stopped
-    // while mailing, that this run leaves out: all of them unless `again`
-    // answers Yes to the one question that names them.
-    QSet<QString> mailedBefore(const QStringList& clients, const MailAgain& again) const;
+    // Of `clients`, those this run skips: every one an earlier run of the
+    // batch surely mailed, unasked, and every one an earlier run stopped
+    // while mailing (the server may or may not have taken it) unless
+    // `again` answers Yes to the one question that names them.
+    SkippedClients askWhomToSkip(const QStringList& clients, const MailAgain& again) const;
 
     // A mail of the batch, recorded: the row is written before the mail and
     // kept only for a mail the server accepted, so that a run stopped in
-    // between leaves its client among those mailed before.
+    // between leaves its row unsettled, its client asked about.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
                           const MailedDocument& mailed) const;
-
-    // One attachment to the addresses of `recipient`, as the desktop mail
-    // client of older installations took them; recorded as the other.
-    mail::SendResult send(const mail::SmtpAccount& account, const QString& recipient, const QString& body,
-                          const QString& attachment, const QString& subject, const MailedDocument& mailed) const;
 
     // Unrecorded: for the dispatch, which logs its mails itself.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;

@@ -1,6 +1,7 @@
 #include "ConfirmationExport.h"
+#include "common/ClientDocumentName.h"
 
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
@@ -25,8 +26,9 @@ QString refusal(const QString& code, const QString& what, const QString& exchang
 
 QString confirmationFileName(const QString& code, const QString& exchangeText, const QDate& from,
                              const QString& extension) {
-    return QStringLiteral("%1_%2_CONF_RIR_%3.%4")
-        .arg(code, exchangeText, from.toString(QStringLiteral("ddMMyyyy")), extension);
+    return clientDocumentName(QStringLiteral("{code}_%1_CONF_RIR_%2.%3")
+                                  .arg(exchangeText, from.toString(QStringLiteral("ddMMyyyy")), extension),
+                              code);
 }
 
 QString datedExportFolder(const QString& applicationFolder, const QDate& serverDate) {
@@ -89,11 +91,11 @@ ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& o
     return out;
 }
 
-QString confirmationMailName(const QString& code, const QDate& from, const QDate& to) {
+QString confirmationMailName(const QDate& from, const QDate& to) {
     QString period = from.toString(QStringLiteral("ddMMyyyy"));
     if (to.isValid() && to != from)
         period += QLatin1Char('_') + to.toString(QStringLiteral("ddMMyyyy"));
-    return QStringLiteral("Confirmation_%1_%2.txt").arg(code, period);
+    return QStringLiteral("Confirmation_{code}_%1.txt").arg(period);
 }
 
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
@@ -115,39 +117,24 @@ ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& o
     const ConfirmationRequest& r = output.request;
     const MailRun run = MailRun::start(s, {kSubject, r.exchange, r.from, r.to});
     const std::vector<ConfirmationClient> clients = confirmationClients(s, r, {}, true);
-    QStringList codes;
-    for (const ConfirmationClient& client : clients)
-        codes << client.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
-    ConfirmationMail out;
+    std::vector<ClientMail> mails;
     for (const ConfirmationClient& client : clients) {
-        if (before.contains(client.code)) {
-            out.sentBefore << client.code;
-            continue;
+        ClientMail m;
+        m.client = client.code;
+        m.address = client.email;
+        m.subject = kSubject;
+        m.body = type == MailType::OutlookExpress ? kSubject : QString();
+        m.attachment = confirmationMailName(r.from, r.to);
+        m.notMailed = files::whyNoFileName(client.code, QStringLiteral("the client code"));
+        if (m.notMailed.isEmpty()) {
+            ConfirmationRequest one = r;
+            one.fromCode = one.toCode = client.code;
+            m.bytes = showcoconf(s, one, output.layout)->text(kConfirmationText).toUtf8();
         }
-        if (const QString why = files::whyNoFileName(client.code, QStringLiteral("the client code")); !why.isEmpty()) {
-            out.failed << client.code + QStringLiteral(": ") + why;
-            continue;
-        }
-        ConfirmationRequest one = r;
-        one.fromCode = one.toCode = client.code;
-        const QString name = confirmationMailName(client.code, r.from, r.to);
-        const QString attachment = run.attachment(name);
-        showcoconf(s, one, output.layout)->exportText(attachment, kConfirmationText);
-        mail::Message message;
-        QString error;
-        message.to = mail::parseAddresses(client.email, &error);
-        message.subject = kSubject;
-        message.body = type == MailType::OutlookExpress ? kSubject : QString();
-        message.attachments = {attachment};
-        const mail::SendResult sent =
-            message.to.isEmpty() ? mail::SendResult{false, error} : run.send(account, message, {client.code, name});
-        if (sent)
-            ++out.sent;
-        else
-            out.failed << client.code + QStringLiteral(": ") + sent.error;
+        mails.push_back(std::move(m));
     }
-    return out;
+    const MailingSummary mailed = summarized(mailClients(run, account, mails, again));
+    return {int(mailed.mailed.size()), mailed.notMailed, mailed.sentBefore};
 }
 
 }  // namespace velto::contracts

@@ -53,10 +53,10 @@ struct ConfirmationMail {
 // how many went and who was not reached, and why.
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed);
 
-// "Confirmation_<code>_<ddmmyyyy>.txt", or "..._<ddmmyyyy>_<ddmmyyyy>.txt"
-// for a period: the mail's attachment, which tells the client whose and
-// which days' it is.
-QString confirmationMailName(const QString& code, const QDate& from, const QDate& to);
+// "Confirmation_{code}_<ddmmyyyy>.txt", or "..._<ddmmyyyy>_<ddmmyyyy>.txt"
+// for a period, "{code}" standing for the client's: the mail's attachment,
+// which tells the client whose and which days' it is.
+QString confirmationMailName(const QDate& from, const QDate& to);
 
 // Mails each client with a mail address his confirmation as its attachment,
 // written in the run's own folder; one run of an exchange and period at a

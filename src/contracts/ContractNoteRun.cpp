@@ -5,6 +5,7 @@
 #include "NoteImages.h"
 #include "StagedNotes.h"
 #include "billing/UnpostedBills.h"
+#include "common/ClientDocumentName.h"
 #include "common/Parameters.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
@@ -44,6 +45,10 @@ std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVar
         !s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {start.client})) {
         refused.message = validate(QStringLiteral("Invalid Client Code."), ui::Icon::Critical);
+        return refused;
+    }
+    if (const QString twins = caseTwinRefusal(s, start.selective ? start.client : QString()); !twins.isEmpty()) {
+        refused.message = validate(twins, ui::Icon::Critical);
         return refused;
     }
     para = noteParameterRow(s, start.exchange);
@@ -138,19 +143,17 @@ void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
 
 QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
                                   const QDate& day, QString* reason) {
-    for (const QString& code : {client, parCode}) {
-        if (const QString why = files::whyNoFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
-            *reason = why;
+    const QString date = day.toString(QStringLiteral("ddMMyyyy"));
+    QDir folder(QDir(request.folder).filePath(date));
+    if (request.clientFolders) {
+        const QString own = clientDocumentName(QStringLiteral("{code}"), parCode, reason);
+        if (own.isEmpty())
             return {};
-        }
+        folder.setPath(folder.filePath(own));
     }
-    QDir folder(QDir(request.folder).filePath(day.toString(QStringLiteral("ddMMyyyy"))));
-    // The sub-folder and the file carry the code in capitals: Windows took
-    // "abc01" and "ABC01" for one folder, and the mail window looks for capitals.
-    if (request.clientFolders)
-        folder.setPath(folder.filePath(parCode.toUpper()));
-    return folder.filePath(QStringLiteral("CUCN_%1_%2_%3.html")
-                               .arg(client.toUpper(), day.toString(QStringLiteral("ddMMyyyy")), request.exchange));
+    const QString name =
+        clientDocumentName(QStringLiteral("CUCN_{code}_%1_%2.html").arg(date, request.exchange), client, reason);
+    return name.isEmpty() ? QString() : folder.filePath(name);
 }
 
 NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {

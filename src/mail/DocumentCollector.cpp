@@ -1,6 +1,7 @@
 #include "DocumentCollector.h"
 #include "platform/files/FileModes.h"
 
+#include "common/ClientDocumentName.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -112,20 +113,12 @@ void writeUploadLog(const Session& s, const CollectRequest& r, const DocumentTyp
 QString codeOfFile(const DocumentType& type, const QString& fileName, const QDate& date, const QString& exchange) {
     if (!type.collects())
         return {};
-    // The code is what the writer's name leaves between its fixed parts, so
-    // that a code holding "_" reads whole and is never read as another
-    // client's code with the rest of the name taken for its fields.
-    const bool anyCase = type.nameCase == NameCase::Any;
-    QString pattern = QRegularExpression::anchoredPattern(type.form);
-    pattern.replace(QLatin1String("{code}"), QLatin1String("(?<code>.+)"))
-        .replace(QLatin1String("{date}"), dayKey(date))
+    QString pattern = type.form;
+    pattern.replace(QLatin1String("{date}"), dayKey(date))
         .replace(QLatin1String("{exchange}"), QRegularExpression::escape(exchange));
-    const QRegularExpression form(
-        pattern, anyCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
-    const QString code = form.match(fileName).captured(QStringLiteral("code"));
-    if (code.size() > kCodeWidth || (anyCase && code != code.toUpper()))
-        return {};
-    return code;
+    const QString code =
+        clientCodeOfName(pattern, fileName, type.nameCase == NameCase::Any ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return code.size() > kCodeWidth ? QString() : code;
 }
 
 QString copiesFolder(const CollectRequest& r, const DocumentType& type) {
@@ -157,7 +150,7 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
     QSet<QString> codes;
     for (const QString& file : result.listed) {
         const QString code = codeOfFile(*type, file, r.date, r.exchange);
-        // A lower-case code or one beyond the range is not asked for: it is passed over quietly.
+        // A code beyond the range is not asked for: it is passed over quietly.
         if (code.isEmpty()) {
             // The margin and ledger kinds share their folders with other files.
             if (type->nameCase != NameCase::Any)
@@ -170,6 +163,12 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
         codes.insert(code);
     }
 
+    QStringList inOrder(codes.cbegin(), codes.cend());
+    inOrder.sort();
+    if (const QString twins = caseTwinRefusal(inOrder); !twins.isEmpty()) {
+        result.refusal = ui::Message{QStringLiteral("Validate"), twins, ui::Icon::Warning};
+        return result;
+    }
     const QHash<QString, QString> names = clientNames(s, codes);
     // The day folder may be the kind's folder of copies itself: then every
     // file is its own copy, left as it is (never removed first).

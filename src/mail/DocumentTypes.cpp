@@ -15,7 +15,7 @@ const QList<DocumentType>& documentTypes() {
         {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CN_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
          QStringLiteral("Email Body"), QStringLiteral("CUCN_{code}_{date}_{exchange}\\.html"), N::AsWritten,
          C::UploadFolder},
-        // The custodian run refuses a code with "_": its name may end in a serial.
+        // The day and the exchange bound the code, whatever "_" it holds: the name may end in a serial.
         {QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("CUCN_CUST_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
          QStringLiteral("Email Body"), QStringLiteral("CUCN_CUST_{code}_{date}_{exchange}(_[^_]+)?\\.html"),
          N::AsWritten, C::UploadFolder},

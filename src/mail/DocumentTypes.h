@@ -15,7 +15,7 @@ enum class CopiesUnder { UploadFolder, ApplicationFolder };
 // How the fixed parts of a kind's file names are compared.
 enum class NameCase {
     AsWritten,
-    // In any case, the code in capitals; the kind's folder holds other files too.
+    // In any case, the code as written; the kind's folder holds other files too.
     Any,
 };
 

@@ -1,11 +1,12 @@
 #include "MarginStatementFiles.h"
 
+#include "common/ClientDocumentName.h"
 #include "platform/files/FileModes.h"
-#include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <map>
 #include <stdexcept>
 
@@ -22,18 +23,15 @@ MarginStatementRequest dailyMargin(MarginStatementRequest r) {
 }
 
 // The codes of the day's margin statements lying in `folder`, as the mail
-// screen reads them: "MGN_<code>_<ddmmyyyy>_<exchange>" and any ending.
+// screen reads them: "MGN_<code>_<ddmmyyyy>_<exchange>" and an ending, the
+// fixed text in any case, the code as written.
 QStringList statementCodesIn(const QString& folder, const QDate& date, const QString& exchange) {
-    const QString tail = QStringLiteral("_%1_%2").arg(dayText(date), exchange.toUpper());
+    const QString pattern =
+        QStringLiteral("MGN_{code}_%1_%2\\.[^.]+").arg(dayText(date), QRegularExpression::escape(exchange));
     QStringList codes;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        const QString upper = name.toUpper();
-        if (!upper.startsWith(QLatin1String("MGN_")))
-            continue;
-        const qsizetype end = upper.indexOf(QLatin1Char('_'), 4);
-        if (end > 4 && upper.mid(end).startsWith(tail))
-            codes << name.mid(4, end - 4);
-    }
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        if (const QString code = clientCodeOfName(pattern, name, Qt::CaseInsensitive); !code.isEmpty())
+            codes << code;
     std::sort(codes.begin(), codes.end());
     return codes;
 }
@@ -50,8 +48,8 @@ QString makeStatementDayFolder(const QString& exportFolder, const QDate& marginD
     return day;
 }
 
-QString statementPdfName(const QString& client, const QDate& marginDate, const QString& exchange) {
-    return QStringLiteral("MGN_%1_%2_%3.Pdf").arg(client, dayText(marginDate), exchange);
+QString statementPdfName(const QString& client, const QDate& marginDate, const QString& exchange, QString* why) {
+    return clientDocumentName(QStringLiteral("MGN_{code}_%1_%2.Pdf").arg(dayText(marginDate), exchange), client, why);
 }
 
 ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
@@ -68,8 +66,12 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     // cannot be drawn stops the run with none placed.
     report::PdfFiles pdfs;
     QStringList paths;
+    if (const QString twins = caseTwinRefusal(clients); !twins.isEmpty())
+        throw std::runtime_error(twins.toStdString());
     for (const QString& client : clients) {
-        if (const QString why = files::whyNoFileName(client, QStringLiteral("the client code")); !why.isEmpty()) {
+        QString why;
+        const QString name = statementPdfName(client, day.marginDate, day.exchange, &why);
+        if (name.isEmpty()) {
             out.refused << client + QStringLiteral(": ") + why;
             continue;
         }
@@ -80,7 +82,7 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
                     QStringLiteral("The folder %1 cannot be made").arg(folder.filePath(client)).toStdString());
             folder.setPath(folder.filePath(client));
         }
-        const QString path = folder.filePath(statementPdfName(client, day.marginDate, day.exchange));
+        const QString path = folder.filePath(name);
         auto held = report::RowSource::held(rows.fields(), std::move(byClient[client]), rows.kinds());
         pdfs.add(*dailyMarginStatement(s, day, std::move(held)), path);
         paths << path;

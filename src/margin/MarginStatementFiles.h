@@ -23,8 +23,9 @@ struct StatementFolders {
 QString makeStatementDayFolder(const QString& exportFolder, const QDate& marginDate);
 
 // "MGN_<client>_<ddmmyyyy>_<exchange>.Pdf", the name the mail screen takes
-// for a margin statement.
-QString statementPdfName(const QString& client, const QDate& marginDate, const QString& exchange);
+// for a margin statement; empty, with why, for a code that cannot name one.
+QString statementPdfName(const QString& client, const QDate& marginDate, const QString& exchange,
+                         QString* why = nullptr);
 
 struct ClientStatementFiles {
     QString dayFolder;

@@ -132,9 +132,9 @@ TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
 }
 
 // Two workstations that mail the period's ledgers together mail each client
-// his ledger once; a later run names the clients mailed and mails them again
-// only on a Yes, the files kept where the export keeps them.
-TEST_F(FinLedgerFilesTest, ALaterRunAsksBeforeMailingALedgerAgain) {
+// his ledger once; a later run mails none of them again,
+// unasked, the files kept where the export keeps them.
+TEST_F(FinLedgerFilesTest, ALaterRunNeverMailsALedgerAgain) {
     const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), true, false, false};
     SmtpPeer server(SmtpPeer::Mode::StartTls);
     accounts::FinLedgerRun last;
@@ -148,15 +148,13 @@ TEST_F(FinLedgerFilesTest, ALaterRunAsksBeforeMailingALedgerAgain) {
     for (const QString& refusal : runs.refusals)
         EXPECT_EQ(refusal, QStringLiteral("Mail of Financial Ledger of All for 01-04-2024 to 30-04-2024 "
                                           "is in progress on another workstation!"));
-    ASSERT_EQ(runs.asked.size(), 1u);
-    EXPECT_EQ(runs.asked[0].text,
-              "Financial Ledger of All for 01-04-2024 to 30-04-2024 was sent before to 2 "
-              "clients: C1, C2.\nSend it to them again?");
+    EXPECT_TRUE(runs.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(runs.afterNo, once);
-    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"C1@client.test", 2}, {"C2@client.test", 2}}));
-    EXPECT_EQ(last.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
-                                         folder.filePath("30042024/Fin_C2_30042024.pdf")}));
-    for (const QString& file : last.written)
+    EXPECT_EQ(runs.afterYes, once);
+    EXPECT_EQ(last.sentBefore, QStringList({"C1", "C2"}));
+    const QStringList kept{folder.filePath("30042024/Fin_C1_30042024.pdf"),
+                           folder.filePath("30042024/Fin_C2_30042024.pdf")};
+    for (const QString& file : kept)
         EXPECT_EQ(test::run("qpdf", {"--check", file}).code, 0) << file.toStdString();
 }
 

@@ -196,24 +196,23 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
 
     // The other session's list, in the brokerage variant: every mail goes,
     // A06 without a copy (his manager has no address), A02 without a manager,
-    // and A01, reminded earlier in the day, on a Yes.
+    // and A01, reminded earlier in the day, never again, whatever the answer.
     const ReminderResult all = mailAdvanceReminders(other, true, peer.account(mail::Security::StartTls), {},
                                                     [](const ui::Message&) { return true; });
-    EXPECT_EQ(all.mailed, (QStringList{"A01", "A02", "A06"}));
-    EXPECT_EQ(all.message.text, QStringLiteral("Report Emailed to Clients Successfully"));
+    EXPECT_EQ(all.mailed, (QStringList{"A02", "A06"}));
+    EXPECT_EQ(all.message.text, QStringLiteral("Report Emailed to Clients Successfully\nNo. Of Files Sent Before: 1"));
     const std::vector<QJsonObject> more = peer.received();
-    ASSERT_EQ(more.size(), 4u);
+    ASSERT_EQ(more.size(), 3u);
     QStringList copies;
     for (size_t i = 1; i < more.size(); ++i)
         copies << more[i][QStringLiteral("to")].toString() + u'>' + more[i][QStringLiteral("cc")].toString();
     copies.sort();
-    EXPECT_EQ(copies, (QStringList{"a01@client.test>rm1@broker.test", "a02@client.test>", "a06@client.test>"}));
+    EXPECT_EQ(copies, (QStringList{"a02@client.test>", "a06@client.test>"}));
 }
 
 // Two workstations that mail the day's reminders together remind each
-// client once; a later run of the day names the clients reminded and
-// reminds them again only on a Yes.
-TEST_F(AdvanceStatusTest, ALaterRunOfTheDayAsksBeforeRemindingAClientAgain) {
+// client once; a later run of the day reminds none of them again, unasked.
+TEST_F(AdvanceStatusTest, ALaterRunOfTheDayNeverRemindsAClientAgain) {
     contact("A01", "a01@client.test", nullptr);
     contact("A07", "a07@client.test", nullptr);
     const test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls};
@@ -224,12 +223,9 @@ TEST_F(AdvanceStatusTest, ALaterRunOfTheDayAsksBeforeRemindingAClientAgain) {
         });
     const std::map<QString, int> once{{"a01@client.test", 1}, {"a07@client.test", 1}};
     EXPECT_EQ(runs.together, once);
-    ASSERT_EQ(runs.asked.size(), 1u);
-    EXPECT_EQ(runs.asked[0].text, QStringLiteral("Advance Brokerage Reminders for %1 was sent before to 2 clients: "
-                                                 "A01, A07.\nSend it to them again?")
-                                      .arg(db().serverDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    EXPECT_TRUE(runs.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(runs.afterNo, once);
-    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"a01@client.test", 2}, {"a07@client.test", 2}}));
+    EXPECT_EQ(runs.afterYes, once);
 }
 
 TEST_F(AdvanceStatusTest, TheBrokerageReminderShowsTheUnusedAdvance) {

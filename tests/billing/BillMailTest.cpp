@@ -97,7 +97,8 @@ TEST_F(BillMailTest, TheWindowsMailsGoToTheReportsOwnClients) {
     };
     size_t seen = 0;
     for (const Case& c : cases) {
-        // The text and the PDF bills are one kind: C001 is mailed again on a Yes.
+        // The text and the PDF bills are one kind: each case a batch of its own.
+        db().execute("DELETE FROM " + table(tables::MAIL_BATCH_LOG));
         const BillMailResult r =
             mailBills(session, c.mail, peer.account(mail::Security::StartTls), [](const ui::Message&) { return true; });
         const std::vector<QJsonObject> inbox = peer.received();
@@ -138,33 +139,30 @@ TEST_F(BillMailTest, EveryMailSentKeepsTheWindowsText) {
 }
 
 // Two workstations that mail the bills of the exchange and days together
-// mail each client once; a later run names the clients mailed and mails
-// them again only on a Yes. The text and the PDF mails are one kind (each
+// mail each client once; a later run mails none of them again, unasked. The text and the PDF mails are one kind (each
 // would mail every client); the expiry bills are another.
-TEST_F(BillMailTest, ALaterRunAsksBeforeMailingABillAgain) {
+TEST_F(BillMailTest, ALaterRunNeverMailsABillAgain) {
     const auto account = peer.account(mail::Security::StartTls);
     BillMailResult last;
     const test::BatchRunTwice runs = test::runBatchTwice(
         database, session, peer,
         [&](Session& s, const MailAgain& again) { last = mailBills(s, dailyTextMail(request()), account, again); });
-    test::expectMailedOnceThenAsked(runs, {{"c001@client.test", 1}},
-                                    "Mail of Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 is in progress on "
-                                    "another workstation!",
-                                    "Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 was sent before to 1 client: "
-                                    "C001.\nSend it to them again?");
-    EXPECT_EQ(last.mailed, QStringList{"C001"});
+    test::expectMailedOnceAndNeverAgain(runs, {{"c001@client.test", 1}},
+                                        "Mail of Daily MTM Bills of NSE for 05-01-2024 to 06-01-2024 is in progress on "
+                                        "another workstation!");
+    EXPECT_EQ(last.sentBefore, QStringList{"C001"});
 
     std::vector<ui::Message> asked;
     const BillMailResult pdf = mailBills(session, dailyPdfMail(request()), account, [&](const ui::Message& m) {
         asked.push_back(m);
         return false;
     });
-    EXPECT_EQ(asked.size(), 1u) << "the PDF bills are the text bills' kind";
+    EXPECT_TRUE(asked.empty()) << "the PDF bills are the text bills' kind, and what went is not asked about";
     EXPECT_EQ(pdf.sentBefore, QStringList{"C001"});
     EXPECT_TRUE(pdf.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")))
         << pdf.message.text.toStdString();
     EXPECT_EQ(mailBills(session, expiryTextMail(request()), account).mailed, QStringList{"C001"});
-    EXPECT_EQ(test::mailsPerAddress(peer), (std::map<QString, int>{{"c001@client.test", 3}}));
+    EXPECT_EQ(test::mailsPerAddress(peer), (std::map<QString, int>{{"c001@client.test", 2}}));
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ TEST_F(ClientProfileTest, OneRunOfTheWelcomeLettersAtATime) {
 }
 
 // Two workstations that start the month's letters together mail each client
-// once; a later run names the clients mailed and mails them again only on a Yes.
-TEST_F(ClientProfileTest, ALaterRunAsksBeforeMailingAWelcomeLetterAgain) {
+// once; a later run mails none of them again, unasked.
+TEST_F(ClientProfileTest, ALaterRunNeverMailsAWelcomeLetterAgain) {
     test::SmtpPeer server(test::SmtpPeer::Mode::StartTls);
     WelcomeLetterRequest request = juneLetters(server);
     const test::BatchRunTwice runs =
@@ -146,12 +146,9 @@ TEST_F(ClientProfileTest, ALaterRunAsksBeforeMailingAWelcomeLetterAgain) {
         });
     const std::map<QString, int> once{{"ab01@client.test", 1}, {"cd02@client.test", 1}};
     EXPECT_EQ(runs.together, once);
-    ASSERT_EQ(runs.asked.size(), 1u);
-    EXPECT_EQ(runs.asked[0].text,
-              "Welcome Letter of NSE for 01-06-2024 to 30-06-2024 was sent before to 2 clients: "
-              "AB01, CD02.\nSend it to them again?");
+    EXPECT_TRUE(runs.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(runs.afterNo, once);
-    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"ab01@client.test", 2}, {"cd02@client.test", 2}}));
+    EXPECT_EQ(runs.afterYes, once);
 }
 
 TEST_F(ClientProfileTest, AWelcomeLetterWhoseCodeCannotNameAFileWritesAndSendsNothing) {

@@ -126,4 +126,38 @@ TEST_F(ClientSaveTest, TwoProgramsSavingOneNewCodeAtOnceMakeOneClientChargedOnce
     EXPECT_EQ(count(tables::CUPARTYMST_FIXES, "PARTY_CD = 'AB01'"), 4);
 }
 
+// One code's documents would be taken for the other's where folders fold
+// case: the second of two codes that differ only in case is refused by name,
+// whether the two saves run together or one after the other.
+TEST_F(ClientSaveTest, ACodeThatDiffersFromAnotherOnlyInCaseIsRefused) {
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "together" : "one after the other");
+        const QString upper = together ? QStringLiteral("AB01") : QStringLiteral("CD02");
+        const QString codes[2] = {upper, upper.toLower()};
+        const ClientForm forms[2] = {newClient(codes[0]), newClient(codes[1])};
+        clients::Outcome outcomes[2];
+        const auto saveOne = [&](Session& s, int i) {
+            s.vars = session.vars;
+            outcomes[i] = clients::ClientSave(s).save(request(forms[i]), [](const QString&) { return true; });
+        };
+        if (together) {
+            test::atOnce(database, owner(), 2, saveOne);
+        } else {
+            saveOne(session, 0);
+            saveOne(session, 1);
+        }
+        const int done = int(outcomes[0].kind == clients::Outcome::Kind::Done) +
+                         int(outcomes[1].kind == clients::Outcome::Kind::Done);
+        EXPECT_EQ(done, 1);
+        for (const clients::Outcome& o : outcomes)
+            if (o.kind != clients::Outcome::Kind::Done) {
+                EXPECT_EQ(o.message.text, QStringLiteral("The client codes %1 and %2 differ only in case: one's "
+                                                         "documents would be taken for the other's.")
+                                              .arg(codes[0], codes[1]));
+                EXPECT_EQ(o.focus, QStringLiteral("Text1"));
+            }
+        EXPECT_EQ(count(tables::CUPARTYMST, "UPPER(PAR_CODE) = '" + upper + "'"), 1);
+    }
+}
+
 }  // namespace

@@ -76,23 +76,14 @@ TEST_F(MailRunTest, TheRefusalNamesTheBatchAsItIs) {
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
 }
 
-// A later run of a batch is asked once about the clients an earlier run
-// mailed, by name; a mail the server refused was no mail. Another
-// exchange's, period's or kind's run has mailed nobody of this batch.
-TEST_F(MailRunTest, ALaterRunIsAskedOnlyAboutWhatTheServerAccepted) {
+// A later run of a batch leaves out unasked the clients an earlier run
+// surely mailed; a mail the server refused was no mail; the clients whose
+// rows a killed run left unsettled (it may have died before or after the
+// server took the mail) are asked about apart, by name. Another exchange's,
+// period's or kind's run has mailed nobody of this batch.
+TEST_F(MailRunTest, ALaterRunSkipsWhatWentAndAsksOnlyAboutWhatMayHaveGone) {
     const test::SmtpPeer peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("c2@clients.test"));
     const mail::SmtpAccount account = peer.account(mail::Security::StartTls);
-    {
-        const MailRun first = MailRun::start(session, week);
-        EXPECT_TRUE(first.mailedBefore({QStringLiteral("C1"), QStringLiteral("C2")}, {}).isEmpty());
-        for (const char* client : {"C1", "C2"}) {
-            const QString code = QString::fromLatin1(client);
-            const mail::Message m{{code.toLower() + QStringLiteral("@clients.test")}, {}, QStringLiteral("s"), {}, {}};
-            EXPECT_EQ(bool(first.send(account, m, {code, QStringLiteral("Confirmation_%1.txt").arg(code)})),
-                      code == QLatin1String("C1"));
-        }
-    }
-    const QStringList clients{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
     std::vector<ui::Message> asked;
     const auto answer = [&](bool yes) {
         return [&asked, yes](const ui::Message& question) {
@@ -100,22 +91,60 @@ TEST_F(MailRunTest, ALaterRunIsAskedOnlyAboutWhatTheServerAccepted) {
             return yes;
         };
     };
+    {
+        const MailRun first = MailRun::start(session, week);
+        const SkippedClients none = first.askWhomToSkip({QStringLiteral("C1"), QStringLiteral("C2")}, answer(true));
+        EXPECT_TRUE(none.sentBefore.isEmpty() && none.mayHaveReached.isEmpty());
+        for (const char* client : {"C1", "C2"}) {
+            const QString code = QString::fromLatin1(client);
+            const mail::Message m{{code.toLower() + QStringLiteral("@clients.test")}, {}, QStringLiteral("s"), {}, {}};
+            EXPECT_EQ(bool(first.send(account, m, {code, QStringLiteral("Confirmation_%1.txt").arg(code)})),
+                      code == QLatin1String("C1"));
+        }
+    }
+    EXPECT_TRUE(asked.empty());
+    const QStringList clients{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
     const MailRun later = MailRun::start(session, week);
-    EXPECT_EQ(later.mailedBefore(clients, answer(false)), QSet<QString>{QStringLiteral("C1")});
+    SkippedClients skipped = later.askWhomToSkip(clients, answer(true));
+    EXPECT_EQ(skipped.sentBefore, QSet<QString>{QStringLiteral("C1")});
+    EXPECT_TRUE(skipped.mayHaveReached.isEmpty());
+    EXPECT_TRUE(asked.empty()) << "what surely went is not asked about";
+
+    // C3's row as a run killed between its row and the server's answer leaves it.
+    insert(tables::MAIL_BATCH_LOG, {{"RUN_ID", "killed"},
+                                    {"KIND", week.kind},
+                                    {"EXCHANGE", week.exchange},
+                                    {"DATE_FROM", kFrom},
+                                    {"DATE_TO", kTo},
+                                    {"CODE", "C3"},
+                                    {"DOCUMENT", "Confirmation_C3.txt"},
+                                    {"STATUS", "SENDING"}});
+    skipped = later.askWhomToSkip(clients, answer(false));
+    EXPECT_EQ(skipped.sentBefore, QSet<QString>{QStringLiteral("C1")});
+    EXPECT_EQ(skipped.mayHaveReached, QSet<QString>{QStringLiteral("C3")});
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, QStringLiteral("Send Mail"));
-    EXPECT_EQ(asked[0].text, QStringLiteral("Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before "
-                                            "to 1 client: C1.\nSend it to them again?"));
+    EXPECT_EQ(asked[0].text, QStringLiteral("An earlier run of Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 "
+                                            "stopped while mailing 1 client: C3. It may have reached the client.\n"
+                                            "Send it to them again?"));
     EXPECT_EQ(asked[0].icon, ui::Icon::Question);
     EXPECT_TRUE(asked[0].defaultNo);
-    EXPECT_TRUE(later.mailedBefore(clients, answer(true)).isEmpty()) << "Yes mails them again";
-    EXPECT_EQ(later.mailedBefore(clients, {}), QSet<QString>{QStringLiteral("C1")}) << "no answer is No";
+    skipped = later.askWhomToSkip(clients, answer(true));
+    EXPECT_EQ(skipped.sentBefore, QSet<QString>{QStringLiteral("C1")}) << "Yes never mails again what went";
+    EXPECT_TRUE(skipped.mayHaveReached.isEmpty()) << "Yes mails the unsettled again";
+    EXPECT_EQ(later.askWhomToSkip(clients, {}).mayHaveReached, QSet<QString>{QStringLiteral("C3")})
+        << "no answer is No";
+    EXPECT_EQ(mayHaveReachedLine({QStringLiteral("C3")}),
+              QStringLiteral("\nNot mailed again (an earlier run stopped while mailing them; it may have reached the "
+                             "client): C3"));
     asked.clear();
     for (const MailBatch& other :
          {MailBatch{week.kind, QStringLiteral("MCX"), kFrom, kTo}, MailBatch{week.kind, week.exchange, kFrom, kFrom},
-          MailBatch{QStringLiteral("Financial Ledger"), week.exchange, kFrom, kTo}})
-        EXPECT_TRUE(MailRun::start(session, other).mailedBefore(clients, answer(false)).isEmpty())
+          MailBatch{QStringLiteral("Financial Ledger"), week.exchange, kFrom, kTo}}) {
+        const SkippedClients none = MailRun::start(session, other).askWhomToSkip(clients, answer(false));
+        EXPECT_FALSE(none.contains(QStringLiteral("C1")) || none.contains(QStringLiteral("C3")))
             << mailBatchText(other).toStdString();
+    }
     EXPECT_TRUE(asked.empty());
 }
 

@@ -137,20 +137,16 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     EXPECT_TRUE(sent.contains(QStringLiteral("CLIENT C1"))) << sent.toStdString();
 
     // "Outlook Express" writes the subject into the body; every mail sent is
-    // said so. C1 had his week's confirmation: he gets it again on a Yes.
+    // said so. C1 had his week's confirmation: he is not mailed it again, unasked.
     w->Option3->setChecked(true);
     w->Text1->setText(QStringLiteral("C1"));
     w->Text2->setText(QStringLiteral("C1"));
-    dialogs.answers.push_back(ui::Answer::Yes);
+    const size_t shown = dialogs.messages.size();
     w->Command2_Click();
-    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text,
-              "Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before to 1 client: C1.\n"
-              "Send it to them again?");
+    EXPECT_EQ(dialogs.messages.size(), shown + 1) << "nothing asked";
     EXPECT_EQ(dialogs.last().title, "Message");
-    EXPECT_EQ(dialogs.last().text, "Confirmation Report Emailed to Clients Successfully");
-    received = peer.received();
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1]["body"].toString().trimmed(), "Trade Confirmation");
+    EXPECT_EQ(dialogs.last().text, "Confirmation Report Emailed to Clients Successfully\nNo. Of Files Sent Before: 1");
+    EXPECT_EQ(peer.received().size(), received.size());
     qunsetenv("VELTO_SITE_KEY");
     qunsetenv("VELTO_SMTP_CA_FILE");
 }
@@ -211,9 +207,8 @@ TEST_F(ConfirmationExportTest, TwoRunsAtOnceMailEachClientOnceWithHisOwnConfirma
 }
 
 // Two workstations that start the week's confirmations together mail each
-// client once; a run after them names the clients mailed and mails them
-// again only on a Yes.
-TEST_F(ConfirmationExportTest, ALaterRunAsksBeforeMailingAClientAgain) {
+// client once; a run after them mails none of them again, unasked.
+TEST_F(ConfirmationExportTest, ALaterRunNeverMailsAClientAgain) {
     const test::SmtpPeer peer(test::SmtpPeer::Mode::Tls);
     const ConfirmationOutput nse{week(), {}, QStringLiteral("NSE"), {}};
     ConfirmationMail last;
@@ -223,17 +218,11 @@ TEST_F(ConfirmationExportTest, ALaterRunAsksBeforeMailingAClientAgain) {
         });
     const std::map<QString, int> once{{"c1@clients.test", 1}, {"c2@clients.test", 1}};
     EXPECT_EQ(runs.together, once);
-    ASSERT_EQ(runs.asked.size(), 1u);
-    EXPECT_EQ(runs.asked[0].title, "Send Mail");
-    EXPECT_EQ(runs.asked[0].text,
-              "Trade Confirmation of NSE for 20-03-2024 to 26-03-2024 was sent before to 2 "
-              "clients: C1, C2.\nSend it to them again?");
-    EXPECT_EQ(runs.asked[0].buttons, ui::Buttons::YesNo);
-    EXPECT_TRUE(runs.asked[0].defaultNo);
+    EXPECT_TRUE(runs.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(runs.afterNo, once);
-    EXPECT_EQ(runs.afterYes, (std::map<QString, int>{{"c1@clients.test", 2}, {"c2@clients.test", 2}}));
-    EXPECT_EQ(last.sent, 2);
-    EXPECT_TRUE(last.sentBefore.isEmpty());
+    EXPECT_EQ(runs.afterYes, once);
+    EXPECT_EQ(last.sent, 0);
+    EXPECT_EQ(last.sentBefore, (QStringList{"C1", "C2"}));
 }
 
 }  // namespace

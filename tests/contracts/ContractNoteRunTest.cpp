@@ -62,7 +62,7 @@ TEST_F(ContractNoteRunTest, OlderLayoutsWriteTheExpectedBytes) {
         expectNote(QStringLiteral("%1-AB01.html").arg(QLatin1String(c.expected)),
                    bytesOf(notePath(QStringLiteral("AB01"), QString::fromLatin1(c.exchange), QStringLiteral("AB01"))));
         expectNote(QStringLiteral("%1-AB02.html").arg(QLatin1String(c.expected)),
-                   bytesOf(notePath(QStringLiteral("AB02"), QString::fromLatin1(c.exchange), QStringLiteral("AB02"))));
+                   bytesOf(notePath(QStringLiteral("Ab02"), QString::fromLatin1(c.exchange), QStringLiteral("Ab02"))));
         EXPECT_EQ(bytesOf(out.filePath(QStringLiteral("currency.log"))), "10-MAR-2014,AB01\r\n10-MAR-2014,Ab02\r\n");
         EXPECT_EQ(result.warnings,
                   QStringList{QStringLiteral("Ab02 of 10-03-2014: written without a bill of the day.")});
@@ -163,9 +163,9 @@ TEST_F(ContractNoteRunTest, TradesOfClientsWithoutANoteOnTheDayAreOnNoNote) {
     expectNote(QStringLiteral("nse-old-AB01.html"),
                bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE"), QStringLiteral("AB01"))));
     expectNote(QStringLiteral("nse-old-AB02.html"),
-               bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("NSE"), QStringLiteral("AB02"))));
+               bytesOf(notePath(QStringLiteral("Ab02"), QStringLiteral("NSE"), QStringLiteral("Ab02"))));
     EXPECT_EQ(QDir(out.filePath(QStringLiteral("notes/10032014"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("AB01"), QStringLiteral("AB02")}));
+              (QStringList{QStringLiteral("AB01"), QStringLiteral("Ab02")}));
 }
 
 TEST_F(ContractNoteRunTest, SelectiveRunsAndUnfitCodes) {
@@ -195,12 +195,36 @@ TEST_F(ContractNoteRunTest, SelectiveRunsAndUnfitCodes) {
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("CUCN_X_10032014_NSE.html"))));
 }
 
+// Older data may hold two codes that differ only in case: the run writes
+// nothing until one is changed, since one's note would be taken for the
+// other's wherever folders fold case.
+TEST_F(ContractNoteRunTest, CodesThatDifferOnlyInCaseRefuseTheRunByName) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "ab01"}});
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    for (const bool selective : {false, true}) {
+        r.selective = selective;
+        r.client = QStringLiteral("ab01");
+        const NoteRunResult result = ContractNoteRun(session).run(r);
+        EXPECT_EQ(result.outcome, Outcome::Refused) << selective;
+        EXPECT_EQ(result.generated, 0);
+        EXPECT_TRUE(
+            result.message.text.startsWith(QStringLiteral("The client codes AB01 and ab01 differ only in case")))
+            << result.message.text.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("notes/10032014"))));
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("currency.log"))));
+    // A client without a twin is not held up by the pair.
+    r.client = QStringLiteral("Ab02");
+    EXPECT_EQ(ContractNoteRun(session).run(r).generated, 1);
+    EXPECT_TRUE(QFile::exists(notePath(QStringLiteral("Ab02"), QStringLiteral("NSE"))));
+}
+
 TEST_F(ContractNoteRunTest, SecondRunRewritesTheSameBytes) {
     ContractNoteRun(session).run(request(QStringLiteral("MCX")));
-    const QByteArray first = bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("MCX")));
+    const QByteArray first = bytesOf(notePath(QStringLiteral("Ab02"), QStringLiteral("MCX")));
     ASSERT_FALSE(first.isEmpty());
     ContractNoteRun(session).run(request(QStringLiteral("MCX")));
-    EXPECT_EQ(bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("MCX"))), first);
+    EXPECT_EQ(bytesOf(notePath(QStringLiteral("Ab02"), QStringLiteral("MCX"))), first);
     EXPECT_EQ(QDir(out.filePath(QStringLiteral("notes/10032014"))).entryList(QDir::Files).size(), 2);
 }
 

@@ -39,11 +39,14 @@ TEST(CustodianNoteNameTest, NamesCarryTheContractSerialAndRefuseUnfitCodes) {
         const char* path;  // empty: refused
     };
     const Case cases[] = {
-        {"ab12", "NSE/101", false, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE_101.html"},
-        {"ab12", "NSE/", false, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE_.html"},
-        {"ab12", "NSE/101", true, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE.html"},
-        {"ab12", "NSE/101", false, true, "/notes/05012024/AB12/CUCN_CUST_AB12_05012024_NSE_101.html"},
-        {"AB_12", "NSE/101", false, false, ""},
+        // The code as stored: "ab12" and "AB12" are two clients' notes.
+        {"ab12", "NSE/101", false, false, "/notes/05012024/CUCN_CUST_ab12_05012024_NSE_101.html"},
+        {"ab12", "NSE/", false, false, "/notes/05012024/CUCN_CUST_ab12_05012024_NSE_.html"},
+        {"ab12", "NSE/101", true, false, "/notes/05012024/CUCN_CUST_ab12_05012024_NSE.html"},
+        {"ab12", "NSE/101", false, true, "/notes/05012024/ab12/CUCN_CUST_ab12_05012024_NSE_101.html"},
+        {"AB12", "NSE/101", false, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE_101.html"},
+        // The day and the exchange bound a code holding "_".
+        {"AB_12", "NSE/101", false, false, "/notes/05012024/CUCN_CUST_AB_12_05012024_NSE_101.html"},
         {"AB/12", "NSE/101", false, false, ""},
         {"..", "NSE/101", false, false, ""},
     };

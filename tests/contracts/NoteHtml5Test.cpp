@@ -26,7 +26,7 @@ TEST_F(NoteFixture, EveryLayoutParsesCleanlyAsHtml5) {
         r.options.removeByLaws = c.removeByLaws;
         r.options.showLogo = c.showLogo;
         ASSERT_FALSE(ContractNoteRun(session).run(r).failed()) << c.exchange;
-        for (const char* client : {"AB01", "AB02"}) {
+        for (const char* client : {"AB01", "Ab02"}) {
             // Each case in a file of its own: the next run writes the same names.
             const QString kept =
                 out.filePath(QStringLiteral("%1-%2-%3.html").arg(written.size()).arg(exchange, client));

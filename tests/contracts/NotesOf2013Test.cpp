@@ -48,9 +48,9 @@ TEST_F(NotesOf2013Test, LayoutsWriteTheExpectedBytes) {
         ASSERT_FALSE(result.failed()) << result.message.text.toStdString();
         EXPECT_EQ(result.generated, 2);
         EXPECT_EQ(result.rejected, 1);  // NOTR has a number but no trades
-        for (const char* client : {"AB01", "AB02"}) {
+        for (const char* client : {"AB01", "Ab02"}) {
             const QString code = QString::fromLatin1(client);
-            expectNote(QStringLiteral("%1-%2.html").arg(QLatin1String(c.expected), code),
+            expectNote(QStringLiteral("%1-%2.html").arg(QLatin1String(c.expected), code.toUpper()),
                        bytesOf(notePath(code, exchange, code)));
         }
     }
@@ -58,7 +58,7 @@ TEST_F(NotesOf2013Test, LayoutsWriteTheExpectedBytes) {
 
 TEST_F(NotesOf2013Test, ComputedNetDeductsEveryChargeTheBillCarries) {
     ASSERT_EQ(ContractNoteRun(session).run(request(QStringLiteral("BSE"))).generated, 2);
-    const QByteArray note = bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("BSE")));
+    const QByteArray note = bytesOf(notePath(QStringLiteral("Ab02"), QStringLiteral("BSE")));
     // The trades' net after brokerage, less TAX2 and its tax, CGST and SGST;
     // the clearing charge of 0 shows neither itself nor its tax of 5.
     EXPECT_TRUE(note.contains("Total Net Value</td><TD>Rs.</TD><td align=right width=15%>-590.50</td>"));

@@ -39,8 +39,8 @@ TEST(DocumentNames, EachKindReadsItsCodeOrPassesTheNameOver) {
         const char* code;
     } cases[] = {
         {"CONTRACT_NOTE", noteName(QStringLiteral("A001")), "A001"},
-        {"CONTRACT_NOTE", noteName(QStringLiteral("a001")), "A001"},  // the writer puts codes in capitals
-        {"CONTRACT_NOTE", QStringLiteral("readme.txt"), ""},          // too few fields
+        {"CONTRACT_NOTE", noteName(QStringLiteral("a001")), "a001"},                  // the code as stored
+        {"CONTRACT_NOTE", QStringLiteral("readme.txt"), ""},                          // too few fields
         {"CONTRACT_NOTE", QStringLiteral("CUCN_ABCDEFGHIJK_05032024_NSE.html"), ""},  // longer than CODE
         // A code may hold "_": the whole name says whose file it is.
         {"CONTRACT_NOTE", noteName(QStringLiteral("AB01_X")), "AB01_X"},
@@ -52,7 +52,7 @@ TEST(DocumentNames, EachKindReadsItsCodeOrPassesTheNameOver) {
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay, QStringLiteral("NSE")), "A001"},
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("AB01_X"), kDay, QStringLiteral("NSE")), "AB01_X"},
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay, QStringLiteral("BSE")), ""},
-        {"MARGIN_FILE", QStringLiteral("MGN_a001_05032024_NSE.Pdf"), ""},  // a lower-case code never matches
+        {"MARGIN_FILE", QStringLiteral("mgn_a001_05032024_nse.PDF"), "a001"},  // the fixed text in any case
         {"MARGIN_FILE", margin::statementPdfName(QStringLiteral("A001"), kDay.addDays(1), QStringLiteral("NSE")), ""},
         {"FIN_LEDGER", ledgerName(QStringLiteral("A001"), true, false), "A001"},
         {"FIN_LEDGER", QStringLiteral("FIN_A001_05032024.pdf"), "A001"},

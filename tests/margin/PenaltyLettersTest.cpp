@@ -138,9 +138,8 @@ TEST_F(PenaltyLettersTest, ALetterThatCannotBeDrawnStopsTheRunBeforeAnyMail) {
 }
 
 // Two workstations that mail the day's letters together mail each client
-// once; a later run names the clients mailed and mails them again only on a
-// Yes, while the letters that did not go are tried again unasked.
-TEST_F(PenaltyLettersTest, ALaterRunAsksBeforeMailingALetterAgain) {
+// once; a later run mails none of them again, unasked, while the letters that did not go are tried again unasked.
+TEST_F(PenaltyLettersTest, ALaterRunNeverMailsALetterAgain) {
     test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
     const LetterMailing m{
         kTrade, "NSE", {}, QStringLiteral("Currency Margin Shortage-NSE"), QStringLiteral("Admin|KEY1")};
@@ -159,16 +158,14 @@ TEST_F(PenaltyLettersTest, ALaterRunAsksBeforeMailingALetterAgain) {
     for (const QString& refusal : twice.refusals)
         EXPECT_EQ(refusal,
                   QStringLiteral("Mail of PENALTY of NSE for 15-01-2025 is in progress on another workstation!"));
-    ASSERT_EQ(twice.asked.size(), 1u);
-    EXPECT_EQ(
-        twice.asked[0].text,
-        QStringLiteral("PENALTY of NSE for 15-01-2025 was sent before to 1 client: C01.\nSend it to them again?"));
+    EXPECT_TRUE(twice.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(twice.afterNo, twice.together);
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered[0].message.text,
               QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log\nNo. Of Files Sent Before: 1"));
-    EXPECT_EQ(twice.afterYes, (std::map<QString, int>{{"c01@client.test", 2}}));
-    EXPECT_EQ(count(tables::DIGITAL_LOGFILE, QStringLiteral("CODE = 'C01' AND STATUS = 'SEND'")), 2)
+    EXPECT_EQ(answered[1].message.text, answered[0].message.text);
+    EXPECT_EQ(twice.afterYes, twice.together);
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE, QStringLiteral("CODE = 'C01' AND STATUS = 'SEND'")), 1)
         << "a letter not mailed again is not logged again";
 }
 
@@ -192,13 +189,11 @@ TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {
     EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
     // A mailing of every client shows the letter written last; C01 has had
-    // his and is asked for.
+    // his and is not mailed it again, unasked.
     w.Client->clear();
-    dialogs.answers.push_back(ui::Answer::No);
+    const size_t shown = dialogs.messages.size();
     w.Email->click();
-    EXPECT_EQ(
-        dialogs.messages[dialogs.messages.size() - 2].text,
-        QStringLiteral("PENALTY of NSE for 15-01-2025 was sent before to 1 client: C01.\nSend it to them again?"));
+    EXPECT_EQ(dialogs.messages.size(), shown + 1) << "nothing asked";
     EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C04_15012025_NSE.pdf")));
 }

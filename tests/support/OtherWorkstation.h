@@ -102,21 +102,17 @@ inline BatchRunTwice runBatchTwice(const TestDatabase& database, const Session& 
 }
 
 // What a batch run twice must show: the two started together mailed each
-// client once (`once`), the one refused in `refusal`'s words; the later run
-// was asked `question` once, mailed nothing more on No and every client
-// again on Yes.
-inline void expectMailedOnceThenAsked(const BatchRunTwice& runs, const std::map<QString, int>& once,
-                                      const QString& refusal, const QString& question) {
+// client once (`once`), the one refused in `refusal`'s words; the later run,
+// which found every mail settled, asked nothing and mailed nothing more,
+// whatever it would have answered.
+inline void expectMailedOnceAndNeverAgain(const BatchRunTwice& runs, const std::map<QString, int>& once,
+                                          const QString& refusal) {
     EXPECT_EQ(runs.together, once);
     for (const QString& refused : runs.refusals)
         EXPECT_EQ(refused, refusal);
-    ASSERT_EQ(runs.asked.size(), 1u);
-    EXPECT_EQ(runs.asked[0].text, question);
+    EXPECT_TRUE(runs.asked.empty()) << runs.asked.front().text.toStdString();
     EXPECT_EQ(runs.afterNo, once);
-    std::map<QString, int> twice = once;
-    for (auto& mails : twice)
-        mails.second *= 2;
-    EXPECT_EQ(runs.afterYes, twice);
+    EXPECT_EQ(runs.afterYes, once);
 }
 
 }  // namespace velto::test

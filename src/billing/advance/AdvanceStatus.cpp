@@ -1,5 +1,5 @@
 #include "AdvanceStatus.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
@@ -216,34 +216,24 @@ ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const 
             reminders << r;
         }
     }
-    QStringList codes;
-    for (const Reminder& r : reminders)
-        codes << r.row.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
-    ReminderResult result;
+    std::vector<ClientMail> mails;
     for (const Reminder& r : reminders) {
-        if (before.contains(r.row.code)) {
-            result.sentBefore << r.row.code;
-            continue;
-        }
-        if (mailing)
-            mailing(r.row.code);
-        mail::Message m;
-        QString error;
-        m.to = mail::parseAddresses(r.row.email, &error);
-        if (!r.managerEmail.isEmpty() && error.isEmpty())
-            m.cc = mail::parseAddresses(r.managerEmail, &error);
-        if (!error.isEmpty()) {
-            result.notMailed << UnmailedClient{r.row.code, error};
-            continue;
-        }
+        ClientMail m;
+        m.client = r.row.code;
+        m.address = r.row.email;
+        m.cc = r.managerEmail;
         m.subject = QStringLiteral("Your Advance Brokerage Plan ") + r.row.code;
         m.body = reminderBody(r.row, withBrokerage);
-        const mail::SendResult sent = run.send(account, m, {r.row.code, m.subject});
-        if (sent)
-            result.mailed << r.row.code;
+        mails.push_back(std::move(m));
+    }
+    ReminderResult result;
+    for (const ClientMailed& o : mailClients(run, account, mails, again, mailing)) {
+        if (o.fate == MailFate::Mailed)
+            result.mailed << o.client;
+        else if (o.fate == MailFate::SentBefore)
+            result.sentBefore << o.client;
         else
-            result.notMailed << UnmailedClient{r.row.code, sent.error};
+            result.notMailed << UnmailedClient{o.client, o.why};
     }
     result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;
     result.message = mailingMessage(kDone, QStringLiteral("Reminders"), result.mailed, result.notMailed);

@@ -61,7 +61,7 @@ struct ReminderResult : RunResult {
 // one. `mailing` is told each client's code before his mail goes. The
 // message keeps "Report Emailed to Clients Successfully" only when every
 // mail went; else it names each client not mailed and why. A client
-// reminded earlier in the day is reminded again only if `again` answers Yes.
+// reminded earlier in the day is not reminded again; those it stopped while mailing, only if `again` answers Yes.
 ReminderResult mailAdvanceReminders(const Session& s, bool withBrokerage, const mail::SmtpAccount& account,
                                     const std::function<void(const QString& code)>& mailing = {},
                                     const MailAgain& again = {});

@@ -1,5 +1,6 @@
 #include "cmtmbills.h"
 
+#include "common/ClientDocumentName.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/FrmMG13.h"
@@ -7,6 +8,7 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FileNames.h"
+#include "platform/reports/PdfFiles.h"
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
@@ -173,34 +175,42 @@ void cmtmbills::Command13_Click() {
     ui::guard([this] { viewBills(invoice_, QStringLiteral("Bill Invoice"), this); });
 }
 
-// One PDF a client with GST on his bills of the day; a code that cannot
-// name a file gets none and is named.
+// One PDF a client with GST on his bills of the day, drawn on the machine's
+// cores and placed together; a code that cannot name a file gets none and
+// is named.
 void cmtmbills::Command14_Click() {
     const std::optional<GstInvoiceRequest> r = invoiceRequest();
     if (!r || !invoiceLayoutRead(this))
         return;
-    QStringList unfit;
+    QStringList unfit, unplaced;
     const bool done = ui::guard([&] {
+        report::PdfFiles pdfs;
         exportInvoices(session_, *r, [&](const QString& client, const report::Report& invoice) {
-            if (!files::canBeFileName(client)) {
+            const QString title = clientDocumentName(QStringLiteral("Bill_Invoice_Rir_{code}"), client);
+            if (title.isEmpty()) {
                 unfit << client;
                 return;
             }
             // Older versions named the files for the clients alone, and
             // replaced the last day's invoices with the next day's.
-            invoice.exportPdf(
-                report::datedExportFile(QStringLiteral("Bill_Invoice_Rir_") + client, r->day, QStringLiteral(".pdf")));
+            pdfs.add(invoice, report::datedExportFile(title, r->day, QStringLiteral(".pdf")));
             Text12->setText(client);
+        });
+        pdfs.place([&](qsizetype, const QString& why) {
+            if (!why.isEmpty())
+                unplaced << why;
         });
     });
     if (!done)
         return;
-    ui::messageBox(QStringLiteral("Bills"),
-                   unfit.isEmpty() ? QStringLiteral("Bills Invoice Exported Successfully")
-                                   : QStringLiteral("Bills Invoice Exported; no file for the codes that cannot name "
-                                                    "one: ") +
-                                         unfit.join(QStringLiteral(", ")),
-                   ui::Icon::None, ui::Buttons::Ok, this);
+    QString text = unfit.isEmpty() ? QStringLiteral("Bills Invoice Exported Successfully")
+                                   : QStringLiteral(
+                                         "Bills Invoice Exported; no file for the codes that cannot name "
+                                         "one: ") +
+                                         unfit.join(QStringLiteral(", "));
+    if (!unplaced.isEmpty())
+        text += QStringLiteral("\nNot written:\n") + unplaced.join(QLatin1Char('\n'));
+    ui::messageBox(QStringLiteral("Bills"), text, ui::Icon::None, ui::Buttons::Ok, this);
 }
 
 void cmtmbills::Text1_LostFocus() {

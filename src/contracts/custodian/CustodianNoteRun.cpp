@@ -1,6 +1,7 @@
 #include "CustodianNoteRun.h"
 
 #include "CustodianNoteSource.h"
+#include "common/ClientDocumentName.h"
 #include "contracts/ContractNoteRun.h"
 #include "contracts/NoteEncoding.h"
 #include "contracts/StagedNotes.h"
@@ -46,31 +47,25 @@ void readCustodianSettings(const QString& applicationFolder, CustodianNoteOption
 
 QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QString& client, const QString& parCode,
                                    const QDate& day, const QString& contractNo, QString* reason) {
-    for (const QString& code : {client, parCode}) {
-        if (const QString why = files::whyNoFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
-            *reason = why;
-            return {};
-        }
-        if (code.contains(QLatin1Char('_'))) {
-            *reason =
-                QStringLiteral("the client code %1 holds \"_\", which the mail window reads codes between").arg(code);
-            return {};
-        }
-    }
     const QString date = day.toString(QStringLiteral("ddMMyyyy"));
     QDir folder(QDir(request.folder).filePath(date));
-    if (request.clientFolders)
-        folder.setPath(folder.filePath(parCode.toUpper()));
-    QString name = QStringLiteral("CUCN_CUST_%1_%2_%3").arg(client.toUpper(), date, request.exchange);
+    if (request.clientFolders) {
+        const QString own = clientDocumentName(QStringLiteral("{code}"), parCode, reason);
+        if (own.isEmpty())
+            return {};
+        folder.setPath(folder.filePath(own));
+    }
+    QString form = QStringLiteral("CUCN_CUST_{code}_%1_%2").arg(date, request.exchange);
     if (!request.design.dayWide) {
         const QString serial = contractNo.mid(4, 10);
         if (!serial.isEmpty() && !files::canBeFileName(serial)) {
             *reason = files::whyNoFileName(serial, QStringLiteral("the contract number"));
             return {};
         }
-        name += QLatin1Char('_') + serial;
+        form += QLatin1Char('_') + serial;
     }
-    return folder.filePath(name + QStringLiteral(".html"));
+    const QString name = clientDocumentName(form + QStringLiteral(".html"), client, reason);
+    return name.isEmpty() ? QString() : folder.filePath(name);
 }
 
 CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {

@@ -1,13 +1,15 @@
 #include "PenaltyLetters.h"
 
 #include "PenaltyChecks.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <optional>
 #include <stdexcept>
 
@@ -175,42 +177,76 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
     const PenaltyLetters letters(s);
     // The letters are read before the first mail, and all drawn before it:
     // one that cannot be drawn stops the run before anyone is mailed.
-    std::vector<ClientLetterRows> clients = letters.read(m.day, m.exchange, m.client);
-    qsizetype penalties = 0, sentBefore = 0;
-    QStringList codes;
-    for (const ClientLetterRows& c : clients) {
-        codes << c.client;
-        penalties += qsizetype(c.rows.size());
-    }
-    const QSet<QString> before = running->mailedBefore(codes, m.again);
-    std::erase_if(clients, [&](const ClientLetterRows& c) {
-        if (!before.contains(c.client))
-            return false;
-        sentBefore += qsizetype(c.rows.size());
-        return true;
-    });
+    const std::vector<ClientLetterRows> clients = letters.read(m.day, m.exchange, m.client);
     const QString body = QStringLiteral("Regards,\r\n") + s.vars.companyName;
-    qint64 failed = 0;
-    for (const LetterFile& letter : letters.write(m.day, m.exchange, clients)) {
+    const QString name = QFileInfo(letters.path(m.day, m.exchange, QStringLiteral("{code}"))).fileName();
+    qsizetype penalties = 0;
+    QHash<QString, size_t> indexOf;
+    std::vector<LetterFile> logged(clients.size());  // what the dispatch log is told of each client
+    std::vector<ClientLetterRows> unaddressed;
+    std::vector<ClientMail> mails;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        const ClientLetterRows& c = clients[i];
+        indexOf.insert(c.client, i);
+        penalties += qsizetype(c.rows.size());
+        LetterFile& letter = logged[i];
+        letter.client = c.client;
+        letter.penalties = qsizetype(c.rows.size());
+        if (!c.rows.empty())
+            letter.email = c.rows.front()[kEmailField].toString().trimmed();
+        QString unparsed;
+        if (letter.email.isEmpty() || mail::parseAddresses(letter.email, &unparsed).isEmpty() || !unparsed.isEmpty())
+            unaddressed.push_back(c);
+        ClientMail mail;
+        mail.client = c.client;
+        mail.address = letter.email;
+        mail.subject = m.subject;
+        mail.body = body;
+        mail.attachment = name;
+        mail.writtenApart = true;
+        mails.push_back(std::move(mail));
+    }
+    const auto keep = [&](const LetterFile& written) {
+        LetterFile& letter = logged[indexOf.value(written.client)];
+        letter.file = written.file;
+        letter.unwritten = written.unwritten;
+    };
+    // A client without an address the server could take has his letter all
+    // the same, unmailed.
+    for (const LetterFile& written : letters.write(m.day, m.exchange, unaddressed))
+        keep(written);
+    const auto writeAll = [&](const std::vector<DocumentToWrite>& documents, const auto& placed) {
+        std::vector<ClientLetterRows> chosen;
+        for (const DocumentToWrite& d : documents)
+            chosen.push_back(clients[indexOf.value(d.client)]);
+        const std::vector<LetterFile> written = letters.write(m.day, m.exchange, chosen);
+        for (size_t k = 0; k < written.size(); ++k) {
+            keep(written[k]);
+            placed(k, written[k].file, written[k].file.isEmpty() ? written[k].unwritten : QString());
+        }
+    };
+    const std::vector<ClientMailed> mailed = mailClients(*running, account, mails, m.again, {}, writeAll);
+    qint64 failed = 0, sentBefore = 0;
+    QSet<QString> mayHaveReached;
+    for (size_t i = 0; i < mailed.size(); ++i) {
+        const LetterFile& letter = logged[i];
+        if (mailed[i].fate == MailFate::SentBefore) {
+            sentBefore += letter.penalties;
+            continue;
+        }
+        if (mailed[i].fate == MailFate::MayHaveReached) {
+            mayHaveReached.insert(letter.client);
+            continue;
+        }
         if (!letter.file.isEmpty())
             result.lastLetter = letter.file;
-        // Each penalty row of the client's gets its mail and its row, as the
-        // dispatch log has always counted them.
+        const QString status = mailed[i].fate == MailFate::Mailed ? QStringLiteral("SEND")
+                               : !letter.unwritten.isEmpty()      ? notSent(letter.unwritten)
+                               : letter.email.isEmpty()           ? QStringLiteral("EMAIL ADD. NOT DEFINED")
+                                                                  : notSent(mailed[i].why);
+        // Each penalty row of the client's gets its row, as the dispatch
+        // log has always counted them; the client gets his letter once.
         for (qsizetype row = 0; row < letter.penalties; ++row) {
-            QString status;
-            if (!letter.unwritten.isEmpty()) {
-                status = notSent(letter.unwritten);
-            } else if (letter.email.isEmpty()) {
-                status = QStringLiteral("EMAIL ADD. NOT DEFINED");
-            } else {
-                QString error;
-                const QStringList to = mail::parseAddresses(letter.email, &error);
-                const mail::SendResult sent = to.isEmpty()
-                                                  ? mail::SendResult{false, error}
-                                                  : running->send(account, {to, {}, m.subject, body, {letter.file}},
-                                                                  {letter.client, QFileInfo(letter.file).fileName()});
-                status = sent ? QStringLiteral("SEND") : notSent(sent.error);
-            }
             if (status == QLatin1String("SEND"))
                 ++result.rows;
             else
@@ -224,7 +260,7 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         failed == 0 ? QStringLiteral("Files Send")
                     : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(penalties),
         ui::Icon::Information};
-    result.message.text += sentBeforeLine(int(sentBefore));
+    result.message.text += sentBeforeLine(int(sentBefore)) + mayHaveReachedLine(mayHaveReached);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "ClientDocuments.h"
 
+#include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/SaveFile.h"
@@ -11,14 +12,6 @@
 #include <stdexcept>
 
 namespace velto::margin {
-
-namespace {
-
-QString mailStatus(const mail::SendResult& sent) {
-    return sent ? QStringLiteral("mail sent successfully") : QStringLiteral("mail not sent: ") + sent.error;
-}
-
-}  // namespace
 
 QString parameterFolder(const Session& s) {
     auto q = s.db().query(QStringLiteral("SELECT FOLDERS FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)), {});
@@ -116,34 +109,33 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
 Mailing mailDocuments(const MailRun& run, const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
                       const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
                       const std::function<QString(const DocumentClient&)>& subjectOf, const MailAgain& again) {
-    Mailing out;
-    QStringList mailable;
-    for (const DocumentClient& c : clients)
-        if (!addressOf(c).trimmed().isEmpty() && written.pathOf.count(c.code))
-            mailable << c.code;
-    const QSet<QString> before = run.mailedBefore(mailable, again);
-    out.log << QStringLiteral("Code,Email ID,Name,Date & Time,Status");
+    std::vector<ClientMail> mails;
     for (const DocumentClient& c : clients) {
-        const QString address = addressOf(c);
-        QString status;
-        if (before.contains(c.code)) {
-            ++out.sentBefore;
-            out.log << logLine(c, address, QDateTime::currentDateTime(),
-                               QStringLiteral("mail sent before: not sent again"));
-            continue;
-        }
-        if (address.trimmed().isEmpty()) {
-            status = QStringLiteral("mail not sent: no e-mail address");
-        } else if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
-            const mail::SendResult sent = run.send(account, address, QString(), path->second, subjectOf(c),
-                                                   {c.code, QFileInfo(path->second).fileName()});
-            status = mailStatus(sent);
+        ClientMail m;
+        m.client = c.code;
+        m.address = addressOf(c);
+        m.subject = subjectOf(c);
+        if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
+            m.file = path->second;
         } else {
-            status = QStringLiteral("mail not sent: ") + written.whyNot.at(c.code);
+            m.notMailed = written.whyNot.at(c.code);
         }
-        if (status != QLatin1String("mail sent successfully"))
+        mails.push_back(std::move(m));
+    }
+    const std::vector<ClientMailed> mailed = mailClients(run, account, mails, again);
+    Mailing out;
+    out.log << QStringLiteral("Code,Email ID,Name,Date & Time,Status");
+    for (size_t i = 0; i < clients.size(); ++i) {
+        const ClientMailed& o = mailed[i];
+        QString status = QStringLiteral("mail sent successfully");
+        if (o.fate == MailFate::SentBefore) {
+            ++out.sentBefore;
+            status = QStringLiteral("mail sent before: not sent again");
+        } else if (o.fate != MailFate::Mailed) {
             ++out.failed;
-        out.log << logLine(c, address, QDateTime::currentDateTime(), status);
+            status = QStringLiteral("mail not sent: ") + o.why;
+        }
+        out.log << logLine(clients[i], mails[i].address, QDateTime::currentDateTime(), status);
     }
     return out;
 }

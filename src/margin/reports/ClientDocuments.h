@@ -73,8 +73,8 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
 // `subjectOf` him and no body; the lines of the mail log, its header first,
 // say what became of each. A client without an address or a document is not
 // mailed. The run's lock covers every document it mails: their names carry
-// what the run is of. Clients an earlier run of the batch mailed are mailed
-// again only if `again` answers Yes.
+// what the run is of. Clients an earlier run of the batch mailed are not mailed
+// again; those it stopped while mailing, only if `again` answers Yes.
 struct Mailing {
     QStringList log;
     int failed = 0;

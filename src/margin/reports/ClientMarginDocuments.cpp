@@ -1,4 +1,5 @@
 #include "ClientMarginDocuments.h"
+#include "common/ClientDocumentName.h"
 #include "platform/files/FileModes.h"
 
 #include "platform/db/Dialect.h"
@@ -71,10 +72,10 @@ QString marginDocumentName(const MarginDocumentOptions& o, const QString& code, 
     const QString d = eightDigits(day);
     const QString prefix = o.names == MarginFileNames::Revised ? QStringLiteral("RevMGN") : QStringLiteral("MGN");
     if (o.pdf)
-        return QStringLiteral("%1_%2_%3_%4.pdf").arg(prefix, code, d, exchange);
+        return clientDocumentName(QStringLiteral("%1_{code}_%2_%3.pdf").arg(prefix, d, exchange), code);
     if (o.names == MarginFileNames::DateFirst)
-        return QStringLiteral("MGN_%1_%2_%3.txt").arg(d, code, exchange);
-    return QStringLiteral("%1_%2_%3_%4.txt").arg(prefix, code, d, exchange);
+        return clientDocumentName(QStringLiteral("MGN_%1_{code}_%2.txt").arg(d, exchange), code);
+    return clientDocumentName(QStringLiteral("%1_{code}_%2_%3.txt").arg(prefix, d, exchange), code);
 }
 
 std::optional<ui::Message> refuseMarginExportFolder(const QString& folder) {

@@ -41,7 +41,7 @@ DocumentRun exportClientMargins(const Session& s, const ClientMarginSelection& s
 // The same documents for the clients with an address, each mailed to his
 // first address, the log "mgn_<exchange>_<ddmmyyyy>.csv" in the export
 // folder telling what became of each mail. Clients an earlier run of the
-// exchange and day mailed are mailed again only if `again` answers Yes.
+// exchange and day mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes.
 DocumentRun mailClientMargins(const Session& s, const ClientMarginSelection& selection,
                               const MarginDocumentOptions& options, const mail::SmtpAccount& account,
                               const std::vector<report::PrinterInfo>& installed, const MailAgain& again = {});

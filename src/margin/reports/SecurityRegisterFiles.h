@@ -32,7 +32,7 @@ DocumentRun exportSecurityRegisters(const Session& s, const SecurityRegisterRequ
 // and a mail of it ("Security Register"); "SecReg_<to ddmmyyyy>.csv" in the
 // export folder tells what became of each mail. A client without an
 // address gets his file and no mail. Clients an earlier run of the day
-// mailed are mailed again only if `again` answers Yes.
+// mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes.
 DocumentRun mailSecurityRegisters(const Session& s, const SecurityRegisterRequest& request,
                                   const RegisterFolders& folders, const mail::SmtpAccount& account,
                                   const std::vector<report::PrinterInfo>& installed, const MailAgain& again = {});

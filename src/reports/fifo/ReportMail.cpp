@@ -2,7 +2,7 @@
 
 #include "DeliveryGainWork.h"
 #include "ReportFiles.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileNames.h"
@@ -41,34 +41,23 @@ std::vector<std::pair<QString, QString>> reportClients(const Session& s, const D
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
                               const QString& folder, const mail::SmtpAccount& account, const MailAgain& again) {
     const MailRun run = MailRun::start(s, {QStringLiteral("Profit/Loss Report"), r.exchange, r.billFrom, r.billTo});
-    ReportMails result;
     const std::vector<std::pair<QString, QString>> clients = reportClients(s, r, ReportClients::Mail);
-    QStringList codes;
-    for (const auto& client : clients)
-        codes << client.first;
-    const QSet<QString> before = run.mailedBefore(codes, again);
+    std::vector<ClientMail> mails;
     for (const auto& [client, address] : clients) {
-        if (before.contains(client)) {
-            result.sentBefore << client;
-            continue;
+        ClientMail m;
+        m.client = client;
+        m.address = address;
+        m.subject = QStringLiteral("Profit/Loss Report");
+        m.notMailed = files::whyNoFileName(client, QStringLiteral("the client code"));
+        if (m.notMailed.isEmpty()) {
+            m.file = reportFile(folder, intraday, client);
+            if (!QFileInfo::exists(m.file))
+                m.notMailed = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(m.file).fileName());
         }
-        QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
-        const QString file = why.isEmpty() ? reportFile(folder, intraday, client) : QString();
-        if (why.isEmpty() && !QFileInfo::exists(file))
-            why = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(file).fileName());
-        if (why.isEmpty()) {
-            const mail::SendResult sent =
-                run.send(account, address, QString(), file, QStringLiteral("Profit/Loss Report"),
-                         {client, QFileInfo(file).fileName()});
-            if (!sent)
-                why = sent.error;
-        }
-        if (why.isEmpty())
-            result.sent << client;
-        else
-            result.notMailed << client + QStringLiteral(": ") + why;
+        mails.push_back(std::move(m));
     }
-    return result;
+    const MailingSummary mailed = summarized(mailClients(run, account, mails, again));
+    return {mailed.mailed, mailed.notMailed, mailed.sentBefore};
 }
 
 }  // namespace velto::reports::fifo

@@ -28,7 +28,7 @@ struct ReportMails {
 // subject "Profit/Loss Report". A client whose file is not there is not
 // mailed, and is listed: older versions mailed him without it and said all
 // had gone. Clients an earlier run of the exchange and range mailed are
-// mailed again only if `again` answers Yes.
+// not mailed again; those it stopped while mailing, only if `again` answers Yes.
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
                               const QString& folder, const mail::SmtpAccount& account, const MailAgain& again = {});
 

@@ -1,4 +1,5 @@
 #include "NetPositionExport.h"
+#include "common/ClientDocumentName.h"
 
 #include "NetPositionReport.h"
 #include "common/Session.h"
@@ -86,10 +87,11 @@ QStringList exportCodes(const Session& session, const NetPositionSelection& s, E
 
 QString exportFileName(const NetPositionSelection& s, ExportKind kind, const QString& code) {
     if (kind == ExportKind::Pdf)
-        return QStringLiteral("NetPosition_%1_%2.pdf").arg(digits(s.dateFrom), code);
+        return clientDocumentName(QStringLiteral("NetPosition_%1_{code}.pdf").arg(digits(s.dateFrom)), code);
     if (s.asOnDate())
-        return QStringLiteral("%1_RIR_ASON_%2.txt").arg(code, digits(s.dateFrom));
-    return QStringLiteral("%1_RIR_DTRNG_%2_%3.txt").arg(code, digits(s.dateFrom), digits(s.dateTo));
+        return clientDocumentName(QStringLiteral("{code}_RIR_ASON_%1.txt").arg(digits(s.dateFrom)), code);
+    return clientDocumentName(QStringLiteral("{code}_RIR_DTRNG_%1_%2.txt").arg(digits(s.dateFrom), digits(s.dateTo)),
+                              code);
 }
 
 QString exportFolder(const NetPositionSelection& s, ExportKind kind, const QString& applicationFolder,

@@ -2,7 +2,7 @@
 
 #include "NetPositionExport.h"
 #include "NetPositionFiles.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileModes.h"
@@ -115,50 +115,42 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     if (const QString day = exportFolder(selection, ExportKind::Pdf, applicationFolder, {});
         kind == MailKind::Pdf && !files::makePrivateFolder(day))
         throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(day).toStdString());
-    QStringList codes;
-    for (const Recipient& r : recipients)
-        codes << r.code;
-    const QSet<QString> before = run.mailedBefore(codes, again);
-    std::vector<CodeFile> files;
-    std::map<QString, QString> pathOf;
+    const QString name = kind == MailKind::Pdf ? exportFileName(selection, ExportKind::Pdf, QStringLiteral("{code}"))
+                                               : QStringLiteral("NetPos_{code}.txt");
+    std::vector<ClientMail> mails;
     for (const Recipient& r : recipients) {
-        if (before.contains(r.code)) {
-            result.sentBefore << r.code;
-            continue;
-        }
-        if (!files::canBeFileName(r.code)) {
-            result.failed << QStringLiteral("%1: the client code cannot name a file").arg(r.code);
-            continue;
-        }
-        const QString name = kind == MailKind::Pdf ? exportFileName(selection, ExportKind::Pdf, r.code)
-                                                   : QStringLiteral("NetPos_%1.txt").arg(r.code);
-        // Written in the run's own folder and gone once mailed: older versions
-        // wrote them beside the program, where another run's took their names.
-        files.push_back({r.code, run.attachment(name)});
-        pathOf[r.code] = files.back().path;
+        ClientMail m;
+        m.client = r.code;
+        m.address = r.email;
+        m.subject = subject(selection, kind, r.code);
+        m.body = kind == MailKind::Text && selection.outlookExpress ? QStringLiteral("Net Position") : QString();
+        m.attachment = name;
+        m.writtenApart = true;
+        mails.push_back(std::move(m));
     }
+    // Written in the run's own folder and gone once mailed: older versions
+    // wrote them beside the program, where another run's took their names.
     NetPositionSelection each = selection;
     each.setClient(QString());
-    const CodeFilesResult written =
-        files.empty() ? CodeFilesResult{}
-                      : writeCodeFiles(session, each, CodeList::Kind::Client, files,
-                                       kind == MailKind::Pdf ? FileKind::Pdf : FileKind::Text, installed);
-    result.failed << written.failed;
-    const mail::SmtpAccount account = mail::companyMailAccount(session.db(), session.user);
-    for (const Recipient& r : recipients) {
-        if (!written.written.contains(r.code))
-            continue;
-        const QString path = pathOf.at(r.code);
-        const QString body =
-            kind == MailKind::Text && selection.outlookExpress ? QStringLiteral("Net Position") : QString();
-        const mail::SendResult sent = run.send(account, r.email, body, path, subject(selection, kind, r.code),
-                                               {r.code, QFileInfo(path).fileName()});
-        if (sent)
-            ++result.sent;
-        else
-            result.failed << QStringLiteral("%1: %2").arg(r.code, sent.error);
-        QFile::remove(path);
-    }
+    const auto writeAll = [&](const std::vector<DocumentToWrite>& documents, const auto& written) {
+        std::vector<CodeFile> files;
+        for (const DocumentToWrite& d : documents)
+            files.push_back({d.client, d.path});
+        const CodeFilesResult done = writeCodeFiles(session, each, CodeList::Kind::Client, files,
+                                                    kind == MailKind::Pdf ? FileKind::Pdf : FileKind::Text, installed);
+        for (size_t i = 0; i < files.size(); ++i) {
+            QString why = QStringLiteral("his file could not be written");
+            for (const QString& failed : done.failed)
+                if (failed.startsWith(files[i].code + QStringLiteral(": ")))
+                    why = failed.mid(files[i].code.size() + 2);
+            written(i, files[i].path, done.written.contains(files[i].code) ? QString() : why);
+        }
+    };
+    const MailingSummary mailed =
+        summarized(mailClients(run, mail::companyMailAccount(session.db(), session.user), mails, again, {}, writeAll));
+    result.sent = int(mailed.mailed.size());
+    result.sentBefore = mailed.sentBefore;
+    result.failed = mailed.notMailed;
     result.title = QStringLiteral("Message");
     const QString done = kind == MailKind::Pdf ? QStringLiteral("Net Position Emailed to Clients Successfully")
                                                : QStringLiteral("Net Position Report Emailed to Clients Successfully");

@@ -42,7 +42,7 @@ struct MailResult {
 // own through the company's mail account and deletes it after his turn; the
 // PDFs' day folder is made and stays. The subjects and bodies are the desktop mail
 // clients' ("MS Outlook", "Outlook Express"). Clients an earlier run of the
-// exchange and day mailed are mailed again only if `again` answers Yes.
+// exchange and day mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes.
 MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
                             const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed = {},
                             const MailAgain& again = {});

@@ -1,10 +1,6 @@
 #include "ClientReportMail.h"
 
-#include "platform/files/FileNames.h"
-#include "platform/mail/Mail.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "common/ClientMailing.h"
 
 #include <map>
 
@@ -22,49 +18,36 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
                                 const std::vector<std::pair<QString, QString>>& recipients,
                                 const report::RowSource& all, const ClientMail& mail, const MailAgain& again) {
     ClientMailResult result;
-    QStringList codes;
-    for (const auto& recipient : recipients)
-        codes << recipient.first;
-    const QSet<QString> before = run.mailedBefore(codes, again);
-    result.recipients = int(recipients.size() - before.size());
-    const auto sendOne = [&](const QString& code, const QString& email, std::vector<QVariantList> held) {
-        if (!files::canBeFileName(code)) {
-            result.notReached << QStringLiteral("%1: the client code cannot name a file").arg(code);
-            return;
-        }
-        const QString path = run.attachment(withCode(mail.fileName, code));
-        try {
-            mail.layout(code, report::RowSource::held(all.fields(), std::move(held), all.kinds()))
-                ->exportText(path, mail.form);
-        } catch (const std::exception& e) {
-            QFile::remove(path);
-            result.notReached
-                << QStringLiteral("%1: his file could not be written (%2)").arg(code, QString::fromUtf8(e.what()));
-            return;
-        }
-        const mail::SendResult sent =
-            run.send(account, email, QString(), path, withCode(mail.subject, code), {code, QFileInfo(path).fileName()});
-        QFile::remove(path);
-        if (sent)
-            result.sent << code;
-        else
-            result.notReached << QStringLiteral("%1: %2").arg(code, sent.error);
-    };
-    std::map<QString, QString> emailOf;
-    for (const auto& [code, email] : recipients)
-        if (before.contains(code))
-            result.sentBefore << code;
-        else
-            emailOf.emplace(code, email);
     // Every row read before the first mail: the mails' record is written
     // between them.
+    std::map<QString, std::vector<QVariantList>> rowsOf;
     for (auto& [code, rows] : all.collectRuns(0))
-        if (const auto email = emailOf.find(code); email != emailOf.end()) {
-            sendOne(code, email->second, std::move(rows));
-            emailOf.erase(email);
+        rowsOf.emplace(code, std::move(rows));
+    std::vector<velto::ClientMail> mails;
+    for (const auto& [code, email] : recipients) {
+        velto::ClientMail m;
+        m.client = code;
+        m.address = email;
+        m.subject = withCode(mail.subject, code);
+        m.attachment = QString(mail.fileName).replace(QLatin1String("%1"), QLatin1String("{code}"));
+        auto held = rowsOf.find(code);
+        try {
+            m.bytes = mail.layout(code, report::RowSource::held(all.fields(),
+                                                                held == rowsOf.end() ? std::vector<QVariantList>()
+                                                                                     : std::move(held->second),
+                                                                all.kinds()))
+                          ->text(mail.form)
+                          .toUtf8();
+        } catch (const std::exception& e) {
+            m.notMailed = QStringLiteral("his file could not be written (%1)").arg(QString::fromUtf8(e.what()));
         }
-    for (const auto& [code, email] : emailOf)
-        sendOne(code, email, {});
+        mails.push_back(std::move(m));
+    }
+    const MailingSummary mailed = summarized(mailClients(run, account, mails, again));
+    result.sent = mailed.mailed;
+    result.sentBefore = mailed.sentBefore;
+    result.notReached = mailed.notMailed;
+    result.recipients = int(recipients.size() - result.sentBefore.size());
 
     result.title = QStringLiteral("Message");
     result.text = mail.done;

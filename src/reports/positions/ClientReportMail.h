@@ -35,12 +35,11 @@ struct ClientMail {
 
 // Mails each recipient (code, address) his own report, laid out from his rows
 // of `all` (one read of every client's rows, ordered by client, the code
-// first): a recipient whose rows the read does not hold gets an empty
-// report, by `run`. Files live in the run's own folder, named only where the
-// code can name a file, and go once sent; a file that cannot be written is named and
-// nothing is sent to him. Recipients an earlier run of the batch mailed are
-// mailed again only if `again` answers Yes. The result's message is `done`,
-// then the clients not reached with why, then those sent before.
+// first) as text, through the run's one mailing step (mailClients): a
+// recipient whose rows the read does not hold gets an empty report, one
+// whose report cannot be laid out is named and not mailed. The result's
+// message is `done`, then the clients not reached with why, then those sent
+// before.
 ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& account,
                                 const std::vector<std::pair<QString, QString>>& recipients,
                                 const report::RowSource& all, const ClientMail& mail, const MailAgain& again);

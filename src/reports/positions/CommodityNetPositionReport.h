@@ -34,7 +34,7 @@ std::shared_ptr<report::Report> commodityNetPositionReport(const Session& sessio
 // mail gets his own report as "NetPos_<code>.txt", under the subject "Net
 // Position Report - <code>". One statement lists the recipients and one
 // reads every report's rows, ordered by client. Clients an earlier run of
-// the exchange and dates mailed are mailed again only if `again` answers Yes.
+// the exchange and dates mailed are not mailed again; those it stopped while mailing, only if `again` answers Yes.
 ClientMailResult mailCommodityNetPositions(const Session& session, const CommodityNetPositionRequest& request,
                                            const MailAgain& again = {});
 

@@ -46,8 +46,8 @@ bool hasDoubleClosingRates(const Session& session, const QDate& day);
 // address, gets his own list as "Portfolio_<code>.txt" under the subject
 // "Portfolio Report". One statement lists the recipients and one reads every
 // list, ordered by client; the files live in a private folder and go once
-// sent. Clients an earlier run of the exchange and day mailed are mailed
-// again only if `again` answers Yes.
+// sent. Clients an earlier run of the exchange and day mailed are not mailed
+// again; those it stopped while mailing, only if `again` answers Yes.
 ClientMailResult mailPortfolios(const Session& session, const PortfolioRequest& request, const MailAgain& again = {});
 
 }  // namespace velto::reports::positions

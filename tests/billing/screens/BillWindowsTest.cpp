@@ -85,15 +85,13 @@ TEST_F(BillWindowsTest, DailyBillsViewedPrintedAndExported) {
     w.mailAccount = [&peer](Session&) { return peer.account(mail::Security::StartTls); };
     w.Command5->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("MTM Bills Emailed to Clients Successfully"));
-    // The PDF bills are the text bills' kind: the window asks before C001
-    // is mailed his bills again.
-    dialogs.answers.push_back(ui::Answer::Yes);
+    ASSERT_EQ(peer.received().size(), 1u);
+    // The PDF bills are the text bills' kind: C001 is not mailed his bills
+    // again, and the window says so.
     w.Command7->click();
-    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].title, QStringLiteral("Send Mail"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("MTM Bills Emailed to Clients Successfully"));
-    ASSERT_EQ(peer.received().size(), 2u);
-    EXPECT_EQ(peer.received()[1][QStringLiteral("subject")].toString(),
-              QStringLiteral("Daily MTM Bill of NSE Segment-C001"));
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("MTM Bills Emailed to Clients Successfully\nNo. Of Files Sent Before: 1"));
+    EXPECT_EQ(peer.received().size(), 1u);
 }
 
 TEST_F(BillWindowsTest, BadDatesAndClientCodesAreRefused) {

@@ -104,7 +104,7 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
             screen.Command3_Click();
             rows = screen.Grid1->rows();
             for (int r = 1; r < screen.Grid1->rows(); ++r)
-                if (screen.Grid1->text(r, 1) == QLatin1String("AB02"))
+                if (screen.Grid1->text(r, 1) == QLatin1String("Ab02"))
                     firstName = screen.Grid1->text(r, 2);
             screen.Option5->setChecked(true);
             screen.Command1_Click();
@@ -113,24 +113,25 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
         notes.Command3->click();
     }
     EXPECT_EQ(rows, 7) << "five notes, the heading and the empty row: " << dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(firstName, QStringLiteral("Client Not Exist")) << "the note's code in capitals is no client";
+    EXPECT_EQ(firstName, QString::fromUtf8("R\u0101ma Exports")) << "the note is named by the code as stored";
     EXPECT_TRUE(
         QFile::exists(out.filePath(QStringLiteral("upload/CONTRACT_NOTE/10032014/CUCN_AB01_10032014_NSE.html"))));
     EXPECT_EQ(count(tables::DIGITAL_UPLOAD), 5);
 
     const QStringList sent = log();
-    ASSERT_EQ(sent.size(), 4) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(sent.size(), 5) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(sent[0], QStringLiteral("AB01|ab01@client.test|SEND"));
     EXPECT_EQ(sent[1], QStringLiteral("AB01_X|ab01x@client.test|SEND"));
-    EXPECT_EQ(sent[2], QStringLiteral("CD03|~|EMAIL ADD. NOT DEFINED"));
-    EXPECT_TRUE(sent[3].startsWith(QStringLiteral("EF04|refused@client.test|NOT SENT: "))) << sent[3].toStdString();
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("No. Of Rejected Files: 1\nNo Of Accepted Files: 4")))
+    EXPECT_EQ(sent[2], QStringLiteral("Ab02|~|EMAIL ADD. NOT DEFINED"));
+    EXPECT_EQ(sent[3], QStringLiteral("CD03|~|EMAIL ADD. NOT DEFINED"));
+    EXPECT_TRUE(sent[4].startsWith(QStringLiteral("EF04|refused@client.test|NOT SENT: "))) << sent[4].toStdString();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("No. Of Rejected Files: 0\nNo Of Accepted Files: 5")))
         << dialogs.texts().join('|').toStdString();
     const auto closing = std::find_if(dialogs.messages.begin(), dialogs.messages.end(),
                                       [](const ui::Message& m) { return m.title == QLatin1String("Send Mail"); });
     ASSERT_NE(closing, dialogs.messages.end());
     EXPECT_TRUE(closing->text.startsWith(
-        QStringLiteral("No Of Files Send: 2\nNo. Of Files Rejected: 1\nNo. Of Files Not Sent: 1\nEF04: ")));
+        QStringLiteral("No Of Files Send: 2\nNo. Of Files Rejected: 2\nNo. Of Files Not Sent: 1\nEF04: ")));
 
     // Each client gets his own note and no other's.
     auto inbox = peer.received();
@@ -165,7 +166,7 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
     // "Log Report" lists what was sent, as sent.
     const report::ReportData listed =
         digitalLogData(session, {kDay, kDay, QStringLiteral("CONTRACT_NOTE"), QStringLiteral("NSE"), QString()});
-    ASSERT_EQ(listed.rows.size(), 4u);
+    ASSERT_EQ(listed.rows.size(), 5u);
     QStringList statuses;
     for (const QVariantList& row : listed.rows)
         statuses << row.at(13).toString();

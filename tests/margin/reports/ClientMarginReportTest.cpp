@@ -384,9 +384,9 @@ TEST_F(ClientMarginReportTest, TheMailRunLogsWhatBecameOfEachMail) {
 }
 
 // Two workstations that mail the day's margin reports together mail each
-// client once; a later run names the clients mailed and mails them again
-// only on a Yes, while the refused mail is tried again unasked.
-TEST_F(ClientMarginReportTest, ALaterRunAsksBeforeMailingAMarginReportAgain) {
+// client once; a later run mails none of them again,
+// unasked, while the refused mail is tried again unasked.
+TEST_F(ClientMarginReportTest, ALaterRunNeverMailsAMarginReportAgain) {
     test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
     QTemporaryDir exports;
     MarginDocumentOptions o;
@@ -396,10 +396,9 @@ TEST_F(ClientMarginReportTest, ALaterRunAsksBeforeMailingAMarginReportAgain) {
     const test::BatchRunTwice runs = test::runBatchTwice(
         database, session, peer,
         [&](Session& s, const MailAgain& again) { mailClientMargins(s, selection(), o, account, {}, again); });
-    test::expectMailedOnceThenAsked(
+    test::expectMailedOnceAndNeverAgain(
         runs, {{"c1@client.test", 1}, {"c3@client.test", 1}},
-        "Mail of Client Margin Report of NSE for 18-12-2026 is in progress on another workstation!",
-        "Client Margin Report of NSE for 18-12-2026 was sent before to 2 clients: C1, C3.\nSend it to them again?");
+        "Mail of Client Margin Report of NSE for 18-12-2026 is in progress on another workstation!");
 
     const DocumentRun asked = mailClientMargins(session, selection(), o, account, {});
     EXPECT_TRUE(asked.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 2")))

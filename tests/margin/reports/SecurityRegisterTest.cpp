@@ -199,10 +199,10 @@ TEST_F(SecurityRegisterTest, TheMailRunLogsWhatBecameOfEachMail) {
 }
 
 // Two workstations that mail the registers of the day together mail each
-// client once; a later run names the clients mailed and mails them again
-// only on a Yes, while the refused mail is tried again unasked. Two periods
+// client once; a later run mails none of them again,
+// unasked, while the refused mail is tried again unasked. Two periods
 // that end on one day write the same files: they are one batch.
-TEST_F(SecurityRegisterTest, ALaterRunAsksBeforeMailingARegisterAgain) {
+TEST_F(SecurityRegisterTest, ALaterRunNeverMailsARegisterAgain) {
     test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
     QTemporaryDir exports;
     const auto account = peer.account(mail::Security::StartTls);
@@ -210,10 +210,9 @@ TEST_F(SecurityRegisterTest, ALaterRunAsksBeforeMailingARegisterAgain) {
         test::runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
             mailSecurityRegisters(s, range(), {exports.path(), false}, account, {}, again);
         });
-    test::expectMailedOnceThenAsked(
+    test::expectMailedOnceAndNeverAgain(
         runs, {{"a1@client.test", 1}},
-        "Mail of Security Register for 31-12-2026 is in progress on another workstation!",
-        "Security Register for 31-12-2026 was sent before to 1 client: A1.\nSend it to them again?");
+        "Mail of Security Register for 31-12-2026 is in progress on another workstation!");
 
     const DocumentRun later =
         mailSecurityRegisters(session, {kFrom.addDays(1), kTo, {}}, {exports.path(), false}, account, {});

@@ -42,9 +42,9 @@ TEST_F(ReportMailTest, EachClientIsMailedHisFileOfTheDayAndTheRestAreListed) {
 }
 
 // Two workstations that mail the period's reports together mail each client
-// once; a later run names the clients mailed and mails them again only on a
-// Yes. Each workstation works the report out on its own connection first.
-TEST_F(ReportMailTest, ALaterRunAsksBeforeMailingAReportAgain) {
+// once; a later run mails none of them again, unasked. Each workstation works the report out on its own connection
+// first.
+TEST_F(ReportMailTest, ALaterRunNeverMailsAReportAgain) {
     SmtpPeer peer(SmtpPeer::Mode::StartTls, true);
     for (const char* code : {"C1", "C2"}) {
         db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
@@ -64,12 +64,10 @@ TEST_F(ReportMailTest, ALaterRunAsksBeforeMailingAReportAgain) {
     });
     const QString period = kDay1.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" to ") +
                            kDay3.toString(QStringLiteral("dd-MM-yyyy"));
-    expectMailedOnceThenAsked(
+    expectMailedOnceAndNeverAgain(
         runs, {{"C1@client.test", 1}, {"C2@client.test", 1}},
-        QStringLiteral("Mail of Profit/Loss Report of NSE for %1 is in progress on another workstation!").arg(period),
-        QStringLiteral("Profit/Loss Report of NSE for %1 was sent before to 2 clients: C1, C2.\nSend it to them again?")
-            .arg(period));
-    EXPECT_EQ(last.sent, QStringList({"C1", "C2"}));
+        QStringLiteral("Mail of Profit/Loss Report of NSE for %1 is in progress on another workstation!").arg(period));
+    EXPECT_EQ(last.sentBefore, QStringList({"C1", "C2"}));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(NetPositionMailTest, EachClientGetsHisOwnStatementAndARefusedOneIsListed)
     for (const Case& c : cases) {
         auto s = selection();
         s.outlookExpress = c.outlookExpress;
-        // One batch for every kind: C1 is mailed again on a Yes.
+        // One batch for every kind: each case a batch of its own.
+        db().execute("DELETE FROM " + table(tables::MAIL_BATCH_LOG));
         const MailResult r =
             mailNetPositions(session, s, c.kind, app.path(), {}, [](const ui::Message&) { return true; });
         EXPECT_EQ(r.sent, 1);
@@ -81,23 +82,21 @@ TEST_F(NetPositionMailTest, EachClientGetsHisOwnStatementAndARefusedOneIsListed)
 }
 
 // Two workstations that mail the day's net positions together mail each
-// client once; a later run names the clients mailed and mails them again
-// only on a Yes. The text and the PDF mails are one batch.
-TEST_F(NetPositionMailTest, ALaterRunAsksBeforeMailingANetPositionAgain) {
+// client once; a later run mails none of them again, unasked. The text and
+// the PDF mails are one batch.
+TEST_F(NetPositionMailTest, ALaterRunNeverMailsANetPositionAgain) {
     bill("C1", "FUT");
     const BatchRunTwice runs = runBatchTwice(database, session, peer, [&](Session& s, const MailAgain& again) {
         mailNetPositions(s, selection(), MailKind::Text, app.path(), {}, again);
     });
     const QString day = kDay.toString(QStringLiteral("dd-MM-yyyy"));
-    expectMailedOnceThenAsked(
-        runs, {{"c1@client.test", 1}},
-        "Mail of Net Position of NSE for " + day + " is in progress on another workstation!",
-        "Net Position of NSE for " + day + " was sent before to 1 client: C1.\nSend it to them again?");
+    expectMailedOnceAndNeverAgain(runs, {{"c1@client.test", 1}},
+                                  "Mail of Net Position of NSE for " + day + " is in progress on another workstation!");
 
     const MailResult pdf = mailNetPositions(session, selection(), MailKind::Pdf, app.path());
-    EXPECT_EQ(pdf.sentBefore, QStringList{"C1"}) << "no answer is No";
+    EXPECT_EQ(pdf.sentBefore, QStringList{"C1"});
     EXPECT_EQ(pdf.text, "Net Position Emailed to Clients Successfully\nNo. Of Files Sent Before: 1");
-    EXPECT_EQ(mailsPerAddress(peer), (std::map<QString, int>{{"c1@client.test", 2}}));
+    EXPECT_EQ(mailsPerAddress(peer), (std::map<QString, int>{{"c1@client.test", 1}}));
 }
 
 TEST_F(NetPositionMailTest, NobodyToMailSaysSo) {

@@ -212,23 +212,21 @@ TEST_F(CommodityNetPositionMail, EachClientGetsHisReportAndTheRefusedOneIsNamed)
 }
 
 // Two workstations that mail the day's reports together mail each client
-// once; a later run names the clients mailed and mails them again only on a
-// Yes, while the refused one is tried again unasked. The window asks too.
-TEST_F(CommodityNetPositionMail, ALaterRunAsksBeforeMailingAReportAgain) {
+// once; a later run mails none of them again, unasked, while the refused one
+// is tried again. The window says so.
+TEST_F(CommodityNetPositionMail, ALaterRunNeverMailsAReportAgain) {
     CommodityNetPositionRequest r;
     r.exchange = QStringLiteral("MCX");
     r.dateFrom = r.closingDate = kDay;
     const BatchRunTwice runs = runBatchTwice(
         database, session, peer, [&](Session& s, const MailAgain& again) { mailCommodityNetPositions(s, r, again); });
     const MailBatch day{QStringLiteral("Net Position Report"), QStringLiteral("MCX"), kDay, {}};
-    const QString question = mailBatchText(day) + " was sent before to 1 client: C1.\nSend it to them again?";
-    expectMailedOnceThenAsked(runs, {{"c1@client.test", 1}}, mailBatchRefusal(day), question);
+    expectMailedOnceAndNeverAgain(runs, {{"c1@client.test", 1}}, mailBatchRefusal(day));
 
     conetpos w(session);
     onTheDay(w);
-    dialogs.answers.push_back(ui::Answer::No);
     w.Command7->click();
-    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text, question);
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "nothing asked";
     EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
     EXPECT_EQ(mailsPerAddress(peer), runs.afterYes);
 }

@@ -171,24 +171,21 @@ TEST_F(PortfolioMailTest, EachClientGetsHisListAndTheRefusedOneIsNamed) {
 }
 
 // Two workstations that mail the day's lists together mail each client
-// once; a later run names the clients mailed and mails them again only on a
-// Yes, while the refused one is tried again unasked. The window asks too.
-TEST_F(PortfolioMailTest, ALaterRunAsksBeforeMailingAListAgain) {
+// once; a later run mails none of them again, unasked, while the refused one
+// is tried again. The window says so.
+TEST_F(PortfolioMailTest, ALaterRunNeverMailsAListAgain) {
     const BatchRunTwice runs = runBatchTwice(
         database, session, peer, [&](Session& s, const MailAgain& again) { mailPortfolios(s, request(), again); });
     const QString day = kDay.toString(QStringLiteral("dd-MM-yyyy"));
-    const QString question =
-        "Portfolio Report of NSE for " + day + " was sent before to 1 client: C1.\nSend it to them again?";
-    expectMailedOnceThenAsked(runs, {{"c1@client.test", 1}},
-                              "Mail of Portfolio Report of NSE for " + day + " is in progress on another workstation!",
-                              question);
+    expectMailedOnceAndNeverAgain(
+        runs, {{"c1@client.test", 1}},
+        "Mail of Portfolio Report of NSE for " + day + " is in progress on another workstation!");
 
     frmportfolio w(session);
     w.Text1->setText(day);
     w.Text3->setText(day);
-    dialogs.answers.push_back(ui::Answer::No);
     w.Command6->click();
-    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text, question);
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "nothing asked";
     EXPECT_TRUE(dialogs.last().text.startsWith("Report Emailed Successfully\nNot sent to 1 of 1 clients:\nC2: "))
         << dialogs.last().text.toStdString();
     EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();

@@ -1,0 +1,165 @@
+#include "ClientMailing.h"
+
+#include "ClientDocumentName.h"
+#include "platform/reports/PdfFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velto {
+
+namespace {
+
+// A mail checked and, where it has an attachment, handed over to be drawn.
+struct Pending {
+    size_t mail;
+    QString path;       // the attachment as mailed; empty: none
+    bool made = false;  // made by the run, in its folder
+    mail::Message message;
+};
+
+QString whyNoFile(const QString& file) {
+    return QFileInfo(file).isFile() ? QString() : QStringLiteral("no file %1").arg(QFileInfo(file).fileName());
+}
+
+}  // namespace
+
+QString noAddressReason() { return QStringLiteral("no e-mail address"); }
+
+std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
+                                      const std::vector<ClientMail>& mails, const MailAgain& again,
+                                      const std::function<void(const QString& client)>& mailing,
+                                      const WriteApart& writeApart) {
+    QStringList clients, asked;
+    for (const ClientMail& m : mails) {
+        clients << m.client;
+        if (m.notMailed.isEmpty() && !m.address.trimmed().isEmpty())
+            asked << m.client;
+    }
+    clients.sort();
+    if (const QString twins = caseTwinRefusal(clients); !twins.isEmpty())
+        throw MailRunRefused(twins);
+    const SkippedClients skipped = run.askWhomToSkip(asked, again);
+
+    std::vector<ClientMailed> out(mails.size());
+    std::vector<Pending> pending;
+    report::PdfFiles drawn;
+    std::vector<size_t> drawnOf;  // the pending mail of each file handed to `drawn`
+    std::vector<DocumentToWrite> apart;
+    std::vector<size_t> apartOf;  // the pending mail of each of `apart`
+    for (size_t i = 0; i < mails.size(); ++i) {
+        const ClientMail& m = mails[i];
+        ClientMailed& o = out[i];
+        o.client = m.client;
+        const auto notMailed = [&](const QString& why) { o.why = why; };
+        if (skipped.sentBefore.contains(m.client)) {
+            o.fate = MailFate::SentBefore;
+            continue;
+        }
+        if (skipped.mayHaveReached.contains(m.client)) {
+            o.fate = MailFate::MayHaveReached;
+            o.why = mayHaveReachedReason();
+            continue;
+        }
+        if (!m.notMailed.isEmpty()) {
+            notMailed(m.notMailed);
+            continue;
+        }
+        if (m.address.trimmed().isEmpty()) {
+            notMailed(noAddressReason());
+            continue;
+        }
+        Pending p{i, {}, false, {}};
+        QString why;
+        p.message.to = mail::parseAddresses(m.address, &why);
+        if (!m.cc.trimmed().isEmpty() && why.isEmpty())
+            p.message.cc = mail::parseAddresses(m.cc, &why);
+        if (p.message.to.isEmpty() || !why.isEmpty()) {
+            notMailed(why);
+            continue;
+        }
+        p.message.subject = m.subject;
+        p.message.body = m.body;
+        if (!m.file.isEmpty()) {
+            if (const QString missing = whyNoFile(m.file); !missing.isEmpty()) {
+                notMailed(missing);
+                continue;
+            }
+            p.path = m.file;
+        } else if (m.report || m.bytes || m.writtenApart) {
+            const QString name = clientDocumentName(m.attachment, m.client, &why);
+            if (name.isEmpty()) {
+                notMailed(why);
+                continue;
+            }
+            p.path = run.attachment(name);
+            p.made = true;
+            if (m.writtenApart) {
+                apart.push_back({m.client, p.path});
+                apartOf.push_back(pending.size());
+            } else {
+                drawnOf.push_back(pending.size());
+                if (m.report)
+                    drawn.add(*m.report, p.path);
+                else
+                    drawn.add(*m.bytes, p.path);
+            }
+        }
+        if (!p.path.isEmpty()) {
+            o.name = QFileInfo(p.path).fileName();
+            p.message.attachments = {p.path};
+        }
+        pending.push_back(std::move(p));
+    }
+    std::vector<QString> unplaced(pending.size());
+    drawn.place([&](qsizetype f, const QString& why) { unplaced[drawnOf[size_t(f)]] = why; });
+    if (!apart.empty())
+        writeApart(apart, [&](size_t f, const QString& path, const QString& why) {
+            Pending& p = pending[apartOf[f]];
+            if (!why.isEmpty()) {
+                unplaced[apartOf[f]] = why;
+                return;
+            }
+            p.made = path == p.path;
+            p.path = path;
+            p.message.attachments = {path};
+            out[p.mail].name = QFileInfo(path).fileName();
+        });
+
+    for (size_t k = 0; k < pending.size(); ++k) {
+        const Pending& p = pending[k];
+        const ClientMail& m = mails[p.mail];
+        ClientMailed& o = out[p.mail];
+        if (!unplaced[k].isEmpty()) {
+            o.why = unplaced[k];
+            continue;
+        }
+        if (!m.kept.isEmpty() && !p.path.isEmpty())
+            run.keep(p.path, m.kept);
+        if (mailing)
+            mailing(m.client);
+        const mail::SendResult sent = run.send(account, p.message, {m.client, o.name.isEmpty() ? m.subject : o.name});
+        if (p.made)
+            QFile::remove(p.path);
+        if (sent)
+            o.fate = MailFate::Mailed;
+        else
+            o.why = sent.error;
+    }
+    return out;
+}
+
+MailingSummary summarized(const std::vector<ClientMailed>& mailed) {
+    MailingSummary out;
+    for (const ClientMailed& o : mailed) {
+        if (o.fate == MailFate::Mailed)
+            out.mailed << o.client;
+        else if (o.fate == MailFate::SentBefore)
+            out.sentBefore << o.client;
+        else
+            out.notMailed << o.client + QStringLiteral(": ") + o.why;
+    }
+    return out;
+}
+
+}  // namespace velto

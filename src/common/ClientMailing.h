@@ -1,0 +1,90 @@
+#pragma once
+
+#include "MailRun.h"
+#include "platform/reports/Report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The one per-client step of every mail run: each client's mail is asked
+// about, checked, drawn, placed, sent and recorded here, by `run`, so that a
+// guarantee of the runs is kept in one place.
+namespace velto {
+
+// What one client of a run is sent.
+struct ClientMail {
+    QString client;
+    QString address;  // as stored: one address or several
+    QString cc;       // as stored; empty: no copy
+    QString subject, body;
+    // What he is sent, if anything: a report drawn into a PDF or the bytes
+    // of a file made already (a report's text), under `attachment`, or a
+    // file its writer named and wrote before the run, attached where it lies.
+    std::shared_ptr<const report::Report> report;
+    std::optional<QByteArray> bytes;
+    // Or written by the run with the others in one pass of its own (one
+    // statement read for every client), once the step has said whom it mails.
+    bool writtenApart = false;
+    // The name the client sees, "{code}" where his code stands as stored (a
+    // folder may lead it).
+    QString attachment;
+    QString file;
+    QString kept;       // where a copy is kept, replacing an earlier one; empty: none
+    QString notMailed;  // why he is not mailed, known before the step; empty: he is
+};
+
+enum class MailFate {
+    Mailed,
+    SentBefore,      // an earlier run of the batch mailed him: never again
+    MayHaveReached,  // an earlier run stopped while mailing him, and the clerk said No
+    NotMailed,
+};
+
+struct ClientMailed {
+    QString client;
+    MailFate fate = MailFate::NotMailed;
+    QString why;   // of one not mailed, or one it may have reached
+    QString name;  // the attachment's name, as mailed
+};
+
+// Why a client without an address is not mailed.
+QString noAddressReason();
+
+// The documents a run writes apart, each a client's and where the step
+// would attach it from (in the run's folder, named). `written` is told of
+// each, by its index, the file written (there or elsewhere), or why none was.
+struct DocumentToWrite {
+    QString client;
+    QString path;
+};
+using WriteApart =
+    std::function<void(const std::vector<DocumentToWrite>& documents,
+                       const std::function<void(size_t index, const QString& path, const QString& why)>& written)>;
+
+// Mails each of `mails` in their order, one mail a client, and says what
+// became of each, in the same order. Clients whose codes differ only in
+// case refuse the run by name (MailRunRefused) before anything is asked or
+// written; a client an earlier run of the batch mailed is left out unasked,
+// and those whose fate an earlier run left unknown are asked about in one
+// question (askWhomToSkip). Every attachment is drawn and placed before the
+// first mail goes (a report that cannot be drawn stops the run with nothing
+// mailed); each is mailed from the run's own folder and removed once mailed.
+// `mailing` hears each client as his mail goes; `writeApart` writes the
+// documents written apart, after every other is placed.
+std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
+                                      const std::vector<ClientMail>& mails, const MailAgain& again,
+                                      const std::function<void(const QString& client)>& mailing = {},
+                                      const WriteApart& writeApart = {});
+
+// The step's result as most runs tell it: the codes mailed, those sent
+// before, and "<code>: <why>" of every other, each in the mails' order.
+struct MailingSummary {
+    QStringList mailed, sentBefore, notMailed;
+};
+MailingSummary summarized(const std::vector<ClientMailed>& mailed);
+
+}  // namespace velto

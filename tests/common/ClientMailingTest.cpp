@@ -1,0 +1,283 @@
+#include "KillPoints.h"
+#include "SmtpPeer.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+#include "common/ClientMailing.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace velto;
+
+namespace {
+
+const char* kLayout = R"({
+  "name": "Statement",
+  "reportHeader": {"lines": [[{"object": "client", "text": "CLIENT", "left": 0, "width": 40}]]},
+  "detail": {"lines": [[{"field": "NARR", "left": 0, "width": 40}]]}
+})";
+
+const MailBatch kBatch{QStringLiteral("Statement"), QStringLiteral("NSE"), QDate(2024, 3, 20), {}};
+
+// Three clients' statements, as text.
+std::vector<ClientMail> threeStatements() {
+    std::vector<ClientMail> mails;
+    for (const char* code : {"K1", "K2", "K3"}) {
+        ClientMail m;
+        m.client = QString::fromLatin1(code);
+        m.address = m.client.toLower() + QStringLiteral("@clients.test");
+        m.subject = QStringLiteral("Statement ") + m.client;
+        m.attachment = QStringLiteral("Statement_{code}.txt");
+        m.bytes = m.client.toUtf8();
+        mails.push_back(std::move(m));
+    }
+    return mails;
+}
+
+// The run in a program of its own, killed at each of its writes and before
+// each mail.
+const test::ChildBody dyingMailRun("client-mailing", [] {
+    Session s;
+    s.con3 = test::connectTo(test::childArgument("source"));
+    s.user = s.vars.accUser = test::testCompany().owner;
+    mail::SmtpAccount account;
+    account.host = QStringLiteral("127.0.0.1");
+    account.port = test::childArgument("port").toInt();
+    account.user = test::kUser;
+    account.password = test::kPassword;
+    account.caFile = test::childArgument("ca");
+    test::countSqliteWrites();
+    const MailRun run = MailRun::start(s, kBatch);
+    mailClients(run, account, threeStatements(), {}, [](const QString&) { test::killPoint(); });
+});
+
+class ClientMailingTest : public test::DatabaseTest {
+protected:
+    ClientMailingTest() : peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@clients.test")) {
+        test::write(dir.filePath(QStringLiteral("Statement.json")), kLayout);
+        layout = report::loadLayout(dir.filePath(QStringLiteral("Statement.json")));
+    }
+
+    std::shared_ptr<const report::Report> statement(const QString& client) const {
+        auto r = std::make_shared<report::Report>(layout);
+        r->setText(QStringLiteral("client"), QStringLiteral("Client ") + client);
+        r->setDataSource(report::ReportData{{QStringLiteral("NARR")}, {{QStringLiteral("Margin due")}}, {}});
+        return r;
+    }
+    std::map<QString, QJsonObject> inbox() const {
+        std::map<QString, QJsonObject> byTo;
+        for (const QJsonObject& m : peer.received())
+            byTo[m[QStringLiteral("to")].toString()] = m;
+        return byTo;
+    }
+
+    const MailBatch batch = kBatch;
+    test::SmtpPeer peer;
+    QTemporaryDir dir;
+    report::Layout layout;
+};
+
+// One client a kind of document or a way a mail may end: each is told apart,
+// and each mailed one carries his own attachment alone.
+TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
+    const QString written = dir.filePath(QStringLiteral("Ledger_AB01_X.pdf"));
+    test::write(written, "%PDF-1.4 written before the run");
+    const QString kept = dir.filePath(QStringLiteral("kept/Ledger_AB01_X.pdf"));
+    QDir().mkpath(QFileInfo(kept).path());
+    {
+        const MailRun earlier = MailRun::start(session, batch);
+        ClientMail s1;
+        s1.client = QStringLiteral("S1");
+        s1.address = QStringLiteral("s1@clients.test");
+        s1.subject = QStringLiteral("Statement S1");
+        EXPECT_EQ(mailClients(earlier, peer.account(mail::Security::StartTls), {s1}, {})[0].fate, MailFate::Mailed);
+    }
+    insert(tables::MAIL_BATCH_LOG, {{"RUN_ID", "killed"},
+                                    {"KIND", batch.kind},
+                                    {"EXCHANGE", batch.exchange},
+                                    {"DATE_FROM", batch.from},
+                                    {"DATE_TO", batch.from},
+                                    {"CODE", "U1"},
+                                    {"STATUS", "SENDING"}});
+    struct Case {
+        ClientMail mail;
+        MailFate fate;
+        const char* why;  // the start of why he was not mailed
+        const char* name;
+    };
+    const auto mailOf = [](const char* client, const char* address) {
+        ClientMail m;
+        m.client = QString::fromLatin1(client);
+        m.address = QString::fromLatin1(address);
+        m.subject = QStringLiteral("Statement ") + m.client;
+        return m;
+    };
+    std::vector<Case> cases;
+    {
+        ClientMail pdf = mailOf("C1", "c1@clients.test");
+        pdf.attachment = QStringLiteral("Statement_{code}.pdf");
+        pdf.report = statement(pdf.client);
+        cases.push_back({pdf, MailFate::Mailed, "", "Statement_C1.pdf"});
+        ClientMail text = mailOf("ab01", "ab01@clients.test");
+        text.attachment = QStringLiteral("20032024/Statement_{code}.txt");
+        text.bytes = QByteArray("Client ab01\r\nMargin due\r\n");
+        cases.push_back({text, MailFate::Mailed, "", "Statement_ab01.txt"});
+        ClientMail file = mailOf("AB01_X", "ab01x@clients.test");
+        file.file = written;
+        file.kept = kept;
+        cases.push_back({file, MailFate::Mailed, "", "Ledger_AB01_X.pdf"});
+        ClientMail reminder = mailOf("R1", "r1@clients.test");
+        reminder.cc = QStringLiteral("rm@broker.test");
+        reminder.body = QStringLiteral("Your plan ends soon.");
+        cases.push_back({reminder, MailFate::Mailed, "", ""});
+        cases.push_back({mailOf("S1", "s1@clients.test"), MailFate::SentBefore, "", ""});
+        cases.push_back({mailOf("U1", "u1@clients.test"), MailFate::MayHaveReached, "an earlier run stopped", ""});
+        cases.push_back({mailOf("N1", " "), MailFate::NotMailed, "no e-mail address", ""});
+        cases.push_back({mailOf("B1", "not an address"), MailFate::NotMailed, "", ""});
+        ClientMail unfit = mailOf("../X", "x@clients.test");
+        unfit.attachment = QStringLiteral("Statement_{code}.pdf");
+        unfit.report = statement(unfit.client);
+        cases.push_back({unfit, MailFate::NotMailed, "the client code", ""});
+        ClientMail gone = mailOf("F1", "f1@clients.test");
+        gone.file = dir.filePath(QStringLiteral("Ledger_F1.pdf"));
+        cases.push_back({gone, MailFate::NotMailed, "no file Ledger_F1.pdf", ""});
+        ClientMail refused = mailOf("E1", "refused@clients.test");
+        refused.attachment = QStringLiteral("Statement_{code}.txt");
+        refused.bytes = QByteArray("E1");
+        cases.push_back({refused, MailFate::NotMailed, "", "Statement_E1.txt"});
+        ClientMail none = mailOf("P1", "p1@clients.test");
+        none.notMailed = QStringLiteral("no rows of the day");
+        cases.push_back({none, MailFate::NotMailed, "no rows of the day", ""});
+    }
+    std::vector<ClientMail> mails;
+    for (const Case& c : cases)
+        mails.push_back(c.mail);
+    std::vector<ui::Message> asked;
+    QStringList heard;
+    const MailRun run = MailRun::start(session, batch);
+    const std::vector<ClientMailed> out = mailClients(
+        run, peer.account(mail::Security::StartTls), mails,
+        [&](const ui::Message& m) { return asked.push_back(m), false; },
+        [&](const QString& client) { heard << client; });
+    ASSERT_EQ(out.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.mail.client.toStdString());
+        EXPECT_EQ(out[i].client, c.mail.client);
+        EXPECT_EQ(out[i].fate, c.fate) << out[i].why.toStdString();
+        EXPECT_TRUE(*c.why == 0 || out[i].why.startsWith(QLatin1String(c.why))) << out[i].why.toStdString();
+        EXPECT_EQ(c.fate == MailFate::Mailed || c.fate == MailFate::SentBefore, out[i].why.isEmpty())
+            << "why: " << out[i].why.toStdString();
+        EXPECT_EQ(out[i].name, QLatin1String(c.name));
+    }
+    ASSERT_EQ(asked.size(), 1u) << "one question, of the unsettled alone";
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("1 client: U1. It may have reached the client.")))
+        << asked[0].text.toStdString();
+    EXPECT_EQ(heard, (QStringList{"C1", "ab01", "AB01_X", "R1", "E1"}));
+
+    const std::map<QString, QJsonObject> mailed = inbox();
+    ASSERT_EQ(mailed.size(), 5u) << "S1 by the earlier run, then C1, ab01, AB01_X, R1; E1 refused";
+    const auto attached = [&](const char* to) {
+        QStringList names;
+        for (const auto& a : mailed.at(QString::fromLatin1(to))[QStringLiteral("attachments")].toArray())
+            names << a[QStringLiteral("name")].toString() + QLatin1Char('=') +
+                         QString::fromLatin1(QByteArray::fromBase64(a[QStringLiteral("bytes")].toString().toLatin1()))
+                             .left(8);
+        return names;
+    };
+    EXPECT_EQ(attached("c1@clients.test"), QStringList{"Statement_C1.pdf=%PDF-1.4"});
+    EXPECT_EQ(attached("ab01@clients.test"), QStringList{"Statement_ab01.txt=Client a"});
+    EXPECT_EQ(attached("ab01x@clients.test"), QStringList{"Ledger_AB01_X.pdf=%PDF-1.4"});
+    EXPECT_TRUE(attached("r1@clients.test").isEmpty());
+    EXPECT_EQ(mailed.at(QStringLiteral("r1@clients.test"))[QStringLiteral("cc")].toString(), "rm@broker.test");
+    EXPECT_EQ(test::read(kept), test::read(written)) << "a copy kept where the clerk keeps them";
+    EXPECT_TRUE(QFile::exists(written)) << "a file written before the run stays";
+    EXPECT_EQ(count(tables::MAIL_BATCH_LOG, "STATUS = 'SEND'"), 5) << "S1, C1, ab01, AB01_X, R1";
+}
+
+// Two clients whose codes differ only in case would be taken for each
+// other wherever folders fold case: the run refuses by name, asking and
+// mailing nothing.
+TEST_F(ClientMailingTest, CodesThatDifferOnlyInCaseRefuseTheRun) {
+    std::vector<ClientMail> mails(2);
+    mails[0].client = QStringLiteral("AB01");
+    mails[1].client = QStringLiteral("ab01");
+    for (ClientMail& m : mails) {
+        m.address = m.client + QStringLiteral("@clients.test");
+        m.attachment = QStringLiteral("Statement_{code}.txt");
+        m.bytes = QByteArray("x");
+    }
+    const MailRun run = MailRun::start(session, batch);
+    try {
+        mailClients(run, peer.account(mail::Security::StartTls), mails, {});
+        ADD_FAILURE() << "mailed";
+    } catch (const MailRunRefused& e) {
+        EXPECT_EQ(e.message().text, QStringLiteral("The client codes AB01 and ab01 differ only in case: one's "
+                                                   "documents would be taken for the other's."));
+    }
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(count(tables::MAIL_BATCH_LOG), 0);
+}
+
+// A run killed anywhere: the next run never counts a client whose mail's
+// fate is unknown as sent, asks about him alone, and leaves him out on No;
+// a client reported sent before had his mail, and nobody gets two.
+TEST_F(ClientMailingTest, AKilledRunsUnsettledMailsAreAskedAboutNeverCountedSent) {
+    const mail::SmtpAccount account = peer.account(mail::Security::StartTls);
+    bool leftUnknown = false;
+    for (int point = 1;; ++point) {
+        ASSERT_LT(point, 300) << "the run never ran to its end";
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::MAIL_BATCH_LOG)));
+        // Counted by address: the peer's files do not list in the order received.
+        const auto perClient = [&] {
+            std::map<QString, int> n;
+            for (const QJsonObject& m : peer.received())
+                ++n[m[QStringLiteral("rcpt_tos")].toArray().at(0).toString()];
+            return n;
+        };
+        std::map<QString, int> start = perClient();
+        const bool killed = test::runKilledAt("client-mailing", point,
+                                              {{QStringLiteral("source"), database.dataSourceText()},
+                                               {QStringLiteral("port"), QString::number(account.port)},
+                                               {QStringLiteral("ca"), account.caFile}});
+        std::map<QString, int> between = perClient();
+        std::vector<ui::Message> asked;
+        const std::vector<ClientMailed> later =
+            mailClients(MailRun::start(session, batch), account, threeStatements(),
+                        [&](const ui::Message& m) { return asked.push_back(m), false; });
+        std::map<QString, int> end = perClient();
+        const auto mailsTo = [&](const QString& client, std::map<QString, int>& from, std::map<QString, int>& to) {
+            const QString address = client.toLower() + QStringLiteral("@clients.test");
+            return to[address] - from[address];
+        };
+        QStringList unsettled;
+        for (const ClientMailed& o : later) {
+            SCOPED_TRACE(QStringLiteral("%1, killed at point %2").arg(o.client).arg(point).toStdString());
+            const int first = mailsTo(o.client, start, between), second = mailsTo(o.client, between, end);
+            EXPECT_LE(first + second, 1) << "nobody gets two";
+            if (o.fate == MailFate::SentBefore)
+                EXPECT_EQ(first, 1) << "sent before only when it went";
+            else if (o.fate == MailFate::Mailed)
+                EXPECT_EQ(second, 1);
+            else if (o.fate == MailFate::MayHaveReached)
+                unsettled << o.client;
+            else
+                ADD_FAILURE() << "not mailed: " << o.why.toStdString();
+        }
+        EXPECT_EQ(asked.size(), unsettled.isEmpty() ? 0u : 1u) << "point " << point;
+        for (const QString& client : unsettled)
+            EXPECT_TRUE(asked[0].text.contains(client)) << "point " << point;
+        leftUnknown = leftUnknown || !unsettled.isEmpty();
+        if (!killed) {
+            // Each write is a point there: some kill fell between a row and its mail.
+            if (test::testEngine() == db::Engine::Sqlite) {
+                EXPECT_TRUE(leftUnknown);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
