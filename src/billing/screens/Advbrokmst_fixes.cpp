@@ -85,7 +85,7 @@ Advbrokmst_fixes::Advbrokmst_fixes(Session& session, QWidget* parent) : QDialog(
 }
 
 void Advbrokmst_fixes::ref() {
-    for (QLineEdit* box : {Text1, Text5, Text2, Text3, Text4})
+    for (QLineEdit* box : {Text1, Text5, Text2, Text3, Text4, Text6, Text7})
         box->clear();
     Combo1->setCurrentText(QStringLiteral("DAILY"));
     Combo2->setCurrentIndex(2);

@@ -44,4 +44,15 @@ TEST_F(AdvanceSettingsScreenTest, SavedOnceAndShownAgainWithTheSubGroup) {
     EXPECT_EQ(AdvanceNarrations::read(session).renewalCredit, QStringLiteral("AMOUNT TRANSFER"));
 }
 
+// Refresh empties every narration box, the journal's two among them: a
+// save after it kept the old JV narrations the clerk saw cleared elsewhere.
+TEST_F(AdvanceSettingsScreenTest, RefreshEmptiesEveryNarration) {
+    Advbrokmst_fixes screen(session);
+    for (QLineEdit* box : {screen.Text2, screen.Text3, screen.Text4, screen.Text6, screen.Text7})
+        box->setText(QStringLiteral("OLD NARRATION"));
+    screen.ref();
+    for (QLineEdit* box : {screen.Text2, screen.Text3, screen.Text4, screen.Text6, screen.Text7})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+}
+
 }  // namespace
