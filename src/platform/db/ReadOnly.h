@@ -62,6 +62,9 @@ public:
 
 private:
     ::sqlite3* embedded() const;
+    // A typed statement's time limit is set on the driver's connection too.
+    friend class StatementLimit;
+    QVariant driverHandle() const { return c_.driverHandle(); }
 
     Connection& c_;
     std::optional<ReadSnapshot> snapshot_;
