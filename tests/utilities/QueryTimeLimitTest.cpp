@@ -53,7 +53,8 @@ protected:
         }
         const QString locked = QStringLiteral(
             "SELECT COUNT(*) FROM pg_locks L JOIN pg_class T ON T.oid = L.relation JOIN pg_namespace N ON N.oid = "
-            "T.relnamespace WHERE T.relname = 'cupartymst' AND N.nspname = ? AND L.pid <> pg_backend_pid()");
+            "T.relnamespace JOIN pg_database D ON D.oid = L.database WHERE D.datname = current_database() AND "
+            "T.relname = 'cupartymst' AND N.nspname = ? AND L.pid <> pg_backend_pid()");
         for (int i = 0; i < 500 && !r.ended && value(locked, {owner().toLower()}).toInt() == 0; ++i)
             std::this_thread::sleep_for(10ms);
     }
