@@ -648,7 +648,7 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
     const QString settings =
         QStringLiteral("SELECT PARTY_CD, EXCHANGE, BROKERAGEMETHOD, OPBAL FROM (%1) S ORDER BY EXCHANGE");
     const QStringList figuresRead =
-        rows(settings.arg(settingsRowsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
+        rows(settings.arg(foldedSettingsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines());
     const QString report = dialogs.last().text;
