@@ -84,8 +84,12 @@ TEST_F(QueryTimeLimitTest, AStatementPastItsLimitIsStoppedAndNoWriterWaitsOnIt) 
     const auto r = reading(endless(), 1500ms);
     untilReading(*r);
     EXPECT_FALSE(r->ended) << "still running when the writer comes";
-    EXPECT_NO_THROW(write());
-    r->cancel.cancel();  // a statement the limit missed holds the test no longer
+    try {
+        write();
+    } catch (const db::DbError& e) {
+        ADD_FAILURE() << "the writer waited on the reader: " << e.text().toStdString();
+        r->cancel.cancel();  // a statement the limit missed holds the test no longer
+    }
     r->thread.join();
     ASSERT_TRUE(r->failed);
     EXPECT_TRUE(r->failed->is(db::ora::TimeLimit)) << r->failed->text().toStdString();

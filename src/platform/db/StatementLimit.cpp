@@ -77,6 +77,15 @@ StatementLimit::~StatementLimit() {
     cancel_.disarm();
 }
 
+bool StatementLimit::ranOut(const DbError& stopped) const {
+    if (!cancel_.cancelled())
+        return true;
+    // A Cancel pressed as the limit ran out is the limit's: its message says more.
+    if (watch_)
+        return std::chrono::steady_clock::now() >= watch_->deadline;
+    return stopped.message().contains(QLatin1String("statement timeout"));
+}
+
 void StatementLimit::run(const std::function<void()>& work) {
     try {
         if (cancel_.cancelled())
@@ -85,7 +94,7 @@ void StatementLimit::run(const std::function<void()>& work) {
     } catch (const DbError& e) {
         if (!e.is(ora::Cancelled))
             throw;
-        if (cancel_.cancelled())
+        if (!ranOut(e))
             throw DbError(ora::Cancelled, QString(), e.statement());
         throw DbError(ora::TimeLimit, QStringLiteral("the limit is %1 seconds").arg(seconds(limit_)), e.statement());
     }

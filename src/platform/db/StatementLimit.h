@@ -73,6 +73,9 @@ public:
     struct Watch;  // what the embedded engine's callback reads
 
 private:
+    // Whether the limit, not the cancel, stopped the statement that failed so.
+    bool ranOut(const DbError& stopped) const;
+
     StatementCancel& cancel_;
     std::chrono::milliseconds limit_;
     std::unique_ptr<Watch> watch_;
