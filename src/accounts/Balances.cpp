@@ -161,7 +161,7 @@ Balances::Select Balances::perAccount() const {
                         .arg(excessSql(dp, cp), excessSql(cp, dp), source.sql);
 
     if (o_.openingFromMaster) {
-        const QString fixes = settingsSourceSql(s_);
+        const QString fixes = settingsJoinSql(s_);
         const QString op = paiseSql(s_.db().dialect(), QStringLiteral("f.OPBAL"));
         lines += QStringLiteral(
                      " UNION ALL SELECT f.PARTY_CD, %1 AS DR_P, %2 AS CR_P FROM %3 f JOIN %4 m "

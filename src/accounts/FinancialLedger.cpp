@@ -84,12 +84,12 @@ QHash<QString, qint64> marginBalances(const Session& s, const FinLedgerRequest& 
     // how few clients have a margin account reads their lines through the
     // index, where it otherwise read the period's every line to match them.
     db::Params params{r.from, r.to.addDays(1)};
-    QString sql = QStringLiteral(
-                      "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
-                      "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE f.DAILYMARGINACCOUNTCODE IS NOT "
-                      "NULL AND p.WDATE >= ? AND p.WDATE < ?")
-                      .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("p")), settingsSourceSql(s),
-                           s.table(tables::PARTYTRN));
+    QString sql =
+        QStringLiteral(
+            "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
+            "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE f.DAILYMARGINACCOUNTCODE IS NOT "
+            "NULL AND p.WDATE >= ? AND p.WDATE < ?")
+            .arg(balancePaiseSql(s.db().dialect(), QStringLiteral("p")), settingsJoinSql(s), s.table(tables::PARTYTRN));
     if (!isAllExchanges(r.exchange)) {
         sql += QStringLiteral(" AND f.EXCHANGE = ?");
         params.add(r.exchange);

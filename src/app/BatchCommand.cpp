@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kCouldNotStart = 2;
 const QString kRight = QStringLiteral("Batch Processing");
+// Where the main menu holds the item: a row without its menu id must not
+// leave it open under a locked top menu.
+const QString kRightsTopMenu = QStringLiteral("&Process");
 
 // Writes each step's caption as it starts, for whoever watches the job.
 class ConsoleProgress : public batch::BatchProgress {
@@ -40,7 +43,7 @@ std::optional<QString> batchUser(const Session& s, const QString& userId, QStrin
     }
     const QString level = user->isNull(1) ? QStringLiteral("01") : user->text(1);
     // A user without the rows has what his next log-in would give him.
-    if (readMenuRights(s, userId, defaultRights(level)).isLocked(kRight)) {
+    if (readMenuRights(s, userId, defaultRights(level)).isLocked(kRight, kRightsTopMenu)) {
         why = QStringLiteral("%1 has no right to \"%2\".").arg(userId, kRight);
         return std::nullopt;
     }

@@ -124,7 +124,7 @@ report::RowSource billReportRows(const Session& s, const BillReportRequest& r, b
                     "JOIN %5 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
                     "WHERE f.EXCHANGE = ? AND f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND %6")
                     .arg(kCharges.join(QStringLiteral(", b.")), s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                         s.table(tables::CUBILL), settingsSourceSql(s), kindCondition(r.kind),
+                         s.table(tables::CUBILL), settingsJoinSql(s), kindCondition(r.kind),
                          brokerageMethodSql(QStringLiteral("p1")), multiplierSql(QStringLiteral("f.MULTIPLIER")));
             db::Params params{r.exchange, r.from, r.to};
             if (!r.branch.isEmpty()) {

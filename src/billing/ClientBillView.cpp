@@ -104,7 +104,7 @@ QList<ClientBillTrade> clientBillTrades(const Session& s, const ClientBill& bill
                        "f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE JOIN %5 b ON b.CLIENTID = f.CLIENTCODE AND b.BDATE "
                        "= f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND "
                        "f.EXCHANGE = ? AND b.BILLNO = ?%6 ORDER BY f.SECURITYNAME")
-            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsSourceSql(s),
+            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsJoinSql(s),
                  s.table(tables::CUBILL), ofClass),
         params);
     while (q.next()) {
@@ -161,7 +161,7 @@ ClientBillAmounts clientBillAmounts(const Session& s, const ClientBill& bill) {
     db::Query q = s.db().query(
         QStringLiteral("SELECT %1 FROM %2 f JOIN %3 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
                        "WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND f.EXCHANGE = ?%4")
-            .arg(kTradeColumns, s.table(tables::CUTRNMAST), settingsSourceSql(s), ofClass),
+            .arg(kTradeColumns, s.table(tables::CUTRNMAST), settingsJoinSql(s), ofClass),
         params);
     while (q.next()) {
         const Valued v = value(q, 4, std::nullopt);

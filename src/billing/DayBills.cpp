@@ -91,7 +91,7 @@ db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString
             "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE, A.KIND")
             .arg(groups.sql, s.table(tables::CUBILL),
                  client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"), s.table(tables::CUPARTYMST),
-                 settingsSourceSql(s), stampCounted.sql);
+                 settingsJoinSql(s), stampCounted.sql);
     params.add(day.tradeDate).add(day.exchange);
     if (!client.isEmpty())
         params.add(client);

@@ -86,7 +86,7 @@ QString invoiceSql(const Session& s, const QString& clientCondition) {
                "p.STATE, p.CITY, p.PINCODE, p.ITAXNO, p.GSTREGNO, d.BDATE, d.BILLDATE, d.GSTBILLNO HAVING "
                "SUM(COALESCE(d.CGST, 0) + COALESCE(d.SGST, 0) + COALESCE(d.IGST, 0) + COALESCE(d.UTT, 0)) <> 0 "
                "ORDER BY d.CLIENTID, d.BILLDATE, d.GSTBILLNO")
-        .arg(s.table(tables::CUBILL), s.table(tables::CUPARTYMST), settingsSourceSql(s), clientCondition);
+        .arg(s.table(tables::CUBILL), s.table(tables::CUPARTYMST), settingsJoinSql(s), clientCondition);
 }
 
 // Reads the invoices of `sql` into rows of kFields.

@@ -31,7 +31,7 @@ std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day) {
                        "F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, F.TAX4APPLIED "
                        "FROM (SELECT DISTINCT R.CODE, R.EXCH FROM (%1) R) D JOIN %2 P ON P.PAR_CODE = D.CODE "
                        "LEFT JOIN %3 F ON F.PARTY_CD = D.CODE AND F.EXCHANGE = ?")
-            .arg(groups.sql, s.table(tables::CUPARTYMST), settingsSourceSql(s)),
+            .arg(groups.sql, s.table(tables::CUPARTYMST), settingsJoinSql(s)),
         params);
     std::vector<ClientExchange> rows;
     while (q.next()) {

@@ -42,7 +42,7 @@ QHash<QString, BrokerageSettings> BrokerageSettings::ofExchange(const Session& s
 
 QString BrokerageSettings::joinSql(const Session& s, const QString& a, const QString& clientSql) {
     return QStringLiteral("LEFT JOIN %1 %2 ON %2.PARTY_CD = %3 AND %2.EXCHANGE = ?")
-        .arg(settingsSourceSql(s), a, clientSql);
+        .arg(settingsJoinSql(s), a, clientSql);
 }
 
 QString BrokerageSettings::methodSql(const QString& a) { return brokerageMethodSql(a); }

@@ -21,7 +21,7 @@ Query listing(const Session& s, const ClientListingFilters& f, bool detail) {
                 .arg(s.table(tables::CUPARTYMST), s.table(tables::CUBROKSLAB));
     q.params.add(kOpenEnd);
     if (detail)
-        q.sql += QStringLiteral(" JOIN %1 F ON F.PARTY_CD = P.PAR_CODE").arg(settingsSourceSql(s));
+        q.sql += QStringLiteral(" JOIN %1 F ON F.PARTY_CD = P.PAR_CODE").arg(settingsJoinSql(s));
     q.sql += QStringLiteral(" WHERE 1 = 1");
     if (oneExchange) {
         q.sql += QStringLiteral(" AND B.EXCHANGE = ?");

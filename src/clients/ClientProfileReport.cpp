@@ -88,7 +88,7 @@ report::ReportData profile(const Session& s, const ClientProfileRequest& r, Scop
             "F.BROKERAGEMETHOD, F.STAXMETHOD, F.TRANSACTIONFEEAPPLIED, P.BRANCHIND, P.UCICATG, "
             "P.ACTIVEFLAG, P.MICRNO, P.IFSC FROM %1 P JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
             "F.EXCHANGE = ? WHERE 1 = 1")
-            .arg(s.table(tables::CUPARTYMST), settingsSourceSql(s),
+            .arg(s.table(tables::CUPARTYMST), settingsJoinSql(s),
                  // Written by nothing here: shown where an installation's table has it.
                  ColumnExists(s, QStringLiteral("CUPARTYMST_FIXES"), QStringLiteral("CSTT")) ? QStringLiteral("F.CSTT")
                                                                                              : QStringLiteral("NULL"));

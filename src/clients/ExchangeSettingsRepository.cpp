@@ -11,7 +11,7 @@ std::optional<ExchangeSettings> ExchangeSettingsRepository::find(const QString& 
     const auto row =
         s_.db().queryRow(QStringLiteral("SELECT %1 FROM (%2) F")
                              .arg(columns.join(QStringLiteral(", ")),
-                                  settingsRowsSql(s_, columns, QStringLiteral("PARTY_CD = ? AND EXCHANGE = ?"))),
+                                  foldedSettingsSql(s_, columns, QStringLiteral("PARTY_CD = ? AND EXCHANGE = ?"))),
                          {partyCode, exchange});
     if (!row)
         return std::nullopt;

@@ -12,7 +12,7 @@ public:
     explicit ExchangeSettingsRepository(const Session& s) : s_(s) {}
 
     // The party's row of the exchange, every column NULL where it is; twin
-    // rows of older data read as their one row (settingsRowsSql).
+    // rows of older data read as their one row (foldedSettingsSql).
     std::optional<ExchangeSettings> find(const QString& partyCode, const QString& exchange) const;
 
     // Writes `settings` into the client's row of `targetExchange`, adding

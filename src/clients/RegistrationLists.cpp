@@ -12,7 +12,7 @@ QList<PendingClient> pendingRegistrations(const Session& s, const QString& excha
                       "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
                       "WHERE P.PAR_NAME NOT LIKE 'SM-%' AND P.PAR_NAME NOT LIKE 'DM-%' "
                       "AND P.GROUPCODE LIKE 'Sundry%' AND (F.EXPFLAG IS NULL OR F.EXPFLAG = 'N')")
-                      .arg(s.table(tables::CUPARTYMST), settingsSourceSql(s));
+                      .arg(s.table(tables::CUPARTYMST), settingsJoinSql(s));
     if (withoutPan)
         sql += QStringLiteral(" AND P.ITAXNO IS NULL");
     if (withoutAddress)

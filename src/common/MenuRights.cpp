@@ -71,13 +71,4 @@ MenuRights readMenuRights(const Session& s, const QString& userId, const QString
 
 MenuRights readMenuRights(const Session& s) { return readMenuRights(s, s.vars.loginUserId, {}); }
 
-bool GetMenuRights(Session& s, const QString& caption) {
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND USERID = ?").arg(s.table(tables::CUMNUFILE)),
-        {caption, s.vars.loginUserId});
-    if (row && !row->text(0).isEmpty())
-        s.vars.menuLocked = menuFlags(row->text(0))[FullLock];
-    return s.vars.menuLocked;
-}
-
 }  // namespace velto

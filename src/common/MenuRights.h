@@ -62,8 +62,4 @@ MenuRights readMenuRights(const Session& s);
 // his next log-in would give him).
 MenuRights readMenuRights(const Session& s, const QString& userId, const QString& missing);
 
-// Sets `menuLocked` from the user's row of `caption`; keeps it without one
-// or with a NULL SECTYPE. Returns the flag.
-bool GetMenuRights(Session& s, const QString& caption);
-
 }  // namespace velto

@@ -37,7 +37,6 @@ struct ProgramVars {
     QDate fosttOnBillDate;
     QString reportSize;
     double cgstRate = 0, sgstRate = 0, igstRate = 0, uttRate = 0;
-    bool menuLocked = false;
     QString validDateText;
     QDate lockDate;
 };

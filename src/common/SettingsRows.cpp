@@ -48,7 +48,7 @@ QString foldedRowsSql(const Session& s, const QStringList& folds, const QString&
 
 }  // namespace
 
-QString settingsRowsSql(const Session& s, const QStringList& columns, const QString& where) {
+QString foldedSettingsSql(const Session& s, const QStringList& columns, const QString& where) {
     const db::Dialect& d = s.db().dialect();
     QStringList folds;
     for (const QString& column : columns)
@@ -60,11 +60,11 @@ bool settingsKeyHolds(const Session& s) {
     return s.db().dialect().indexExists(s.db(), s.owner(tables::CUPARTYMST_FIXES), QLatin1String(kSettingsKey));
 }
 
-QString settingsSourceSql(const Session& s, const QStringList& columns) {
+QString settingsJoinSql(const Session& s, const QStringList& columns) {
     if (settingsKeyHolds(s))
         return s.table(tables::CUPARTYMST_FIXES);
     if (!columns.isEmpty())
-        return QStringLiteral("(%1)").arg(settingsRowsSql(s, columns));
+        return QStringLiteral("(%1)").arg(foldedSettingsSql(s, columns));
     QStringList folds = everyColumnFolded(s);
     folds.removeAll(QStringLiteral("PARTY_CD"));
     folds.removeAll(QStringLiteral("EXCHANGE"));

@@ -17,10 +17,15 @@ namespace velto {
 // alike read as the row itself, and a value set on either twin wins over an
 // empty one.
 //
-// The SQL of those rows, for a FROM or a JOIN: PARTY_CD, EXCHANGE and the
-// `columns`, under their own names; `where`, over the table's columns with
-// the caller's bound values, narrows the rows folded (an exchange).
-QString settingsRowsSql(const Session& s, const QStringList& columns, const QString& where = {});
+// Which to use: settingsJoinSql, below, for every read of the settings in a
+// FROM or a JOIN; foldedSettingsSql only where the rows are narrowed before
+// they are folded (`where`: one account, one exchange), or where the folded
+// row itself is wanted whether or not the key holds (a repair's check).
+//
+// The SQL of the folded rows, for a FROM or a JOIN: PARTY_CD, EXCHANGE and
+// the `columns`, under their own names; `where`, over the table's columns
+// with the caller's bound values, narrows the rows folded (an exchange).
+QString foldedSettingsSql(const Session& s, const QStringList& columns, const QString& where = {});
 
 // The unique key of one settings row per account and exchange, on
 // (PARTY_CD, EXCHANGE). "Start Updation" and the start-up make it once no
@@ -33,10 +38,10 @@ bool settingsKeyHolds(const Session& s);
 // What a FROM or a JOIN reads for one settings row per account and
 // exchange, with PARTY_CD, EXCHANGE and `columns` (every column of the table
 // when none are named): the table itself where the key holds (its plain
-// join reads each account once), else the folded rows of settingsRowsSql,
+// join reads each account once), else the folded rows of foldedSettingsSql,
 // in parentheses. Every join of the settings goes through it; the layering
 // check refuses one of the table itself.
-QString settingsSourceSql(const Session& s, const QStringList& columns = {});
+QString settingsJoinSql(const Session& s, const QStringList& columns = {});
 
 // An account with twin settings rows on an exchange: how many rows, and the
 // columns in which they differ (an empty value beside a set one counts).
@@ -59,7 +64,7 @@ QList<TwinSettings> twinSettings(db::Connection& c, const QString& table, const 
 QList<TwinSettings> twinSettings(const Session& s, const QString& exchange = {});
 
 // Folds an account's twin rows of an exchange into the one row his figures
-// read (each column as settingsRowsSql folds it), inside the caller's
+// read (each column as foldedSettingsSql folds it), inside the caller's
 // transaction: the rows go and that row comes back in their place. Answers
 // how many rows were removed; 0 when he holds one row or none.
 int mergeTwinSettings(const Session& s, const QString& party, const QString& exchange);

@@ -56,7 +56,7 @@ std::shared_ptr<report::Report> commodityNoteReport(const Session& s, const Comm
             "WHERE t.TRADE_DATE = ?")
             .arg(side("Pur", QStringLiteral("t.TRN_QTY > 0")), side("Sale", QStringLiteral("t.TRN_QTY < 0")),
                  s.table(tables::COTRNMAST), s.table(tables::CUPARTYMST),
-                 settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD")}), s.table(tables::CUBILL),
+                 settingsJoinSql(s, {QStringLiteral("BROKERAGEMETHOD")}), s.table(tables::CUBILL),
                  s.table(tables::COPARTYCONT));
     if (!r.client.isEmpty()) {
         sql += QStringLiteral(" AND t.CLIENTCODE = ?");

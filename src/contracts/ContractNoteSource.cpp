@@ -88,7 +88,7 @@ void ContractNoteSource::readRegister() {
             "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') "
             "WHERE c.PDATE = ? AND c.EXCHANGE = ?%6 ORDER BY %7")
             .arg(party.join(QStringLiteral(", m.")), s_.table(t.notes), s_.table(tables::CUPARTYMST),
-                 settingsSourceSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), filter,
+                 settingsJoinSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), filter,
                  s_.db().dialect().binaryText(QStringLiteral("c.PARTY_CD"))),
         params);
     while (q.next()) {

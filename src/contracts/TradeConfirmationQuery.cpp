@@ -69,7 +69,7 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
             "WHERE f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND (f.REMARK IS NULL OR f.REMARK <> 'PS03') "
             "AND f.CLIENTCODE <> ?")
             .arg(quantity, value, s.table(r.trades),
-                 settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAXMETHOD")}), exchange,
+                 settingsJoinSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAXMETHOD")}), exchange,
                  s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
                  s.table(r.commodityValues ? tables::COCONTRACTS : tables::CUCONTRACTS),
                  r.commodityValues ? QStringLiteral("COALESCE(f.TRADE_TIME, '00:00:00')")

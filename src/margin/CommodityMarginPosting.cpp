@@ -161,7 +161,7 @@ void Run::postDay(LedgerJournal& journal) const {
                              "F.PARTY_CD = M.CLIENTCD AND F.EXCHANGE = M.EXCHANGE "
                              "WHERE M.WDATE = ? AND M.EXCHANGE = ?")
                              .arg(source_, s_.table(tables::CUPARTYMST),
-                                  settingsSourceSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}));
+                                  settingsJoinSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}));
     const db::Params day{r_.marginDate, r_.exchange};
     const qint64 count = c_.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, day).toLongLong();
     if (count == 0)

@@ -115,8 +115,8 @@ public:
           ledger_(s.table(tables::PARTYTRN)),
           margins_(s.table(tables::CUMARGIN)),
           // A client's margin posts once however many settings rows older data holds for him.
-          settings_(settingsSourceSql(
-              s, {QStringLiteral("MTMPOSTINGAPPLIED_MG13"), QStringLiteral("DAILYMARGINACCOUNTCODE")})),
+          settings_(
+              settingsJoinSql(s, {QStringLiteral("MTMPOSTINGAPPLIED_MG13"), QStringLiteral("DAILYMARGINACCOUNTCODE")})),
           shown_(r.exchange == QLatin1String("MCX") ? QStringLiteral("MSEI") : r.exchange),
           segment_(r.exchange + QStringLiteral("-SX")) {
         const QDateTime now = c_.serverNow();

@@ -134,7 +134,7 @@ BookRows Run::earlierPosting() const {
 qint64 Run::fillClients(const QString& kind, const QString& source, const QString& amount, const QString& nonZero,
                         int numbers) {
     // A client's margin posts once however many settings rows older data holds for him.
-    const QString fixes = settingsSourceSql(
+    const QString fixes = settingsJoinSql(
                       s_, {QStringLiteral("DAILYMARGINACCOUNTCODE"), QStringLiteral("MTMPOSTINGAPPLIED_MG13")}),
                   parties = s_.table(tables::CUPARTYMST);
     const QString clients =

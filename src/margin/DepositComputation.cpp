@@ -58,7 +58,7 @@ private:
 
 qint64 Run::fillClients() {
     db::Connection& c = s_.db();
-    const QString fixes = settingsSourceSql(s_);
+    const QString fixes = settingsJoinSql(s_);
     c.execute(QStringLiteral("DELETE FROM %1").arg(kClients));
     const qint64 rows =
         c.execute(QStringLiteral(

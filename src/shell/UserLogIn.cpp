@@ -53,36 +53,45 @@ void strengthenStoredPassword(const Session& s, const Candidate& user, const QSt
         {hashPassword(password), user.userId, user.hash});
 }
 
+// The workstation as the activity log holds it (LOG_IP, 200 characters).
+QString failureMark(const Machine& machine) { return machine.mark().left(200); }
+
 LogInOutcome outcomeOf(LogInResult result) {
     LogInOutcome outcome;
     outcome.result = result;
     return outcome;
 }
 
-// A failure stops counting after this long, or once the id logs in.
+// A failure stops counting after this long, or once the id logs in at the
+// workstation it was made at.
 constexpr qint64 kFailuresCountMinutes = 15;
 constexpr int kFreeFailures = 3;
 constexpr std::chrono::milliseconds kLongestWait{30000};
 
-int recentFailures(const Session& s, const QString& upperId) {
+// The failures of the id at this workstation alone: counted per id, a
+// guesser anywhere made the administrator wait half a minute at every
+// log-in of his own.
+int recentFailures(const Session& s, const QString& upperId, const Machine& machine) {
     auto& c = s.db();
     QDateTime since = c.serverNow().addSecs(-60 * kFailuresCountMinutes);
     const QDateTime lastLogIn =
-        c.scalar(QStringLiteral("SELECT MAX(ACTION_TIME) FROM %1 WHERE UPPER(USERID) = ? AND ACTION = 'LOGIN'")
+        c.scalar(QStringLiteral("SELECT MAX(ACTION_TIME) FROM %1 WHERE UPPER(USERID) = ? AND ACTION = 'LOGIN' "
+                                "AND MACHINEIP = ? AND MACHINENAME = ?")
                      .arg(s.table(tables::SESSION_INFO)),
-                 {upperId})
+                 {upperId, machine.ip, machine.name})
             .toDateTime();
     if (lastLogIn.isValid() && lastLogIn > since)
         since = lastLogIn;
     return c
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOG_TOPIC = ? AND LOG_USER = ? AND LOG_DATE > ?")
+        .scalar(QStringLiteral(
+                    "SELECT COUNT(*) FROM %1 WHERE LOG_TOPIC = ? AND LOG_USER = ? AND LOG_IP = ? AND LOG_DATE > ?")
                     .arg(s.table(tables::USER_ACTIVITY_LOG)),
-                {QLatin1String(kFailedLogInTopic), upperId.left(50), since})
+                {QLatin1String(kFailedLogInTopic), upperId.left(50), failureMark(machine), since})
         .toInt();
 }
 
 void recordFailure(const Session& s, const QString& upperId, const Machine& machine) {
-    WriteActivityLogOf(s, upperId, machine.mark(), QLatin1String(kFailedLogInTopic),
+    WriteActivityLogOf(s, upperId, failureMark(machine), QLatin1String(kFailedLogInTopic),
                        QStringLiteral("Wrong user id or password for %1 on %2").arg(upperId, machine.mark()));
 }
 
@@ -118,7 +127,7 @@ LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, c
                    const QString& exchange, const LogInPause& pause) {
     // Passwords are short and compared without case: the hash alone would
     // let a guesser try thousands an hour.
-    pause(logInDelay(recentFailures(s, userId.toUpper())));
+    pause(logInDelay(recentFailures(s, userId.toUpper(), machine)));
     const auto candidate = matchingUser(s, userId, password);
     if (!candidate) {
         recordFailure(s, userId.toUpper(), machine);

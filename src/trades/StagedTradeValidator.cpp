@@ -203,8 +203,7 @@ void clientSupply(const Session& s, const MappingRule& rule, const QString& bran
                  .arg(branches);
     r.takenParams.add(exchange);
     if (rule.supplier == Supplier::ShortCode) {
-        r.join =
-            QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID").arg(settingsSourceSql(s));
+        r.join = QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID").arg(settingsJoinSql(s));
         r.joinParams.add(exchange);
         r.code = QStringLiteral("F.PARTY_CD");
     } else {

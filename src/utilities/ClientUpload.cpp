@@ -28,7 +28,7 @@ QString selection(const Session& s) {
                "FROM %1 p JOIN %2 l ON l.CODE = p.PAR_CODE JOIN %3 f ON f.PARTY_CD = p.PAR_CODE "
                "AND f.EXCHANGE = ? WHERE p.GROUPCODE = 'Sundry Debtors/Creditors' "
                "AND p.INTRODATE BETWEEN ? AND ?")
-        .arg(s.table(tables::CUPARTYMST), s.table(tables::CLIENT_LIST), settingsSourceSql(s));
+        .arg(s.table(tables::CUPARTYMST), s.table(tables::CLIENT_LIST), settingsJoinSql(s));
 }
 
 RunResult upload(const Session& s, const ClientUploadRequest& r);

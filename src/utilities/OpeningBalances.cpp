@@ -37,7 +37,7 @@ RewriteResult OpeningBalances::start(const std::function<void()>& step) {
     const QDate opening = openingDate();
     // One opening per account and exchange, however many settings rows
     // older data holds for it.
-    const QString fixes = QStringLiteral("(%1) F").arg(settingsRowsSql(s_, {QStringLiteral("OPBAL")}));
+    const QString fixes = QStringLiteral("(%1) F").arg(foldedSettingsSql(s_, {QStringLiteral("OPBAL")}));
     LedgerJournal::prepare(s_);
     db::Transaction work(c);
     LedgerJournal journal(s_, work);

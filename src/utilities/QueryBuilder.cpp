@@ -5,10 +5,13 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Indexes.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/StatementLimit.h"
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/settings/SettingsFile.h"
 
 #include <QBitArray>
+#include <QDir>
 
 namespace velto::utilities {
 
@@ -240,19 +243,27 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
     return {true, QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)};
 }
 
-std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner) {
+std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application,
+                                                                   const QString& owner) {
+    const QString source = application.dataSource();
     if (application.engine() != db::Engine::Postgres)
-        return db::openReadOnly(application.dataSource(), {}, {});
+        return [source] { return db::openReadOnly(source, {}, {}); };
     const QString kept = keptPassword(application, owner);
     if (kept.isEmpty() || !db::queryRoleExists(application, owner))
         throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
-    try {
-        return db::openReadOnly(application.dataSource(), db::queryRole(owner), secrets::reveal(kept, passwordPlace()));
-    } catch (const db::DbError& e) {
-        if (!e.is(db::ora::LogonDenied))
-            throw;
-        throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
-    }
+    return [source, owner, password = secrets::reveal(kept, passwordPlace())] {
+        try {
+            return db::openReadOnly(source, db::queryRole(owner), password);
+        } catch (const db::DbError& e) {
+            if (!e.is(db::ora::LogonDenied))
+                throw;
+            throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+        }
+    };
+}
+
+std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner) {
+    return queryReaderOpener(application, owner)();
 }
 
 std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString& owner) {
@@ -285,12 +296,33 @@ QStringList browsableTables(db::Connection& c, const QString& owner) {
     return list;
 }
 
+std::chrono::milliseconds queryTimeLimit(const QString& applicationFolder) {
+    if (applicationFolder.isEmpty())
+        return kDefaultQueryTimeLimit;
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    const QString text = ini.value(QStringLiteral("Query Builder"), QStringLiteral("TimeLimit"));
+    bool isNumber = false;
+    const double seconds = text.toDouble(&isNumber);
+    if (text.isEmpty())
+        return kDefaultQueryTimeLimit;
+    if (!isNumber || !(seconds > 0))
+        throw settings::SettingsError(
+            QStringLiteral("velto.ini: [Query Builder] TimeLimit= takes a number of seconds, not \"%1\"")
+                .arg(text)
+                .toStdString());
+    return std::chrono::milliseconds(qint64(seconds * 1000));
+}
+
 void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
+                   std::chrono::milliseconds limit, db::StatementCancel& cancel,
                    const std::function<void(db::Query&)>& read) {
-    const db::ConfinedReads confined(reader, readableTables(reader, owner), owners);
+    db::ConfinedReads confined(reader, readableTables(reader, owner), owners);
+    db::StatementLimit limited(confined, limit, cancel);
     try {
-        db::Query rows = reader.query(statement);
-        read(rows);
+        limited.run([&] {
+            db::Query rows = reader.query(statement);
+            read(rows);
+        });
     } catch (const db::DbError&) {
         if (confined.refused().isEmpty())
             throw;
@@ -298,6 +330,14 @@ void runTypedQuery(db::Connection& reader, const QString& owner, const QStringLi
             db::ora::NoSuchTable,
             QStringLiteral("The Query Builder reads the company's own tables, not %1").arg(confined.refused()));
     }
+}
+
+ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners,
+                          const QString& statement, std::chrono::milliseconds limit, db::StatementCancel& cancel) {
+    ResultRows result;
+    runTypedQuery(reader, owner, owners, statement, limit, cancel,
+                  [&](db::Query& rows) { result = readResultRows(rows, kQueryRowLimit); });
+    return result;
 }
 
 QString tableRowsSql(const QString& owner, const QString& table) {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "common/ResultRows.h"
 #include "common/Session.h"
 #include "schema/Step.h"
 #include "schema/Tables.h"
 
 #include <QList>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace velto::db {
+class StatementCancel;
+}
 
 // The query builder's logic: which typed statements may run, the table
 // browser's listings and the saved statements of QUERYTABLE.
@@ -56,6 +62,10 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
 // the password kept for it. Throws DbError, saying how to mend it, where no
 // administrator has made the role yet.
 std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner);
+// The same, read from `application` now and opened when called: a statement
+// runs on a thread of its own, which may not touch the session's connection.
+std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application,
+                                                                   const QString& owner);
 
 // Why a typed statement may not run, as the window says it.
 struct QueryRefusal {
@@ -80,13 +90,27 @@ QString statementToRun(const QString& statement);
 // (change logs and the like).
 QStringList browsableTables(db::Connection& c, const QString& owner);
 
+// How long a typed statement may run: velto.ini's [Query Builder]
+// TimeLimit= of the application folder, in seconds, else
+// kDefaultQueryTimeLimit. On an embedded company it is held below the
+// writers' wait whatever is set (see db::StatementLimit).
+inline constexpr std::chrono::seconds kDefaultQueryTimeLimit{20};
+std::chrono::milliseconds queryTimeLimit(const QString& applicationFolder);
+
 // Runs a statement queryRefusal passed on the read-only connection `reader`
 // and hands its rows to `read`. Whatever its text says, the engine lets it
 // read the tables the browser lists of `owner` alone, change nothing and
 // leave nothing behind (see db::ConfinedReads); anything else is refused as
-// the statement is prepared. `owners` are those of the session.
+// the statement is prepared. It ends past `limit` or when `cancel` is
+// pressed (see db::StatementLimit), and no writer of the company waits on
+// it longer. `owners` are those of the session.
 void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
+                   std::chrono::milliseconds limit, db::StatementCancel& cancel,
                    const std::function<void(db::Query&)>& read);
+// As runTypedQuery, its rows read into memory (kQueryRowLimit at most)
+// within the limit, for the window's thread to show.
+ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners,
+                          const QString& statement, std::chrono::milliseconds limit, db::StatementCancel& cancel);
 
 // A listing in the shape of the dictionary views older installations read.
 struct TextTable {

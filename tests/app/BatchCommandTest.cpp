@@ -139,7 +139,10 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
            {{"USERID", "CLERK"}, {"PASSWRD1", hashPassword(QStringLiteral("CLERK1"))}, {"RECORDID1", "01"}});
     insert(tables::USERFILE,
            {{"USERID", "OPS"}, {"PASSWRD1", hashPassword(QStringLiteral("OPS123"))}, {"RECORDID1", "01"}});
+    // A next log-in gives a user the rows he lacks as his level has them,
+    // "&Process" locked: one who may run the batch holds both rows open.
     insert(tables::CUMNUFILE, {{"USERID", "OPS"}, {"MNUNAME", "Batch Processing"}, {"SECTYPE", "01000"}});
+    insert(tables::CUMNUFILE, {{"USERID", "OPS"}, {"MNUID", "B"}, {"MNUNAME", "&Process"}, {"SECTYPE", "01000"}});
     // The item open, the top menu above it locked.
     insert(tables::USERFILE,
            {{"USERID", "NIGHT"}, {"PASSWRD1", hashPassword(QStringLiteral("NIGHT1"))}, {"RECORDID1", "01"}});
@@ -150,6 +153,12 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
                                {"MNUNAME", "Batch Processing"},
                                {"SECTYPE", "01111"},
                                {"MNUTYPE", "0"}});
+    // The same, the item's row made without its menu id.
+    insert(tables::USERFILE,
+           {{"USERID", "DAWN"}, {"PASSWRD1", hashPassword(QStringLiteral("DAWN12"))}, {"RECORDID1", "01"}});
+    insert(tables::CUMNUFILE,
+           {{"USERID", "DAWN"}, {"MNUID", "B"}, {"MNUNAME", "&Process"}, {"SECTYPE", "10000"}, {"MNUTYPE", "1"}});
+    insert(tables::CUMNUFILE, {{"USERID", "DAWN"}, {"MNUNAME", "Batch Processing"}, {"SECTYPE", "01111"}});
     const struct {
         const char* name;
         QStringList arguments;
@@ -164,6 +173,8 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
         {"an unknown user", company("NOBODY"), "There is no user NOBODY."},
         {"a user without the right", company("CLERK"), "CLERK has no right to \"Batch Processing\"."},
         {"a user under a locked top menu", company("NIGHT"), "NIGHT has no right to \"Batch Processing\"."},
+        {"a row without its menu id under a locked top menu", company("DAWN"),
+         "DAWN has no right to \"Batch Processing\"."},
         {"an unknown exchange", company() + QStringList{QStringLiteral("--exchange"), QStringLiteral("XYZ")},
          "The company has no exchange \"XYZ\"."},
         {"an exchange without batch settings",

@@ -17,7 +17,7 @@ protected:
     QStringList folded(const QString& where = {}, const db::Params& params = {}) {
         return rows(QStringLiteral("SELECT PARTY_CD, EXCHANGE, OPBAL, BROKERAGEMETHOD, SHORTCODE FROM (%1) F "
                                    "ORDER BY PARTY_CD, EXCHANGE")
-                        .arg(settingsRowsSql(session, {"OPBAL", "BROKERAGEMETHOD", "SHORTCODE"}, where)),
+                        .arg(foldedSettingsSql(session, {"OPBAL", "BROKERAGEMETHOD", "SHORTCODE"}, where)),
                     params);
     }
 };
@@ -72,7 +72,7 @@ TEST_F(SettingsRowsTest, EveryColumnFoldedStandsForTheTable) {
     settings("C3", "NSE", {{"OPBAL", 7}});
     EXPECT_EQ(rows(QStringLiteral("SELECT F.PARTY_CD, F.EXCHANGE, F.OPBAL, F.BROKERAGEMETHOD, F.SHORTCODE, F.CPCODE "
                                   "FROM %1 F ORDER BY F.PARTY_CD")
-                       .arg(settingsSourceSql(session))),
+                       .arg(settingsJoinSql(session))),
               (QStringList{"C2|NSE|10|Pay|S2|CP1", "C3|NSE|7|~|~|~"}));
 }
 
@@ -80,12 +80,12 @@ TEST_F(SettingsRowsTest, EveryColumnFoldedStandsForTheTable) {
 TEST_F(SettingsRowsTest, ReadersJoinTheTableWhereTheKeyHolds) {
     const QStringList columns{QStringLiteral("SHORTCODE")};
     EXPECT_FALSE(settingsKeyHolds(session));
-    EXPECT_EQ(settingsSourceSql(session, columns), QStringLiteral("(%1)").arg(settingsRowsSql(session, columns)));
+    EXPECT_EQ(settingsJoinSql(session, columns), QStringLiteral("(%1)").arg(foldedSettingsSql(session, columns)));
     db().dialect().createIndex(db(), session.owner(tables::CUPARTYMST_FIXES), QLatin1String(kSettingsKey),
                                tables::CUPARTYMST_FIXES.text(),
                                {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE")}, true);
     EXPECT_TRUE(settingsKeyHolds(session));
-    EXPECT_EQ(settingsSourceSql(session, columns), table(tables::CUPARTYMST_FIXES));
+    EXPECT_EQ(settingsJoinSql(session, columns), table(tables::CUPARTYMST_FIXES));
 }
 
 }  // namespace

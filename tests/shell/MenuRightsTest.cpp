@@ -81,11 +81,10 @@ TEST_F(MenuRightsTest, AScreenAsksForTheRightsOfOneCaption) {
     insert("CUMNUFILE", {{"MNUNAME", "Voucher Entry"}, {"USERID", "CLERK"}, {"SECTYPE", "10000"}});
     insert("CUMNUFILE", {{"MNUNAME", "Voucher Release"}, {"USERID", "CLERK"}, {"SECTYPE", "01111"}});
     insert("CUMNUFILE", {{"MNUNAME", "Bank Book"}, {"USERID", "CLERK"}, {"SECTYPE", QVariant()}});
-    EXPECT_TRUE(GetMenuRights(session, QStringLiteral("Voucher Entry")));
-    EXPECT_TRUE(GetMenuRights(session, QStringLiteral("No Such Caption"))) << "kept without a row";
-    EXPECT_TRUE(GetMenuRights(session, QStringLiteral("Bank Book"))) << "kept for a NULL SECTYPE";
-    EXPECT_FALSE(GetMenuRights(session, QStringLiteral("Voucher Release")));
-    EXPECT_FALSE(session.vars.menuLocked);
+    const MenuRights rights = readMenuRights(session);
+    EXPECT_TRUE(rights.isLocked(QStringLiteral("Voucher Entry")));
+    EXPECT_FALSE(rights.isLocked(QStringLiteral("Voucher Release")));
+    EXPECT_FALSE(rights.isLocked(QStringLiteral("Bank Book"))) << "a NULL SECTYPE locks nothing";
     EXPECT_FALSE(MenuRights({{QStringLiteral("Bank Book"), QString()}}).isLocked(QStringLiteral("Bank Book")));
 }
 

@@ -135,6 +135,25 @@ TEST_F(LogInTest, FailedLogInsAreRecordedAndSlowTheNextTriesOfTheId) {
         EXPECT_EQ(logInDelay(failures).count(), wait) << failures;
 }
 
+// The slowing is the guesser's alone: tries at another workstation make the
+// owner at his own wait nothing, and his log-in there lets the guesser's
+// count run on.
+TEST_F(LogInTest, WrongTriesElsewhereSlowOnlyThatWorkstation) {
+    const Machine guesser{QStringLiteral("10.0.0.9"), QStringLiteral("pc9")};
+    std::vector<qint64> waits;
+    const LogInPause record = [&](std::chrono::milliseconds wait) { waits.push_back(wait.count()); };
+    const auto attempt = [&](const Machine& at, const char* password) {
+        return LogIn(session, QStringLiteral("admin"), QString::fromLatin1(password), at, QStringLiteral("NSE"), record)
+            .result;
+    };
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(attempt(guesser, "WRONG"), LogInResult::InvalidUser);
+    EXPECT_EQ(attempt(kHere, "secret1"), LogInResult::Accepted);
+    EXPECT_EQ(attempt(guesser, "WRONG"), LogInResult::InvalidUser);
+    EXPECT_EQ(attempt(kHere, "WRONG"), LogInResult::InvalidUser);
+    EXPECT_EQ(waits, (std::vector<qint64>{0, 0, 0, 1000, 2000, 0, 4000, 0}));
+}
+
 struct RuleCase {
     const char* name;
     const char* multiLogin;  // nullptr: NULL

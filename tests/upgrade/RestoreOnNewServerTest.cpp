@@ -1,5 +1,6 @@
 #include "PageCommands.h"
 #include "TestDatabase.h"
+#include "platform/db/StatementLimit.h"
 #include "platform/db/Backup.h"
 #include "platform/db/ReadOnly.h"
 #include "upgrade/Routines.h"
@@ -109,9 +110,10 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
         QStringLiteral("D'Souza, Ram"));
     auto reader = utilities::openQueryReader(*there.con3, there.user);
     QStringList read;
+    db::StatementCancel cancel;
     utilities::runTypedQuery(*reader, there.user, {there.user},
                              QStringLiteral("SELECT PAR_CODE FROM %1.CUPARTYMST").arg(there.user),
-                             [&](db::Query& rows) {
+                             std::chrono::seconds(20), cancel, [&](db::Query& rows) {
                                  while (rows.next())
                                      read << rows.text(0);
                              });

@@ -4,6 +4,7 @@
 #include "common/PasswordHash.h"
 #include "common/SchemaSteps.h"
 #include "common/SettingsRows.h"
+#include "platform/db/StatementLimit.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/ReadOnly.h"
@@ -754,7 +755,7 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
     const QString settings =
         QStringLiteral("SELECT PARTY_CD, EXCHANGE, BROKERAGEMETHOD, OPBAL FROM (%1) S ORDER BY EXCHANGE");
     const QStringList figuresRead =
-        rows(settings.arg(settingsRowsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
+        rows(settings.arg(foldedSettingsSql(session, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("OPBAL")})));
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     const QString report = dialogs.last().text;
@@ -836,8 +837,10 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     auto reader = utilities::openQueryReader(db(), company.owner);
     const auto reads = [&](const QString& table) {
         try {
+            db::StatementCancel cancel;
             utilities::runTypedQuery(*reader, company.owner, {company.owner},
-                                     QStringLiteral("SELECT * FROM %1").arg(table), [](db::Query&) {});
+                                     QStringLiteral("SELECT * FROM %1").arg(table), std::chrono::seconds(20), cancel,
+                                     [](db::Query&) {});
             return true;
         } catch (const db::DbError&) {
             return false;

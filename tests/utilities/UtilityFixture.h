@@ -4,10 +4,30 @@
 #include "TestDatabase.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 namespace velto::test {
+
+// A statement the Query Builder lets run that ends only when stopped: the
+// company's two clients joined with themselves forty times over.
+inline QString endlessStatement(const QString& owner) {
+    QStringList tables;
+    for (int i = 1; i <= 40; ++i)
+        tables << QStringLiteral("%1.CUPARTYMST T%2").arg(owner).arg(i);
+    return QStringLiteral("SELECT COUNT(*) FROM ") + tables.join(QStringLiteral(", "));
+}
+
+// velto.ini of `folder` giving the Query Builder's time limit as `seconds`.
+inline void setQueryTimeLimit(const QString& folder, const char* seconds) {
+    QFile ini(QDir(folder).filePath(QStringLiteral("velto.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        throw std::runtime_error("velto.ini cannot be written");
+    ini.write(QByteArray("[Query Builder]\nTimeLimit=") + seconds + '\n');
+}
 
 // A company with two clients and the exchanges of the main window, as an
 // administrator would find it when opening a utility.

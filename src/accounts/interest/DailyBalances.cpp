@@ -95,7 +95,7 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
         add(netted(d, QStringLiteral("F.PARTY_CD"), QStringLiteral("P.WDATE"),
                    QStringLiteral("%1 F JOIN %2 M ON M.PAR_CODE = F.PARTY_CD JOIN %3 P "
                                   "ON P.PARTY_CD = F.DAILYMARGINACCOUNTCODE AND P.EXCHANGE = F.EXCHANGE")
-                       .arg(settingsSourceSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}), clients, ledger),
+                       .arg(settingsJoinSql(s_, {QStringLiteral("DAILYMARGINACCOUNTCODE")}), clients, ledger),
                    QStringLiteral("M.GROUPCODE LIKE ? ESCAPE '\\' AND ") + filter.sql),
             {sundry}, filter);
     }

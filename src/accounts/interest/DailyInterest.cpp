@@ -54,7 +54,7 @@ void InterestCalculation::dailyInterest(const InterestRequest& r, ClientDayRows 
             "LEFT JOIN %4 B ON B.CODE = M.BRANCHIND LEFT JOIN %5 ST ON ST.STATEID = M.GSTSTATECODE "
             "LEFT JOIN %6 F ON F.PARTY_CD = X.CODE AND F.EXCHANGE = ? GROUP BY X.CODE, X.FIRSTDAY")
             .arg(kRunningBalances, s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA), s_.table(tables::BRANCHMST),
-                 s_.table(tables::STATEMST), settingsSourceSql(s_));
+                 s_.table(tables::STATEMST), settingsJoinSql(s_));
     const db::Params clientParams{r.rate, r.rate, r.from, r.to, r.exchange, r.exchange};
     const QString masters = QStringLiteral(
         "E.CLIENT_STATECD, E.DEALING_STATECD, E.UT_STATE, E.IRATE, E.ISLAB, "

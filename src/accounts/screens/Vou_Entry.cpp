@@ -582,7 +582,6 @@ bool Vou_Entry::vouedit(const QString& VouType, double CONTROLNO, const QString&
     totaldrcr();
     action = QStringLiteral("UPDATE");
     const bool locked = readMenuRights(session_).isLocked(QStringLiteral("Voucher Entry"));
-    session_.vars.menuLocked = locked;
     if (locked) {
         // The store refuses such a user too, whatever the buttons say.
         Command1->setEnabled(false);

@@ -42,7 +42,7 @@ CustodialDay CustodialDay::read(const Session& s, const QDate& day, const QStrin
                            "C.CUST_TRXN_CHRG, C.CUST_STAMP_DUTY, C.CUST_SEBI_CHRG, C.GSTSTATECODE, C.BRANCHIND, "
                            "C.STATECODE, C.GSTREGNO, F.TRANSACTIONFEEAPPLIED, F.STAMPDUTYAPPLIED FROM %1 C "
                            "LEFT JOIN %2 F ON F.PARTY_CD = C.PAR_CODE AND F.EXCHANGE = ? WHERE C.PAR_CODE IN (%3)")
-                .arg(s.table(tables::CUPARTYMST), settingsSourceSql(s), dayClients),
+                .arg(s.table(tables::CUPARTYMST), settingsJoinSql(s), dayClients),
             {exchange, day, exchange});
         // Any switch but "N" turns a charge on; an empty one counts as "N".
         const auto on = [](const QString& v) { return !v.isEmpty() && v != QLatin1String("N"); };

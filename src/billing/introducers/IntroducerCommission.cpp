@@ -73,7 +73,7 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
                                  : QStringLiteral("'NN'");
 
     // The client's and the introducer's one settings row of the exchange.
-    const QString settings = settingsRowsSql(
+    const QString settings = foldedSettingsSql(
         s, {QStringLiteral("INTROCODE"), QStringLiteral("INTROPER"), QStringLiteral("BROKUPTODECIMAL")});
     Sql out;
     out.text = QStringLiteral(

@@ -86,8 +86,9 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new Exp_Sch(s); }));
     registry.attach(QStringLiteral("Exp_Posting"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Exp_Posting(s); }));
-    registry.attach(QStringLiteral("PLEDGE_TXN_COM"),
-                    std::function<QWidget*(Session&)>([](Session& s) { return new PLEDGE_TXN_COM(s); }));
+    registry.attach(QStringLiteral("PLEDGE_TXN_COM"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
+                        return new PLEDGE_TXN_COM(s, &r);
+                    }));
     registry.attach(QStringLiteral("FrmClearingChargesEntry"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new FrmClearingChargesEntry(s); }));
     // Tax rates and the tax registers.

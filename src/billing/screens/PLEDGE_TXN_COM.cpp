@@ -1,11 +1,11 @@
 #include "PLEDGE_TXN_COM.h"
 
-#include "FrmClearingChargesEntry.h"
 #include "billing/clearing/ClearingComputation.h"
 #include "billing/clearing/PledgeCharges.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
+#include "common/screens/ScreenRegistry.h"
 #include "masters/screens/GSTStatecode.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/Format.h"
@@ -29,7 +29,8 @@ const QStringList kHeadings = {"Exch",    "Code",     "Amount",  "Fut Turn", "Op
 
 }  // namespace
 
-PLEDGE_TXN_COM::PLEDGE_TXN_COM(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+PLEDGE_TXN_COM::PLEDGE_TXN_COM(Session& session, ScreenRegistry* registry, QWidget* parent)
+    : QDialog(parent), session_(session), registry_(registry) {
     setObjectName(QStringLiteral("PLEDGE_TXN_COM"));
     setWindowTitle(QStringLiteral("Clearing Charge Posting"));
     Combo1 = new QComboBox(this);
@@ -204,8 +205,10 @@ void PLEDGE_TXN_COM::Command4_Click() {
 }
 
 void PLEDGE_TXN_COM::mnucEntry_Click() {
-    FrmClearingChargesEntry entry(session_, this);
-    ui::runModal(entry);
+    // The slab master stands under "&Utilities": a user shut out of it
+    // there is shut out here too.
+    if (registry_)
+        registry_->open(QStringLiteral("FrmClearingChargesEntry"));
 }
 
 }  // namespace velto::billing

@@ -10,6 +10,9 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace velto {
+class ScreenRegistry;
+}
 namespace velto::grid {
 class Grid;
 }
@@ -22,7 +25,9 @@ namespace velto::billing {
 class PLEDGE_TXN_COM : public QDialog {
     Q_OBJECT
 public:
-    explicit PLEDGE_TXN_COM(Session& session, QWidget* parent = nullptr);
+    // "Clearing Charges Entry" opens through `registry`, which asks the
+    // user's rights as the menu does.
+    explicit PLEDGE_TXN_COM(Session& session, ScreenRegistry* registry = nullptr, QWidget* parent = nullptr);
 
     clearing::ChargeRequest chargeRequest() const;
     clearing::ChargePostingRequest postingRequest() const;
@@ -54,6 +59,7 @@ private:
     void chargesNotDefined(const QStringList& codes);
 
     Session& session_;
+    ScreenRegistry* registry_;
     // What this opening's last Show left in the work table.
     std::optional<clearing::ChargeWork> lastShow_;
 };

@@ -222,7 +222,7 @@ FailedChecks failedChecks(const Session& s, const QString& exchange, const Regis
     db::Query q = s.db().query(
         QStringLiteral("SELECT P.PAR_CODE, %1 FROM %2 P JOIN %3 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
                        "WHERE %4 AND %5 AND CASE WHEN %6 THEN 1 ELSE 0 END = 0 ORDER BY P.PAR_CODE")
-            .arg(passes.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), settingsSourceSql(s), selection.chosen,
+            .arg(passes.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), settingsJoinSql(s), selection.chosen,
                  servesNoOther(s), all.join(QStringLiteral(" AND "))),
         db::Params{exchange}.append(selection.params));
     while (q.next()) {
@@ -319,7 +319,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         QStringLiteral("INSERT INTO %1 (PARTY_CD, %2) SELECT P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = "
                        "P.PAR_CODE AND F.EXCHANGE = ? WHERE %6 ORDER BY P.PAR_CODE")
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
-                 clients, settingsSourceSql(s_), selection.where),
+                 clients, settingsJoinSql(s_), selection.where),
         db::Params{exchange.code}.append(selection.params));
     // Whom the join above left out, so that the window can name them: the
     // same conditions, the settings' columns NULL as they stand for him; not
@@ -328,7 +328,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         db::Query q =
             c.query(QStringLiteral("SELECT P.PAR_CODE FROM %1 P LEFT JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
                                    "F.EXCHANGE = ? WHERE F.PARTY_CD IS NULL AND %3 AND %4 ORDER BY P.PAR_CODE")
-                        .arg(clients, settingsSourceSql(s_), selection.where, servesNoOther(s_)),
+                        .arg(clients, settingsJoinSql(s_), selection.where, servesNoOther(s_)),
                     db::Params{exchange.code}.append(selection.params));
         while (q.next())
             result.withoutSettings << q.text(0);

@@ -2,17 +2,14 @@
 
 namespace velto {
 
-bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows) {
+void showResultRows(const ResultRows& result, grid::Grid& grid) {
     grid.setRows(1);
-    grid.setCols(1);
-    // Fields of expressions show their kind only in a record.
-    bool more = rs.next();
-    const int fields = rs.columnCount();
+    const int fields = int(result.columns.size());
     grid.setCols(fields + 1);
     for (int i = 0; i < fields; ++i) {
         const int col = i + 1;
-        grid.setText(0, col, rs.columnName(i));
-        switch (rs.fieldKind(i)) {
+        grid.setText(0, col, result.columns.at(i));
+        switch (result.kinds.at(i)) {
         case db::FieldKind::Date:
             grid.setColFormat(col, QStringLiteral("dd-MM-yyyy"));
             break;
@@ -30,16 +27,18 @@ bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows) {
     // Each value goes into its own cell: a tab inside a value cannot push the
     // values after it into the wrong columns.
     grid.setRedraw(false);
-    while (more && (maxRows < 0 || grid.rows() <= maxRows)) {
-        const int row = grid.rows();
-        grid.setRows(row + 1);
+    grid.setRows(int(result.rows.size()) + 1);
+    for (int r = 0; r < result.rows.size(); ++r)
         for (int i = 0; i < fields; ++i)
-            grid.setText(row, i + 1, rs.text(i));
-        more = rs.next();
-    }
+            grid.setText(r + 1, i + 1, result.rows.at(r).at(i));
     grid.setRedraw(true);
     grid.autoFit();
-    return more;
+}
+
+bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows) {
+    const ResultRows result = readResultRows(rs, maxRows);
+    showResultRows(result, grid);
+    return result.more;
 }
 
 }  // namespace velto

@@ -66,7 +66,7 @@ void CustodianNoteSource::readHeads() {
             "m.STATE, m.ITAXNO, m.PINCODE, fx.SHORTCODE, b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX ORDER BY %8, "
             "MIN(r.CONTSLNO)")
             .arg(contract, s_.table(tables::CUCPARTYCONT), s_.table(tables::CUPARTYMST),
-                 settingsSourceSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), filters,
+                 settingsJoinSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), filters,
                  selection_.dayWide ? QString() : QStringLiteral(", r.CONTNO"),
                  dialect.binaryText(QStringLiteral("r.PARTY_CD"))),
         params);

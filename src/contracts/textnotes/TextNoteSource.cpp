@@ -38,7 +38,7 @@ void TextNoteSource::readRegister() {
                        "LEFT JOIN %3 f ON f.PARTY_CD = c.PARTY_CD AND f.EXCHANGE = ? "
                        "LEFT JOIN %4 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') WHERE %5 ORDER BY %6")
             .arg(s_.table(tables::CUPARTYCONT), s_.table(tables::CUPARTYMST),
-                 settingsSourceSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), conditions,
+                 settingsJoinSql(s_, {QStringLiteral("SHORTCODE")}), s_.table(tables::BRANCHMST), conditions,
                  firmNoteOrder(s_)),
         params);
     while (q.next()) {

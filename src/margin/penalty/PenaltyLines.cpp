@@ -103,7 +103,7 @@ QList<Match> mapClients(const Session& s, const PenaltyRun& run) {
                        "FROM (SELECT f.LINENO, %2 AS CODE FROM %3 f) m "
                        "JOIN %4 x ON x.EXCHANGE = ? JOIN %5 c ON c.PAR_CODE = x.PARTY_CD AND %6 = m.CODE %7 "
                        "WHERE 1 = 1 %8ORDER BY m.LINENO, c.PAR_CODE")
-            .arg(states.columns, client, kFileWork, settingsSourceSql(s, {QStringLiteral("SHORTCODE")}),
+            .arg(states.columns, client, kFileWork, settingsJoinSql(s, {QStringLiteral("SHORTCODE")}),
                  s.table(tables::CUPARTYMST), key, states.joins, own),
         params);
     QList<Match> found;

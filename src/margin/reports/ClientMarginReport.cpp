@@ -95,7 +95,7 @@ struct Parts {
                 " FROM %1 f JOIN %2 p ON p.PAR_CODE = f.PARTY_CD JOIN %3 l "
                 "ON l.PARTY_CD = f.CASHMARGINACCOUNTCODE AND l.EXCHANGE = f.EXCHANGE "
                 "WHERE l.WDATE <= ? AND %4")
-                .arg(settingsSourceSql(s, {QStringLiteral("CASHMARGINACCOUNTCODE")}), s.table(tables::CUPARTYMST),
+                .arg(settingsJoinSql(s, {QStringLiteral("CASHMARGINACCOUNTCODE")}), s.table(tables::CUPARTYMST),
                      s.table(tables::PARTYTRN), sundry(QStringLiteral("p")));
         const QString exchange = onExchange(QStringLiteral("l.EXCHANGE"));
         const QString client = oneClient(QStringLiteral("p.PAR_CODE"));

@@ -1,5 +1,7 @@
 #include "DbError.h"
 
+#include "StatementLimit.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -44,6 +46,10 @@ QString codeInWords(const QString& code) {
         {QLatin1String(ora::DiskFull), QStringLiteral("The disk is full")},
         {QLatin1String(ora::NoDataFound), QStringLiteral("A row the work needs is missing")},
         {QLatin1String(ora::NullFetched), QStringLiteral("A value the work needs is empty")},
+        {QLatin1String(ora::Cancelled), QStringLiteral("The statement was stopped")},
+        {QLatin1String(ora::TimeLimit), QStringLiteral("The statement ran past its time limit and was stopped")},
+        {QLatin1String(ora::Cancelled), QStringLiteral("The statement was stopped")},
+        {QLatin1String(ora::TimeLimit), QStringLiteral("The statement ran past its time limit and was stopped")},
         {QStringLiteral("ORA-01861"), QStringLiteral("A date is not in its form")},
         {QStringLiteral("ORA-02289"), QStringLiteral("A sequence is missing from the company database")},
         {QStringLiteral("ORA-08002"), QStringLiteral("A sequence is read before its first number is drawn")},

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Identifier.h"
+#include "StatementLimit.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -526,6 +527,8 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
         {QStringLiteral("08006"), QString::fromLatin1(ora::NotConnected)},
         {QStringLiteral("08003"), QString::fromLatin1(ora::NotConnected)},
         {QStringLiteral("53100"), QString::fromLatin1(ora::DiskFull)},
+        // Ended by its time limit or a cancel request: StatementLimit tells which.
+        {QStringLiteral("57014"), QString::fromLatin1(ora::Cancelled)},
     };
     QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     message = message.trimmed();

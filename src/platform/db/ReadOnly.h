@@ -74,6 +74,9 @@ private:
     // builder's log-on asks for its password's verifier.
     friend void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password);
     static ::pg_conn* server(Connection& c);
+    // A typed statement's time limit is set on the driver's connection too.
+    friend class StatementLimit;
+    QVariant driverHandle() const { return c_.driverHandle(); }
 
     Connection& c_;
     std::optional<ReadSnapshot> snapshot_;

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DriverHandles.h"
 #include "Identifier.h"
+#include "StatementLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -448,6 +449,8 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
         ora = ora::UnknownDataSource;
     else if (primary == 13)  // SQLITE_FULL
         ora = ora::DiskFull;
+    else if (primary == 9)  // SQLITE_INTERRUPT: a time limit or a cancel, StatementLimit tells which
+        ora = ora::Cancelled;
     // "UNIQUE constraint failed: CLNTSEC.ITAXNO", "no such table: X.T"
     static const QRegularExpression named(
         QStringLiteral("(?:constraint failed|no such table|no such column|has no column named):\\s*(.*)$"));

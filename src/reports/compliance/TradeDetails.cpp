@@ -64,7 +64,7 @@ QList<TradeDetail> tradeDetails(const Session& s, const TradeDetailRequest& r) {
             "WHERE T.TRADESTATUS = ? AND %5 = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?%8 "
             "AND NOT EXISTS (SELECT 1 FROM %9 A WHERE A.COMCMID = T.CLIENTCODE) AND T.CLIENTCODE NOT IN (?, ?, ?) "
             "ORDER BY CODE, T.SECURITYNAME, T.TRADE_TIME")
-            .arg(lots, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsSourceSql(s), exchange,
+            .arg(lots, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settingsJoinSql(s), exchange,
                  s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYCONT), client, s.table(tables::CUPARA)),
         params);
     QList<TradeDetail> trades;

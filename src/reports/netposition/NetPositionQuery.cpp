@@ -68,7 +68,7 @@ Sql taxRate(const QueryFacts& f) {
 
 // What the statement's parts read of the company, read once and bound.
 QueryFacts readFacts(const Session& s, const NetPositionSelection& sel, const std::optional<CodeList>& codes) {
-    QueryFacts f{s, sel, codes, s.db().dialect(), settingsSourceSql(s, {QStringLiteral("STAXMETHOD")})};
+    QueryFacts f{s, sel, codes, s.db().dialect(), settingsJoinSql(s, {QStringLiteral("STAXMETHOD")})};
     f.userIdWise = sel.userIdWise || sel.userClient;
     f.ownCmId = GetOwnCmId(s, sel.exchange);
     if (sel.optionBf())

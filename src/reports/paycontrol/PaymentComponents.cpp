@@ -108,7 +108,7 @@ Component cashMargin(const Session& s, const PaymentControlRequest& r) {
     Component c = onClient(QStringLiteral("CASH_MARGIN"), kNet,
                            QStringLiteral("%1 t JOIN %2 f ON f.CASHMARGINACCOUNTCODE = t.PARTY_CD AND "
                                           "f.EXCHANGE = t.EXCHANGE JOIN %3 p ON p.PAR_CODE = f.PARTY_CD")
-                               .arg(s.table(tables::PARTYTRN), settingsSourceSql(s), s.table(tables::CUPARTYMST)),
+                               .arg(s.table(tables::PARTYTRN), settingsJoinSql(s), s.table(tables::CUPARTYMST)),
                            QStringLiteral("f.EXCHANGE"));
     c.conditions << notMarginAccount(QStringLiteral("p"));
     if (standard(r))
@@ -123,7 +123,7 @@ Component cashMarginOpening(const Session& s, const PaymentControlRequest&) {
         onClient(QStringLiteral("CASH_MARGIN"), QStringLiteral("COALESCE(g.OPBAL, 0)"),
                  QStringLiteral("%1 f JOIN %1 g ON g.PARTY_CD = f.CASHMARGINACCOUNTCODE AND g.EXCHANGE = f.EXCHANGE "
                                 "JOIN %2 sm ON sm.PAR_CODE = g.PARTY_CD JOIN %2 p ON p.PAR_CODE = f.PARTY_CD")
-                     .arg(settingsSourceSql(s), s.table(tables::CUPARTYMST)),
+                     .arg(settingsJoinSql(s), s.table(tables::CUPARTYMST)),
                  QStringLiteral("f.EXCHANGE"));
     c.clientColumn = QStringLiteral("f.PARTY_CD");
     c.conditions << kDebtors << QStringLiteral("SUBSTR(sm.PAR_NAME, 1, 3) = 'SM-'");
@@ -188,7 +188,7 @@ Component memberMtm(const Session& s, const PaymentControlRequest& r) {
 Component openingBalance(const Session& s, const PaymentControlRequest& r) {
     Component c = onClient(QStringLiteral("OPBAL"), QStringLiteral("SUM(COALESCE(f.OPBAL, 0))"),
                            QStringLiteral("%1 f JOIN %2 p ON p.PAR_CODE = f.PARTY_CD")
-                               .arg(settingsSourceSql(s), s.table(tables::CUPARTYMST)),
+                               .arg(settingsJoinSql(s), s.table(tables::CUPARTYMST)),
                            QStringLiteral("f.EXCHANGE"));
     c.conditions = clientCondition(r);
     return c;

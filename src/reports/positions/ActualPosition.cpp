@@ -186,7 +186,7 @@ Contracts readContracts(const Session& s, const ActualPositionRequest& r) {
     rows << QStringLiteral(
                 "SELECT %1, %2 / 100 FROM %3 T JOIN %4 X ON X.EXCHANGE = T.EXCHANGE JOIN %5 P1 ON "
                 "P1.PARTY_CD = T.CLIENTCODE AND P1.EXCHANGE = T.EXCHANGE")
-                .arg(values, tax, book, s.table(tables::CUPARA), settingsSourceSql(s, {QStringLiteral("STAXMETHOD")}))
+                .arg(values, tax, book, s.table(tables::CUPARA), settingsJoinSql(s, {QStringLiteral("STAXMETHOD")}))
          << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("T"), r.closingDate, tables::CODAILYPRICE)
          << QStringLiteral(" WHERE 1 = 1") << period(s, r, false);
     if (firstBf)

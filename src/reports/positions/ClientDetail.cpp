@@ -20,7 +20,7 @@ PositionQuery clientDetail(const Session& s, const ClientDetailRequest& r) {
                  "MOBILENOS, pf.CL_ENABLED AS CL_ENABLED FROM %1 pm JOIN %2 pf ON pf.PARTY_CD = pm.PAR_CODE WHERE "
                  "(pm.PAR_NAME IS NULL OR (pm.PAR_NAME NOT LIKE 'SM-%' AND pm.PAR_NAME NOT LIKE 'DM-%' AND "
                  "pm.PAR_NAME NOT LIKE 'MTM-%'))")
-                 .arg(s.table(tables::CUPARTYMST), settingsSourceSql(s));
+                 .arg(s.table(tables::CUPARTYMST), settingsJoinSql(s));
     TradeSelection clients(s);
     // The debtors' group by the first letters of its name, as older
     // installations coded their groups.

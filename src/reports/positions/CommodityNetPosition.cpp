@@ -107,8 +107,8 @@ const QString kClose = QStringLiteral("COALESCE(R.CLOSPRICE, 0)");
 // The client's one settings row of the exchange, with the switches the
 // figures read.
 QString settingsOf(const Session& s) {
-    return settingsSourceSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAMPDUTYAPPLIED"),
-                                 QStringLiteral("STAXMETHOD"), QStringLiteral("TRANSACTIONFEEAPPLIED")});
+    return settingsJoinSql(s, {QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAMPDUTYAPPLIED"),
+                               QStringLiteral("STAXMETHOD"), QStringLiteral("TRANSACTIONFEEAPPLIED")});
 }
 
 // The client's settings of the exchange and the exchange's parameter row,

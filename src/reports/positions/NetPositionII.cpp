@@ -95,7 +95,7 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
     sql << QStringLiteral(" LEFT JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s.table(tables::CUPARTYMST));
     sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("G"), r.closingDate);
     sql << QStringLiteral(" LEFT JOIN %1 P1 ON P1.EXCHANGE = G.EXCHANGE AND P1.PARTY_CD = G.CODE")
-               .arg(settingsSourceSql(s, {QStringLiteral("TRANSACTIONFEEAPPLIED")}));
+               .arg(settingsJoinSql(s, {QStringLiteral("TRANSACTIONFEEAPPLIED")}));
     sql << QStringLiteral(" LEFT JOIN ") << feeRows(s, r.exchange)
         << QStringLiteral(" M ON M.CLIENTCODE = G.CODE AND M.LATEST = 1");
     sql << QStringLiteral(" LEFT JOIN ") << feeRows(s, r.exchange)

@@ -82,7 +82,7 @@ Selection selection(const Session& s, const TradeCheckRequest& r, TradeCheckSet 
                   "SELECT %1 FROM %2 t JOIN %3 p ON p.PAR_CODE = t.CLIENTCODE JOIN %4 p1 ON p1.PARTY_CD = "
                   "p.PAR_CODE AND p1.EXCHANGE = t.EXCHANGE")
                   .arg(shown.join(QStringLiteral(", ")), s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                       settingsSourceSql(s));
+                       settingsJoinSql(s));
     if (set == TradeCheckSet::ContractNotes)
         sel.sql += QStringLiteral(
                        " JOIN %1 pc ON pc.PARTY_CD = t.CLIENTCODE AND pc.PDATE = t.TRADE_DATE AND pc.EXCHANGE = "

@@ -276,7 +276,7 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
             "%1 JOIN (%2) F ON F.EXCHANGE = T.EXCHANGE AND F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND "
             "%3 IS NOT NULL AND %4")
             .arg(r.odin ? QStringLiteral("JOIN %1 P ON P.PAR_CODE = T.PARTY_CD").arg(clients) : QString(),
-                 settingsRowsSql(s, {QStringLiteral("SHORTCODE")}), code,
+                 foldedSettingsSql(s, {QStringLiteral("SHORTCODE")}), code,
                  r.odin ? sundry
                         : QStringLiteral("T.PARTY_CD IN (SELECT P.PAR_CODE FROM %1 P WHERE %2)").arg(clients, sundry));
     db::Params params{r.asOn, QStringLiteral("Sundry%")};

@@ -134,7 +134,7 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
         const QString exchangeOnly = r.exchange.isEmpty() ? QString() : QStringLiteral("EXCHANGE = ?");
         joins += QStringLiteral(" %1 JOIN (%2) F ON %3")
                      .arg(g.needsSettings ? QString() : QStringLiteral("LEFT"),
-                          settingsRowsSql(s, {QStringLiteral("SHORTCODE"), QStringLiteral("DEALER")}, exchangeOnly),
+                          foldedSettingsSql(s, {QStringLiteral("SHORTCODE"), QStringLiteral("DEALER")}, exchangeOnly),
                           settingsOn);
         if (!r.exchange.isEmpty())
             params.add(r.exchange);

@@ -4,12 +4,15 @@
 #include "common/screens/FillGridFromRs.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
+#include "platform/db/ReadOnly.h"
+#include "platform/db/StatementLimit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/Twips.h"
 #include "platform/grids/Grid.h"
 #include "platform/grids/GridPrint.h"
 #include "utilities/QueryBuilder.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -42,6 +45,8 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
     Command1 = ui::button(QString(), this);
     Command1->setToolTip(QStringLiteral("Exit"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdCancel = ui::button(QStringLiteral("Cancel"), this);
+    cmdCancel->setEnabled(false);
 
     auto* menu = new QMenuBar(this);
     QMenu* query = menu->addMenu(QStringLiteral("&Query"));
@@ -63,12 +68,13 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
     layout->addWidget(new QLabel(QStringLiteral("Query Window"), this));
     layout->addWidget(Text1);
     layout->addWidget(Grid1, 1);
-    layout->addLayout(ui::inRow({Command2, Command1}));
+    layout->addLayout(ui::inRow({Command2, cmdCancel, Command1}));
 
     connect(Combo1, &QComboBox::activated, this, [this] { ui::guard([this] { tabledata(); }); });
     connect(Combo2, &QComboBox::activated, this, [this] { ui::guard([this] { tabledata(); }); });
     connect(Text1, &QPlainTextEdit::textChanged, this, &querybld::textChanged);
     connect(Command2, &QPushButton::clicked, this, &querybld::Command2_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &querybld::cmdCancel_Click);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     ui::guard([this] {
@@ -79,21 +85,72 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
 
 querybld::~querybld() = default;
 
+std::function<std::unique_ptr<db::Connection>()> querybld::readerOpener() const {
+    return queryReaderOpener(session_.db(), session_.user);
+}
+
 db::Connection& querybld::reader() {
     if (!reader_)
-        reader_ = openQueryReader(session_.db(), session_.user);
+        reader_ = readerOpener()();
     return *reader_;
 }
 
+void querybld::setRunning(const std::shared_ptr<db::StatementCancel>& cancel) {
+    running_ = cancel;
+    const bool idle = !cancel;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command2})
+        w->setEnabled(idle);
+    for (QAction* a : {mNew, mOpen, mRun})
+        a->setEnabled(idle);
+    mSave->setEnabled(idle && !Text1->toPlainText().isEmpty());
+    Text1->setReadOnly(!idle);
+    cmdCancel->setEnabled(!idle);
+}
+
 void querybld::showResult(const QString& sql) {
-    db::Connection& c = reader();
-    bool more = false;
-    runTypedQuery(c, session_.user, {session_.user, session_.vars.accUser}, sql,
-                  [&](db::Query& rows) { more = FillGridFromRs(rows, *Grid1, kQueryRowLimit); });
+    // A statement of 48 seconds on the window's thread froze the window and,
+    // on an embedded company, held every workstation's saves for as long.
+    const auto cancel = std::make_shared<db::StatementCancel>();
+    setRunning(cancel);
+    const struct Idle {
+        querybld& w;
+        ~Idle() {
+            w.setRunning(nullptr);
+            if (w.closeAfterRun_)
+                QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection);
+        }
+    } idle{*this};
+    ResultRows result;
+    try {
+        result = ui::whileResponsive([open = readerOpener(), owner = session_.user,
+                                      owners = QStringList{session_.user, session_.vars.accUser}, sql,
+                                      limit = queryTimeLimit(session_.applicationFolder), cancel] {
+            const std::unique_ptr<db::Connection> c = open();
+            return readTypedQuery(*c, owner, owners, sql, limit, *cancel);
+        });
+    } catch (const db::DbError& e) {
+        if (e.is(db::ora::Cancelled))
+            return;  // the user asked for it
+        throw;
+    }
+    showResultRows(result, *Grid1);
     Grid1->setReadOnly(grid::Range::all(), true);
     Grid_sort();
-    if (more)
+    if (result.more)
         ui::inform(QStringLiteral("Message"), QString::fromLatin1(kQueryRowLimitMessage), this);
+}
+
+void querybld::cmdCancel_Click() {
+    if (running_)
+        running_->cancel();
+}
+
+void querybld::closeEvent(QCloseEvent* event) {
+    if (!running_)
+        return QWidget::closeEvent(event);
+    closeAfterRun_ = true;
+    running_->cancel();
+    event->ignore();
 }
 
 void querybld::tabledata() {

@@ -3,6 +3,7 @@
 #include "common/Session.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -12,7 +13,8 @@ class QPushButton;
 
 namespace velto::db {
 class Connection;
-}
+class StatementCancel;
+}  // namespace velto::db
 namespace velto::grid {
 class Grid;
 }
@@ -24,7 +26,9 @@ namespace velto::utilities {
 // goes through a read-only connection of its own (openQueryReader: on a
 // server, the builder's own log-on, granted the browsable tables alone), each
 // statement in a read-only transaction of its own: what the user types
-// cannot change the books or read past those grants, whatever it calls.
+// cannot change the books or read past those grants, whatever it calls. A
+// statement runs on a thread of its own, within its time limit, while the
+// window answers: "Cancel" stops it.
 class querybld : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +44,8 @@ public:
     void m_open();
     void m_save();
     void m_run();
-    void Command2_Click();  // "Print"
+    void Command2_Click();   // "Print"
+    void cmdCancel_Click();  // "Cancel": stops the statement that runs
 
     QString queryName;
     bool queryNamed = false;
@@ -51,21 +56,32 @@ public:
     QPlainTextEdit* Text1 = nullptr;                 // "Query Window"
     grid::Grid* Grid1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;  // "Exit", "Print"
+    QPushButton* cmdCancel = nullptr;
     QAction *mNew = nullptr, *mOpen = nullptr, *mSave = nullptr, *mRun = nullptr, *mExit = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window closed while its statement runs stops it and closes after.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // How the window's reads log on: made on the window's thread, opened on
+    // the thread that reads.
+    std::function<std::unique_ptr<db::Connection>()> readerOpener() const;
     db::Connection& reader();
-    // Runs `sql` on the reader and shows at most kQueryRowLimit rows; the
-    // grid keeps its result when the statement fails.
+    // Runs `sql` on a reader of its own thread and shows at most
+    // kQueryRowLimit rows; the grid keeps its result when the statement
+    // fails or is cancelled.
     void showResult(const QString& sql);
+    // While a statement runs only "Cancel" and Exit act.
+    void setRunning(const std::shared_ptr<db::StatementCancel>& cancel);
     void save();
     void textChanged();
 
     Session& session_;
     std::unique_ptr<db::Connection> reader_;
+    std::shared_ptr<db::StatementCancel> running_;
+    bool closeAfterRun_ = false;
 };
 
 }  // namespace velto::utilities

@@ -1,5 +1,6 @@
 #include "ClientFieldSecurity.h"
 
+#include "SecurityRight.h"
 #include "UserAccounts.h"
 #include "common/UserId.h"
 
@@ -42,6 +43,7 @@ void deleteRows(db::Connection& c, const Session& s, const QString& userId) {
 }  // namespace
 
 void saveClientFieldFlags(const Session& s, const QString& userId, const ClientFieldFlags& flags) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString id = normalisedUserId(userId);
     db::Params row;
@@ -54,6 +56,7 @@ void saveClientFieldFlags(const Session& s, const QString& userId, const ClientF
 }
 
 int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QString& toUser) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString from = normalisedUserId(fromUser);
     const QString to = normalisedUserId(toUser);

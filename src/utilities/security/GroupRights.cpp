@@ -1,5 +1,6 @@
 #include "GroupRights.h"
 
+#include "SecurityRight.h"
 #include "UserAccounts.h"
 
 namespace velto::utilities {
@@ -32,6 +33,7 @@ QSet<QString> grantedGroupCodes(const Session& s, GroupRight right, const QStrin
 }
 
 void saveGroupRights(const Session& s, GroupRight right, const QString& userId, const QList<AccountGroup>& granted) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString table = rightsTable(s, right);
     const QString id = normalisedUserId(userId);

@@ -1,5 +1,6 @@
 #include "MenuSecurity.h"
 
+#include "SecurityRight.h"
 #include "UserAccounts.h"
 #include "common/LikePattern.h"
 
@@ -49,6 +50,7 @@ QList<MenuRight> menuRights(const Session& s, const QString& userId, const QStri
 }
 
 void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRight>& rows) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString id = normalisedUserId(userId);
     db::Transaction work(c);
@@ -60,6 +62,7 @@ void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRig
 }
 
 void lockForAllUsers(const Session& s, const MenuRight& row) {
+    requireSecurityRight(s);
     s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = '1' || COALESCE(SUBSTR(SECTYPE, 2), '') "
                                   "WHERE MNUID = ? AND MNUTYPE = ?")
                        .arg(rightsTable(s)),
@@ -67,11 +70,13 @@ void lockForAllUsers(const Session& s, const MenuRight& row) {
 }
 
 void saveForAllUsers(const Session& s, const MenuRight& row) {
+    requireSecurityRight(s);
     s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUID = ? AND MNUTYPE = ?").arg(rightsTable(s)),
                    {sectype(row.flags), row.id, row.type});
 }
 
 int copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString target = normalisedUserId(toUser);
     struct Right {

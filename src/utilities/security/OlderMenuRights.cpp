@@ -1,5 +1,7 @@
 #include "OlderMenuRights.h"
 
+#include "SecurityRight.h"
+
 #include <algorithm>
 
 namespace velto::utilities {
@@ -47,12 +49,14 @@ std::optional<OlderMenuFlags> olderMenuFlagsOf(const Session& s, const QString& 
 }
 
 void saveOlderMenuFlags(const Session& s, const QString& user, const QString& caption, const OlderMenuFlags& flags) {
+    requireSecurityRight(s);
     s.db().execute(
         QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND USERID = ?").arg(s.table(tables::MNUFILE)),
         {olderSectype(flags), caption, user});
 }
 
 void copyOlderMenuRights(const Session& s, const QString& from, const QString& to) {
+    requireSecurityRight(s);
     const QString table = s.table(tables::MNUFILE);
     db::Transaction transaction(s.db());
     s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = (SELECT MAX(F.SECTYPE) FROM %1 F WHERE F.USERID = ? "

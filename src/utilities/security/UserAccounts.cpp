@@ -1,6 +1,7 @@
 #include "UserAccounts.h"
 
 #include "PasswordPolicy.h"
+#include "SecurityRight.h"
 #include "common/Dictionary.h"
 #include "common/PasswordHash.h"
 
@@ -75,6 +76,7 @@ bool userExists(const Session& s, const QString& userId) {
 }
 
 SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& exchange, bool creating) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString id = normalisedUserId(user.userId);
     if (const QString refusal = userIdRefusal(id); !refusal.isEmpty())
@@ -144,6 +146,7 @@ SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& e
 }
 
 DeleteOutcome deleteUser(const Session& s, const QString& userId) {
+    requireSecurityRight(s);
     auto& c = s.db();
     const QString id = normalisedUserId(userId);
     db::Transaction work(c);
@@ -237,6 +240,7 @@ QDate dataLockDate(const Session& s, const QString& exchange) {
 }
 
 void setDataLockDate(const Session& s, const QString& exchange, const QDate& day) {
+    requireSecurityRight(s);
     s.db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
                    {day.isValid() ? QVariant(day) : QVariant(), exchange});
 }

@@ -1,5 +1,7 @@
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "billing/clearing/ClearingSlabs.h"
+#include "billing/screens/AttachScreens.h"
 #include "billing/screens/Exp_Mst.h"
 #include "billing/screens/Exp_Posting.h"
 #include "billing/screens/Exp_Sch.h"
@@ -8,10 +10,12 @@
 #include "common/DateText.h"
 #include "platform/grids/Grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace velto;
 using namespace velto::billing;
@@ -71,6 +75,34 @@ TEST_F(ChargeScreensTest, ChargesArePostedOnlyAsShown) {
     w.Check2->setChecked(true);
     w.Command4_Click();
     EXPECT_EQ(dialogs.texts().back(), "Deleted Successfully");
+}
+
+// The posting's menu opens the slab master as the main menu does: not for a
+// user shut out of "&Utilities", where the main menu holds it.
+TEST_F(ChargeScreensTest, TheSlabMasterOpensFromThePostingOnlyWhereTheMenuWould) {
+    ScreenRegistry registry;
+    attachScreens(registry);
+    registry.bind(session, nullptr, nullptr);
+    registry.placeInMenu(QStringLiteral("FrmClearingChargesEntry"),
+                         {QStringLiteral("Clearing Charges Entry"), QStringLiteral("&Utilities")});
+    session.vars.loginUserId = QStringLiteral("CLERK");
+    insert(tables::CUMNUFILE, {{"MNUID", "J"}, {"MNUNAME", "&Utilities"}, {"USERID", "CLERK"}, {"SECTYPE", "10000"}});
+    PLEDGE_TXN_COM w(session, &registry);
+    bool opened = false;
+    QTimer closing;
+    closing.setSingleShot(true);
+    QObject::connect(&closing, &QTimer::timeout, [&] {
+        opened = QApplication::activeModalWidget() != nullptr;
+        test::closeModalWindows();
+    });
+    closing.start(500);
+    w.mnucEntry_Click();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("You are not Authorised to use Clearing Charges Entry!")});
+    db().execute("DELETE FROM " + table(tables::CUMNUFILE));
+    auto entry = test::onModal<FrmClearingChargesEntry>([](FrmClearingChargesEntry&) {});
+    w.mnucEntry_Click();
+    EXPECT_TRUE(entry.shown());
 }
 
 TEST_F(ChargeScreensTest, ARepledgeChargeShownAndPosted) {

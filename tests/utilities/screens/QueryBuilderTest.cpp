@@ -4,6 +4,7 @@
 #include "UtilityFixture.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/StatementLimit.h"
 #include "platform/grids/Grid.h"
 #include "platform/grids/GridPrint.h"
 #include "utilities/QueryBuilder.h"
@@ -16,6 +17,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -353,7 +357,9 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
     EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryRole(owner()));
     const auto runs = [&](const QString& statement) {
         try {
-            utilities::runTypedQuery(*reader, owner(), {owner()}, statement, [](db::Query& rows) {
+            db::StatementCancel cancel;
+            utilities::runTypedQuery(*reader, owner(), {owner()}, statement, std::chrono::seconds(20), cancel,
+                                     [](db::Query& rows) {
                 while (rows.next()) {
                 }
             });
@@ -412,10 +418,49 @@ TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
         EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QString::fromLatin1(secret)));
         EXPECT_FALSE(browsable.contains(QString::fromLatin1(secret)));
         auto reader = utilities::openQueryReader(db(), owner());
+        db::StatementCancel cancel;
         EXPECT_THROW(utilities::runTypedQuery(*reader, owner(), {owner()},
-                                              o("SELECT * FROM O.") + QString::fromLatin1(secret), [](db::Query&) {}),
+                                              o("SELECT * FROM O.") + QString::fromLatin1(secret),
+                                              std::chrono::seconds(20), cancel, [](db::Query&) {}),
                      db::DbError);
     }
+}
+
+// A statement past its time limit ends with a message saying so. While one
+// runs the window answers: "Cancel" stops it, and the last result stays.
+TEST_F(QueryBuilderTest, ALongStatementEndsAtItsLimitOrOnCancelWhileTheWindowAnswers) {
+    QTemporaryDir app;
+    session.applicationFolder = app.path();
+    const auto limit = [&](const char* seconds) { test::setQueryTimeLimit(app.path(), seconds); };
+    limit("0.3");
+    utilities::querybld window(session);
+    window.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+    window.m_run();
+    const QStringList both{QStringLiteral("C1"), QStringLiteral("C2")};
+    ASSERT_EQ(test::gridColumn(window.Grid1, 1), both);
+    const QString endless = test::endlessStatement(owner());
+    window.Text1->setPlainText(endless);
+    dialogs.messages.clear();
+    window.m_run();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("The statement ran past its time limit and was stopped: the limit is 0.3 seconds"));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), both);
+
+    limit("60");
+    dialogs.messages.clear();
+    bool answered = false;
+    QTimer::singleShot(200, &window, [&] {
+        answered = window.cmdCancel->isEnabled() && !window.mRun->isEnabled() && window.Text1->isReadOnly();
+        window.cmdCancel->click();
+    });
+    window.m_run();
+    EXPECT_TRUE(answered) << "the window answered while the statement ran";
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), both);
+    EXPECT_EQ(window.Text1->toPlainText(), endless);
+    EXPECT_FALSE(window.cmdCancel->isEnabled());
+    EXPECT_TRUE(window.mRun->isEnabled());
 }
 
 }  // namespace

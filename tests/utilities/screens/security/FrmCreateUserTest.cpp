@@ -6,7 +6,12 @@
 #include "platform/db/Dialect.h"
 #include "utilities/screens/security/FrmCreateUser.h"
 #include "utilities/screens/security/GroupRightsWindow.h"
+#include "utilities/security/ClientFieldSecurity.h"
+#include "utilities/security/GroupRights.h"
+#include "utilities/security/MenuSecurity.h"
+#include "utilities/security/OlderMenuRights.h"
 #include "utilities/security/PasswordPolicy.h"
+#include "utilities/security/SecurityRight.h"
 
 #include <QAction>
 #include <QApplication>
@@ -440,6 +445,49 @@ TEST_F(FrmCreateUserTest, TheGroupButtonsOpenTheRightsOfTheLoginName) {
         EXPECT_EQ(rows(QStringLiteral("SELECT USERID, GROUPCODE, GROUPDES FROM %1").arg(table(b.table))),
                   QStringList{"CLERK2|7|Sundry Debtors/Creditors"});
     }
+}
+
+// A window opened before the user was shut out of "Security" writes nothing
+// after, whether his own row of the item or "&Utilities" above it shuts him
+// out: no new user, no other user's password, no right of anybody's.
+TEST_F(FrmCreateUserTest, AWindowOpenedBeforeALockWritesNothingAfter) {
+    addUser(QStringLiteral("CLERK"));
+    session.vars.loginUserId = QStringLiteral("CLERK");
+    FrmCreateUser w(session);
+    const QString adminPassword = storedPassword(QStringLiteral("ADMIN"));
+    const std::function<void()> stores[] = {
+        [&] { deleteUser(session, QStringLiteral("ADMIN")); },
+        [&] { setDataLockDate(session, QStringLiteral("MCX"), QDate()); },
+        [&] { saveMenuRights(session, QStringLiteral("CLERK"), {}); },
+        [&] { lockForAllUsers(session, MenuRight{}); },
+        [&] { saveForAllUsers(session, MenuRight{}); },
+        [&] { copyMenuRights(session, QStringLiteral("ADMIN"), QStringLiteral("CLERK")); },
+        [&] { saveClientFieldFlags(session, QStringLiteral("CLERK"), {}); },
+        [&] { copyClientFieldSecurity(session, QStringLiteral("ADMIN"), QStringLiteral("CLERK")); },
+        [&] { saveGroupRights(session, GroupRight::Voucher, QStringLiteral("CLERK"), {}); },
+        [&] { saveOlderMenuFlags(session, QStringLiteral("CLERK"), QStringLiteral("Security"), {}); },
+        [&] { copyOlderMenuRights(session, QStringLiteral("ADMIN"), QStringLiteral("CLERK")); },
+    };
+    const std::pair<QVariant, const char*> locks[] = {{QStringLiteral("J"), "&Utilities"}, {QVariant(), "Security"}};
+    for (const auto& [mnuid, caption] : locks) {
+        SCOPED_TRACE(caption);
+        insert("CUMNUFILE", {{"USERID", "CLERK"}, {"MNUID", mnuid}, {"MNUNAME", caption}, {"SECTYPE", "10000"}});
+        for (const char* id : {"INTRUDER", "ADMIN"}) {
+            dialogs.messages.clear();
+            fill(w, QString::fromLatin1(id), QStringLiteral("Taken Over"), QStringLiteral("Tak3n"));
+            w.cmdSave_Click();
+            ASSERT_EQ(dialogs.messages.size(), 1u) << id;
+            EXPECT_EQ(dialogs.last().text, QStringLiteral("You are not Authorised to use Security!")) << id;
+        }
+        EXPECT_EQ(storedPassword(QStringLiteral("INTRUDER")), QStringLiteral("<no row>"));
+        EXPECT_EQ(storedPassword(QStringLiteral("ADMIN")), adminPassword);
+        for (const auto& store : stores)
+            EXPECT_THROW(store(), SecurityRefused);
+        db().execute("DELETE FROM " + table("CUMNUFILE"));
+    }
+    fill(w, QStringLiteral("INTRUDER"), QStringLiteral("Taken Over"), QStringLiteral("Tak3n"));
+    w.cmdSave_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("User Created Successfully.")) << "open again";
 }
 
 }  // namespace

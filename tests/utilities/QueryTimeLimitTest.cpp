@@ -1,0 +1,136 @@
+#include "UtilityFixture.h"
+#include "platform/db/ReadOnly.h"
+#include "platform/db/StatementLimit.h"
+#include "platform/settings/SettingsFile.h"
+#include "utilities/QueryBuilder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace std::chrono_literals;
+
+namespace {
+
+class QueryTimeLimitTest : public test::UtilityFixture {
+protected:
+    // A statement that passes the window's checks and ends only when stopped.
+    QString endless() const { return test::endlessStatement(owner()); }
+
+    // A statement run as the window runs it, on a thread and a reader of
+    // its own, started at its making.
+    struct Reading {
+        db::StatementCancel cancel;
+        std::optional<db::DbError> failed;  // what it threw, if anything
+        std::atomic<bool> ended{false};
+        std::thread thread;
+    };
+    std::unique_ptr<Reading> reading(const QString& statement, std::chrono::milliseconds limit) {
+        auto r = std::make_unique<Reading>();
+        r->thread = std::thread([this, statement, limit, r = r.get()] {
+            try {
+                const auto reader = db::openReadOnly(database.dataSource(), database.account(), database.password());
+                utilities::readTypedQuery(*reader, owner(), {owner()}, statement, limit, r->cancel);
+            } catch (const db::DbError& e) {
+                r->failed = e;
+            }
+            r->ended = true;
+        });
+        return r;
+    }
+
+    // Until the reading holds what a read holds: on a server the table's
+    // lock (which the server's list of locks shows); an embedded company's
+    // reader is quick to start.
+    void untilReading(const Reading& r) {
+        if (db().engine() == db::Engine::Sqlite) {
+            std::this_thread::sleep_for(300ms);
+            return;
+        }
+        const QString locked = QStringLiteral(
+            "SELECT COUNT(*) FROM pg_locks L JOIN pg_class T ON T.oid = L.relation JOIN pg_namespace N ON N.oid = "
+            "T.relnamespace JOIN pg_database D ON D.oid = L.database WHERE D.datname = current_database() AND "
+            "T.relname = 'cupartymst' AND N.nspname = ? AND L.pid <> pg_backend_pid()");
+        for (int i = 0; i < 500 && !r.ended && value(locked, {owner().toLower()}).toInt() == 0; ++i)
+            std::this_thread::sleep_for(10ms);
+    }
+
+    // What a writer of another workstation meets: on an embedded company a
+    // save, whose commit waits for every reader's lock; on a server the
+    // start-up's repairs, which wait for every reader of the table.
+    void write() {
+        const auto writer = database.connect();
+        db::Transaction work(*writer);
+        if (writer->engine() == db::Engine::Sqlite) {
+            writer->execute(
+                QStringLiteral("UPDATE %1 SET PAR_NAME = 'Renamed' WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST")));
+        } else {
+            // Failing, as an embedded company's writer does, instead of waiting for ever.
+            writer->execute(QStringLiteral("SET LOCAL lock_timeout = 10000"));
+            writer->execute(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(table("CUPARTYMST")));
+        }
+        work.commit();
+    }
+};
+
+// A statement past its limit is stopped with a message saying so, and the
+// writer that came while it ran gets through instead of failing or waiting
+// on it.
+TEST_F(QueryTimeLimitTest, AStatementPastItsLimitIsStoppedAndNoWriterWaitsOnIt) {
+    const auto r = reading(endless(), 1500ms);
+    untilReading(*r);
+    EXPECT_FALSE(r->ended) << "still running when the writer comes";
+    try {
+        write();
+    } catch (const db::DbError& e) {
+        ADD_FAILURE() << "the writer waited on the reader: " << e.text().toStdString();
+        r->cancel.cancel();  // a statement the limit missed holds the test no longer
+    }
+    r->thread.join();
+    ASSERT_TRUE(r->failed);
+    EXPECT_TRUE(r->failed->is(db::ora::TimeLimit)) << r->failed->text().toStdString();
+    EXPECT_EQ(r->failed->text(), QStringLiteral("The statement ran past its time limit and was stopped: the limit is "
+                                                "1.5 seconds"));
+    if (db().engine() == db::Engine::Sqlite) {
+        EXPECT_EQ(value(QStringLiteral("SELECT PAR_NAME FROM %1 WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST"))),
+                  QStringLiteral("Renamed"));
+    }
+}
+
+// Cancel stops the statement at once, whenever it is pressed, and says so
+// apart from the limit; a statement within its limit reads as before.
+TEST_F(QueryTimeLimitTest, CancelStopsTheStatementAndAShortOneReadsItsRows) {
+    for (const auto wait : {0ms, 300ms}) {
+        const auto r = reading(endless(), 60s);
+        std::this_thread::sleep_for(wait);
+        r->cancel.cancel();
+        r->thread.join();
+        ASSERT_TRUE(r->failed) << wait.count();
+        EXPECT_TRUE(r->failed->is(db::ora::Cancelled)) << r->failed->text().toStdString();
+    }
+    db::StatementCancel cancel;
+    const auto reader = db::openReadOnly(database.dataSource(), database.account(), database.password());
+    const ResultRows read = utilities::readTypedQuery(
+        *reader, owner(), {owner()},
+        QStringLiteral("SELECT PAR_CODE FROM %1 ORDER BY PAR_CODE").arg(table("CUPARTYMST")), 1s, cancel);
+    EXPECT_EQ(read.rows, (QList<QStringList>{{QStringLiteral("C1")}, {QStringLiteral("C2")}}));
+}
+
+// The limit is a setting of the application folder, in seconds.
+TEST_F(QueryTimeLimitTest, TheLimitIsASettingWithADefault) {
+    QTemporaryDir app;
+    EXPECT_EQ(utilities::queryTimeLimit(app.path()), utilities::kDefaultQueryTimeLimit);
+    const auto set = [&](const char* text) { test::setQueryTimeLimit(app.path(), text); };
+    set("2.5");
+    EXPECT_EQ(utilities::queryTimeLimit(app.path()), 2500ms);
+    for (const char* wrong : {"ten", "0", "-3"}) {
+        set(wrong);
+        EXPECT_THROW(utilities::queryTimeLimit(app.path()), settings::SettingsError) << wrong;
+    }
+}
+
+}  // namespace
