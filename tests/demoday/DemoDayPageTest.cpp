@@ -2,8 +2,10 @@
 #include "DemoBillsTest.h"
 #include "PostingWindows.h"
 #include "UnattendedBatch.h"
+#include "batch/BatchDayFiles.h"
 #include "contracts/screens/FrmCuContractNoteHtml.h"
 #include "contracts/screens/contgen.h"
+#include "demo/DemoBatch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,7 +15,8 @@
 #include <QRegularExpression>
 
 // The manual's demo day taken in by hand, step by step in the page's order,
-// and the daily batch on a twin company: the same bills and contract notes.
+// and the daily batch on a twin company with the settings the demo ships:
+// the same bills and contract notes.
 namespace velto::test {
 namespace {
 
@@ -36,8 +39,12 @@ protected:
         twin.applicationFolder = folder.filePath(QStringLiteral("twin/app"));
         QDir().mkpath(session.applicationFolder);
         QDir().mkpath(twin.applicationFolder);
-        settleBatch(twin, folder.filePath(QStringLiteral("twin/batch")));
+        const QString refused = batch::saveBatchSettings(twin, demo::demoBatchSettings(twinFiles()), std::nullopt);
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     }
+
+    // Where the twin's days lie, as the demo's under its files folder.
+    QString twinFiles() const { return folder.filePath(QStringLiteral("twin/files")); }
 
     // The demo's first day, as its creation takes it in.
     void firstDay(Session& s, const QString& base) {
@@ -57,10 +64,11 @@ protected:
         window.Command1_Click();
     }
 
-    // The day's notes in `folder`: file name -> bytes.
+    // The day's notes in `folder`, which may hold the day's files beside
+    // them: file name -> bytes.
     static QMap<QString, QByteArray> notesIn(const QString& folder) {
         QMap<QString, QByteArray> out;
-        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files)) {
             QFile file(QDir(folder).filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             out.insert(name, file.readAll());
@@ -123,11 +131,11 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
     // The batch's last step, the option MTM, has no window for the demo's
     // firm and touches neither the bills nor the notes.
 
-    // The twin takes the day in by the batch.
-    demo::DayRoad batchRoad(twin, day, day.writeFiles(folder.filePath(QStringLiteral("twin/day"))),
-                            folder.filePath(QStringLiteral("twin/work")));
+    // The twin takes the day in by the batch command, as the demo ships it.
+    const QString twinDay = batch::dayFolder(twinFiles(), QStringLiteral("NSE"), date);
+    demo::DayRoad batchRoad(twin, day, day.writeFiles(twinDay), folder.filePath(QStringLiteral("twin/work")));
     ASSERT_EQ(batchRoad.importMasters().outcome, Outcome::Done);
-    const Ran ran = runUnattended(twin, batchRoad.batchPlan(), folder.filePath(QStringLiteral("twin/work")));
+    const batch::FinishedRun ran = runAsTheCommand(twin, date);
     ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
 
     const BillFigures byHand = bills(session, date);
@@ -139,8 +147,7 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
 
     const QString dayFolder = date.toString(QStringLiteral("ddMMyyyy"));
     const QMap<QString, QByteArray> handNotes = notesIn(QDir(pageNotes).filePath(dayFolder));
-    const QMap<QString, QByteArray> batchNotes =
-        notesIn(QDir(demo::DayRoad::notesFolder(folder.filePath(QStringLiteral("twin/work")))).filePath(dayFolder));
+    const QMap<QString, QByteArray> batchNotes = notesIn(twinDay);
     EXPECT_GT(batchNotes.size(), 30);
     EXPECT_EQ(handNotes.keys(), batchNotes.keys());
     for (auto it = batchNotes.cbegin(); it != batchNotes.cend(); ++it)
