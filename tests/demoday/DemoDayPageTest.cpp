@@ -43,6 +43,12 @@ protected:
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     }
 
+    // Both companies' first day, as the demo's creation takes it in.
+    void SetUp() override {
+        firstDay(session, folder.filePath(QStringLiteral("page")));
+        firstDay(twin, folder.filePath(QStringLiteral("twin")));
+    }
+
     // Where the twin's days lie, as the demo's under its files folder.
     QString twinFiles() const { return folder.filePath(QStringLiteral("twin/files")); }
 
@@ -85,18 +91,16 @@ protected:
 
     TestDatabase twinDatabase;
     Session twin;
+    // The day the page takes in.
+    const QDate date = demo::tradingDays(2, demo::DemoDay::kFirstDay).last();
+    const demo::DemoDay nextDay{21, kTrades, date};
 };
 
 TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
-    firstDay(session, folder.filePath(QStringLiteral("page")));
-    firstDay(twin, folder.filePath(QStringLiteral("twin")));
-    ASSERT_FALSE(HasFailure());
-    const QDate date = demo::tradingDays(2, demo::DemoDay::kFirstDay).last();
-    const demo::DemoDay day(21, kTrades, date);
     const QString pageNotes = folder.filePath(QStringLiteral("page/notes"));
 
     // The page's steps, each as its window calls the engine.
-    demo::DayRoad road(session, day, day.writeFiles(folder.filePath(QStringLiteral("page/day"))),
+    demo::DayRoad road(session, nextDay, nextDay.writeFiles(folder.filePath(QStringLiteral("page/day"))),
                        folder.filePath(QStringLiteral("page/work")));
     ASSERT_EQ(road.importContracts().outcome, Outcome::Done);       // "Contract Master Import"
     ASSERT_EQ(road.importReferenceRates().outcome, Outcome::Done);  // "Closing Rate Entry"
@@ -133,7 +137,7 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
 
     // The twin takes the day in by the batch command, as the demo ships it.
     const QString twinDay = batch::dayFolder(twinFiles(), QStringLiteral("NSE"), date);
-    demo::DayRoad batchRoad(twin, day, day.writeFiles(twinDay), folder.filePath(QStringLiteral("twin/work")));
+    demo::DayRoad batchRoad(twin, nextDay, nextDay.writeFiles(twinDay), folder.filePath(QStringLiteral("twin/work")));
     ASSERT_EQ(batchRoad.importMasters().outcome, Outcome::Done);
     const batch::FinishedRun ran = runAsTheCommand(twin, date);
     ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
@@ -162,6 +166,37 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
         EXPECT_FALSE(note.contains(emptyField))
             << it.key().toStdString() << ": " << note.mid(note.indexOf(emptyField) - 80, 160).toStdString();
     }
+}
+
+// A re-run that ticks a pricing step the first run left out prices the
+// billed day again and bills it anew: the day comes out as a first run of
+// the demo's settings gives it, the per-lot scheme client's brokerage too.
+TEST_F(DemoDayPageTest, ARerunThatAddsTheSchemeBrokeragePricesTheBilledDayAgain) {
+    const auto takeIn = [&](Session& s, const QString& files, const batch::BatchSettingsRow& settings) {
+        ASSERT_EQ(batch::saveBatchSettings(s, settings, std::nullopt), QString());
+        const QString dayFolder = batch::dayFolder(files, QStringLiteral("NSE"), date);
+        demo::DayRoad road(s, nextDay, nextDay.writeFiles(dayFolder), files + QStringLiteral("/work"));
+        ASSERT_EQ(road.importMasters().outcome, Outcome::Done);
+        const batch::FinishedRun ran = runAsTheCommand(s, date);
+        ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
+    };
+    const QString shipped = folder.filePath(QStringLiteral("page/files"));
+    takeIn(session, shipped, demo::demoBatchSettings(shipped));
+    batch::BatchSettingsRow withoutScheme = demo::demoBatchSettings(twinFiles());
+    withoutScheme.schemeBrokerage = false;
+    takeIn(twin, twinFiles(), withoutScheme);
+    ASSERT_FALSE(HasFailure());
+    const QString scheme = QStringLiteral("DLYEXP/C0006-2803|BROK");
+    ASSERT_NE(bills(session, date).value(scheme), bills(twin, date).value(scheme)) << "the first run left it out";
+
+    takeIn(twin, twinFiles(), demo::demoBatchSettings(twinFiles()));
+    ASSERT_FALSE(HasFailure());
+    const BillFigures first = bills(session, date), again = bills(twin, date);
+    EXPECT_EQ(first.keys(), again.keys());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        EXPECT_EQ(again.value(it.key()), it.value()) << it.key().toStdString();
+    const QString notes = QStringLiteral("NSE/") + date.toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(notesIn(QDir(shipped).filePath(notes)), notesIn(QDir(twinFiles()).filePath(notes)));
 }
 
 }  // namespace
