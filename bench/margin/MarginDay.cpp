@@ -6,7 +6,8 @@
 namespace velto::bench {
 
 MarginDayFiles writeMarginDay(const QString& folder, const QDate& day, const QStringList& codes) {
-    return {demo::writeNseMarginFiles(folder, 5, day, codes, kMarginPro),
+    const QString mg13 = QStringLiteral("X_MG13_%1.LIS").arg(day.toString(QStringLiteral("ddMMyyyy")));
+    return {demo::writeNseMarginFiles(folder, mg13, 5, day, codes, kMarginPro),
             demo::writeExchangeMarginFiles(folder, 5, day, codes, {kMcxMemberId, kMarginPro})};
 }
 

@@ -5,6 +5,7 @@
 #include "batch/BatchSettings.h"
 #include "demo/CompanyMasters.h"
 #include "demo/DayRoad.h"
+#include "demo/DemoBatch.h"
 #include "demo/DemoCompany.h"
 #include "mail/SigningFolder.h"
 #include "platform/mail/Signing.h"
@@ -27,16 +28,6 @@ constexpr qint64 kTradesADay = 2000;
 constexpr int kDays = 3;
 
 const QString kNse = QStringLiteral("NSE");
-
-// The steps of the README's batch walk, reading the days' files where the
-// demo writes them, so that `velto --batch` runs the next day unattended.
-batch::BatchSettingsRow demoBatchSettings(const QString& filesFolder) {
-    batch::BatchSettingsRow row;
-    row.exchange = kNse;
-    row.importTrades = row.importClosing = row.brokerage = row.billPosting = row.newBillSystem = true;
-    row.path = filesFolder;
-    return row;
-}
 
 // The line printer's cheque layout for the demo's bank account, unless the
 // site keeps one already: the date top right, the payee, the amount in words
@@ -90,7 +81,7 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     writeChequeLayout(applicationFolder);
     const QString signing = makeDemoSigningIdentity(s, applicationFolder);
     if (!batch::readBatchSettings(s, kNse))
-        if (const QString refused = batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
+        if (const QString refused = batch::saveBatchSettings(s, demo::demoBatchSettings(files.path()), std::nullopt);
             !refused.isEmpty())
             return QStringLiteral("Its batch settings could not be saved: %1").arg(refused);
     const QString work = files.filePath(QStringLiteral("work"));

@@ -213,8 +213,9 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     QDir().mkpath(folder);
     const QDir dir(folder);
     const QString stamp = day_.toString(QStringLiteral("ddMMyyyy"));
-    // The trades and closing prices under the names the daily batch proposes
-    // for the day, so that the batch finds them where it looks.
+    // The trades, closing prices, positions and margins under the names the
+    // daily batch proposes for the day, so that the batch finds them where it
+    // looks.
     batch::BatchSettingsRow settings;
     settings.exchange = QStringLiteral("NSE");
     const batch::DayFiles proposed = batch::standardDayFiles(settings, settings.exchange, day_, kMember, {});
@@ -246,7 +247,7 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     QStringList codes;
     for (const DemoClient& c : clients_)
         codes << c.code;
-    files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
+    files.margin = writeNseMarginFiles(folder, QFileInfo(proposed.margins).fileName(), seed_, day_, codes, kProCode);
     // The day's risk parameters, so that SPAN, the margin calculator and the
     // symbol-wise margin have the clearing corporation's file to work on.
     writeDemoSpanFile({day_, traded(), referenceRates().constFirst().second}, files.span);

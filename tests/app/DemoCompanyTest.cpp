@@ -185,6 +185,11 @@ TEST(DemoCompany, ItsNextDayRunsThroughTheBatchCommand) {
                   .toInt(),
               0)
         << "and billed";
+    EXPECT_GT(QDir(demoFilesFolder(app.path()) + QStringLiteral("/NSE/28032012"))
+                  .entryList({QStringLiteral("*.html")}, QDir::Files)
+                  .size(),
+              30)
+        << "its contract notes beside the day's files, where the README looks for them";
 }
 
 TEST(DemoCompany, FinancialYearRunsAprilToMarch) {

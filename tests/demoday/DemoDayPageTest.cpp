@@ -2,8 +2,10 @@
 #include "DemoBillsTest.h"
 #include "PostingWindows.h"
 #include "UnattendedBatch.h"
+#include "batch/BatchDayFiles.h"
 #include "contracts/screens/FrmCuContractNoteHtml.h"
 #include "contracts/screens/contgen.h"
+#include "demo/DemoBatch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,7 +15,8 @@
 #include <QRegularExpression>
 
 // The manual's demo day taken in by hand, step by step in the page's order,
-// and the daily batch on a twin company: the same bills and contract notes.
+// and the daily batch on a twin company with the settings the demo ships:
+// the same bills and contract notes.
 namespace velto::test {
 namespace {
 
@@ -36,8 +39,18 @@ protected:
         twin.applicationFolder = folder.filePath(QStringLiteral("twin/app"));
         QDir().mkpath(session.applicationFolder);
         QDir().mkpath(twin.applicationFolder);
-        settleBatch(twin, folder.filePath(QStringLiteral("twin/batch")));
+        const QString refused = batch::saveBatchSettings(twin, demo::demoBatchSettings(twinFiles()), std::nullopt);
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     }
+
+    // Both companies' first day, as the demo's creation takes it in.
+    void SetUp() override {
+        firstDay(session, folder.filePath(QStringLiteral("page")));
+        firstDay(twin, folder.filePath(QStringLiteral("twin")));
+    }
+
+    // Where the twin's days lie, as the demo's under its files folder.
+    QString twinFiles() const { return folder.filePath(QStringLiteral("twin/files")); }
 
     // The demo's first day, as its creation takes it in.
     void firstDay(Session& s, const QString& base) {
@@ -57,10 +70,11 @@ protected:
         window.Command1_Click();
     }
 
-    // The day's notes in `folder`: file name -> bytes.
+    // The day's notes in `folder`, which may hold the day's files beside
+    // them: file name -> bytes.
     static QMap<QString, QByteArray> notesIn(const QString& folder) {
         QMap<QString, QByteArray> out;
-        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files)) {
             QFile file(QDir(folder).filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             out.insert(name, file.readAll());
@@ -77,18 +91,16 @@ protected:
 
     TestDatabase twinDatabase;
     Session twin;
+    // The day the page takes in.
+    const QDate date = demo::tradingDays(2, demo::DemoDay::kFirstDay).last();
+    const demo::DemoDay nextDay{21, kTrades, date};
 };
 
 TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
-    firstDay(session, folder.filePath(QStringLiteral("page")));
-    firstDay(twin, folder.filePath(QStringLiteral("twin")));
-    ASSERT_FALSE(HasFailure());
-    const QDate date = demo::tradingDays(2, demo::DemoDay::kFirstDay).last();
-    const demo::DemoDay day(21, kTrades, date);
     const QString pageNotes = folder.filePath(QStringLiteral("page/notes"));
 
     // The page's steps, each as its window calls the engine.
-    demo::DayRoad road(session, day, day.writeFiles(folder.filePath(QStringLiteral("page/day"))),
+    demo::DayRoad road(session, nextDay, nextDay.writeFiles(folder.filePath(QStringLiteral("page/day"))),
                        folder.filePath(QStringLiteral("page/work")));
     ASSERT_EQ(road.importContracts().outcome, Outcome::Done);       // "Contract Master Import"
     ASSERT_EQ(road.importReferenceRates().outcome, Outcome::Done);  // "Closing Rate Entry"
@@ -123,11 +135,11 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
     // The batch's last step, the option MTM, has no window for the demo's
     // firm and touches neither the bills nor the notes.
 
-    // The twin takes the day in by the batch.
-    demo::DayRoad batchRoad(twin, day, day.writeFiles(folder.filePath(QStringLiteral("twin/day"))),
-                            folder.filePath(QStringLiteral("twin/work")));
+    // The twin takes the day in by the batch command, as the demo ships it.
+    const QString twinDay = batch::dayFolder(twinFiles(), QStringLiteral("NSE"), date);
+    demo::DayRoad batchRoad(twin, nextDay, nextDay.writeFiles(twinDay), folder.filePath(QStringLiteral("twin/work")));
     ASSERT_EQ(batchRoad.importMasters().outcome, Outcome::Done);
-    const Ran ran = runUnattended(twin, batchRoad.batchPlan(), folder.filePath(QStringLiteral("twin/work")));
+    const batch::FinishedRun ran = runAsTheCommand(twin, date);
     ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
 
     const BillFigures byHand = bills(session, date);
@@ -139,8 +151,7 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
 
     const QString dayFolder = date.toString(QStringLiteral("ddMMyyyy"));
     const QMap<QString, QByteArray> handNotes = notesIn(QDir(pageNotes).filePath(dayFolder));
-    const QMap<QString, QByteArray> batchNotes =
-        notesIn(QDir(demo::DayRoad::notesFolder(folder.filePath(QStringLiteral("twin/work")))).filePath(dayFolder));
+    const QMap<QString, QByteArray> batchNotes = notesIn(twinDay);
     EXPECT_GT(batchNotes.size(), 30);
     EXPECT_EQ(handNotes.keys(), batchNotes.keys());
     for (auto it = batchNotes.cbegin(); it != batchNotes.cend(); ++it)
@@ -155,6 +166,37 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
         EXPECT_FALSE(note.contains(emptyField))
             << it.key().toStdString() << ": " << note.mid(note.indexOf(emptyField) - 80, 160).toStdString();
     }
+}
+
+// A re-run that ticks a pricing step the first run left out prices the
+// billed day again and bills it anew: the day comes out as a first run of
+// the demo's settings gives it, the per-lot scheme client's brokerage too.
+TEST_F(DemoDayPageTest, ARerunThatAddsTheSchemeBrokeragePricesTheBilledDayAgain) {
+    const auto takeIn = [&](Session& s, const QString& files, const batch::BatchSettingsRow& settings) {
+        ASSERT_EQ(batch::saveBatchSettings(s, settings, std::nullopt), QString());
+        const QString dayFolder = batch::dayFolder(files, QStringLiteral("NSE"), date);
+        demo::DayRoad road(s, nextDay, nextDay.writeFiles(dayFolder), files + QStringLiteral("/work"));
+        ASSERT_EQ(road.importMasters().outcome, Outcome::Done);
+        const batch::FinishedRun ran = runAsTheCommand(s, date);
+        ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
+    };
+    const QString shipped = folder.filePath(QStringLiteral("page/files"));
+    takeIn(session, shipped, demo::demoBatchSettings(shipped));
+    batch::BatchSettingsRow withoutScheme = demo::demoBatchSettings(twinFiles());
+    withoutScheme.schemeBrokerage = false;
+    takeIn(twin, twinFiles(), withoutScheme);
+    ASSERT_FALSE(HasFailure());
+    const QString scheme = QStringLiteral("DLYEXP/C0006-2803|BROK");
+    ASSERT_NE(bills(session, date).value(scheme), bills(twin, date).value(scheme)) << "the first run left it out";
+
+    takeIn(twin, twinFiles(), demo::demoBatchSettings(twinFiles()));
+    ASSERT_FALSE(HasFailure());
+    const BillFigures first = bills(session, date), again = bills(twin, date);
+    EXPECT_EQ(first.keys(), again.keys());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        EXPECT_EQ(again.value(it.key()), it.value()) << it.key().toStdString();
+    const QString notes = QStringLiteral("NSE/") + date.toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(notesIn(QDir(shipped).filePath(notes)), notesIn(QDir(twinFiles()).filePath(notes)));
 }
 
 }  // namespace

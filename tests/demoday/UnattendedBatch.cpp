@@ -40,4 +40,12 @@ Ran runUnattended(Session& s, const batch::BatchPlan& p, const QString& work) {
     return {run.status(), run.message().text, run.report(), run.plan()};
 }
 
+batch::FinishedRun runAsTheCommand(Session& s, const QDate& day) {
+    batch::LogicEngines engines;
+    Quiet quiet;
+    return batch::runUnattended(
+        s, engines,
+        {QStringLiteral("NSE"), day, batch::StartedBy::CommandLine, s.vars.loginUserId, s.applicationFolder}, quiet);
+}
+
 }  // namespace velto::test

@@ -22,4 +22,8 @@ void settleBatch(Session& s, const QString& root, const QString& ftpHost = {});
 // A whole run as the command line starts it: nobody answers.
 Ran runUnattended(Session& s, const batch::BatchPlan& p, const QString& work);
 
+// `velto --batch` of NSE's `day` under the session's user: the day its
+// batch settings propose, unattended.
+batch::FinishedRun runAsTheCommand(Session& s, const QDate& day);
+
 }  // namespace velto::test

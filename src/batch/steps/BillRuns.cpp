@@ -8,6 +8,7 @@
 #include "billing/OptionMtmPosting.h"
 #include "billing/TaxExemptions.h"
 #include "common/Session.h"
+#include "schema/Tables.h"
 
 namespace velto::batch {
 
@@ -111,6 +112,44 @@ StepOutcome postBills(StepRun& run, StepKind kind) {
         return StepOutcome::of(Outcome::Refused,
                                result.message.text.isEmpty() ? questions.masterCheck : result.message.text);
     }
+}
+
+namespace {
+
+// The day's trades a bill of `type` marked billed.
+bool billed(Session& s, const BatchPlan& plan, BillType type) {
+    return s.db().exists(
+        QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE "
+                       "LIKE ? AND EXPIRYDATE %2 TRADE_DATE AND POSTINGFLAG IS NOT NULL")
+            .arg(s.table(tables::CUTRNMAST), billing::isExpiryBill(type) ? QStringLiteral("=") : QStringLiteral("<>")),
+        {plan.date, plan.exchange, billing::isOptionBill(type) ? QStringLiteral("OPT%") : QStringLiteral("FUT%")});
+}
+
+}  // namespace
+
+StepOutcome reopenBilledDay(StepRun& run) {
+    const BatchPlan& plan = run.plan;
+    StepOutcome reopened = StepOutcome::of(Outcome::Done);
+    if (plan.deleteOnly)
+        return reopened;
+    // The expiry bills before the daily ones they follow.
+    const std::pair<StepKind, bool> kinds[] = {{StepKind::OptionExpiryBills, plan.optionBills},
+                                               {StepKind::OptionBills, plan.optionBills},
+                                               {StepKind::FuturesExpiryBills, plan.futuresBills},
+                                               {StepKind::FuturesBills, plan.futuresBills}};
+    for (const auto& [kind, posted] : kinds) {
+        if (!posted || !billed(run.s, plan, billType(kind)))
+            continue;
+        BatchPlan cancelling = plan;
+        cancelling.deleteOnly = true;
+        StepRun cancel{run.s, cancelling, run.questions, run.workFolder};
+        const StepOutcome cancelled = postBills(cancel, kind);
+        if (cancelled.stops())
+            return cancelled;
+        reopened.notes << QStringLiteral("The day's %1 bills were cancelled, to be posted again after the pricing.")
+                              .arg(billing::billTypeCode(billType(kind)));
+    }
+    return reopened;
 }
 
 StepOutcome postOptionMtm(StepRun& run) {

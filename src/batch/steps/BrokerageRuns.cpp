@@ -1,5 +1,6 @@
 #include "BrokerageRuns.h"
 
+#include "BillRuns.h"
 #include "CheckListNotes.h"
 #include "brokerage/Recalculation.h"
 #include "brokerage/SchemeBrokerage.h"
@@ -8,6 +9,9 @@
 namespace velto::batch {
 
 StepOutcome recalculateBrokerage(StepRun& run) {
+    StepOutcome reopened = reopenBilledDay(run);
+    if (reopened.stops())
+        return reopened;
     brokerage::RecalcRequest r;
     r.exchange = run.plan.exchange;
     r.from = r.to = run.plan.date;
@@ -24,6 +28,7 @@ StepOutcome recalculateBrokerage(StepRun& run) {
     const brokerage::RecalcResult result = brokerage::BrokerageRecalculation(run.s, r);
     StepOutcome step =
         stepOutcome(result.outcome, result.error.isEmpty() ? result.message.text : result.error, result.rows);
+    step.notes = reopened.notes + step.notes;
     for (const brokerage::RecalcNotice& notice : result.notices) {
         if (notice.message)
             step.notes << notice.message->text;
@@ -34,6 +39,9 @@ StepOutcome recalculateBrokerage(StepRun& run) {
 }
 
 StepOutcome schemeBrokerage(StepRun& run) {
+    StepOutcome reopened = reopenBilledDay(run);
+    if (reopened.stops())
+        return reopened;
     brokerage::SchemeBrokerage engine(run.s);
     engine.prepare();
     const brokerage::SchemeResult result = engine.run({run.plan.exchange, run.plan.date, run.plan.date, {}});
@@ -42,6 +50,7 @@ StepOutcome schemeBrokerage(StepRun& run) {
     StepOutcome step = result.lotCalculated()
                            ? stepOutcome(Outcome::Done, QStringLiteral("Successfully Calculated Brokerage"))
                            : StepOutcome::of(Outcome::Refused, result.lotRefusal);
+    step.notes = reopened.notes + step.notes;
     step.rows = result.lotTrades + result.orders + result.chargedOrders;
     if (result.unpriced)
         step.notes << checkListNotes(run.s, result.checkList);

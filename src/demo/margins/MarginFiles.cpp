@@ -61,13 +61,14 @@ QByteArray nseMarginLine(const NseMarginLine& m) {
         .join(',');
 }
 
-MarginFiles writeNseMarginFiles(const QString& folder, quint32 seed, const QDate& day, const QStringList& codes,
-                                const QString& ownCode) {
+MarginFiles writeNseMarginFiles(const QString& folder, const QString& mg13Name, quint32 seed, const QDate& day,
+                                const QStringList& codes, const QString& ownCode) {
     QDir().mkpath(folder);
     const QDir dir(folder);
-    const margin::MarginDefaultPaths proposed = margin::defaultMarginPaths(QStringLiteral("NSE"), day);
-    MarginFiles files{dir.filePath(fileName(proposed.mg13)), dir.filePath(fileName(proposed.mg18)),
-                      dir.filePath(fileName(proposed.mg13).replace(QLatin1String("MG13"), QLatin1String("MG12")))};
+    const auto named = [&](const char* kind) {
+        return dir.filePath(QString(mg13Name).replace(QLatin1String("MG13"), QLatin1String(kind)));
+    };
+    MarginFiles files{dir.filePath(mg13Name), named("MG18"), named("MG12")};
     std::mt19937 draw(seed ^ 0x3a7au ^ static_cast<quint32>(day.toJulianDay()));
     {
         LineSink mg13(files.mg13);

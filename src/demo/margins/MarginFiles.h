@@ -31,14 +31,15 @@ struct MarginFiles {
     QString mg13, mg18, mg12;
 };
 
-// Writes the day's margin files into `folder`: MG13 with a line for every
-// one of `codes` and one for the firm's own account `ownCode`; MG18 and MG12
+// Writes the day's margin files into `folder`: MG13, named `mg13Name`, with
+// a line for every one of `codes` and one for the firm's own account
+// `ownCode`; MG18 and MG12, named as MG13 but for its kind,
 // with a few of the codes that fit a trading member's id (five characters),
 // their paths left empty when none does. The amounts are drawn from `seed`
 // and the day: the same for the same seed, day and codes. Some clients carry
 // no margin, some no peak, some no further component or obligation. Streamed.
-MarginFiles writeNseMarginFiles(const QString& folder, quint32 seed, const QDate& day, const QStringList& codes,
-                                const QString& ownCode);
+MarginFiles writeNseMarginFiles(const QString& folder, const QString& mg13Name, quint32 seed, const QDate& day,
+                                const QStringList& codes, const QString& ownCode);
 
 // One line of MCX-SX's client margin file in its newest layout: fourteen
 // comma-separated fields, no heading; the day (16DEC2026), the clearing
