@@ -134,6 +134,9 @@ TEST_F(MarginScreensTest, ThePostingOpensWithItsDefaultsPostsOnOkAndCopiesAHolid
     dialogs.answers = {ui::Answer::Cancel};
     w.Command1_Click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Confirm"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Margin Posting Completed Successfully"));
+    EXPECT_EQ(dialogs.last().buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Question) << "a question, though worded as a notice";
     EXPECT_EQ(count(tables::PARTYTRN), 0);
     dialogs.answers = {ui::Answer::Ok};
     w.Command1_Click();

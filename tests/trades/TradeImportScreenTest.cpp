@@ -281,6 +281,7 @@ TEST_F(TradeImportScreenTest, ImportsTheNseFileOnOkAndLeavesNothingOnCancel) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Confirm"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Trade Imported Successfully"));
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Question) << "a question, though worded as a notice";
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Trade Import is Cancelled!"));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);

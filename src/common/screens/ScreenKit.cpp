@@ -64,6 +64,16 @@ void openAtItsSize(QWidget& window) {
     window.resize(size);
 }
 
+void growToItsSize(QWidget& window) {
+    const QSize hint = window.sizeHint();
+    if (!hint.isValid() || (hint.width() <= window.width() && hint.height() <= window.height()))
+        return;
+    window.resize(window.size().expandedTo(hint));
+    // Only a window of its own has a work area to keep to.
+    if (window.isWindow())
+        keepInside(window, workArea(window.parentWidget()));
+}
+
 QRect workArea(const QWidget* owner) {
     // The outermost window the owner belongs to: a window opened from a small
     // form of the main window opens over the main window, not squeezed into

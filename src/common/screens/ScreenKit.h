@@ -37,6 +37,11 @@ int runModal(QDialog& window);
 // the room there is).
 void openAtItsSize(QWidget& window);
 
+// A shown window whose fill widened what it holds (a grid's columns fitted
+// to the day's amounts and names) grows to the size its layout now asks, as
+// far as the work area it opened in lets it; it never shrinks.
+void growToItsSize(QWidget& window);
+
 // Where the windows of `owner` open: the area of the outermost window it
 // belongs to (the main window, not the small form that asked) on its
 // screen, or the screen's area for a window of no owner or one not shown.

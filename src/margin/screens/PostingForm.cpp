@@ -114,8 +114,10 @@ bool MarginPostingQuestions::proceedWithoutPreviousDate() {
 }
 
 bool MarginPostingQuestions::confirm() {
+    // Worded as a notice, but Cancel still undoes the posting: the icon says
+    // it waits for an answer.
     return ui::dialogs().message({QStringLiteral("Confirm"), QStringLiteral("Margin Posting Completed Successfully"),
-                                  ui::Icon::Information, ui::Buttons::OkCancel},
+                                  ui::Icon::Question, ui::Buttons::OkCancel},
                                  parent_) == ui::Answer::Ok;
 }
 

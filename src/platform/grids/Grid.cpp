@@ -29,6 +29,10 @@ Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), de
     connect(view_, &QTableWidget::cellClicked, this, [this](int r, int c) { Q_EMIT cellClicked(r + 1, c + 1); });
     connect(view_, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { Q_EMIT cellDoubleClicked(r + 1, c + 1); });
+    // The width the grid asks for follows its columns and its row headings, so
+    // that the window around it learns what a fill widened.
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    connect(view_->verticalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         Q_EMIT cellClicked(0, c + 1);
         if (userSort_)

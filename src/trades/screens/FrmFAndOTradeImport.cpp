@@ -388,7 +388,9 @@ void FrmFAndOTradeImport::Command3_Click() {
 }
 
 bool FrmFAndOTradeImport::ask(const QString& text) {
-    return ui::dialogs().message({QStringLiteral("Confirm"), text, ui::Icon::None, ui::Buttons::OkCancel}, this) ==
+    // "Trade Imported Successfully" reads as a notice, but Cancel still
+    // undoes the import: the icon says it waits for an answer.
+    return ui::dialogs().message({QStringLiteral("Confirm"), text, ui::Icon::Question, ui::Buttons::OkCancel}, this) ==
            ui::Answer::Ok;
 }
 

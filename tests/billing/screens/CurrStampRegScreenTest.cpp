@@ -5,9 +5,11 @@
 #include "../BillingTest.h"
 #include "billing/screens/taxes/CurrStampReg.h"
 #include "common/screens/FrmMG13.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -49,6 +53,35 @@ protected:
     }
     QTemporaryDir site;
 };
+
+// Every column of the grid inside its view, with no scroll bar to reach the
+// last: the stamp duty and its tax are what the clerk opens it for.
+::testing::AssertionResult showsEveryColumn(const grid::Grid& g) {
+    const QTableWidget* view = g.view();
+    if (view->horizontalScrollBar()->isVisible())
+        return ::testing::AssertionFailure() << "the grid scrolls sideways";
+    for (int c = 1; c < g.cols(); ++c) {
+        const int right = view->columnViewportPosition(c - 1) + g.colWidth(c);
+        if (right > view->viewport()->width())
+            return ::testing::AssertionFailure()
+                   << "column " << c << " ends at " << right << " of " << view->viewport()->width();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CurrStampRegScreenTest, ShowsEveryColumnWithoutScrollingOpenedAndFilled) {
+    CurrStampReg w(session);
+    // As the menu opens it.
+    ui::openAtItsSize(w);
+    w.show();
+    ui::keepInside(w, ui::workArea(nullptr));
+    QApplication::processEvents();
+    EXPECT_TRUE(showsEveryColumn(*w.Grid2)) << "opened";
+    period(w);
+    w.Command7->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(showsEveryColumn(*w.Grid2)) << "filled";
+}
 
 TEST_F(CurrStampRegScreenTest, ShowsViewsExportsAndPrints) {
     CurrStampReg w(session);

@@ -204,6 +204,9 @@ void CurrStampReg::Stampdutyregister() {
     }
     for (int c = 1; c <= 3; ++c)
         Grid2->autoFit(c);
+    // The company's name heads the first column and the clients' names fill
+    // the third: the widths laid out before are known only now.
+    ui::growToItsSize(*this);
 }
 
 std::shared_ptr<report::Report> CurrStampReg::ShowFOStampRep() {
