@@ -243,9 +243,8 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
     return {true, QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)};
 }
 
-std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application,
-                                                                   const QString& owner) {
-    const QString source = application.dataSource();
+std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application, const QString& owner) {
+    const db::DataSource source = application.dataSource();
     if (application.engine() != db::Engine::Postgres)
         return [source] { return db::openReadOnly(source, {}, {}); };
     const QString kept = keptPassword(application, owner);

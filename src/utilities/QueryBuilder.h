@@ -64,8 +64,7 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
 std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner);
 // The same, read from `application` now and opened when called: a statement
 // runs on a thread of its own, which may not touch the session's connection.
-std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application,
-                                                                   const QString& owner);
+std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application, const QString& owner);
 
 // Why a typed statement may not run, as the window says it.
 struct QueryRefusal {

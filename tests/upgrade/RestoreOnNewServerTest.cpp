@@ -1,8 +1,8 @@
 #include "PageCommands.h"
 #include "TestDatabase.h"
-#include "platform/db/StatementLimit.h"
 #include "platform/db/Backup.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/StatementLimit.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 

@@ -360,9 +360,9 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
             db::StatementCancel cancel;
             utilities::runTypedQuery(*reader, owner(), {owner()}, statement, std::chrono::seconds(20), cancel,
                                      [](db::Query& rows) {
-                while (rows.next()) {
-                }
-            });
+                                         while (rows.next()) {
+                                         }
+                                     });
             return true;
         } catch (const db::DbError&) {
             return false;
@@ -419,10 +419,10 @@ TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
         EXPECT_FALSE(browsable.contains(QString::fromLatin1(secret)));
         auto reader = utilities::openQueryReader(db(), owner());
         db::StatementCancel cancel;
-        EXPECT_THROW(utilities::runTypedQuery(*reader, owner(), {owner()},
-                                              o("SELECT * FROM O.") + QString::fromLatin1(secret),
-                                              std::chrono::seconds(20), cancel, [](db::Query&) {}),
-                     db::DbError);
+        EXPECT_THROW(
+            utilities::runTypedQuery(*reader, owner(), {owner()}, o("SELECT * FROM O.") + QString::fromLatin1(secret),
+                                     std::chrono::seconds(20), cancel, [](db::Query&) {}),
+            db::DbError);
     }
 }
 
