@@ -31,15 +31,17 @@ protected:
     };
     std::unique_ptr<Reading> reading(const QString& statement, std::chrono::milliseconds limit) {
         auto r = std::make_unique<Reading>();
-        r->thread = std::thread([this, statement, limit, r = r.get()] {
-            try {
-                const auto reader = db::openReadOnly(database.dataSource(), database.account(), database.password());
-                utilities::readTypedQuery(*reader, owner(), {owner()}, statement, limit, r->cancel);
-            } catch (const db::DbError& e) {
-                r->failed = e;
-            }
-            r->ended = true;
-        });
+        // The builder's own log-on, read here: the thread may not touch the session's connection.
+        r->thread =
+            std::thread([this, open = utilities::queryReaderOpener(db(), owner()), statement, limit, r = r.get()] {
+                try {
+                    const auto reader = open();
+                    utilities::readTypedQuery(*reader, owner(), {owner()}, statement, limit, r->cancel);
+                } catch (const db::DbError& e) {
+                    r->failed = e;
+                }
+                r->ended = true;
+            });
         return r;
     }
 
@@ -113,7 +115,7 @@ TEST_F(QueryTimeLimitTest, CancelStopsTheStatementAndAShortOneReadsItsRows) {
         EXPECT_TRUE(r->failed->is(db::ora::Cancelled)) << r->failed->text().toStdString();
     }
     db::StatementCancel cancel;
-    const auto reader = db::openReadOnly(database.dataSource(), database.account(), database.password());
+    const auto reader = utilities::openQueryReader(db(), owner());
     const ResultRows read = utilities::readTypedQuery(
         *reader, owner(), {owner()},
         QStringLiteral("SELECT PAR_CODE FROM %1 ORDER BY PAR_CODE").arg(table("CUPARTYMST")), 1s, cancel);
