@@ -96,6 +96,10 @@ struct CairoPdf::State {
     // The font the page's state holds, and the one it held before a clip.
     int font = -1, fontBeforeClip = -1;
     bool clipped = false;
+    // The run of glyphs cairo sets from one place: on its baseline, where
+    // its last glyph ends, and how far short of their places a reader sets them.
+    bool inRun = false;
+    double runY = 0, runEnd = 0, shortfall = 0;
     std::vector<cairo_glyph_t> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
 
@@ -125,13 +129,28 @@ struct CairoPdf::State {
     void check() const {
         if (writeFailed)
             throw ReportError(QStringLiteral("cannot write the PDF: %1").arg(out.errorString()));
-        if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS)
-            throw ReportError(
-                QStringLiteral("cannot draw the PDF: %1").arg(QLatin1String(cairo_status_to_string(status))));
-        if (const cairo_status_t status = cairo ? cairo_status(cairo) : CAIRO_STATUS_SUCCESS;
-            status != CAIRO_STATUS_SUCCESS)
-            throw ReportError(
-                QStringLiteral("cannot draw the PDF: %1").arg(QLatin1String(cairo_status_to_string(status))));
+        for (const cairo_status_t status :
+             {cairo_surface_status(surface), cairo ? cairo_status(cairo) : CAIRO_STATUS_SUCCESS})
+            if (status != CAIRO_STATUS_SUCCESS)
+                throw ReportError(
+                    QStringLiteral("cannot draw the PDF: %1").arg(QLatin1String(cairo_status_to_string(status))));
+    }
+
+    // cairo lists each glyph's width in whole thousandths of an em, cut
+    // down, yet places the next glyph of a run by its exact width: a reader
+    // set each glyph that fraction short, a tenth of a point over a line.
+    // The shortfall is added to the places cairo is handed, counted from
+    // where cairo places a glyph itself: a new line, a glyph off the
+    // baseline or far from the last, the first after a line or a clip.
+    cairo_glyph_t placed(quint32 glyph, QPointF at, double width, int pixels) {
+        if (!inRun || std::abs(at.y() - runY) > 0.001 * pixels || std::abs(at.x() + shortfall - runEnd) > 10 * pixels)
+            shortfall = 0;
+        const cairo_glyph_t set{glyph, at.x() + shortfall, at.y()};
+        inRun = true;
+        runY = at.y();
+        runEnd = set.x + width * pixels / 1000;
+        shortfall += (width - std::floor(width)) * pixels / 1000;
+        return set;
     }
 
     void useFont(int bold) {
@@ -141,6 +160,7 @@ struct CairoPdf::State {
     }
 
     void stroke(const QLineF& line, double width, cairo_line_cap_t cap) {
+        inRun = false;
         cairo_set_line_width(cairo, width);
         cairo_set_line_cap(cairo, cap);
         cairo_move_to(cairo, line.x1(), line.y1());
@@ -178,6 +198,7 @@ CairoPdf::CairoPdf(QIODevice& out, const QString& title, QSizeF points, int dots
 CairoPdf::~CairoPdf() = default;
 
 void CairoPdf::newPage() {
+    state_->inRun = false;
     cairo_show_page(state_->cairo);
     state_->check();
 }
@@ -190,7 +211,8 @@ void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baselin
     s.clusters.clear();
     double pen = baseline.x();
     for (const Glyph& g : glyphs) {
-        s.glyphs.push_back({g.id, pen + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0});
+        s.glyphs.push_back(s.placed(g.id, QPointF(pen + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0),
+                                    sized.face().width(g.id), sized.pixels()));
         pen += g.advance / 64.0;
     }
     // Each cluster's characters with its glyphs, which cairo maps the
@@ -228,6 +250,7 @@ void CairoPdf::line(const QLineF& line) { state_->stroke(line, 1, CAIRO_LINE_CAP
 
 void CairoPdf::clip(const QRectF& rect) {
     State& s = *state_;
+    s.inRun = false;
     cairo_save(s.cairo);
     cairo_rectangle(s.cairo, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(s.cairo);
@@ -237,6 +260,7 @@ void CairoPdf::clip(const QRectF& rect) {
 
 void CairoPdf::unclip() {
     State& s = *state_;
+    s.inRun = false;
     cairo_restore(s.cairo);
     s.font = s.fontBeforeClip;
     s.clipped = false;

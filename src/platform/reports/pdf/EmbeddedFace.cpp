@@ -53,19 +53,27 @@ const EmbeddedFace* EmbeddedFace::held(bool bold) {
 EmbeddedFace::EmbeddedFace(const QByteArray& file)
     : file_(file),
       blob_(hb_blob_create(file_.constData(), unsigned(file_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr)),
-      face_(hb_face_create(blob_, 0)) {
+      face_(hb_face_create(blob_, 0)),
+      font_(hb_font_create(face_)),
+      unitsPerEm_(hb_face_get_upem(face_)) {
     hb_face_make_immutable(face_);
+    hb_font_make_immutable(font_);
 }
 
 EmbeddedFace::~EmbeddedFace() {
+    hb_font_destroy(font_);
     hb_face_destroy(face_);
     hb_blob_destroy(blob_);
 }
 
 bool EmbeddedFace::whole() const { return hb_face_get_glyph_count(face_) > 0; }
 
+double EmbeddedFace::width(quint32 glyph) const {
+    return hb_font_get_glyph_h_advance(font_, glyph) * 1000 / unitsPerEm_;
+}
+
 EmbeddedFace::Sized::Sized(const EmbeddedFace& face, int pixels)
-    : pixels_(pixels), font_(hb_font_create(face.face_)), buffer_(hb_buffer_create()) {
+    : face_(face), pixels_(pixels), font_(hb_font_create(face.face_)), buffer_(hb_buffer_create()) {
     // 64ths of a pixel, the units Qt sets its text in.
     hb_font_set_scale(font_, pixels * 64, pixels * 64);
     ascent = metric(font_, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER);

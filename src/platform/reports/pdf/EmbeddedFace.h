@@ -39,6 +39,8 @@ public:
     const QByteArray& file() const { return file_; }
     // Whether the file holds glyphs to set.
     bool whole() const;
+    // The glyph's own width, in thousandths of an em, as a PDF lists it.
+    double width(quint32 glyph) const;
 
     // The face at a whole number of pixels an em, as Qt sizes its fonts, for
     // one drawing on one thread.
@@ -53,11 +55,13 @@ public:
         // only Qt's layout gives: a character the face lacks (Qt falls back
         // to another font), or right-to-left text.
         bool shape(QStringView text, std::vector<Glyph>& glyphs) const;
+        const EmbeddedFace& face() const { return face_; }
         int pixels() const { return pixels_; }
         // In 64ths of a pixel, as Qt rounds them.
         qint32 ascent, descent, leading, underlineOffset, underlineThickness;
 
     private:
+        const EmbeddedFace& face_;
         int pixels_;
         hb_font_t* font_;
         hb_buffer_t* buffer_;
@@ -67,6 +71,8 @@ private:
     QByteArray file_;  // the face's bytes, which HarfBuzz and cairo read in place
     hb_blob_t* blob_;
     hb_face_t* face_;
+    hb_font_t* font_;  // at the em's own units, for the glyphs' widths
+    double unitsPerEm_;
 };
 
 }  // namespace velto::report::pdf
