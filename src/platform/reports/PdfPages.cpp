@@ -1,10 +1,10 @@
-// The report in PDF: written by the reports' own writer, which shapes and
-// embeds the held faces without Qt's per-thread font machinery, so that the
+// The report in PDF: drawn through cairo, its text shaped by HarfBuzz from
+// the held faces without Qt's per-thread font machinery, so that the
 // workers of a run share one copy of the font; a report whose text needs
 // Qt's layout (a character the faces lack, right-to-left text) is begun
 // again by Qt's PDF writer, as every report was drawn.
 #include "PageDrawing.h"
-#include "pdf/PdfDocument.h"
+#include "pdf/CairoPdf.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/SaveFile.h"
 
@@ -22,12 +22,12 @@ namespace {
 // Qt's PDF device: 300 dots an inch, its fonts sized in whole dots.
 constexpr int kDotsPerInch = 300;
 
-// A text the own writer leaves to Qt.
+// A text cairo's PDF leaves to Qt.
 struct NeedsQt {};
 
 class PdfCanvas {
 public:
-    PdfCanvas(pdf::PdfDocument& document, int pixels)
+    PdfCanvas(pdf::CairoPdf& document, int pixels)
         : document_(document),
           plain_(*pdf::EmbeddedFace::held(false), pixels),
           bold_(*pdf::EmbeddedFace::held(true), pixels) {}
@@ -65,7 +65,7 @@ public:
 private:
     const pdf::EmbeddedFace::Sized& of(const Item& item) const { return item.bold ? bold_ : plain_; }
 
-    pdf::PdfDocument& document_;
+    pdf::CairoPdf& document_;
     const pdf::EmbeddedFace::Sized plain_, bold_;
     // The text last measured, which is the text drawn next.
     const pdf::EmbeddedFace::Sized* shapedFace_ = nullptr;
@@ -88,31 +88,32 @@ void startAgain(QIODevice& device, const QString& report) {
 
 }  // namespace
 
-void Report::writeOwnPdf(QIODevice& device) const {
+void Report::writeCairoPdf(QIODevice& device) const {
     const PageSetup& page = layout_.page;
     const int lines = detail::paperLines(layout_);
     // Qt's page, its size in whole points, and its font, in whole dots.
     const QSizeF size = detail::pageLayout(page).fullRectPoints().size();
     const int pixels = int(std::lround(page.fontPoints * kDotsPerInch / 72));
-    std::optional<pdf::PdfDocument> document;
+    std::optional<pdf::CairoPdf> document;
     std::optional<PdfCanvas> canvas;
     detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
         if (!document) {
-            document.emplace(device, layout_.name, size.width(), size.height(), kDotsPerInch);
+            document.emplace(device, layout_.name, size, kDotsPerInch, pixels);
             canvas.emplace(*document, pixels);
         } else {
             document->newPage();
         }
         detail::drawPage(*canvas, page, composed, kDotsPerInch / detail::kMmPerInch);
     });
-    if (!document || !document->finish())
+    if (!document)
         throw NeedsQt{};
+    document->finish();
 }
 
 void Report::writePdf(QIODevice& device) const {
     if (pdf::EmbeddedFace::held(false)) {
         try {
-            writeOwnPdf(device);
+            writeCairoPdf(device);
             return;
         } catch (const NeedsQt&) {
             startAgain(device, layout_.name);

@@ -176,7 +176,7 @@ public:
     void textPages(const TextExport& options, const std::function<void(const QString&)>& page) const;
 
 private:
-    void writeOwnPdf(QIODevice& device) const;
+    void writeCairoPdf(QIODevice& device) const;
     Band& band(const QString& name);
 
     Layout layout_;

@@ -91,10 +91,9 @@ QByteArray renamedNames(const QByteArray& table) {
     return out + strings;
 }
 
-// The tables a held font leaves out: its hinting programs. A report's PDF
-// embeds its glyphs' outlines without them, at the widths of the unhinted
-// glyphs, yet FreeType ran them at every change of size, in every file's
-// font subset: a quarter of a PDF's time.
+// The tables a held font leaves out: its hinting programs. Qt draws the
+// held faces unhinted, yet FreeType ran them at every change of size, in
+// every file's font subset of Qt's PDF writer: a quarter of a PDF's time.
 bool isHintingProgram(const QByteArray& tag) { return tag == "fpgm" || tag == "prep" || tag == "cvt "; }
 
 // The font to hold: its name table renamed and its hinting programs left
@@ -150,12 +149,22 @@ QByteArray systemFontFile(bool bold) {
     return font.readAll();
 }
 
-// The held faces' files, plain and bold, read once; both empty when either
+// The system's faces, plain and bold, read once; both empty when either is
+// missing.
+const std::array<QByteArray, 2>& systemFiles() {
+    static const std::array<QByteArray, 2> files = [] {
+        std::array<QByteArray, 2> read{systemFontFile(false), systemFontFile(true)};
+        return read[0].isEmpty() || read[1].isEmpty() ? std::array<QByteArray, 2>{} : read;
+    }();
+    return files;
+}
+
+// The held faces' files, plain and bold, made once; both empty when either
 // is missing or not whole.
 const std::array<QByteArray, 2>& heldFiles() {
     static const std::array<QByteArray, 2> files = [] {
-        std::array<QByteArray, 2> read{heldFont(systemFontFile(false)), heldFont(systemFontFile(true))};
-        return read[0].isEmpty() || read[1].isEmpty() ? std::array<QByteArray, 2>{} : read;
+        std::array<QByteArray, 2> held{heldFont(systemFiles()[0]), heldFont(systemFiles()[1])};
+        return held[0].isEmpty() || held[1].isEmpty() ? std::array<QByteArray, 2>{} : held;
     }();
     return files;
 }
@@ -183,6 +192,6 @@ QFont reportFont() {
     return font;
 }
 
-QByteArray reportFontFile(bool bold) { return heldFiles()[size_t(bold)]; }
+QByteArray reportFontFile(bool bold) { return systemFiles()[size_t(bold)]; }
 
 }  // namespace velto::report

@@ -14,9 +14,10 @@ namespace velto::report {
 // asked for it by name, as it always was, and substitutes what it has.
 //
 // reportFont() is the face as Qt draws it (the screen, the printer, a PDF
-// whose text Qt sets); reportFontFile() the held file itself, which the
-// reports' own PDF writer shapes and embeds from, without Qt's fonts: empty
-// when the system's DejaVu Sans could not be held.
+// whose text Qt sets); reportFontFile() the system's file itself, whole with
+// its hinting programs, which the reports' PDFs shape and embed from through
+// HarfBuzz and cairo, without Qt's fonts: empty when the system has no DejaVu
+// Sans of its own.
 QFont reportFont();
 QByteArray reportFontFile(bool bold);
 

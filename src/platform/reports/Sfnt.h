@@ -5,8 +5,7 @@
 #include <vector>
 
 // The tables of a TrueType font file, read and laid out again: the reports
-// hold the system's font under a name of their own, and each PDF embeds the
-// part of it that its text shows.
+// hold the system's font under a name of their own for Qt to draw.
 namespace velto::report::sfnt {
 
 struct Table {

@@ -145,7 +145,7 @@ TEST_F(PdfFilesTest, TheWorkersDrawFromOneCopyOfTheFontAndEmbedItAsBefore) {
     const QString fonts =
         QString::fromUtf8(test::run(QStringLiteral("pdffonts"), {QDir(folder).filePath(QStringLiteral("C3.pdf"))}).out);
     static const QRegularExpression embedded(
-        QStringLiteral("^(?:[A-Z]{6}\\+)?(DejaVuSans(-Bold)?) +CID TrueType +Identity-H +yes"),
+        QStringLiteral("^(?:[A-Z]{6}\\+)?(DejaVuSans(-Bold)?) +(?:CID )?TrueType +[-A-Za-z]+ +yes +yes +yes"),
         QRegularExpression::MultilineOption);
     QStringList names;
     for (auto m = embedded.globalMatch(fonts); m.hasNext();)

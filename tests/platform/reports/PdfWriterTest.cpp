@@ -1,5 +1,5 @@
-// The reports' own PDF writer against Qt's, which drew every report before
-// it and still draws the text the held faces cannot set.
+// The reports' PDFs as cairo draws them, against Qt's writer, which drew
+// every report before and still draws the text the held faces cannot set.
 #include "TestFiles.h"
 #include "platform/reports/Report.h"
 
@@ -78,16 +78,16 @@ protected:
 
 }  // namespace
 
-TEST_F(PdfWriterTest, TheOwnWriterDrawsAsQtsPainterAndCopiesTheJoinedLettersAsLetters) {
+TEST_F(PdfWriterTest, CairoDrawsAsQtsPainterAndCopiesTheJoinedLettersAsLetters) {
     const Report r = looks(QStringLiteral("Opening 1,250.25 Café Müller Yours faithfully"));
-    const QString own = dir.filePath(QStringLiteral("own.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
+    const QString own = dir.filePath(QStringLiteral("cairo.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
     r.exportPdf(own);
     {
         QPdfWriter writer(qt);
         writer.setResolution(300);
         r.paint(writer);
     }
-    ASSERT_EQ(producer(own), QStringLiteral("Velto"));
+    ASSERT_TRUE(producer(own).startsWith(QLatin1String("cairo"))) << producer(own).toStdString();
     EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), own}).code, 0);
 
     const QByteArray mine = page(own), theirs = page(qt);
@@ -103,9 +103,36 @@ TEST_F(PdfWriterTest, TheOwnWriterDrawsAsQtsPainterAndCopiesTheJoinedLettersAsLe
 
     // Qt's files gave a reader the ligatures' own characters ("ﬃ"), which no search for "office" finds.
     const QString copied = text(own);
-    for (const char* words :
-         {"Office fit AVAT Wa To affluent", "Opening 1,250.25 Café Müller Yours faithfully", "48759.75"})
+    for (const char* words : {"Office fit AVAT Wa To affluent", "Opening 1,250.25 Café Müller Yours faithfully",
+                              "48759.75", "A narration far too long for its narrow column, cut at its edge"})
         EXPECT_TRUE(copied.contains(QString::fromUtf8(words))) << words << " in " << copied.toStdString();
+}
+
+// What a glyph stands for holds for the text it was set in alone: a mark
+// on its letter, a soft hyphen (0xAD of the Windows code page older
+// narrations came in), a zero-width space and a ligature typed as such
+// each copy as they were written, and so does the text set after them in
+// the same letters.
+TEST_F(PdfWriterTest, TextAfterMarksHiddenCharactersAndTypedLigaturesCopiesAsWritten) {
+    const QStringList lines = {QString::fromUtf8("Kr̥ṣṇa Trading"),   QStringLiteral("Ramesh Sharma Broker"),
+                               QString::fromUtf8("Soft­hyphen Ltd"), QString::fromUtf8("Zero​width & Co"),
+                               QStringLiteral("after the spaces"),   QString::fromUtf8("A typed ﬁ ligature"),
+                               QStringLiteral("fine first office")};
+    Report r = looks(QString(), 0);
+    report::ReportData data;
+    data.fields = {QStringLiteral("NARR"), QStringLiteral("AMOUNT")};
+    for (int i = 0; i < 3; ++i)
+        for (const QString& line : lines)
+            data.rows.push_back({line, 1.5 * i});
+    r.setDataSource(data);
+    const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
+    r.exportPdf(pdf);
+    ASSERT_TRUE(producer(pdf).startsWith(QLatin1String("cairo")));
+    EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).code, 0);
+    const QStringList copied = text(pdf).split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_EQ(copied.count(line), 3) << line.toStdString() << " in "
+                                         << copied.join(QLatin1Char('\n')).toStdString();
 }
 
 // A name in a script the faces lack, or written right to left, is set by

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringView>
-#include <array>
 #include <vector>
 
 struct hb_blob_t;
@@ -21,10 +20,10 @@ struct Glyph {
     quint32 cluster = 0;
 };
 
-// One face of the reports' font as its own PDF writer shapes and embeds it:
-// HarfBuzz sets the text as Qt's layout does (kerning, ligatures), and cuts
-// each file's subset from the one face every thread shares. Neither holds
-// per-thread state: the workers of a PDF run each shape at their own size.
+// One face of the reports' font as their PDFs embed it: HarfBuzz sets the
+// text as Qt's layout does (kerning, ligatures), and cairo draws the glyphs
+// from the same bytes, which every thread shares. Neither holds per-thread
+// state: the workers of a PDF run each shape at their own size.
 class EmbeddedFace {
 public:
     // The held face, plain or bold, read once; null when the system's font
@@ -35,6 +34,13 @@ public:
     ~EmbeddedFace();
     EmbeddedFace(const EmbeddedFace&) = delete;
     EmbeddedFace& operator=(const EmbeddedFace&) = delete;
+
+    // The face's font file, whole: what a PDF embeds the subset of.
+    const QByteArray& file() const { return file_; }
+    // Whether the file holds glyphs to set.
+    bool whole() const;
+    // The glyph's own width, in thousandths of an em, as a PDF lists it.
+    double width(quint32 glyph) const;
 
     // The face at a whole number of pixels an em, as Qt sizes its fonts, for
     // one drawing on one thread.
@@ -61,31 +67,12 @@ public:
         hb_buffer_t* buffer_;
     };
 
-    // The glyph's own width, in thousandths of an em, as a PDF lists it.
-    double width(quint32 glyph) const;
-    // The TrueType file of `glyphs` alone, under their own numbers; empty
-    // when the font's outlines are not whole.
-    QByteArray subset(const std::vector<quint32>& glyphs) const;
-    const QByteArray& postScriptName() const { return postScriptName_; }
-    // Whether the face's glyph tables and name are whole, to be embedded.
-    bool whole() const { return !loca_.empty() && !postScriptName_.isEmpty(); }
-    // The font descriptor's figures, in thousandths of an em.
-    double ascender, descender, capHeight, stemV;
-    std::array<double, 4> box;  // left, bottom, right, top
-
 private:
-    void readGlyphTables();
-    QByteArrayView outline(quint32 glyph) const;
-
-    QByteArray file_;  // the face's bytes, which HarfBuzz and the tables below read in place
+    QByteArray file_;  // the face's bytes, which HarfBuzz and cairo read in place
     hb_blob_t* blob_;
     hb_face_t* face_;
     hb_font_t* font_;  // at the em's own units, for the glyphs' widths
     double unitsPerEm_;
-    QByteArray postScriptName_;
-    QByteArray head_, hhea_, maxp_, hmtx_, locaTable_, glyf_, os2_, post_;
-    std::vector<quint32> loca_;  // where each glyph's outline begins in glyf, and where the last ends
-    quint16 metrics_ = 0;        // the glyphs hmtx lists with their own width
 };
 
 }  // namespace velto::report::pdf
