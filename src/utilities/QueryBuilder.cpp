@@ -271,7 +271,12 @@ std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString
         return QueryRefusal{QStringLiteral("Only Queris Are Allowed"), true, true};
     if (!statement.contains(owner + QLatin1Char('.')) || statement.contains(QLatin1String("SYS.")) ||
         statement.contains(QLatin1String("SYSTEM.")))
-        return QueryRefusal{QStringLiteral("Missing Expression!"), false, false};
+        // The older builder's words alone left the clerk guessing what was
+        // missing: the owner before each table.
+        return QueryRefusal{QStringLiteral("Missing Expression!\nName every table with the company's owner, as "
+                                           "%1.CUPARTYMST; the SYS and SYSTEM tables are not read.")
+                                .arg(owner),
+                            false, false};
     if (statement.contains(owner + QLatin1String(".USERFILE")) || statement.contains(QLatin1String("_LOG")))
         return QueryRefusal{QStringLiteral("The Query Builder does not read the users table or the log tables!"), false,
                             true};

@@ -66,6 +66,10 @@ TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
         QStringList shown;  // the first column of the result, when it runs
     };
     const QStringList both{QStringLiteral("C1"), QStringLiteral("C2")};
+    // The older builder's answer, and what it wants.
+    const char* const kMissingOwner =
+        "Missing Expression!\nName every table with the company's owner, as O.CUPARTYMST; the SYS and SYSTEM "
+        "tables are not read.";
     const Case cases[] = {
         {"SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE", nullptr, false, both},
         {"select PAR_CODE from O.CUPARTYMST order by PAR_CODE;  ", nullptr, false, both},
@@ -75,8 +79,8 @@ TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
          {QStringLiteral("C2")}},
         {" SELECT PAR_CODE FROM O.CUPARTYMST", "Only Queris Are Allowed", true, {}},
         {"Select PAR_CODE FROM O.CUPARTYMST", "Only Queris Are Allowed", true, {}},
-        {"SELECT PAR_CODE FROM CUPARTYMST", "Missing Expression!", false, {}},
-        {"SELECT PAR_CODE FROM O.CUPARTYMST, SYS.DUAL", "Missing Expression!", false, {}},
+        {"SELECT PAR_CODE FROM CUPARTYMST", kMissingOwner, false, {}},
+        {"SELECT PAR_CODE FROM O.CUPARTYMST, SYS.DUAL", kMissingOwner, false, {}},
         {"SELECT * FROM O.USERFILE", "The Query Builder does not read the users table or the log tables!", true, {}},
         {"SELECT PAR_CODE AS CODE_LOG FROM O.CUPARTYMST",
          "The Query Builder does not read the users table or the log tables!",
@@ -96,7 +100,7 @@ TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
         window.m_run();
         if (c.said) {
             ASSERT_EQ(dialogs.messages.size(), 1u);
-            EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.said));
+            EXPECT_EQ(dialogs.last().text, o(c.said));
             EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
             EXPECT_EQ(window.Text1->toPlainText().isEmpty(), c.emptied);
             EXPECT_EQ(window.Grid1->rows(), 1);
