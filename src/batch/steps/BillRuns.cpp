@@ -143,7 +143,7 @@ StepOutcome reopenBilledDay(StepRun& run) {
         BatchPlan cancelling = plan;
         cancelling.deleteOnly = true;
         StepRun cancel{run.s, cancelling, run.questions, run.workFolder};
-        const StepOutcome cancelled = postBills(cancel, kind);
+        StepOutcome cancelled = postBills(cancel, kind);
         if (cancelled.stops())
             return cancelled;
         reopened.notes << QStringLiteral("The day's %1 bills were cancelled, to be posted again after the pricing.")

@@ -26,7 +26,7 @@ files::Parsed<double> rateOf(const QStringList& fields, int field, const char* w
 
 files::Parsed<QDate> varFileDate(const QString& header) {
     const QString text = fieldsOf(header).value(1);
-    const files::Parsed<QDate> date = files::readDate(text, files::DateForm::DdMmYyyy);
+    files::Parsed<QDate> date = files::readDate(text, files::DateForm::DdMmYyyy);
     if (!date)
         return files::Failure{QStringLiteral("field 2: the file date \"%1\" is no dd-mm-yyyy date").arg(text)};
     return date;

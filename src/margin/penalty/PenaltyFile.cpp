@@ -31,7 +31,7 @@ QString withoutApostrophes(QString text) { return text.remove(QLatin1Char('\''))
 }  // namespace
 
 files::Parsed<double> penaltyAmount(QStringView field) {
-    const files::Parsed<double> amount = files::numberOrBlank(field);
+    files::Parsed<double> amount = files::numberOrBlank(field);
     if (!amount)
         return amount;
     return std::abs(*amount);

@@ -217,6 +217,7 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         keep(written);
     const auto writeAll = [&](const std::vector<DocumentToWrite>& documents, const auto& placed) {
         std::vector<ClientLetterRows> chosen;
+        chosen.reserve(documents.size());
         for (const DocumentToWrite& d : documents)
             chosen.push_back(clients[indexOf.value(d.client)]);
         const std::vector<LetterFile> written = letters.write(m.day, m.exchange, chosen);

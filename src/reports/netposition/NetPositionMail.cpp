@@ -134,6 +134,7 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     each.setClient(QString());
     const auto writeAll = [&](const std::vector<DocumentToWrite>& documents, const auto& written) {
         std::vector<CodeFile> files;
+        files.reserve(documents.size());
         for (const DocumentToWrite& d : documents)
             files.push_back({d.client, d.path});
         const CodeFilesResult done = writeCodeFiles(session, each, CodeList::Kind::Client, files,

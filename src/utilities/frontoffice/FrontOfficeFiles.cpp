@@ -116,7 +116,7 @@ RunResult exportPositions(const Session& s, const PositionExport& e, const QStri
     if (const std::optional<ui::Message> refusal = exportPathRefusal(path))
         return refused(*refusal);
     const QString file = path + QStringLiteral(".txt");
-    const RunResult written = writePositionFile(s, e, file);
+    RunResult written = writePositionFile(s, e, file);
     if (written.outcome == Outcome::Refused)
         return written;
     return done(QStringLiteral("Position Successfully Exorted At ") + file, written.rows);
@@ -124,7 +124,7 @@ RunResult exportPositions(const Session& s, const PositionExport& e, const QStri
 
 RunResult exportFtPositions(const Session& s, const PositionExport& e, const QString& file) {
     const bool ft = e.layout != PositionLayout::Hyq && e.layout != PositionLayout::Dealer;
-    const RunResult written = writePositionFile(s, e, file);
+    RunResult written = writePositionFile(s, e, file);
     if (written.outcome == Outcome::Refused)
         return written;
     if (written.rows == 0)
