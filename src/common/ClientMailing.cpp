@@ -22,6 +22,11 @@ QString whyNoFile(const QString& file) {
     return QFileInfo(file).isFile() ? QString() : QStringLiteral("no file %1").arg(QFileInfo(file).fileName());
 }
 
+std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& account,
+                                 const std::vector<ClientMail>& mails, const MailAgain& again, ClientMailLog* log,
+                                 const std::function<void(const QString& client)>& mailing,
+                                 const WriteApart& writeApart);
+
 }  // namespace
 
 QString noAddressReason() { return QStringLiteral("no e-mail address"); }
@@ -30,6 +35,21 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
                                       const std::function<void(const QString& client)>& mailing,
                                       const WriteApart& writeApart) {
+    return mailed(run, account, mails, again, nullptr, mailing, writeApart);
+}
+
+std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
+                                      const std::vector<ClientMail>& mails, ClientMailLog& log,
+                                      const std::function<void(const QString& client)>& mailing) {
+    return mailed(run, account, mails, {}, &log, mailing, {});
+}
+
+namespace {
+
+std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& account,
+                                 const std::vector<ClientMail>& mails, const MailAgain& again, ClientMailLog* log,
+                                 const std::function<void(const QString& client)>& mailing,
+                                 const WriteApart& writeApart) {
     QStringList clients, asked;
     for (const ClientMail& m : mails) {
         clients << m.client;
@@ -39,7 +59,12 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
     clients.sort();
     if (const QString twins = caseTwinRefusal(clients); !twins.isEmpty())
         throw MailRunRefused(twins);
-    const SkippedClients skipped = run.askWhomToSkip(asked, again);
+    std::vector<LoggedMail> logged(mails.size());
+    SkippedClients skipped;
+    if (log)
+        logged = log->before(mails);
+    else
+        skipped = run.askWhomToSkip(asked, again);
 
     std::vector<ClientMailed> out(mails.size());
     std::vector<Pending> pending;
@@ -51,12 +76,20 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
         const ClientMail& m = mails[i];
         ClientMailed& o = out[i];
         o.client = m.client;
-        const auto notMailed = [&](const QString& why) { o.why = why; };
-        if (skipped.sentBefore.contains(m.client)) {
+        const auto notMailed = [&, i](const QString& why) {
+            o.why = why;
+            if (log)
+                log->ended(i, o);
+        };
+        if (!logged[i].unlogged.isEmpty()) {
+            o.why = logged[i].unlogged;
+            continue;
+        }
+        if (logged[i].fate == MailFate::SentBefore || skipped.sentBefore.contains(m.client)) {
             o.fate = MailFate::SentBefore;
             continue;
         }
-        if (skipped.mayHaveReached.contains(m.client)) {
+        if (logged[i].fate == MailFate::MayHaveReached || skipped.mayHaveReached.contains(m.client)) {
             o.fate = MailFate::MayHaveReached;
             o.why = mayHaveReachedReason();
             continue;
@@ -109,6 +142,9 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
             o.name = QFileInfo(p.path).fileName();
             p.message.attachments = {p.path};
         }
+        for (const QString& file : logged[i].alsoAttached)
+            if (!file.isEmpty())
+                p.message.attachments << file;
         pending.push_back(std::move(p));
     }
     std::vector<QString> unplaced(pending.size());
@@ -122,7 +158,7 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
             }
             p.made = path == p.path;
             p.path = path;
-            p.message.attachments = {path};
+            p.message.attachments.first() = path;
             out[p.mail].name = QFileInfo(path).fileName();
         });
 
@@ -132,22 +168,32 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
         ClientMailed& o = out[p.mail];
         if (!unplaced[k].isEmpty()) {
             o.why = unplaced[k];
+            if (log)
+                log->ended(p.mail, o);
             continue;
         }
         if (!m.kept.isEmpty() && !p.path.isEmpty())
             run.keep(p.path, m.kept);
         if (mailing)
             mailing(m.client);
-        const mail::SendResult sent = run.send(account, p.message, {m.client, o.name.isEmpty() ? m.subject : o.name});
+        if (log)
+            log->sending(p.mail);
+        const mail::SendResult sent =
+            log ? run.send(account, p.message)
+                : run.send(account, p.message, {m.client, o.name.isEmpty() ? m.subject : o.name});
         if (p.made)
             QFile::remove(p.path);
         if (sent)
             o.fate = MailFate::Mailed;
         else
             o.why = sent.error;
+        if (log)
+            log->ended(p.mail, o);
     }
     return out;
 }
+
+}  // namespace
 
 MailingSummary summarized(const std::vector<ClientMailed>& mailed) {
     MailingSummary out;

@@ -65,6 +65,27 @@ using WriteApart =
     std::function<void(const std::vector<DocumentToWrite>& documents,
                        const std::function<void(size_t index, const QString& path, const QString& why)>& written)>;
 
+// What a run that keeps a log of its own says of one mail before any goes.
+struct LoggedMail {
+    std::optional<MailFate> fate;  // SentBefore or MayHaveReached: left out, as earlier runs left him
+    QString unlogged;              // why he is not mailed, nor logged
+    QStringList alsoAttached;      // what his mail carries after his document; empty ones left out
+};
+
+// The log of a run that keeps one of its own in place of the batches'
+// record (the mail screen's dispatch): it says of each mail what earlier
+// runs left of it, asking where that is unknown, and records each client's
+// fate, a mail's row written before it goes and settled after it, so that
+// a run stopped in between leaves it unsettled, never counted as sent.
+class ClientMailLog {
+public:
+    virtual ~ClientMailLog() = default;
+    virtual std::vector<LoggedMail> before(const std::vector<ClientMail>& mails) = 0;
+    virtual void sending(size_t mail) = 0;
+    // Of each mail left in, mailed or not.
+    virtual void ended(size_t mail, const ClientMailed& fate) = 0;
+};
+
 // Mails each of `mails` in their order, one mail a client, and says what
 // became of each, in the same order. Clients whose codes differ only in
 // case refuse the run by name (MailRunRefused) before anything is asked or
@@ -79,6 +100,11 @@ std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccoun
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
                                       const std::function<void(const QString& client)>& mailing = {},
                                       const WriteApart& writeApart = {});
+// The same, the run's log of its own asked and told in place of the
+// batches' record.
+std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
+                                      const std::vector<ClientMail>& mails, ClientMailLog& log,
+                                      const std::function<void(const QString& client)>& mailing = {});
 
 // The step's result as most runs tell it: the codes mailed, those sent
 // before, and "<code>: <why>" of every other, each in the mails' order.

@@ -120,7 +120,7 @@ public:
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
                           const MailedDocument& mailed) const;
 
-    // Unrecorded: for the dispatch, which logs its mails itself.
+    // Unrecorded: for the step, of a run that keeps a log of its own.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
 
 private:

@@ -1,12 +1,13 @@
 #include "DispatchRun.h"
 
 #include "MailSettings.h"
-#include "common/MailRun.h"
+#include "common/ClientMailing.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace velto::mail {
 
@@ -133,23 +134,116 @@ ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
             ui::Icon::Question, ui::Buttons::YesNo};
 }
 
+// The dispatch's own log of the step's mails, one DIGITAL_LOGFILE row a
+// document: what earlier runs logged of it is read once the run's lock is
+// held, each copy is signed before the first mail goes, and each row is
+// written as "SENDING" before its mail and settled after it.
+class DispatchLog : public ClientMailLog {
+public:
+    DispatchLog(const Session& s, const DispatchRequest& r, const DispatchPrompts& prompts, const Signer* signer,
+                const QString& company, std::vector<DocumentOutcome> documents, DispatchResult& result)
+        : s_(s),
+          r_(r),
+          prompts_(prompts),
+          signer_(signer),
+          company_(company),
+          documents_(std::move(documents)),
+          at_(documents_.size()),
+          result_(result) {}
+
+    std::vector<LoggedMail> before(const std::vector<ClientMail>& mails) override {
+        const QHash<QString, Earlier> earlier = earlierRuns(s_, r_);
+        std::vector<LoggedMail> out(mails.size());
+        for (size_t i = 0; i < mails.size(); ++i) {
+            DocumentOutcome& o = documents_[i];
+            const Earlier before = earlier.value(documentKey(o.code, o.file));
+            if (before.sent) {
+                out[i].fate = MailFate::SentBefore;
+                ++result_.sentBefore;
+                continue;
+            }
+            if (before.sending.isValid() &&
+                !(prompts_.resendUncertain && prompts_.resendUncertain(resendQuestion(o, before.sending)))) {
+                out[i].fate = MailFate::MayHaveReached;
+                result_.uncertain << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
+                continue;
+            }
+            sign(o);
+            out[i].alsoAttached = {o.certFile};
+            if (const QString why = tooLong(r_, o); !why.isEmpty()) {
+                out[i].unlogged = why;
+                o.status = notSent(why);
+                ended_.push_back(i);
+            }
+        }
+        return out;
+    }
+
+    void sending(size_t mail) override {
+        DocumentOutcome& o = documents_[mail];
+        o.status = kSending;
+        at_[mail] = nowToTheSecond();
+        writeLog(s_, r_, o, at_[mail]);
+    }
+
+    void ended(size_t mail, const ClientMailed& fate) override {
+        DocumentOutcome& o = documents_[mail];
+        if (fate.fate == MailFate::Mailed)
+            o.status = kSent;
+        else if (o.email.isEmpty())
+            o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
+        else
+            o.status = notSent(fate.why);
+        if (at_[mail].isValid()) {
+            settleLog(s_, r_, o, at_[mail]);
+        } else {
+            at_[mail] = nowToTheSecond();
+            writeLog(s_, r_, o, at_[mail]);
+        }
+        o.logged = true;
+        ended_.push_back(mail);
+    }
+
+    // Each document logged or refused its row, in the grid's order.
+    std::vector<DocumentOutcome> outcomes() {
+        std::sort(ended_.begin(), ended_.end());
+        std::vector<DocumentOutcome> out;
+        for (const size_t i : ended_)
+            out.push_back(documents_[i]);
+        return out;
+    }
+
+private:
+    void sign(DocumentOutcome& o) {
+        if (!QFileInfo(o.file).isFile())
+            return;
+        if (!r_.excludeCertificate) {
+            if (const Signed sig = signer_->signDetached(o.file))
+                o.certFile = sig.path;
+            else
+                result_.signingProblems << sig.error;
+        }
+        if (const Signed copy = makeSignedCopy(signer_, o.file, company_))
+            o.signFile = copy.path;
+        else
+            result_.signingProblems << copy.error;
+    }
+
+    const Session& s_;
+    const DispatchRequest& r_;
+    const DispatchPrompts& prompts_;
+    const Signer* signer_;
+    QString company_;
+    std::vector<DocumentOutcome> documents_;  // one a mail of the step
+    std::vector<QDateTime> at_;               // of each row written
+    std::vector<size_t> ended_;
+    DispatchResult& result_;
+};
+
 }  // namespace
 
 QString mailSubject(const QString& type, const QDate& date, const QString& code) {
     return QStringLiteral("%1 (Currency) FOR %2-%3").arg(type, date.toString(QStringLiteral("dd-MM-yyyy")), code);
-}
-
-SendResult sendDocument(const MailRun& run, const SmtpAccount& account, const QString& addresses,
-                        const QString& subject, const QString& body, const QStringList& attachments) {
-    QString error;
-    const QStringList to = parseAddresses(addresses, &error);
-    if (to.isEmpty())
-        return {false, error};
-    QStringList files;
-    for (const QString& file : attachments)
-        if (!file.isEmpty())
-            files << file;
-    return run.send(account, {to, {}, subject, body, files});
 }
 
 DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const DispatchPrompts& prompts) {
@@ -209,13 +303,10 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         return refused(e.message().text);
     }
     const QHash<QString, QString> clients = addresses(s);
-    const QHash<QString, Earlier> earlier = earlierRuns(s, r);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;
-    DispatchResult result;
-    int done = 0;
+    std::vector<ClientMail> mails;
+    std::vector<DocumentOutcome> documents;
     for (const DispatchItem& item : r.items) {
-        if (prompts.progress)
-            prompts.progress(done++);
         // A code the client master does not know was listed in red: nothing to do.
         if (!clients.contains(item.code))
             continue;
@@ -223,62 +314,40 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         o.code = item.code;
         o.email = clients.value(item.code);
         o.file = item.file;
-        const Earlier before = earlier.value(documentKey(item.code, item.file));
-        if (before.sent) {
-            ++result.sentBefore;
-            continue;
-        }
-        if (before.sending.isValid() &&
-            !(prompts.resendUncertain && prompts.resendUncertain(resendQuestion(o, before.sending)))) {
-            result.uncertain << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
-            continue;
-        }
-        const bool present = QFileInfo(item.file).isFile();
-        if (present && !r.excludeCertificate) {
-            if (const Signed sig = signer->signDetached(item.file))
-                o.certFile = sig.path;
-            else
-                result.signingProblems << sig.error;
-        }
-        if (present) {
-            if (const Signed copy = makeSignedCopy(signer ? &*signer : nullptr, item.file, owner.company))
-                o.signFile = copy.path;
-            else
-                result.signingProblems << copy.error;
-        }
-        if (const QString why = tooLong(r, o); !why.isEmpty()) {
-            o.status = notSent(why);
-            ++result.notSent;
-            result.outcomes.push_back(o);
-            continue;
-        }
-        const QDateTime at = nowToTheSecond();
-        if (o.email.isEmpty()) {
-            o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
-            ++result.rejected;
-            writeLog(s, r, o, at);
-        } else if (!present) {
-            o.status = notSent(QStringLiteral("%1 is no longer there").arg(item.file));
-            ++result.notSent;
-            writeLog(s, r, o, at);
-        } else {
-            o.status = kSending;
-            writeLog(s, r, o, at);
-            if (const SendResult mailed = sendDocument(*running, account, o.email, mailSubject(r.type, r.date, o.code),
-                                                       body, {o.file, o.certFile})) {
-                o.status = kSent;
-                ++result.sent;
-            } else {
-                o.status = notSent(mailed.error);
-                ++result.notSent;
-            }
-            settleLog(s, r, o, at);
-        }
-        o.logged = true;
-        result.outcomes.push_back(o);
+        ClientMail m;
+        m.client = o.code;
+        m.address = o.email;
+        m.subject = mailSubject(r.type, r.date, o.code);
+        m.body = body;
+        m.file = o.file;
+        if (!QFileInfo(o.file).isFile())
+            m.notMailed = QStringLiteral("%1 is no longer there").arg(o.file);
+        mails.push_back(std::move(m));
+        documents.push_back(std::move(o));
     }
+    DispatchResult result;
+    DispatchLog log(s, r, prompts, signer ? &*signer : nullptr, owner.company, std::move(documents), result);
+    int done = 0;
     if (prompts.progress)
         prompts.progress(done);
+    try {
+        mailClients(*running, account, mails, log, [&](const QString&) {
+            if (prompts.progress)
+                prompts.progress(++done);
+        });
+    } catch (const MailRunRefused& e) {
+        return refused(e.message().text);
+    }
+    result.outcomes = log.outcomes();
+    for (const DocumentOutcome& o : result.outcomes)
+        if (o.status == kSent)
+            ++result.sent;
+        else if (o.logged && o.email.isEmpty())
+            ++result.rejected;
+        else
+            ++result.notSent;
+    if (prompts.progress)
+        prompts.progress(int(r.items.size()));
     return result;
 }
 

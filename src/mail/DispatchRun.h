@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/MailRun.h"
 #include "common/Session.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Mail.h"
@@ -74,11 +73,6 @@ struct DispatchPrompts {
 
 // "<type> (Currency) FOR dd-mm-yyyy-<code>"
 QString mailSubject(const QString& type, const QDate& date, const QString& code);
-
-// One document to one client's address field (addresses separated by ";"
-// or ","), the empty attachments left out.
-SendResult sendDocument(const MailRun& run, const SmtpAccount& account, const QString& addresses,
-                        const QString& subject, const QString& body, const QStringList& attachments);
 
 DispatchResult runDispatch(const Session& s, const DispatchRequest& request, const DispatchPrompts& prompts);
 

@@ -53,6 +53,23 @@ const test::ChildBody dyingMailRun("client-mailing", [] {
     mailClients(run, account, threeStatements(), {}, [](const QString&) { test::killPoint(); });
 });
 
+// A run's log of its own, as the mail screen's dispatch keeps one: what it
+// says of each mail before any goes, and what it was told as they went.
+struct OwnLog : ClientMailLog {
+    std::vector<LoggedMail> said;
+    QStringList told;
+    const std::vector<ClientMail>* mails = nullptr;
+    std::vector<LoggedMail> before(const std::vector<ClientMail>& all) override {
+        mails = &all;
+        return said;
+    }
+    void sending(size_t mail) override { told << QStringLiteral("sending ") + (*mails)[mail].client; }
+    void ended(size_t mail, const ClientMailed& fate) override {
+        told << (fate.fate == MailFate::Mailed ? QStringLiteral("mailed ") : QStringLiteral("not mailed ")) +
+                    (*mails)[mail].client;
+    }
+};
+
 class ClientMailingTest : public test::DatabaseTest {
 protected:
     ClientMailingTest() : peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@clients.test")) {
@@ -195,6 +212,43 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
     EXPECT_EQ(test::read(kept), test::read(written)) << "a copy kept where the clerk keeps them";
     EXPECT_TRUE(QFile::exists(written)) << "a file written before the run stays";
     EXPECT_EQ(count(tables::MAIL_BATCH_LOG, "STATUS = 'SEND'"), 5) << "S1, C1, ab01, AB01_X, R1";
+
+    // The dispatch's kind: a copy and its signature, the run's own log
+    // saying what earlier runs left and told of each fate in its turn.
+    const QString copy = dir.filePath(QStringLiteral("CUCN_D1.html"));
+    test::write(copy, "<html>D1</html>");
+    const QString signature = dir.filePath(QStringLiteral("CUCN_D1_SIGN.p7s"));
+    test::write(signature, "PKCS7 of D1");
+    std::vector<ClientMail> dispatched;
+    OwnLog log;
+    for (const char* code : {"D1", "D2", "D3", "D4", "D5", "D6"}) {
+        ClientMail m = mailOf(code, "");
+        m.address = m.client.toLower() + QStringLiteral("@clients.test");
+        m.file = copy;
+        dispatched.push_back(m);
+        log.said.push_back({});
+    }
+    log.said[0].alsoAttached = {signature, {}};
+    log.said[1].fate = MailFate::SentBefore;
+    log.said[2].fate = MailFate::MayHaveReached;
+    log.said[3].unlogged = QStringLiteral("too long for the log");
+    dispatched[4].address.clear();
+    dispatched[5].address = QStringLiteral("refused@clients.test");
+    const MailRun dispatch = MailRun::start(session, {QStringLiteral("CONTRACT_NOTE"), batch.exchange, batch.from, {}});
+    const std::vector<ClientMailed> fates =
+        mailClients(dispatch, peer.account(mail::Security::StartTls), dispatched, log);
+    ASSERT_EQ(fates.size(), dispatched.size());
+    EXPECT_EQ(fates[0].fate, MailFate::Mailed);
+    EXPECT_EQ(fates[1].fate, MailFate::SentBefore);
+    EXPECT_EQ(fates[2].fate, MailFate::MayHaveReached);
+    EXPECT_EQ(fates[3].why, QStringLiteral("too long for the log"));
+    EXPECT_EQ(fates[4].why, noAddressReason());
+    EXPECT_EQ(fates[5].fate, MailFate::NotMailed);
+    EXPECT_EQ(log.told, (QStringList{"not mailed D5", "sending D1", "mailed D1", "sending D6", "not mailed D6"}))
+        << "a row before each mail and its fate after; none of what earlier runs left or the log refused";
+    EXPECT_EQ(inbox().at(QStringLiteral("d1@clients.test"))[QStringLiteral("attachments")].toArray().size(), 2);
+    EXPECT_EQ(count(tables::MAIL_BATCH_LOG, "STATUS = 'SEND'"), 5) << "the run's own log, not the batches' record";
+    EXPECT_TRUE(QFile::exists(copy)) << "a copy is mailed where it lies and stays";
 }
 
 // Two clients whose codes differ only in case would be taken for each
