@@ -296,6 +296,9 @@ TEST_F(ClientMailingTest, AKilledRunsUnsettledMailsAreAskedAboutNeverCountedSent
                                               {{QStringLiteral("source"), database.dataSourceText()},
                                                {QStringLiteral("port"), QString::number(account.port)},
                                                {QStringLiteral("ca"), account.caFile}});
+        // The killed program's session may still hold its lock a moment on a
+        // loaded server; the next run is another clerk's, a while later.
+        test::waitForOtherSessions(db());
         std::map<QString, int> between = perClient();
         std::vector<ui::Message> asked;
         const std::vector<ClientMailed> later =

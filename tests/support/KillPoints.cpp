@@ -1,7 +1,10 @@
 #include "KillPoints.h"
 
+#include "platform/db/Connection.h"
+
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -196,6 +199,19 @@ ChildEnd runChild(const char* name, const QMap<QString, QString>& arguments, con
     end.output = QString::fromUtf8(child.readAllStandardOutput());
     end.errors = QString::fromUtf8(child.readAllStandardError());
     return end;
+}
+
+void waitForOtherSessions(db::Connection& c) {
+    if (c.engine() != db::Engine::Postgres)
+        return;
+    for (int tries = 0; tries < 100; ++tries) {
+        c.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                    "pid <> pg_backend_pid()"))
+                .toInt() == 0)
+            return;
+        QThread::msleep(100);
+    }
 }
 
 bool runKilledAt(const char* name, int killAtPoint, const QMap<QString, QString>& arguments) {

@@ -8,6 +8,10 @@
 // test program again, started under the name of one of its child bodies)
 // counts the points it passes and kills itself at the N-th; the test then
 // looks at what the child left behind.
+namespace velto::db {
+class Connection;
+}
+
 namespace velto::test {
 
 // A body the test program runs as a child instead of its tests. Define one
@@ -35,6 +39,10 @@ int runChildBody();
 // `killAt`. True when it was killed there; false when it ran to its end with
 // fewer points. Anything else (a failure of the body) fails the test.
 bool runKilledAt(const char* name, int killAt, const QMap<QString, QString>& arguments);
+// Waits, ten seconds at most, until no other session is connected to the
+// database of `c`: a killed child's server session ends a moment after it.
+// Nothing on an embedded company.
+void waitForOtherSessions(db::Connection& c);
 
 // In a test: runs the child body `name` with `arguments` to its end, started
 // by the program and arguments `under` (unshare, say) where they are given.
