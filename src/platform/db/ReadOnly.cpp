@@ -77,15 +77,15 @@ bool queryRoleExists(Connection& c, const QString& owner) { return roleExists(c,
 
 void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password) {
     const QString role = queryRole(owner);
-    // A verifier holds letters, digits and "$:+/=" alone; it is checked all
-    // the same before it goes into the statement, which binds nothing.
+    // CREATE and ALTER ROLE take no bound values: the verifier is bound to
+    // the server's own quoting, and the statement takes the literal it gives.
     const QString verifier = passwordVerifier(ConfinedReads::server(administrative), role, password);
-    if (verifier.contains(QLatin1Char('\'')))
-        throw DbError(ora::Other, QStringLiteral("The password of %1 could not be prepared").arg(role));
+    const QString quoted =
+        administrative.scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {verifier}).toString();
     // The attributes only a superuser may give are named where the role is
     // made; an administrator who is none may not name them again, and the
     // server refuses to change a role that carries one.
-    const QString rights = QStringLiteral("LOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD '%1'").arg(verifier);
+    const QString rights = QStringLiteral("LOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD %1").arg(quoted);
     if (!roleExists(administrative, role)) {
         administrative.execute(
             QStringLiteral("CREATE ROLE %1 NOSUPERUSER NOREPLICATION NOBYPASSRLS %2").arg(role, rights));

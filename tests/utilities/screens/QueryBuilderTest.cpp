@@ -3,6 +3,7 @@
 #include "SiblingOwners.h"
 #include "UtilityFixture.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/ReadOnly.h"
 #include "platform/db/StatementLimit.h"
 #include "platform/grids/Grid.h"
@@ -340,22 +341,26 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
     const QString other = owner() + QStringLiteral("B");
     test::makeSiblingOwner(db(), test::SiblingKind::Bse, other);
     test::insertInto(db(), other, QStringLiteral("PARTYMST"), {{QStringLiteral("PAR_CODE"), QStringLiteral("Z9")}});
-    const QString lower = owner().toLower();
-    const QString hidden =
-        QString::fromLatin1(QStringLiteral("select userid, passwrd1 from %1.userfile").arg(lower).toUtf8().toBase64());
-    const QString app = database.account();
+    const QString lower = db::checkedIdentifier(owner(), QStringLiteral("owner")).toLower();
+    // The texts a statement names, as literals the server itself quotes.
+    const auto literal = [&](const QString& value) {
+        return db().scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {value}).toString();
+    };
+    const QString hidden = literal(
+        QString::fromLatin1(QStringLiteral("select userid, passwrd1 from %1.userfile").arg(lower).toUtf8().toBase64()));
+    const QString app = literal(database.account());
     const QString readers[] = {
         QStringLiteral("query_to_xml('select userid, passwrd1 from %1.userfile', true, false, '')").arg(lower),
         QStringLiteral("QUERY_TO_XML('SELECT USERID, PASSWRD1 FROM %1.USERFILE', TRUE, FALSE, '')").arg(owner()),
-        QStringLiteral("query_to_xml(convert_from(decode('%1', 'base64'), 'UTF8'), true, false, '')").arg(hidden),
+        QStringLiteral("query_to_xml(convert_from(decode(%1, 'base64'), 'UTF8'), true, false, '')").arg(hidden),
         QStringLiteral("query_to_xml('select * from %1.partymst', true, false, '')").arg(other.toLower()),
         QStringLiteral("query_to_xml('select * from %1.brokmaster_pwd', true, false, '')").arg(lower),
     };
     const QString setters[] = {
         QStringLiteral("set_config('role', session_user, true)"),
-        QStringLiteral("set_config('role', '%1', true)").arg(app),
+        QStringLiteral("set_config('role', %1, true)").arg(app),
         QStringLiteral("set_config('role', 'none', true)"),
-        QStringLiteral("set_config('session_authorization', '%1', true)").arg(app),
+        QStringLiteral("set_config('session_authorization', %1, true)").arg(app),
     };
     auto reader = utilities::openQueryReader(db(), owner());
     EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryRole(owner()));
