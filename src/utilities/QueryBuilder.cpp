@@ -5,6 +5,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Indexes.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/SessionLock.h"
 #include "platform/db/StatementLimit.h"
 #include "platform/secrets/Places.h"
 #include "platform/secrets/Secrets.h"
@@ -12,6 +13,7 @@
 
 #include <QBitArray>
 #include <QDir>
+#include <QMap>
 
 namespace velto::utilities {
 
@@ -150,26 +152,42 @@ schema::Step queryRoleStep() {
 
 QString passwordPlace() { return secrets::places::kQueryLogOnPassword.place(); }
 
-// The builder's password as kept, protected; empty where none is kept.
-QString keptPassword(db::Connection& c, const QString& owner) {
+// The rows of QUERYBLD_PWD: each role's password as kept, protected.
+QMap<QString, QString> keptPasswords(db::Connection& c, const QString& owner) {
+    QMap<QString, QString> kept;
     if (!c.dialect().tableExists(c, owner, QUERYBLD_PWD.text()))
-        return {};
-    return c
-        .scalar(
-            QStringLiteral("SELECT PASSWORD FROM %1 WHERE ROLENAME = ?").arg(db::qualified(owner, QUERYBLD_PWD.text())),
-            {db::queryRole(owner)})
-        .toString();
+        return kept;
+    for (db::Query q = c.query(
+             QStringLiteral("SELECT ROLENAME, PASSWORD FROM %1").arg(db::qualified(owner, QUERYBLD_PWD.text())));
+         q.next();)
+        kept.insert(q.text(0), q.text(1));
+    return kept;
 }
 
-// Whether the role is there and the password kept for it opens it.
+struct KeptLogOn {
+    QString role, password;  // the password protected
+};
+
+// The log-ons whose passwords are kept, in their order; an earlier
+// version's row for the query role itself is none of them.
+QList<KeptLogOn> keptLogOns(db::Connection& c, const QString& owner) {
+    const QMap<QString, QString> kept = keptPasswords(c, owner);
+    QList<KeptLogOn> logOns;
+    for (int number = 1; number <= kQueryLogOns; ++number)
+        if (const QString role = db::queryLogOnRole(owner, number); !kept.value(role).isEmpty())
+            logOns.append({role, kept.value(role)});
+    return logOns;
+}
+
+// Whether the roles are as they are made and every password kept opens its
+// log-on.
 bool logOnHolds(db::Connection& c, const QString& owner) {
-    if (!db::queryRoleExists(c, owner))
-        return false;
-    const QString kept = keptPassword(c, owner);
-    if (kept.isEmpty())
+    const QList<KeptLogOn> kept = keptLogOns(c, owner);
+    if (kept.size() != kQueryLogOns || !db::queryLogOnsInPlace(c, owner, kQueryLogOns))
         return false;
     try {
-        db::Connection::open(c.dataSource(), db::queryRole(owner), secrets::reveal(kept, passwordPlace()));
+        for (const KeptLogOn& logOn : kept)
+            db::Connection::open(c.dataSource(), logOn.role, secrets::reveal(logOn.password, passwordPlace()));
         return true;
     } catch (const secrets::SecretError&) {
         return false;
@@ -180,22 +198,28 @@ bool logOnHolds(db::Connection& c, const QString& owner) {
     }
 }
 
-void keepPassword(db::Connection& c, const QString& owner, const QString& stored) {
+void keepPasswords(db::Connection& c, const QString& owner, const QStringList& stored) {
     const QString table = db::qualified(owner, QUERYBLD_PWD.text());
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM %1").arg(table));
-    c.execute(QStringLiteral("INSERT INTO %1 (ROLENAME, PASSWORD) VALUES (?, ?)").arg(table),
-              {db::queryRole(owner), stored});
+    for (int number = 1; number <= stored.size(); ++number)
+        c.execute(QStringLiteral("INSERT INTO %1 (ROLENAME, PASSWORD) VALUES (?, ?)").arg(table),
+                  {db::queryLogOnRole(owner, number), stored.at(number - 1)});
     t.commit();
 }
 
 QString noLogOnYet(const QString& owner) {
     return QStringLiteral(
-               "The Query Builder has no database log-on of its own (%1) on this server yet. An administrator "
-               "makes it with \"Start Updation\", the credentials file naming the administrative account "
-               "(USER3 and PUSER3).")
-        .arg(db::queryRole(owner));
+               "The Query Builder has no database log-ons of its own (%1_1 to %1_%2) on this server yet. An "
+               "administrator makes them with \"Start Updation\", the credentials file naming the administrative "
+               "account (USER3 and PUSER3).")
+        .arg(db::queryRole(owner))
+        .arg(kQueryLogOns);
 }
+
+// The name of the lock a window holds on `role` for as long as it logs on
+// as it.
+QString logOnLock(const QString& role) { return QStringLiteral("Query Builder log-on ") + role; }
 
 }  // namespace
 
@@ -220,50 +244,65 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
             db::grantQueryRole(application, readable);
         return {};
     }
-    const QString role = db::queryRole(owner);
-    const QString kept = keptPassword(application, owner);
-    const QString password = QString::fromLatin1(
-        secrets::randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    QString stored;
+    const QString first = db::queryLogOnRole(owner, 1), last = db::queryLogOnRole(owner, kQueryLogOns);
+    bool protectedKept = false;
+    for (const QString& kept : keptPasswords(application, owner))
+        protectedKept = protectedKept || secrets::isProtected(kept);
+    QStringList passwords, stored;
     try {
         const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr;
         if (!admin)
             return {false, noLogOnYet(owner)};
-        // Protected before the role changes: a workstation that cannot keep
-        // it (no site key where values are kept with one) changes nothing.
-        stored = secrets::protect(password, passwordPlace(),
-                                  secrets::isProtected(kept) ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
-        db::setQueryLogOn(*admin, owner, password);
-    } catch (const std::exception& e) {
-        return {false, QStringLiteral("The Query Builder's database log-on %1 could not be made: %2")
-                           .arg(role, db::errorDescription(e))};
-    }
-    keepPassword(application, owner, stored);
-    db::grantQueryRole(application, readable);
-    return {true, QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)};
-}
-
-std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application, const QString& owner) {
-    const db::DataSource source = application.dataSource();
-    if (application.engine() != db::Engine::Postgres)
-        return [source] { return db::openReadOnly(source, {}, {}); };
-    const QString kept = keptPassword(application, owner);
-    if (kept.isEmpty() || !db::queryRoleExists(application, owner))
-        throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
-    return [source, owner, password = secrets::reveal(kept, passwordPlace())] {
-        try {
-            return db::openReadOnly(source, db::queryRole(owner), password);
-        } catch (const db::DbError& e) {
-            if (!e.is(db::ora::LogonDenied))
-                throw;
-            throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+        // Protected before the roles change: a workstation that cannot keep
+        // them (no site key where values are kept with one) changes nothing.
+        for (int number = 1; number <= kQueryLogOns; ++number) {
+            passwords << QString::fromLatin1(
+                secrets::randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+            stored << secrets::protect(passwords.last(), passwordPlace(),
+                                       protectedKept ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
         }
-    };
+        db::setQueryLogOns(*admin, owner, passwords);
+    } catch (const std::exception& e) {
+        return {false, QStringLiteral("The Query Builder's database log-ons %1 to %2 could not be made: %3")
+                           .arg(first, last, db::errorDescription(e))};
+    }
+    keepPasswords(application, owner, stored);
+    db::grantQueryRole(application, readable);
+    return {true, QStringLiteral("The Query Builder's database log-ons %1 to %2 were made.").arg(first, last)};
 }
 
-std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner) {
-    return queryReaderOpener(application, owner)();
+QueryBuilderLogOn::QueryBuilderLogOn(db::Connection& application, const QString& owner) {
+    const db::DataSource source = application.dataSource();
+    if (application.engine() != db::Engine::Postgres) {
+        opener_ = [source] { return db::openReadOnly(source, {}, {}); };
+        return;
+    }
+    const QList<KeptLogOn> kept = keptLogOns(application, owner);
+    if (kept.isEmpty() || !db::queryLogOnsInPlace(application, owner, int(kept.size())))
+        throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+    for (const KeptLogOn& logOn : kept) {
+        held_ = db::SessionLock::tryTake(application, logOnLock(logOn.role));
+        if (!held_)
+            continue;
+        opener_ = [source, owner, role = logOn.role, password = secrets::reveal(logOn.password, passwordPlace())] {
+            try {
+                return db::openReadOnly(source, role, password);
+            } catch (const db::DbError& e) {
+                if (!e.is(db::ora::LogonDenied))
+                    throw;
+                throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
+            }
+        };
+        return;
+    }
+    throw QueryLogOnsInUse(QStringLiteral("All %1 Query Builder log-ons of %2 are in use: close a Query Builder "
+                                          "window, here or at another workstation, and try again.")
+                               .arg(kept.size())
+                               .arg(owner)
+                               .toStdString());
 }
+
+QueryBuilderLogOn::~QueryBuilderLogOn() = default;
 
 std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString& owner) {
     const QString start = statement.left(6);

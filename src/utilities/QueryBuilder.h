@@ -11,26 +11,35 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace velto::db {
+class SessionLock;
 class StatementCancel;
-}
+}  // namespace velto::db
 
 // The query builder's logic: which typed statements may run, the table
 // browser's listings and the saved statements of QUERYTABLE.
 namespace velto::utilities {
 
 inline constexpr tables::Table QUERYTABLE{"QUERYTABLE"};
-// On a server, the password the query builder logs on with, protected with
-// the site's key (one row).
+// On a server, the passwords the query builder logs on with, one row per
+// log-on role, each protected with the site's key.
 inline constexpr tables::Table QUERYBLD_PWD{"QUERYBLD_PWD"};
+
+// On a server, how many Query Builder windows may be open at once over the
+// site for one company: each logs on as a role of its own (see
+// QueryBuilderLogOn), so that no statement of one reaches another's
+// session. A dealing room's back office keeps a few open at most; the rest
+// is room for windows left open overnight.
+inline constexpr int kQueryLogOns = 16;
 
 // The most rows a result shows: a statement over a year's trades would
 // otherwise fill the workstation's memory.
 inline constexpr int kQueryRowLimit = 100000;
 inline constexpr const char* kQueryRowLimitMessage = "Only the first 100000 rows are shown.";
 
-// QUERYTABLE, one row per name; the table of the builder's password; on a
+// QUERYTABLE, one row per name; the table of the builder's passwords; on a
 // server, the grants of the builder's own role (made by an administrator,
 // see provideQueryLogOn) to the tables the browser lists.
 QList<schema::Step> queryBuilderSteps();
@@ -48,23 +57,50 @@ struct QueryLogOn {
     bool ready = true;
     QString note;
 };
-// On a server, the query builder's own log-on for `owner`, through the
-// program's connection `application`: where its role is missing or the
-// password kept for it no longer opens it, the administrative account
-// makes the role (or sets it a new password) and the password is kept,
-// protected; the role is granted the browsable tables alone. Ready with no
-// note on an embedded company or where all was in place.
+// On a server, the query builder's own log-ons for `owner`, through the
+// program's connection `application`: where the query role is missing, is
+// not yet as db::setQueryLogOns makes it (an earlier version's, which
+// logged on itself), or a password kept for one of its kQueryLogOns log-ons
+// no longer opens it, the administrative account makes them all (or sets
+// them new passwords) and the passwords are kept, protected; the role is
+// granted the browsable tables alone. Ready with no note on an embedded
+// company or where all was in place.
 QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
                              const AdministrativeLogOn& administrative);
 
-// The read-only connection the builder runs statements on (see
-// db::openReadOnly): on a server, logged on as the owner's query role with
-// the password kept for it. Throws DbError, saying how to mend it, where no
-// administrator has made the role yet.
-std::unique_ptr<db::Connection> openQueryReader(db::Connection& application, const QString& owner);
-// The same, read from `application` now and opened when called: a statement
-// runs on a thread of its own, which may not touch the session's connection.
-std::function<std::unique_ptr<db::Connection>()> queryReaderOpener(db::Connection& application, const QString& owner);
+// Every log-on of the owner's is held by a window open now, as the message
+// says.
+class QueryLogOnsInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One builder window's log-on, held from its opening to its closing. On a
+// server, the first free one of the owner's log-ons (see provideQueryLogOn):
+// no two windows over the site log on alike, so that none may signal or end
+// another's session. The hold is a lock of `application`, the session's
+// own connection, which no typed statement reaches, and ends with it.
+class QueryBuilderLogOn {
+public:
+    // Throws DbError, saying how to mend it, where no administrator has made
+    // the log-ons yet; QueryLogOnsInUse where every one is held.
+    QueryBuilderLogOn(db::Connection& application, const QString& owner);
+    ~QueryBuilderLogOn();
+    QueryBuilderLogOn(const QueryBuilderLogOn&) = delete;
+    QueryBuilderLogOn& operator=(const QueryBuilderLogOn&) = delete;
+
+    // Opens the read-only connection the builder runs statements on (see
+    // db::openReadOnly), logged on as this window's role with the password
+    // kept for it. The opener reads nothing of the session: a statement
+    // runs on a thread of its own, which may not touch the session's
+    // connection, while the log-on is held.
+    const std::function<std::unique_ptr<db::Connection>()>& opener() const { return opener_; }
+    std::unique_ptr<db::Connection> open() const { return opener_(); }
+
+private:
+    std::unique_ptr<db::SessionLock> held_;
+    std::function<std::unique_ptr<db::Connection>()> opener_;
+};
 
 // Why a typed statement may not run, as the window says it.
 struct QueryRefusal {

@@ -268,7 +268,8 @@ TEST_F(NewCompanyTest, OnAServerTheAdministrativeAccountMakesTheQueryBuildersLog
     credentials.save(credentialsPath());
 
     const QString done = app::createListedCompany(app.path(), made);
-    EXPECT_TRUE(done.contains(QStringLiteral("The Query Builder's database log-on %1 was made.").arg(role)))
+    EXPECT_TRUE(
+        done.contains(QStringLiteral("The Query Builder's database log-ons %1_1 to %1_16 were made.").arg(role)))
         << done.toStdString();
     auto c = connectTo(0);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT tableowner FROM pg_tables WHERE schemaname = ? AND tablename = "
@@ -277,8 +278,9 @@ TEST_F(NewCompanyTest, OnAServerTheAdministrativeAccountMakesTheQueryBuildersLog
                   .toString(),
               database.account())
         << "the company is the program's account's";
-    auto reader = utilities::openQueryReader(*c, made.setup.owner);
-    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), role);
+    const utilities::QueryBuilderLogOn logOn(*c, made.setup.owner);
+    EXPECT_EQ(logOn.open()->scalar(QStringLiteral("SELECT session_user")).toString(),
+              db::queryLogOnRole(made.setup.owner, 1));
 }
 
 }  // namespace

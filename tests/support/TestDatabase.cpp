@@ -269,6 +269,15 @@ QueryRoleDropped::~QueryRoleDropped() {
         auto admin = database_.administrative();
         admin->execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner_, role));
         admin->execute(QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM %2").arg(owner_, role));
+        // Its log-ons first, by their names: the suite's support knows not
+        // how many the builder keeps.
+        QStringList logOns;
+        for (db::Query q = admin->query(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE ? ESCAPE '!'"),
+                                        {role + QStringLiteral("!_%")});
+             q.next();)
+            logOns << db::checkedIdentifier(q.text(0), QStringLiteral("role"));
+        for (const QString& logOn : logOns)
+            admin->execute(QStringLiteral("DROP ROLE %1").arg(logOn));
         admin->execute(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     } catch (const std::exception&) {
         // A role left behind names a test's owner, which no other test takes.

@@ -40,6 +40,14 @@ struct NewServer {
     }
 };
 
+// `others`, then the query builder's roles of `owner`.
+QStringList queryRoles(const QString& owner, QStringList others) {
+    others << db::queryRole(owner);
+    for (int number = 1; number <= utilities::kQueryLogOns; ++number)
+        others << db::queryLogOnRole(owner, number);
+    return others;
+}
+
 class RestoreOnNewServerTest : public test::DatabaseTest {};
 
 // The page's restore, its commands as they stand, onto a server that has
@@ -83,8 +91,7 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
             } catch (const std::exception&) {
             }
         }
-    } cleanup{*dba, restored,
-              QStringList{app, admin, db::queryRole(test::testCompany().owner)}.join(QStringLiteral(", "))};
+    } cleanup{*dba, restored, queryRoles(test::testCompany().owner, {app, admin}).join(QStringLiteral(", "))};
     for (const QString& line : commands) {
         SCOPED_TRACE(line.toStdString());
         const process::Finished done = test::runPageCommand(line, dba.get(), appPassword);
@@ -108,7 +115,8 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
         there.con3->scalar(QStringLiteral("SELECT PAR_NAME FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").arg(there.user))
             .toString(),
         QStringLiteral("D'Souza, Ram"));
-    auto reader = utilities::openQueryReader(*there.con3, there.user);
+    const utilities::QueryBuilderLogOn logOn(*there.con3, there.user);
+    auto reader = logOn.open();
     QStringList read;
     db::StatementCancel cancel;
     utilities::runTypedQuery(*reader, there.user, {there.user},

@@ -798,9 +798,9 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
 }
 
 // On a server the program's own account may make no role: company creation
-// and "Start Updation" leave the builder's log-on to the administrative
+// and "Start Updation" leave the builder's log-ons to the administrative
 // account, and say so where there is none.
-TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn) {
+TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOns) {
     if (db().engine() != db::Engine::Postgres)
         GTEST_SKIP() << "a server's roles";
     EXPECT_EQ(rows(QStringLiteral("SELECT rolcreaterole, rolcreatedb, rolsuper FROM pg_roles WHERE rolname = "
@@ -824,7 +824,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("(USER3 and PUSER3)")))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_THROW(utilities::openQueryReader(db(), company.owner), db::DbError);
+    EXPECT_THROW(utilities::QueryBuilderLogOn(db(), company.owner), db::DbError);
 
     dialogs.messages.clear();
     const utilities::AdministrativeLogOn administrative = [&] { return database.administrative(); };
@@ -832,13 +832,14 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString done = dialogs.messages[0].text;
     EXPECT_TRUE(done.startsWith(QStringLiteral("Updations Completed Successfully"))) << done.toStdString();
-    EXPECT_TRUE(done.endsWith(QStringLiteral("\n\nThe Query Builder's database log-on %1 was made.").arg(role)))
+    EXPECT_TRUE(
+        done.endsWith(QStringLiteral("\n\nThe Query Builder's database log-ons %1_1 to %1_16 were made.").arg(role)))
         << done.toStdString();
-    auto reader = utilities::openQueryReader(db(), company.owner);
     const auto reads = [&](const QString& table) {
         try {
+            const utilities::QueryBuilderLogOn logOn(db(), company.owner);
             db::StatementCancel cancel;
-            utilities::runTypedQuery(*reader, company.owner, {company.owner},
+            utilities::runTypedQuery(*logOn.open(), company.owner, {company.owner},
                                      QStringLiteral("SELECT * FROM %1").arg(table), std::chrono::seconds(20), cancel,
                                      [](db::Query&) {});
             return true;
@@ -858,13 +859,65 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
                   .toInt(),
               0);
 
-    // Once made, the next run finds it in place and leaves its password be.
+    // Once made, the next run finds them in place and leaves their passwords be.
     dialogs.messages.clear();
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), administrative);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_FALSE(dialogs.messages[0].text.contains(QStringLiteral("Query Builder")))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_NO_THROW(utilities::openQueryReader(db(), company.owner));
+    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARA"))));
+}
+
+// An earlier version's builder logged on as the query role itself, every
+// workstation alike, its password kept in the company: until "Start
+// Updation" the builder says what to do, and after it the role logs on no
+// more, its password gone with its row, and the log-ons read in its place.
+TEST_F(StartUpdationTest, OnAServerStartUpdationTurnsAnEarlierVersionsLogOnIntoTheBuildersRole) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's roles";
+    upgrade::CompanySetup company = test::testCompany();
+    company.owner = QStringLiteral("QO%1").arg(QCoreApplication::applicationPid());
+    upgrade::createCompany(db(), company, upgrade::declaredSteps());
+    const QString role = db::queryRole(company.owner);
+    const test::QueryRoleDropped dropped(database, company.owner);
+    database.administrative()->execute(
+        QStringLiteral("CREATE ROLE %1 LOGIN NOINHERIT PASSWORD 'an earlier password'").arg(role));
+    db().execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(company.owner, role));
+    db().execute(
+        QStringLiteral("GRANT SELECT ON %1 TO %2").arg(db::qualified(company.owner, QStringLiteral("CUPARA")), role));
+    db().execute(QStringLiteral("INSERT INTO %1 (ROLENAME, PASSWORD) VALUES (?, ?)")
+                     .arg(db::qualified(company.owner, QStringLiteral("QUERYBLD_PWD"))),
+                 {role, QStringLiteral("an earlier password")});
+    session.user = company.owner;
+    session.vars.accUser = company.owner;
+    try {
+        utilities::QueryBuilderLogOn logOn(db(), company.owner);
+        ADD_FAILURE() << "the builder logs on as the role itself";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("\"Start Updation\""))) << e.text().toStdString();
+    }
+
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), [&] { return database.administrative(); });
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(
+        QStringLiteral("The Query Builder's database log-ons %1_1 to %1_16 were made.").arg(role)))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {role}),
+              QStringList{QStringLiteral("false")});
+    EXPECT_THROW(db::Connection::open(db().dataSource(), role, QStringLiteral("an earlier password")), db::DbError);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ROLENAME = ?")
+                        .arg(db::qualified(company.owner, QStringLiteral("QUERYBLD_PWD"))),
+                    {role})
+                  .toInt(),
+              0);
+    const utilities::QueryBuilderLogOn logOn(db(), company.owner);
+    const auto reader = logOn.open();
+    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryLogOnRole(company.owner, 1));
+    db::StatementCancel cancel;
+    const ResultRows read = utilities::readTypedQuery(
+        *reader, company.owner, {company.owner}, QStringLiteral("SELECT COUNT(*) FROM %1.CUPARA").arg(company.owner),
+        std::chrono::seconds(20), cancel);
+    EXPECT_EQ(read.rows.size(), 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
     // A statement run as the window runs it, on a thread and a reader of
     // its own, started at its making.
     struct Reading {
+        std::unique_ptr<utilities::QueryBuilderLogOn> logOn;  // a window's, taken on the window's thread
         db::StatementCancel cancel;
         std::optional<db::DbError> failed;  // what it threw, if anything
         std::atomic<bool> ended{false};
@@ -32,16 +33,16 @@ protected:
     std::unique_ptr<Reading> reading(const QString& statement, std::chrono::milliseconds limit) {
         auto r = std::make_unique<Reading>();
         // The builder's own log-on, read here: the thread may not touch the session's connection.
-        r->thread =
-            std::thread([this, open = utilities::queryReaderOpener(db(), owner()), statement, limit, r = r.get()] {
-                try {
-                    const auto reader = open();
-                    utilities::readTypedQuery(*reader, owner(), {owner()}, statement, limit, r->cancel);
-                } catch (const db::DbError& e) {
-                    r->failed = e;
-                }
-                r->ended = true;
-            });
+        r->logOn = std::make_unique<utilities::QueryBuilderLogOn>(db(), owner());
+        r->thread = std::thread([this, open = r->logOn->opener(), statement, limit, r = r.get()] {
+            try {
+                const auto reader = open();
+                utilities::readTypedQuery(*reader, owner(), {owner()}, statement, limit, r->cancel);
+            } catch (const db::DbError& e) {
+                r->failed = e;
+            }
+            r->ended = true;
+        });
         return r;
     }
 
@@ -115,7 +116,8 @@ TEST_F(QueryTimeLimitTest, CancelStopsTheStatementAndAShortOneReadsItsRows) {
         EXPECT_TRUE(r->failed->is(db::ora::Cancelled)) << r->failed->text().toStdString();
     }
     db::StatementCancel cancel;
-    const auto reader = utilities::openQueryReader(db(), owner());
+    const utilities::QueryBuilderLogOn logOn(db(), owner());
+    const auto reader = logOn.open();
     const ResultRows read = utilities::readTypedQuery(
         *reader, owner(), {owner()},
         QStringLiteral("SELECT PAR_CODE FROM %1 ORDER BY PAR_CODE").arg(table("CUPARTYMST")), 1s, cancel);

@@ -58,6 +58,48 @@ QString passwordVerifier(pg_conn* connection, const QString& role, const QString
     return text;
 }
 
+// The roles `role` is a member of, named in lower case as the server keeps
+// the names of roles made unquoted.
+QStringList membershipsOf(Connection& c, const QString& role) {
+    QStringList memberships;
+    for (Query q = c.query(QStringLiteral("SELECT R.rolname FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
+                                          "JOIN pg_roles U ON U.oid = M.member WHERE U.rolname = ?"),
+                           {role});
+         q.next();)
+        memberships << checkedIdentifier(q.text(0), QStringLiteral("role")).toLower();
+    return memberships;
+}
+
+// Makes `role` with `rights` where it is missing, else gives it them, and
+// takes from it every membership but `group`'s (none where empty), which
+// it is given: a role of that name given memberships by hand keeps none,
+// so that a statement that sets its role finds no more rights than these.
+void setRole(Connection& administrative, const QString& role, const QString& rights, const QString& group) {
+    // The attributes only a superuser may give are named where the role is
+    // made; an administrator who is none may not name them again, and the
+    // server refuses to change a role that carries one.
+    if (!roleExists(administrative, role))
+        administrative.execute(
+            QStringLiteral("CREATE ROLE %1 NOSUPERUSER NOREPLICATION NOBYPASSRLS %2").arg(role, rights));
+    else
+        administrative.execute(QStringLiteral("ALTER ROLE %1 %2").arg(role, rights));
+    const QStringList memberships = membershipsOf(administrative, role);
+    for (const QString& other : memberships)
+        if (other != group)
+            administrative.execute(QStringLiteral("REVOKE %1 FROM %2").arg(other, role));
+    if (!group.isEmpty() && !memberships.contains(group))
+        administrative.execute(QStringLiteral("GRANT %1 TO %2").arg(group, role));
+}
+
+// Whether `role` is there, may log on as `logsOn` says, and may do nothing
+// more: inherit, make roles or databases, be a superuser.
+bool hasRightsAlone(Connection& c, const QString& role, bool logsOn) {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ? AND rolcanlogin = CAST(? AS BOOLEAN) AND "
+                                   "NOT (rolinherit OR rolcreaterole OR rolcreatedb OR rolsuper OR rolreplication OR "
+                                   "rolbypassrls)"),
+                    {role, logsOn ? QStringLiteral("true") : QStringLiteral("false")});
+}
+
 }  // namespace
 
 std::unique_ptr<Connection> openReadOnly(const DataSource& source, const QString& account, const QString& password) {
@@ -73,36 +115,41 @@ QString queryRole(const QString& owner) {
     return checkedIdentifier(owner, QStringLiteral("owner")).toLower() + QStringLiteral("_query");
 }
 
+QString queryLogOnRole(const QString& owner, int number) {
+    return queryRole(owner) + QStringLiteral("_%1").arg(number);
+}
+
 bool queryRoleExists(Connection& c, const QString& owner) { return roleExists(c, queryRole(owner)); }
 
-void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password) {
-    const QString role = queryRole(owner);
-    // CREATE and ALTER ROLE take no bound values: the verifier is bound to
-    // the server's own quoting, and the statement takes the literal it gives.
-    const QString verifier = passwordVerifier(ConfinedReads::server(administrative), role, password);
-    const QString quoted =
-        administrative.scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {verifier}).toString();
-    // The attributes only a superuser may give are named where the role is
-    // made; an administrator who is none may not name them again, and the
-    // server refuses to change a role that carries one.
-    const QString rights = QStringLiteral("LOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD %1").arg(quoted);
-    if (!roleExists(administrative, role)) {
-        administrative.execute(
-            QStringLiteral("CREATE ROLE %1 NOSUPERUSER NOREPLICATION NOBYPASSRLS %2").arg(role, rights));
-        return;
+void setQueryLogOns(Connection& administrative, const QString& owner, const QStringList& passwords) {
+    const QString group = queryRole(owner);
+    Transaction t(administrative);
+    setRole(administrative, group, QStringLiteral("NOLOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD NULL"), {});
+    for (int number = 1; number <= passwords.size(); ++number) {
+        const QString role = queryLogOnRole(owner, number);
+        // CREATE and ALTER ROLE take no bound values: the verifier is bound
+        // to the server's own quoting, and the statement takes the literal
+        // it gives.
+        const QString verifier =
+            passwordVerifier(ConfinedReads::server(administrative), role, passwords.at(number - 1));
+        const QString quoted =
+            administrative.scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {verifier}).toString();
+        setRole(administrative, role, QStringLiteral("LOGIN NOINHERIT NOCREATEDB NOCREATEROLE PASSWORD %1").arg(quoted),
+                group);
     }
-    administrative.execute(QStringLiteral("ALTER ROLE %1 %2").arg(role, rights));
-    // A role of that name given memberships by hand keeps none: a statement
-    // that resets its role must find no more rights than the log-on's.
-    QStringList memberships;
-    for (Query q = administrative.query(
-             QStringLiteral("SELECT R.rolname FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid "
-                            "JOIN pg_roles U ON U.oid = M.member WHERE U.rolname = ?"),
-             {role});
-         q.next();)
-        memberships << checkedIdentifier(q.text(0), QStringLiteral("role"));
-    for (const QString& other : memberships)
-        administrative.execute(QStringLiteral("REVOKE %1 FROM %2").arg(other, role));
+    t.commit();
+}
+
+bool queryLogOnsInPlace(Connection& c, const QString& owner, int logOns) {
+    const QString group = queryRole(owner);
+    if (!hasRightsAlone(c, group, false) || !membershipsOf(c, group).isEmpty())
+        return false;
+    for (int number = 1; number <= logOns; ++number) {
+        const QString role = queryLogOnRole(owner, number);
+        if (!hasRightsAlone(c, role, true) || membershipsOf(c, role) != QStringList{group})
+            return false;
+    }
+    return true;
 }
 
 bool queryRoleGranted(Connection& c, const ReadableTables& readable) {

@@ -25,18 +25,30 @@ struct ReadableTables {
     QStringList tables;
 };
 
-// The role a server's typed statements run under for `owner`, and the
-// account the query builder logs on as: granted the owner's readable tables
-// alone and a member of no other role, it reaches no other owner's schema
-// and may not signal or end another account's session.
+// The role a server's typed statements run under for `owner`: granted the
+// owner's readable tables alone, a member of no other role, and the log-on
+// of no session, so that no session of it can be signalled or ended by a
+// statement that takes it.
 QString queryRole(const QString& owner);
+// The `number`th (from 1) of the accounts the query builder logs on as for
+// `owner`, one per window open at a time: a member of the query role alone,
+// without inheriting its grants, it reads through ConfinedReads' SET ROLE
+// only. A statement that sets its role back finds no grant at all, and no
+// two of them, nor the query role, may signal each other's sessions.
+QString queryLogOnRole(const QString& owner, int number);
 bool queryRoleExists(Connection& c, const QString& owner);
-// Makes the query role of `owner` where it is missing, with the right to
-// log on with `password` and no other right, or gives it `password` and
-// takes away every right beyond logging on where it is there. For an
-// account that may make roles (an administrator's); the password reaches
-// the server only as its SCRAM verifier, never in clear.
-void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password);
+// Makes the query role of `owner` where it is missing, a role that may not
+// log on and is a member of no other, or takes away every right and
+// membership it has beyond that where it is there (earlier versions let it
+// log on, with a password); makes queryLogOnRole 1 .. passwords.size() the
+// same way, each with the right to log on with its password and the
+// membership of the query role, and no other. For an account that may make
+// roles (an administrator's), in one transaction; the passwords reach the
+// server only as their SCRAM verifiers, never in clear.
+void setQueryLogOns(Connection& administrative, const QString& owner, const QStringList& passwords);
+// Whether the roles setQueryLogOns makes for `owner`, `logOns` of them, are
+// there with those rights and memberships alone (the passwords aside).
+bool queryLogOnsInPlace(Connection& c, const QString& owner, int logOns);
 // Grants the query role of `readable.owner` those tables alone (a table that
 // left the list loses its grant). Only for a server whose role is there;
 // the owner of the tables grants them.
@@ -49,12 +61,12 @@ bool queryRoleGranted(Connection& c, const ReadableTables& readable);
 // whatever their text says; the engine decides by what it would read and
 // call. On an embedded company an authorizer refuses, as a statement is
 // prepared, every other table (another owner's, the temporary schema's, the
-// dictionary's), every pragma and attach. On a server the connection is the
-// owner's query role's own (its grants are the guard: a statement may set
-// the role back, but never to more than the log-on's); the transaction runs
-// under that role and is rolled back at the end; every advisory lock the
-// session took is let go after it, so that nothing a statement did outlives
-// it.
+// dictionary's), every pragma and attach. On a server the connection is a
+// log-on of the owner's query role (its grants are the guard: a statement
+// may set the role back, but to a log-on that inherits none); the
+// transaction runs under that role and is rolled back at the end; every
+// advisory lock the session took is let go after it, so that nothing a
+// statement did outlives it.
 class ConfinedReads {
 public:
     ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners);
@@ -71,8 +83,8 @@ public:
 private:
     ::sqlite3* embedded() const;
     // The server's own connection under `c`, which the making of the
-    // builder's log-on asks for its password's verifier.
-    friend void setQueryLogOn(Connection& administrative, const QString& owner, const QString& password);
+    // builder's log-ons asks for their passwords' verifiers.
+    friend void setQueryLogOns(Connection& administrative, const QString& owner, const QStringList& passwords);
     static ::pg_conn* server(Connection& c);
     // A typed statement's time limit is set on the driver's connection too.
     friend class StatementLimit;

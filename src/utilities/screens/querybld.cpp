@@ -85,8 +85,10 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
 
 querybld::~querybld() = default;
 
-std::function<std::unique_ptr<db::Connection>()> querybld::readerOpener() const {
-    return queryReaderOpener(session_.db(), session_.user);
+const std::function<std::unique_ptr<db::Connection>()>& querybld::readerOpener() {
+    if (!logOn_)
+        logOn_ = std::make_unique<QueryBuilderLogOn>(session_.db(), session_.user);
+    return logOn_->opener();
 }
 
 db::Connection& querybld::reader() {
@@ -146,8 +148,12 @@ void querybld::cmdCancel_Click() {
 }
 
 void querybld::closeEvent(QCloseEvent* event) {
-    if (!running_)
+    if (!running_) {
+        // The log-on goes back as the window closes, for another to take.
+        reader_.reset();
+        logOn_.reset();
         return QWidget::closeEvent(event);
+    }
     closeAfterRun_ = true;
     running_->cancel();
     event->ignore();

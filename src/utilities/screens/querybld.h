@@ -21,14 +21,16 @@ class Grid;
 
 namespace velto::utilities {
 
+class QueryBuilderLogOn;
+
 // "Query Builder": the company's tables browsed and the user's own SELECT
 // statements run and kept under a name (QUERYTABLE). Everything it reads
-// goes through a read-only connection of its own (openQueryReader: on a
-// server, the builder's own log-on, granted the browsable tables alone), each
-// statement in a read-only transaction of its own: what the user types
-// cannot change the books or read past those grants, whatever it calls. A
-// statement runs on a thread of its own, within its time limit, while the
-// window answers: "Cancel" stops it.
+// goes through a read-only connection of its own (QueryBuilderLogOn: on a
+// server, a log-on of the window's own, held while it is open, that reads
+// the browsable tables alone), each statement in a read-only transaction of
+// its own: what the user types cannot change the books or read past those
+// grants, whatever it calls. A statement runs on a thread of its own,
+// within its time limit, while the window answers: "Cancel" stops it.
 class querybld : public QWidget {
     Q_OBJECT
 public:
@@ -65,9 +67,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // How the window's reads log on: made on the window's thread, opened on
-    // the thread that reads.
-    std::function<std::unique_ptr<db::Connection>()> readerOpener() const;
+    // How the window's reads log on: the window's log-on, taken on the
+    // window's thread while it has none, opened on the thread that reads.
+    const std::function<std::unique_ptr<db::Connection>()>& readerOpener();
     db::Connection& reader();
     // Runs `sql` on a reader of its own thread and shows at most
     // kQueryRowLimit rows; the grid keeps its result when the statement
@@ -79,6 +81,7 @@ private:
     void textChanged();
 
     Session& session_;
+    std::unique_ptr<QueryBuilderLogOn> logOn_;  // before the reader, which closes first
     std::unique_ptr<db::Connection> reader_;
     std::shared_ptr<db::StatementCancel> running_;
     bool closeAfterRun_ = false;

@@ -358,12 +358,14 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
     };
     const QString setters[] = {
         QStringLiteral("set_config('role', session_user, true)"),
+        QStringLiteral("set_config('role', %1, true)").arg(literal(db::queryRole(owner()))),
         QStringLiteral("set_config('role', %1, true)").arg(app),
         QStringLiteral("set_config('role', 'none', true)"),
         QStringLiteral("set_config('session_authorization', %1, true)").arg(app),
     };
-    auto reader = utilities::openQueryReader(db(), owner());
-    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryRole(owner()));
+    const utilities::QueryBuilderLogOn logOn(db(), owner());
+    auto reader = logOn.open();
+    EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryLogOnRole(owner(), 1));
     const auto runs = [&](const QString& statement) {
         try {
             db::StatementCancel cancel;
@@ -406,16 +408,103 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
                           .arg(owner())));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), pid) << "the session lives";
     EXPECT_TRUE(runs(QStringLiteral("SELECT PAR_CODE FROM %1.CUPARTYMST").arg(owner())));
-    // A role of its own: a member of no other, with no right beyond its log-on.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members M JOIN pg_roles R ON R.oid = "
-                                         "M.member WHERE R.rolname = ?"),
-                          {db::queryRole(owner())})
-                  .toInt(),
-              0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT rolsuper, rolcreaterole, rolcreatedb, rolinherit, rolcanlogin FROM "
-                                  "pg_roles WHERE rolname = ?"),
-                   {db::queryRole(owner())}),
-              QStringList{QStringLiteral("false|false|false|false|true")});
+    // The log-on a member of the query role alone, taking none of its grants
+    // but through SET ROLE; the query role a member of none, and no log-on.
+    const auto memberships = [&](const QString& role) {
+        return rows(QStringLiteral("SELECT R.rolname FROM pg_auth_members M JOIN pg_roles R ON R.oid = M.roleid JOIN "
+                                   "pg_roles U ON U.oid = M.member WHERE U.rolname = ?"),
+                    {role});
+    };
+    const auto rights = [&](const QString& role) {
+        return rows(QStringLiteral("SELECT rolsuper, rolcreaterole, rolcreatedb, rolinherit, rolcanlogin FROM "
+                                   "pg_roles WHERE rolname = ?"),
+                    {role});
+    };
+    EXPECT_EQ(memberships(db::queryRole(owner())), QStringList{});
+    EXPECT_EQ(rights(db::queryRole(owner())), QStringList{QStringLiteral("false|false|false|false|false")});
+    for (int number = 1; number <= utilities::kQueryLogOns; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(memberships(db::queryLogOnRole(owner(), number)), QStringList{db::queryRole(owner())});
+        EXPECT_EQ(rights(db::queryLogOnRole(owner(), number)),
+                  QStringList{QStringLiteral("false|false|false|false|true")});
+    }
+}
+
+// Two workstations' windows of one company log on as roles of their own: no
+// statement of the first cancels or ends the second's session, whatever
+// role it sets, plainly or hidden from the text checks; the second's next
+// statement runs.
+TEST_F(QueryBuilderTest, OnAServerNoStatementOfOneWindowSignalsAnothers) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's sessions";
+    const auto otherWorkstation = database.connect();
+    const utilities::QueryBuilderLogOn first(db(), owner()), second(*otherWorkstation, owner());
+    const auto reader = first.open();
+    const auto victim = second.open();
+    const qint64 pid = victim->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    const auto runs = [&](const QString& statement) {
+        try {
+            db::StatementCancel cancel;
+            utilities::readTypedQuery(*reader, owner(), {owner()}, statement, std::chrono::seconds(20), cancel);
+            return true;
+        } catch (const db::DbError&) {
+            return false;
+        }
+    };
+    const QString setters[] = {
+        QString(),
+        QStringLiteral("set_config('role', session_user, true), "),
+        QStringLiteral("set_config('role', '%1', true), ").arg(db::queryRole(owner())),
+    };
+    for (const char* signal : {"pg_cancel_backend", "pg_terminate_backend"})
+        for (const QString& setter : setters)
+            for (const QString& call : {QStringLiteral("%1(%2)").arg(QString::fromLatin1(signal)).arg(pid),
+                                        QStringLiteral("query_to_xml('select %1(%2)', true, false, '')")
+                                            .arg(QString::fromLatin1(signal))
+                                            .arg(pid)}) {
+                const QString statement = QStringLiteral("SELECT %1%2 FROM %3.CUPARTYMST").arg(setter, call, owner());
+                SCOPED_TRACE(statement.toStdString());
+                EXPECT_FALSE(runs(statement)) << "refused by the server";
+                EXPECT_EQ(victim->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), pid)
+                    << "the second window's session lives";
+            }
+}
+
+// A window takes a log-on as it opens and gives it back as it closes; one
+// that finds every log-on held says so, and takes one when it is let go.
+TEST_F(QueryBuilderTest, OnAServerAWindowHoldsALogOnOfItsOwnUntilItCloses) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's log-ons";
+    const auto logOnOf = [](const utilities::QueryBuilderLogOn& logOn) {
+        return logOn.open()->scalar(QStringLiteral("SELECT session_user")).toString();
+    };
+    const auto secondWorkstation = database.connect(), thirdWorkstation = database.connect();
+    auto window = std::make_unique<utilities::querybld>(session);
+    const utilities::QueryBuilderLogOn second(*secondWorkstation, owner());
+    EXPECT_EQ(logOnOf(second), db::queryLogOnRole(owner(), 2)) << "the first is the window's";
+    window->close();
+    const utilities::QueryBuilderLogOn third(*thirdWorkstation, owner());
+    EXPECT_EQ(logOnOf(third), db::queryLogOnRole(owner(), 1)) << "given back";
+
+    // The rest taken by windows of this workstation.
+    std::vector<std::unique_ptr<utilities::QueryBuilderLogOn>> windows;
+    for (int held = 2; held < utilities::kQueryLogOns; ++held)
+        windows.push_back(std::make_unique<utilities::QueryBuilderLogOn>(db(), owner()));
+    const QString allHeld = QStringLiteral(
+                                "All %1 Query Builder log-ons of %2 are in use: close a Query Builder "
+                                "window, here or at another workstation, and try again.")
+                                .arg(utilities::kQueryLogOns)
+                                .arg(owner());
+    dialogs.messages.clear();
+    utilities::querybld full(session);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, allHeld);
+    windows.pop_back();
+    dialogs.messages.clear();
+    full.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+    full.m_run();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_EQ(test::gridColumn(full.Grid1, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
 }
 
 // The tables that keep passwords are never listed nor read, on either engine.
@@ -426,7 +515,8 @@ TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
         SCOPED_TRACE(secret);
         EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QString::fromLatin1(secret)));
         EXPECT_FALSE(browsable.contains(QString::fromLatin1(secret)));
-        auto reader = utilities::openQueryReader(db(), owner());
+        const utilities::QueryBuilderLogOn logOn(db(), owner());
+        auto reader = logOn.open();
         db::StatementCancel cancel;
         EXPECT_THROW(
             utilities::runTypedQuery(*reader, owner(), {owner()}, o("SELECT * FROM O.") + QString::fromLatin1(secret),
