@@ -271,17 +271,22 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
     return {true, QStringLiteral("The Query Builder's database log-ons %1 to %2 were made.").arg(first, last)};
 }
 
-QueryBuilderLogOn::QueryBuilderLogOn(db::Connection& application, const QString& owner) {
-    const db::DataSource source = application.dataSource();
-    if (application.engine() != db::Engine::Postgres) {
+QueryBuilderLogOn::QueryBuilderLogOn(const Session& session) {
+    const db::DataSource source = session.db().dataSource();
+    const QString owner = session.user;
+    if (source.engine != db::Engine::Postgres) {
         opener_ = [source] { return db::openReadOnly(source, {}, {}); };
         return;
     }
-    const QList<KeptLogOn> kept = keptLogOns(application, owner);
-    if (kept.isEmpty() || !db::queryLogOnsInPlace(application, owner, int(kept.size())))
+    // Not the session's connection itself: the main window drops that one
+    // when it is lost, with the windows still open, and a lock on it would
+    // outlive it.
+    holder_ = db::Connection::open(source, session.dbuser, session.dbpwd);
+    const QList<KeptLogOn> kept = keptLogOns(*holder_, owner);
+    if (kept.isEmpty() || !db::queryLogOnsInPlace(*holder_, owner, int(kept.size())))
         throw db::DbError(db::ora::LogonDenied, noLogOnYet(owner));
     for (const KeptLogOn& logOn : kept) {
-        held_ = db::SessionLock::tryTake(application, logOnLock(logOn.role));
+        held_ = db::SessionLock::tryTake(*holder_, logOnLock(logOn.role));
         if (!held_)
             continue;
         opener_ = [source, owner, role = logOn.role, password = secrets::reveal(logOn.password, passwordPlace())] {

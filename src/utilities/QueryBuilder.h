@@ -78,13 +78,15 @@ public:
 // One builder window's log-on, held from its opening to its closing. On a
 // server, the first free one of the owner's log-ons (see provideQueryLogOn):
 // no two windows over the site log on alike, so that none may signal or end
-// another's session. The hold is a lock of `application`, the session's
-// own connection, which no typed statement reaches, and ends with it.
+// another's session. The hold is a lock of a connection of its own, logged
+// on as the session's account, which no typed statement reaches; it ends
+// with the log-on, whatever becomes of the session's connection meanwhile.
 class QueryBuilderLogOn {
 public:
-    // Throws DbError, saying how to mend it, where no administrator has made
-    // the log-ons yet; QueryLogOnsInUse where every one is held.
-    QueryBuilderLogOn(db::Connection& application, const QString& owner);
+    // The log-on of `session`'s company. Throws DbError, saying how to mend
+    // it, where no administrator has made the log-ons yet; QueryLogOnsInUse
+    // where every one is held.
+    explicit QueryBuilderLogOn(const Session& session);
     ~QueryBuilderLogOn();
     QueryBuilderLogOn(const QueryBuilderLogOn&) = delete;
     QueryBuilderLogOn& operator=(const QueryBuilderLogOn&) = delete;
@@ -98,6 +100,7 @@ public:
     std::unique_ptr<db::Connection> open() const { return opener_(); }
 
 private:
+    std::unique_ptr<db::Connection> holder_;  // outlives the lock it holds
     std::unique_ptr<db::SessionLock> held_;
     std::function<std::unique_ptr<db::Connection>()> opener_;
 };

@@ -278,7 +278,12 @@ TEST_F(NewCompanyTest, OnAServerTheAdministrativeAccountMakesTheQueryBuildersLog
                   .toString(),
               database.account())
         << "the company is the program's account's";
-    const utilities::QueryBuilderLogOn logOn(*c, made.setup.owner);
+    Session administrator;
+    administrator.con3 = std::move(c);
+    administrator.user = made.setup.owner;
+    administrator.dbuser = database.account();
+    administrator.dbpwd = database.password();
+    const utilities::QueryBuilderLogOn logOn(administrator);
     EXPECT_EQ(logOn.open()->scalar(QStringLiteral("SELECT session_user")).toString(),
               db::queryLogOnRole(made.setup.owner, 1));
 }

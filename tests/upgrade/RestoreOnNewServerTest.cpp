@@ -105,6 +105,8 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
     there.con3 = db::Connection::open(server.database(restored), app, appPassword);
     there.user = test::testCompany().owner;
     there.vars.accUser = there.user;
+    there.dbuser = app;
+    there.dbpwd = appPassword;
     dialogs.messages.clear();
     utilities::runStartUpdation(there, upgrade::upgradeRoutines(),
                                 [&] { return db::Connection::open(server.database(restored), admin, adminPassword); });
@@ -115,7 +117,7 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
         there.con3->scalar(QStringLiteral("SELECT PAR_NAME FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").arg(there.user))
             .toString(),
         QStringLiteral("D'Souza, Ram"));
-    const utilities::QueryBuilderLogOn logOn(*there.con3, there.user);
+    const utilities::QueryBuilderLogOn logOn(there);
     auto reader = logOn.open();
     QStringList read;
     db::StatementCancel cancel;

@@ -824,7 +824,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("(USER3 and PUSER3)")))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_THROW(utilities::QueryBuilderLogOn(db(), company.owner), db::DbError);
+    EXPECT_THROW(utilities::QueryBuilderLogOn{session}, db::DbError);
 
     dialogs.messages.clear();
     const utilities::AdministrativeLogOn administrative = [&] { return database.administrative(); };
@@ -837,7 +837,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
         << done.toStdString();
     const auto reads = [&](const QString& table) {
         try {
-            const utilities::QueryBuilderLogOn logOn(db(), company.owner);
+            const utilities::QueryBuilderLogOn logOn(session);
             db::StatementCancel cancel;
             utilities::runTypedQuery(*logOn.open(), company.owner, {company.owner},
                                      QStringLiteral("SELECT * FROM %1").arg(table), std::chrono::seconds(20), cancel,
@@ -891,7 +891,7 @@ TEST_F(StartUpdationTest, OnAServerStartUpdationTurnsAnEarlierVersionsLogOnIntoT
     session.user = company.owner;
     session.vars.accUser = company.owner;
     try {
-        utilities::QueryBuilderLogOn logOn(db(), company.owner);
+        utilities::QueryBuilderLogOn logOn(session);
         ADD_FAILURE() << "the builder logs on as the role itself";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("\"Start Updation\""))) << e.text().toStdString();
@@ -910,7 +910,7 @@ TEST_F(StartUpdationTest, OnAServerStartUpdationTurnsAnEarlierVersionsLogOnIntoT
                     {role})
                   .toInt(),
               0);
-    const utilities::QueryBuilderLogOn logOn(db(), company.owner);
+    const utilities::QueryBuilderLogOn logOn(session);
     const auto reader = logOn.open();
     EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryLogOnRole(company.owner, 1));
     db::StatementCancel cancel;

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<Reading> reading(const QString& statement, std::chrono::milliseconds limit) {
         auto r = std::make_unique<Reading>();
         // The builder's own log-on, read here: the thread may not touch the session's connection.
-        r->logOn = std::make_unique<utilities::QueryBuilderLogOn>(db(), owner());
+        r->logOn = std::make_unique<utilities::QueryBuilderLogOn>(session);
         r->thread = std::thread([this, open = r->logOn->opener(), statement, limit, r = r.get()] {
             try {
                 const auto reader = open();
@@ -116,7 +116,7 @@ TEST_F(QueryTimeLimitTest, CancelStopsTheStatementAndAShortOneReadsItsRows) {
         EXPECT_TRUE(r->failed->is(db::ora::Cancelled)) << r->failed->text().toStdString();
     }
     db::StatementCancel cancel;
-    const utilities::QueryBuilderLogOn logOn(db(), owner());
+    const utilities::QueryBuilderLogOn logOn(session);
     const auto reader = logOn.open();
     const ResultRows read = utilities::readTypedQuery(
         *reader, owner(), {owner()},

@@ -87,7 +87,7 @@ querybld::~querybld() = default;
 
 const std::function<std::unique_ptr<db::Connection>()>& querybld::readerOpener() {
     if (!logOn_)
-        logOn_ = std::make_unique<QueryBuilderLogOn>(session_.db(), session_.user);
+        logOn_ = std::make_unique<QueryBuilderLogOn>(session_);
     return logOn_->opener();
 }
 

@@ -43,6 +43,16 @@ protected:
             QApplication::sendEvent(box, &press);
         }
     }
+    // Another workstation's session of the company.
+    Session workstation() const {
+        Session s;
+        s.con3 = database.connect();
+        s.user = owner();
+        s.vars.accUser = owner();
+        s.dbuser = database.account();
+        s.dbpwd = database.password();
+        return s;
+    }
     qint64 saved(const QString& name) { return count("QUERYTABLE", QStringLiteral("NAME = ?"), {name}); }
     // Run in the window, the statement is refused with one message and
     // leaves the grid empty.
@@ -363,7 +373,7 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
         QStringLiteral("set_config('role', 'none', true)"),
         QStringLiteral("set_config('session_authorization', %1, true)").arg(app),
     };
-    const utilities::QueryBuilderLogOn logOn(db(), owner());
+    const utilities::QueryBuilderLogOn logOn(session);
     auto reader = logOn.open();
     EXPECT_EQ(reader->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryLogOnRole(owner(), 1));
     const auto runs = [&](const QString& statement) {
@@ -437,8 +447,8 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
 TEST_F(QueryBuilderTest, OnAServerNoStatementOfOneWindowSignalsAnothers) {
     if (db().engine() != db::Engine::Postgres)
         GTEST_SKIP() << "a server's sessions";
-    const auto otherWorkstation = database.connect();
-    const utilities::QueryBuilderLogOn first(db(), owner()), second(*otherWorkstation, owner());
+    const Session otherWorkstation = workstation();
+    const utilities::QueryBuilderLogOn first(session), second(otherWorkstation);
     const auto reader = first.open();
     const auto victim = second.open();
     const qint64 pid = victim->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
@@ -478,18 +488,18 @@ TEST_F(QueryBuilderTest, OnAServerAWindowHoldsALogOnOfItsOwnUntilItCloses) {
     const auto logOnOf = [](const utilities::QueryBuilderLogOn& logOn) {
         return logOn.open()->scalar(QStringLiteral("SELECT session_user")).toString();
     };
-    const auto secondWorkstation = database.connect(), thirdWorkstation = database.connect();
+    const Session secondWorkstation = workstation(), thirdWorkstation = workstation();
     auto window = std::make_unique<utilities::querybld>(session);
-    const utilities::QueryBuilderLogOn second(*secondWorkstation, owner());
+    const utilities::QueryBuilderLogOn second(secondWorkstation);
     EXPECT_EQ(logOnOf(second), db::queryLogOnRole(owner(), 2)) << "the first is the window's";
     window->close();
-    const utilities::QueryBuilderLogOn third(*thirdWorkstation, owner());
+    const utilities::QueryBuilderLogOn third(thirdWorkstation);
     EXPECT_EQ(logOnOf(third), db::queryLogOnRole(owner(), 1)) << "given back";
 
     // The rest taken by windows of this workstation.
     std::vector<std::unique_ptr<utilities::QueryBuilderLogOn>> windows;
     for (int held = 2; held < utilities::kQueryLogOns; ++held)
-        windows.push_back(std::make_unique<utilities::QueryBuilderLogOn>(db(), owner()));
+        windows.push_back(std::make_unique<utilities::QueryBuilderLogOn>(session));
     const QString allHeld = QStringLiteral(
                                 "All %1 Query Builder log-ons of %2 are in use: close a Query Builder "
                                 "window, here or at another workstation, and try again.")
@@ -507,6 +517,21 @@ TEST_F(QueryBuilderTest, OnAServerAWindowHoldsALogOnOfItsOwnUntilItCloses) {
     EXPECT_EQ(test::gridColumn(full.Grid1, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
 }
 
+// The main window drops the session's connection when it is lost and
+// leaves the windows open: a builder window closed after still gives its
+// log-on back.
+TEST_F(QueryBuilderTest, OnAServerAWindowOutlivingItsSessionsConnectionGivesItsLogOnBack) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's log-ons";
+    auto window = std::make_unique<utilities::querybld>(session);
+    const Session other = workstation();
+    session.con3.reset();
+    window->close();
+    window.reset();
+    const utilities::QueryBuilderLogOn next(other);
+    EXPECT_EQ(next.open()->scalar(QStringLiteral("SELECT session_user")).toString(), db::queryLogOnRole(owner(), 1));
+}
+
 // The tables that keep passwords are never listed nor read, on either engine.
 TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
     const QStringList browsable = utilities::browsableTables(db(), owner());
@@ -515,7 +540,7 @@ TEST_F(QueryBuilderTest, NoTableThatKeepsPasswordsIsBrowsable) {
         SCOPED_TRACE(secret);
         EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QString::fromLatin1(secret)));
         EXPECT_FALSE(browsable.contains(QString::fromLatin1(secret)));
-        const utilities::QueryBuilderLogOn logOn(db(), owner());
+        const utilities::QueryBuilderLogOn logOn(session);
         auto reader = logOn.open();
         db::StatementCancel cancel;
         EXPECT_THROW(
