@@ -109,13 +109,33 @@ QString dataType(const db::ColumnType& type) {
 
 QString number(int n) { return n > 0 ? QString::number(n) : QString(); }
 
-db::ReadableTables readableTables(db::Connection& c, const QString& owner) {
-    return {owner, browsableTables(c, owner)};
-}
-
 // Tables that keep passwords, hashed or protected: never browsed.
 const tables::Table kPasswordTables[] = {tables::USERFILE, tables::BROKMASTER_PWD, tables::TXNCHARGES_PWD,
                                          QUERYBLD_PWD};
+// Columns that keep passwords in tables the clerks browse: never read, the
+// rest of their table is. The branches' and the sub-branches' log-on
+// passwords: hashes, though an older installation's branch master may still
+// hold its six letters as typed. Beside them every value kept protected with
+// the site's key (the company's and the mail screen's mail accounts, the
+// batch's FTP log-on), which the key would open for anyone who read it.
+struct PasswordColumn {
+    tables::Table table;
+    const char* column;
+};
+const PasswordColumn kPasswordColumns[] = {{tables::BRANCHMST, "PASSWORD"}, {tables::BRANCHMST_SUB, "PASSWORD"}};
+
+QStringList hiddenColumns() {
+    QStringList columns;
+    for (const PasswordColumn& column : kPasswordColumns)
+        columns << column.table.text() + QLatin1Char('.') + QString::fromLatin1(column.column);
+    for (const secrets::places::Column& column : secrets::places::kColumns)
+        columns << column.place();
+    return columns;
+}
+
+db::ReadableTables readableTables(db::Connection& c, const QString& owner) {
+    return {owner, browsableTables(c, owner), hiddenColumns()};
+}
 
 bool keepsPasswords(const QString& table) {
     for (const tables::Table& t : kPasswordTables)
@@ -371,12 +391,11 @@ void runTypedQuery(db::Connection& reader, const QString& owner, const QStringLi
             db::Query rows = reader.query(statement);
             read(rows);
         });
-    } catch (const db::DbError&) {
-        if (confined.refused().isEmpty())
+    } catch (const db::DbError& e) {
+        const QString refused = confined.refused(e);
+        if (refused.isEmpty())
             throw;
-        throw db::DbError(
-            db::ora::NoSuchTable,
-            QStringLiteral("The Query Builder reads the company's own tables, not %1").arg(confined.refused()));
+        throw db::DbError(db::ora::Other, QStringLiteral("The Query Builder does not read %1").arg(refused));
     }
 }
 
@@ -388,8 +407,14 @@ ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QS
     return result;
 }
 
-QString tableRowsSql(const QString& owner, const QString& table) {
-    return QStringLiteral("select * from ") + db::qualified(owner, table);
+QString tableRowsSql(db::Connection& c, const QString& owner, const QString& table) {
+    const QStringList columns = db::readableColumns(c, {owner, {table}, hiddenColumns()}, table);
+    if (columns.size() == c.dialect().columns(c, owner, table).size())
+        return QStringLiteral("select * from ") + db::qualified(owner, table);
+    QStringList named;
+    for (const QString& column : columns)
+        named << db::sqlIdentifier(column, QStringLiteral("column"));
+    return QStringLiteral("select %1 from %2").arg(named.join(QStringLiteral(", ")), db::qualified(owner, table));
 }
 
 TextTable tableColumns(db::Connection& c, const QString& owner, const QString& table) {

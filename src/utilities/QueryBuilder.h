@@ -125,7 +125,9 @@ QString statementToRun(const QString& statement);
 // The tables of `owner` the browser lists: every one but those that keep
 // passwords (USERFILE, the brokerage master's and the clearing slabs', the
 // builder's own) and those whose name holds "LOG" after its first character
-// (change logs and the like).
+// (change logs and the like). Of those, the columns that keep passwords (the
+// branches' and sub-branches', those protected with the site's key) are
+// never read.
 QStringList browsableTables(db::Connection& c, const QString& owner);
 
 // How long a typed statement may run: velto.ini's [Query Builder]
@@ -137,9 +139,11 @@ std::chrono::milliseconds queryTimeLimit(const QString& applicationFolder);
 
 // Runs a statement queryRefusal passed on the read-only connection `reader`
 // and hands its rows to `read`. Whatever its text says, the engine lets it
-// read the tables the browser lists of `owner` alone, change nothing and
-// leave nothing behind (see db::ConfinedReads); anything else is refused as
-// the statement is prepared. It ends past `limit` or when `cancel` is
+// read the tables the browser lists of `owner` alone, without their columns
+// that keep passwords, change nothing and leave nothing behind (see
+// db::ConfinedReads); anything else is refused as the statement is prepared,
+// with the table or column named ("The Query Builder does not read
+// BRANCHMST.PASSWORD"). It ends past `limit` or when `cancel` is
 // pressed (see db::StatementLimit), and no writer of the company waits on
 // it longer. `owners` are those of the session.
 void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
@@ -159,8 +163,9 @@ struct TextTable {
 TextTable tableColumns(db::Connection& c, const QString& owner, const QString& table);
 // The index columns of a table, as DBA_IND_COLUMNS shows them.
 TextTable tableIndexColumns(db::Connection& c, const QString& owner, const QString& table);
-// "select * from OWNER.TABLE", both names checked.
-QString tableRowsSql(const QString& owner, const QString& table);
+// "select * from OWNER.TABLE", both names checked; of a table with columns
+// that keep passwords, its other columns named in place of the star.
+QString tableRowsSql(db::Connection& c, const QString& owner, const QString& table);
 
 struct SavedQuery {
     QString name;

@@ -847,7 +847,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
             return false;
         }
     };
-    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARA"))));
+    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARTYMST"))));
     EXPECT_FALSE(reads(db::qualified(test::testCompany().owner, QStringLiteral("CUPARA")))) << "another company's";
     EXPECT_FALSE(reads(db::qualified(company.owner, QStringLiteral("USERFILE"))));
     EXPECT_FALSE(reads(QStringLiteral("(SELECT set_config('role', 'pg_read_all_data', true), query_to_xml('select * "

@@ -1,8 +1,10 @@
 #include "ReadOnly.h"
 
+#include "Dialect.h"
 #include "DriverHandles.h"
 #include "Identifier.h"
 
+#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -11,14 +13,41 @@ namespace velto::db {
 struct ConfinedReads::Guard {
     QString schema;
     QSet<QString> tables;  // upper case
+    QSet<QString> hidden;  // "TABLE.COLUMN", upper case
     QString refused;
 };
 
 namespace {
 
+QSet<QString> upperCased(const QStringList& names) {
+    QSet<QString> set;
+    for (const QString& name : names)
+        set.insert(name.toUpper());
+    return set;
+}
+
+QString hiddenColumn(const QString& table, const QString& column) {
+    return (table + QLatin1Char('.') + column).toUpper();
+}
+
+// The hidden columns of `table`, as a refusal names them: every one of the
+// table's, as a server refuses the table for them all ("MSGSETUP.POP3PWD,
+// MSGSETUP.SMTPPWD"). Empty for a table read whole.
+QString hiddenOf(const QSet<QString>& hidden, const QString& table) {
+    const QString prefix = hiddenColumn(table, {});
+    QStringList columns;
+    for (const QString& column : hidden)
+        if (column.startsWith(prefix))
+            columns << column;
+    columns.sort();
+    return columns.join(QStringLiteral(", "));
+}
+
 // Called by SQLite for every table, column, function and command a statement
-// asks for while it is prepared.
-int authorize(void* data, int action, const char* first, const char*, const char* database, const char*) {
+// asks for while it is prepared. A read names the table and the column,
+// whatever the statement's spelling (a star, a subquery, a view, a
+// function's argument).
+int authorize(void* data, int action, const char* first, const char* second, const char* database, const char*) {
     auto* guard = static_cast<ConfinedReads::Guard*>(data);
     switch (action) {
     case SQLITE_SELECT:
@@ -27,10 +56,14 @@ int authorize(void* data, int action, const char* first, const char*, const char
         return SQLITE_OK;
     case SQLITE_READ: {
         const QString table = QString::fromUtf8(first);
-        if (database && QString::fromUtf8(database).compare(guard->schema, Qt::CaseInsensitive) == 0 &&
-            guard->tables.contains(table.toUpper()))
+        if (!database || QString::fromUtf8(database).compare(guard->schema, Qt::CaseInsensitive) != 0 ||
+            !guard->tables.contains(table.toUpper())) {
+            guard->refused = table;
+            return SQLITE_DENY;
+        }
+        if (!guard->hidden.contains(hiddenColumn(table, QString::fromUtf8(second))))
             return SQLITE_OK;
-        guard->refused = table;
+        guard->refused = hiddenOf(guard->hidden, table);
         return SQLITE_DENY;
     }
     default:
@@ -100,6 +133,19 @@ bool hasRightsAlone(Connection& c, const QString& role, bool logsOn) {
                     {role, logsOn ? QStringLiteral("true") : QStringLiteral("false")});
 }
 
+// What a server refused, as its message names it ("permission denied for
+// table branchmst"): a table with hidden columns is refused for those alone.
+QString serverRefusal(const QString& message, const QSet<QString>& hidden) {
+    static const QRegularExpression denied(
+        QStringLiteral("permission denied for (?:table|relation|view|materialized view|schema) \"?([^\"\\s]+)"));
+    const QRegularExpressionMatch m = denied.match(message);
+    if (!m.hasMatch())
+        return {};
+    const QString table = m.captured(1).toUpper();
+    const QString columns = hiddenOf(hidden, table);
+    return columns.isEmpty() ? table : columns;
+}
+
 }  // namespace
 
 std::unique_ptr<Connection> openReadOnly(const DataSource& source, const QString& account, const QString& password) {
@@ -157,33 +203,64 @@ bool queryRoleGranted(Connection& c, const ReadableTables& readable) {
     const QString role = queryRole(owner);
     if (!roleExists(c, role))
         return false;
-    QSet<QString> granted;
-    for (Query q = c.query(QStringLiteral("SELECT UPPER(T.relname) FROM pg_class T JOIN pg_namespace N ON N.oid = "
-                                          "T.relnamespace WHERE N.nspname = ? AND T.relkind IN ('r', 'v', 'm', 'p') "
-                                          "AND has_table_privilege(?, T.oid, 'SELECT')"),
-                           {owner.toLower(), role});
-         q.next();)
-        granted.insert(q.text(0));
-    QSet<QString> wanted;
-    for (const QString& table : readable.tables)
-        wanted.insert(table.toUpper());
-    return granted == wanted;
+    const QSet<QString> tables = upperCased(readable.tables);
+    const QSet<QString> hidden = upperCased(readable.hiddenColumns);
+    QSet<QString> partly;  // the tables read without some of their columns
+    for (const QString& column : hidden)
+        partly.insert(column.section(QLatin1Char('.'), 0, 0));
+    // A table granted whole reads every column it will have; a column later
+    // added to a table granted by its columns is not read until granted.
+    for (Query q = c.query(QStringLiteral("SELECT UPPER(T.relname), UPPER(A.attname), has_table_privilege(?, T.oid, "
+                                          "'SELECT'), has_column_privilege(?, T.oid, A.attnum, 'SELECT') FROM pg_class "
+                                          "T JOIN pg_namespace N ON N.oid = T.relnamespace JOIN pg_attribute A ON "
+                                          "A.attrelid = T.oid AND A.attnum > 0 AND NOT A.attisdropped WHERE N.nspname "
+                                          "= ? AND T.relkind IN ('r', 'v', 'm', 'p')"),
+                           {role, role, owner.toLower()});
+         q.next();) {
+        const QString table = q.text(0);
+        const bool readableTable = tables.contains(table);
+        const bool whole = readableTable && !partly.contains(table);
+        const bool column = readableTable && !hidden.contains(hiddenColumn(table, q.text(1)));
+        if (q.value(2).toBool() != whole || q.value(3).toBool() != column)
+            return false;
+    }
+    return true;
+}
+
+QStringList readableColumns(Connection& c, const ReadableTables& readable, const QString& table) {
+    const QSet<QString> hidden = upperCased(readable.hiddenColumns);
+    QStringList columns;
+    for (const QString& column : c.dialect().columns(c, readable.owner, table))
+        if (!hidden.contains(hiddenColumn(table, column)))
+            columns << column;
+    return columns;
 }
 
 void grantQueryRole(Connection& c, const ReadableTables& readable) {
     const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
     const QString role = queryRole(owner);
+    // Taking a table's right away takes its columns' too.
     c.execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner, role));
     c.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(owner, role));
-    for (const QString& table : readable.tables)
-        c.execute(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(qualified(owner, table), role));
+    for (const QString& table : readable.tables) {
+        QString columns;
+        if (!hiddenOf(upperCased(readable.hiddenColumns), table).isEmpty()) {
+            QStringList named;
+            for (const QString& column : readableColumns(c, readable, table))
+                named << sqlIdentifier(column, QStringLiteral("column"));
+            if (named.isEmpty())
+                continue;
+            columns = QStringLiteral(" (%1)").arg(named.join(QStringLiteral(", ")));
+        }
+        c.execute(QStringLiteral("GRANT SELECT%1 ON %2 TO %3").arg(columns, qualified(owner, table), role));
+    }
 }
 
 ConfinedReads::ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners)
     : c_(c), guard_(std::make_unique<Guard>()) {
     guard_->schema = checkedIdentifier(readable.owner, QStringLiteral("owner"));
-    for (const QString& table : readable.tables)
-        guard_->tables.insert(table.toUpper());
+    guard_->tables = upperCased(readable.tables);
+    guard_->hidden = upperCased(readable.hiddenColumns);
     snapshot_.emplace(c, owners);
     if (c.engine() == Engine::Sqlite)
         sqlite3_set_authorizer(embedded(), authorize, guard_.get());
@@ -213,6 +290,8 @@ sqlite3* ConfinedReads::embedded() const {
 
 pg_conn* ConfinedReads::server(Connection& c) { return postgresConnection(c.driverHandle()); }
 
-QString ConfinedReads::refused() const { return guard_->refused; }
+QString ConfinedReads::refused(const DbError& error) const {
+    return c_.engine() == Engine::Sqlite ? guard_->refused : serverRefusal(error.message(), guard_->hidden);
+}
 
 }  // namespace velto::db

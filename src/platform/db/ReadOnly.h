@@ -19,10 +19,13 @@ namespace velto::db {
 // ConfinedReads as well.
 std::unique_ptr<Connection> openReadOnly(const DataSource& source, const QString& account, const QString& password);
 
-// The tables a typed statement may read: some of one owner's.
+// The tables a typed statement may read: some of one owner's, each whole but
+// for its hidden columns.
 struct ReadableTables {
     QString owner;
     QStringList tables;
+    // Columns of those tables that no statement reads ("TABLE.COLUMN").
+    QStringList hiddenColumns;
 };
 
 // The role a server's typed statements run under for `owner`: granted the
@@ -50,23 +53,27 @@ void setQueryLogOns(Connection& administrative, const QString& owner, const QStr
 // there with those rights and memberships alone (the passwords aside).
 bool queryLogOnsInPlace(Connection& c, const QString& owner, int logOns);
 // Grants the query role of `readable.owner` those tables alone (a table that
-// left the list loses its grant). Only for a server whose role is there;
-// the owner of the tables grants them.
+// left the list loses its grant), a table with hidden columns by its other
+// columns. Only for a server whose role is there; the owner of the tables
+// grants them.
 void grantQueryRole(Connection& c, const ReadableTables& readable);
-// Whether the role is there and may read exactly `readable.tables` of the owner.
+// Whether the role is there and may read exactly `readable` of the owner: the
+// tables, and of a table with hidden columns every other column and no more.
 bool queryRoleGranted(Connection& c, const ReadableTables& readable);
+// The columns of `table` a typed statement reads: all but its hidden ones.
+QStringList readableColumns(Connection& c, const ReadableTables& readable, const QString& table);
 
 // While it lives, the statements run on the read-only connection `c` see one
 // snapshot of the database, as ReadSnapshot does, and read `readable` alone,
 // whatever their text says; the engine decides by what it would read and
 // call. On an embedded company an authorizer refuses, as a statement is
 // prepared, every other table (another owner's, the temporary schema's, the
-// dictionary's), every pragma and attach. On a server the connection is a
-// log-on of the owner's query role (its grants are the guard: a statement
-// may set the role back, but to a log-on that inherits none); the
-// transaction runs under that role and is rolled back at the end; every
-// advisory lock the session took is let go after it, so that nothing a
-// statement did outlives it.
+// dictionary's), every hidden column, every pragma and attach. On a server
+// the connection is a log-on of the owner's query role (its grants are the
+// guard, a hidden column left out of them: a statement may set the role
+// back, but to a log-on that inherits none); the transaction runs under that
+// role and is rolled back at the end; every advisory lock the session took
+// is let go after it, so that nothing a statement did outlives it.
 class ConfinedReads {
 public:
     ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners);
@@ -74,9 +81,9 @@ public:
     ConfinedReads(const ConfinedReads&) = delete;
     ConfinedReads& operator=(const ConfinedReads&) = delete;
 
-    // What the engine refused the statement, named ("USERFILE"); empty when
-    // it refused nothing.
-    QString refused() const;
+    // What the engine refused the statement that failed with `error`, named
+    // ("USERFILE", "BRANCHMST.PASSWORD"); empty when it refused nothing.
+    QString refused(const DbError& error) const;
 
     struct Guard;  // what the embedded engine's authorizer reads
 

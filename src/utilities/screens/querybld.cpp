@@ -165,7 +165,7 @@ void querybld::tabledata() {
     if (table.isEmpty() || kind.isEmpty())
         return;
     if (kind == QLatin1String("Rows")) {
-        browseSql = tableRowsSql(session_.user, table);
+        browseSql = tableRowsSql(reader(), session_.user, table);
         showResult(browseSql);
         return;
     }

@@ -1,0 +1,141 @@
+#include "GridCells.h"
+#include "UtilityFixture.h"
+#include "common/SchemaSteps.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ReadOnly.h"
+#include "platform/grids/Grid.h"
+#include "utilities/QueryBuilder.h"
+#include "utilities/screens/querybld.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// A branch whose log-on password sits in the table the clerks browse.
+class QueryBuilderPasswordColumnsTest : public test::UtilityFixture {
+protected:
+    QueryBuilderPasswordColumnsTest() {
+        insert("BRANCHMST", {{"CODE", QStringLiteral("B1")},
+                             {"NAME", QStringLiteral("Head Office")},
+                             {"PASSWORD", QStringLiteral("S3CRET")}});
+    }
+    QString o(const QString& text) const {
+        return QString(text)
+            .replace(QStringLiteral("O."), owner() + '.')
+            .replace(QStringLiteral("o."), owner().toLower() + '.');
+    }
+    bool onServer() { return db().engine() == db::Engine::Postgres; }
+    // The window's one message for `statement`, with the grid left empty;
+    // empty when it ran.
+    QString refusal(utilities::querybld& window, const QString& statement) {
+        window.Grid1->setRows(1);
+        dialogs.messages.clear();
+        window.Text1->setPlainText(o(statement));
+        window.m_run();
+        if (dialogs.messages.empty())
+            return {};
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(window.Grid1->rows(), 1) << "nothing read";
+        return dialogs.last().text;
+    }
+    QStringList headings(const grid::Grid& g) {
+        QStringList list;
+        for (int col = 1; col < g.cols(); ++col)
+            list << g.text(0, col).toUpper();
+        return list;
+    }
+};
+
+TEST_F(QueryBuilderPasswordColumnsTest, NoSpellingReadsAColumnThatKeepsAPassword) {
+    const QString branch = QStringLiteral("BRANCHMST.PASSWORD");
+    struct Case {
+        const char* statement;
+        QString named;  // the columns the refusal names
+        bool serverOnly = false;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM O.BRANCHMST", branch},
+        {"SELECT B.* FROM O.BRANCHMST B", branch},
+        {"SELECT PASSWORD FROM O.BRANCHMST", branch},
+        {"select password from O.branchmst", branch},
+        {"SELECT CODE FROM O.BRANCHMST WHERE password LIKE 'S%'", branch},
+        {"SELECT CODE FROM O.BRANCHMST ORDER BY PASSWORD", branch},
+        {"SELECT UPPER(PASSWORD) FROM O.BRANCHMST", branch},
+        {"SELECT X FROM (SELECT PASSWORD AS X FROM O.BRANCHMST) T", branch},
+        {"SELECT * FROM (WITH P AS (SELECT CODE, PASSWORD FROM O.BRANCHMST) SELECT * FROM P) T", branch},
+        {"SELECT PAR_CODE FROM O.CUPARTYMST WHERE EXISTS (SELECT 1 FROM O.BRANCHMST WHERE PASSWORD = 'S3CRET')",
+         branch},
+        {"SELECT PASSWORD FROM O.BRANCHMST_SUB", QStringLiteral("BRANCHMST_SUB.PASSWORD")},
+        {"SELECT SMTPASSWORD FROM O.CUPARA", QStringLiteral("CUPARA.SMTPASSWORD")},
+        {"SELECT * FROM O.CUBATCH_PATH", QStringLiteral("CUBATCH_PATH.CUFTP_PWD")},
+        // A table with two is refused for both, whichever is read.
+        {"SELECT POP3PWD FROM O.MSGSETUP", QStringLiteral("MSGSETUP.POP3PWD, MSGSETUP.SMTPPWD")},
+        {"SELECT B FROM O.BRANCHMST B", branch, true},
+        {"SELECT row_to_json(B) FROM O.BRANCHMST B", branch, true},
+        {"SELECT query_to_xml('select password from o.branchmst', true, false, '') FROM O.CUPARTYMST", branch, true},
+        {"SELECT set_config('role', session_user, true), query_to_xml('SELECT PASSWORD FROM O.BRANCHMST', true, "
+         "false, '') FROM O.CUPARTYMST",
+         branch, true},
+    };
+    utilities::querybld window(session);
+    for (const Case& c : cases) {
+        if (c.serverOnly && !onServer())
+            continue;
+        SCOPED_TRACE(c.statement);
+        const QString said = refusal(window, QString::fromLatin1(c.statement));
+        EXPECT_TRUE(said.endsWith(QStringLiteral("The Query Builder does not read ") + c.named)) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("S3CRET")));
+    }
+    // The rest of the table is read.
+    EXPECT_EQ(refusal(window, QStringLiteral("SELECT CODE, NAME FROM O.BRANCHMST WHERE CODE = 'B1'")), QString());
+    EXPECT_EQ(test::gridColumn(window.Grid1, 2), QStringList{QStringLiteral("Head Office")});
+}
+
+TEST_F(QueryBuilderPasswordColumnsTest, TheBrowserShowsATableWithoutItsPasswordColumn) {
+    utilities::querybld window(session);
+    window.Combo2->setCurrentText(QStringLiteral("Rows"));
+    window.Combo1->setCurrentText(QStringLiteral("BRANCHMST"));
+    window.tabledata();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_FALSE(window.browseSql.contains(QStringLiteral("PASSWORD"), Qt::CaseInsensitive))
+        << window.browseSql.toStdString();
+    ASSERT_EQ(window.Grid1->rows(), count("BRANCHMST") + 1);
+    const QStringList shown = headings(*window.Grid1);
+    EXPECT_FALSE(shown.contains(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(shown.size(), db().dialect().columns(db(), owner(), QStringLiteral("BRANCHMST")).size() - 1)
+        << "every other column";
+    EXPECT_TRUE(test::gridColumn(window.Grid1, int(shown.indexOf(QStringLiteral("NAME"))) + 1)
+                    .contains(QStringLiteral("Head Office")));
+}
+
+// An older installation granted the builder's role the whole branch master;
+// the grants step at the next start-up takes the password column back, and
+// grants a column the role was not granted, as one a later version adds.
+TEST_F(QueryBuilderPasswordColumnsTest, OnAServerTheGrantsStepMendsTheRolesColumns) {
+    if (!onServer())
+        GTEST_SKIP() << "a server's grants";
+    const QString role = db::queryRole(owner());
+    const QString branches = table("BRANCHMST");
+    utilities::querybld window(session);
+    db().execute(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(branches, role));
+    ASSERT_EQ(refusal(window, QStringLiteral("SELECT PASSWORD FROM O.BRANCHMST WHERE CODE = 'B1'")), QString());
+    ASSERT_EQ(test::gridColumn(window.Grid1, 1), QStringList{QStringLiteral("S3CRET")}) << "the older grant";
+    EXPECT_FALSE(ensure(session, utilities::queryBuilderSteps()).isEmpty());
+    EXPECT_TRUE(refusal(window, QStringLiteral("SELECT PASSWORD FROM O.BRANCHMST"))
+                    .endsWith(QStringLiteral("The Query Builder does not read BRANCHMST.PASSWORD")));
+
+    db().execute(QStringLiteral("REVOKE SELECT (NAME) ON %1 FROM %2").arg(branches, role));
+    const QString name = QStringLiteral("SELECT NAME FROM O.BRANCHMST WHERE CODE = 'B1'");
+    EXPECT_FALSE(refusal(window, name).isEmpty());
+    EXPECT_FALSE(ensure(session, utilities::queryBuilderSteps()).isEmpty());
+    EXPECT_EQ(refusal(window, name), QString());
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), QStringList{QStringLiteral("Head Office")});
+    EXPECT_TRUE(ensure(session, utilities::queryBuilderSteps()).isEmpty()) << "nothing left to grant";
+}
+
+}  // namespace
