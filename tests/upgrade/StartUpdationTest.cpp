@@ -865,7 +865,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_FALSE(dialogs.messages[0].text.contains(QStringLiteral("Query Builder")))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARA"))));
+    EXPECT_TRUE(reads(db::qualified(company.owner, QStringLiteral("CUPARTYMST"))));
 }
 
 // An earlier version's builder logged on as the query role itself, every

@@ -78,9 +78,10 @@ TEST_F(QueryBuilderPasswordColumnsTest, NoSpellingReadsAColumnThatKeepsAPassword
         {"SELECT B FROM O.BRANCHMST B", branch, true},
         {"SELECT row_to_json(B) FROM O.BRANCHMST B", branch, true},
         {"SELECT query_to_xml('select password from o.branchmst', true, false, '') FROM O.CUPARTYMST", branch, true},
+        // With its role set back a window's log-on reaches not even the schema.
         {"SELECT set_config('role', session_user, true), query_to_xml('SELECT PASSWORD FROM O.BRANCHMST', true, "
          "false, '') FROM O.CUPARTYMST",
-         branch, true},
+         owner().toUpper(), true},
     };
     utilities::querybld window(session);
     for (const Case& c : cases) {
