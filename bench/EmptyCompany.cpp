@@ -23,7 +23,7 @@ const int kDropAttempts = 60;
 }  // namespace
 
 EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QDate& finYrFrom) {
-    upgrade::CompanySetup setup;
+    schema::CompanySetup setup;
     setup.owner = owner;
     setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
     setup.finYrFrom = finYrFrom;

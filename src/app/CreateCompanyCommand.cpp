@@ -25,7 +25,7 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         return 2;
     try {
         NewCompany company;
-        upgrade::CompanySetup& setup = company.setup;
+        schema::CompanySetup& setup = company.setup;
         setup.owner = parser.value(QStringLiteral("owner")).toUpper();
         setup.companyName = parser.value(QStringLiteral("company"));
         setup.adminUserId = parser.value(QStringLiteral("admin")).toUpper();

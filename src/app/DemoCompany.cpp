@@ -114,7 +114,7 @@ NewCompany demoCompany(const DemoAdministrator& admin) {
     NewCompany demo;
     demo.listName = kDemoListName;
     demo.dataSource = kDemoSource;
-    upgrade::CompanySetup& setup = demo.setup;
+    schema::CompanySetup& setup = demo.setup;
     setup.owner = kDemoOwner;
     setup.companyName = QStringLiteral("VELTO DEMO CURRENCY BROKING LTD");
     setup.address = {QStringLiteral("1 Dalal Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai 400001"),

@@ -3,6 +3,7 @@
 #include "CompanyList.h"
 #include "platform/db/Dialect.h"
 #include "shell/Credentials.h"
+#include "upgrade/CompanyDatabase.h"
 #include "upgrade/DeclaredSteps.h"
 #include "utilities/security/PasswordPolicy.h"
 #include "utilities/security/UserAccounts.h"
@@ -29,11 +30,11 @@ utilities::AdministrativeLogOn administrativeLogOn(const db::DataSource& source)
 }
 
 QString newCompanyRefusal(const NewCompany& company) {
-    const upgrade::CompanySetup& setup = company.setup;
+    const schema::CompanySetup& setup = company.setup;
     for (const QString& refusal :
          {setup.adminUserId.trimmed().isEmpty() ? QString() : utilities::userIdRefusal(setup.adminUserId),
           setup.adminPassword.isEmpty() ? QString() : utilities::passwordPolicyRefusal(setup.adminPassword),
-          upgrade::setupRefusal(setup),
+          schema::setupRefusal(setup),
           listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
           listFieldRefusal(QStringLiteral("The data source"), company.dataSource)})
         if (!refusal.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgrade/CompanyDatabase.h"
+#include "schema/CompanySetup.h"
 #include "utilities/QueryBuilder.h"
 
 namespace velto::app {
@@ -9,7 +9,7 @@ namespace velto::app {
 struct NewCompany {
     QString listName;    // its name in the list
     QString dataSource;  // as the list names it
-    upgrade::CompanySetup setup;
+    schema::CompanySetup setup;
 };
 
 // Why `company` cannot be made, checked before anything is made: its first

@@ -8,6 +8,7 @@
 #include "schema/Tables.h"
 #include "shell/Credentials.h"
 #include "shell/DbListFile.h"
+#include "upgrade/CompanyDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "../schema/OldSchema.h"
 #include "clients/ClientSteps.h"
 #include "platform/db/Dialect.h"

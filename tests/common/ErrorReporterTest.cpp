@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "common/ErrorReporter.h"
 #include "platform/db/DbError.h"
+#include "platform/reports/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ TEST(ErrorReporter, ChoosesTheMessageByTheFirstTestThatHolds) {
         EXPECT_EQ(m.title, QString::fromLatin1(c.title)) << c.description;
         EXPECT_EQ(m.duplicates, c.duplicates) << c.description;
     }
+}
+
+// The report engine's mistakes, whatever their detail, are the program's:
+// the clerk is told the data could not be collected.
+TEST(ErrorReporter, AReportEnginesErrorIsShownAsCollectingData) {
+    const ErrorMessage m = errorMessageFor(report::ReportError(QStringLiteral("no field AMT in the data")));
+    EXPECT_EQ(m.text, QStringLiteral("Error occured while collecting data!"));
+    EXPECT_EQ(m.title, QStringLiteral("Error"));
 }
 
 TEST(ErrorReporter, ShowsTheMessageThenTheDuplicateWindow) {

@@ -1,6 +1,7 @@
+#include "FreshDatabase.h"
 #include "KillPoints.h"
-#include "TestDatabase.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 
 using namespace velto;
 
@@ -18,7 +19,7 @@ const test::ChildBody twoOwnerCommit("two-owner-commit", [] {
     test::countSqliteWrites();
     db::Transaction posting(*c);
     test::killPoint();
-    c->execute(QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(killedTable(test::testCompany().owner)));
+    c->execute(QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(killedTable(test::testOwner())));
     test::killPoint();
     c->execute(QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(killedTable(kLedgerOwner)));
     test::killPoint();
@@ -27,13 +28,14 @@ const test::ChildBody twoOwnerCommit("two-owner-commit", [] {
 });
 
 TEST(CommitKill, ATransactionOverTwoOwnersKilledAnywhereLeavesAllOrNothing) {
-    test::TestDatabase database;
-    const QString owners[] = {test::testCompany().owner, kLedgerOwner};
+    test::FreshDatabase database;
+    const QString owners[] = {test::testOwner(), kLedgerOwner};
     {
         auto c = database.connect();
-        c->dialect().createOwner(*c, kLedgerOwner);
-        for (const QString& owner : owners)
+        for (const QString& owner : owners) {
+            c->dialect().createOwner(*c, owner);
             c->dialect().createTable(*c, owner, kTable, db::parseColumnList(QStringLiteral("(N NUMBER)")));
+        }
     }
     int point = 1;
     for (;; ++point) {

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/SessionLock.h"
 
@@ -12,7 +12,7 @@ using namespace velto::db;
 
 namespace {
 
-class ConnectionTest : public test::DatabaseTest {
+class ConnectionTest : public test::EngineTest {
 protected:
     void SetUp() override {
         db().dialect().createTable(db(), owner(), QStringLiteral("T"),

@@ -1,13 +1,13 @@
-#include "TestDatabase.h"
-#include "common/Rounding.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
+#include "platform/numbers/Decimal.h"
 
 using namespace velto;
 using namespace velto::db;
 
 namespace {
 
-class DecimalSqlTest : public test::DatabaseTest {
+class DecimalSqlTest : public test::EngineTest {
 protected:
     const Dialect& dialect() { return db().dialect(); }
 };
@@ -108,10 +108,12 @@ TEST_F(DecimalSqlTest, TruncationCutsTheDecimalValue) {
 }
 
 TEST_F(DecimalSqlTest, TheConnectionCountsItsStatements) {
+    dialect().createTable(db(), owner(), QStringLiteral("COUNTED"),
+                          parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(3), N NUMBER)")));
     const qint64 before = db().statementCount();
     db().scalar(QStringLiteral("SELECT 1"));
-    db().execute(QStringLiteral("UPDATE %1 SET COMCMID = COMCMID WHERE EXCHANGE = ?").arg(table("CUPARA")), {"NSE"});
-    db().execute(QStringLiteral("UPDATE %1 SET COMCMID = COMCMID WHERE EXCHANGE = ?").arg(table("CUPARA")), {"BSE"});
+    db().execute(QStringLiteral("UPDATE %1 SET N = N WHERE EXCHANGE = ?").arg(table("COUNTED")), {"NSE"});
+    db().execute(QStringLiteral("UPDATE %1 SET N = N WHERE EXCHANGE = ?").arg(table("COUNTED")), {"BSE"});
     EXPECT_EQ(db().statementCount() - before, 3);
 }
 

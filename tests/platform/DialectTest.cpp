@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/DayWorkMemory.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/RowTriggersOff.h"
@@ -13,7 +13,7 @@ using namespace velto::db;
 
 namespace {
 
-class DialectTest : public test::DatabaseTest {
+class DialectTest : public test::EngineTest {
 protected:
     const Dialect& dialect() { return db().dialect(); }
     void createT(const QString& ownerName = {}) {
@@ -26,7 +26,7 @@ TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
     createT();
     EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("T")));
     EXPECT_TRUE(dialect().tableExists(db(), owner().toLower(), QStringLiteral("t")));
-    EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("CUPARA")));
+    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("CUPARA")));
     EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("t")), (QStringList{"CODE", "AMT"}));
     EXPECT_TRUE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("amt")));
     EXPECT_FALSE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NOPE")));

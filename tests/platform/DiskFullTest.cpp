@@ -1,5 +1,5 @@
+#include "EngineTest.h"
 #include "KillPoints.h"
-#include "TestDatabase.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
@@ -56,7 +56,7 @@ const test::ChildBody fillingASmallDisk("filling-a-small-disk", [] {
         if (!QFile::copy(company.filePath(file), QDir(disk).filePath(file)))
             throw std::runtime_error("cannot copy the company onto the small disk");
     auto c = test::connectTo(QStringLiteral("sqlite:") + disk);
-    const QString owner = spill.isEmpty() ? test::testCompany().owner : QString();
+    const QString owner = spill.isEmpty() ? test::testOwner() : QString();
     const QString table = spill.isEmpty() ? db::qualified(owner, kTable) : kWorkTable;
     if (!spill.isEmpty())
         c->dialect().replaceTempTable(*c, kWorkTable, db::parseColumnList(QStringLiteral("(T VARCHAR2(4000))")));
@@ -76,7 +76,7 @@ const test::ChildBody fillingASmallDisk("filling-a-small-disk", [] {
     std::printf("%s\n%s\n", qPrintable(byStatement), qPrintable(byLoader));
 });
 
-class DiskFullTest : public test::DatabaseTest {};
+class DiskFullTest : public test::EngineTest {};
 
 // A full disk names itself and the folder to make room in, for a statement
 // and for the bulk loader alike: the company's, or the one of the temporary

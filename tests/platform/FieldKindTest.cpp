@@ -1,9 +1,9 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 
 using namespace velto;
 
-class FieldKinds : public test::DatabaseTest {};
+class FieldKinds : public test::EngineTest {};
 
 TEST_F(FieldKinds, ColumnsAndExpressionsReportWhatTheyHold) {
     db().dialect().createTable(

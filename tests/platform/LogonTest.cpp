@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabase.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 
@@ -36,7 +36,7 @@ QString codeOfOpening(const DataSource& source, const QString& account, const QS
 }
 
 TEST(Logon, RefusalsCarryTheCodesTheSelectionTests) {
-    test::TestDatabase database;
+    test::FreshDatabase database;
     EXPECT_EQ(codeOfOpening(database.dataSource(), database.account(), database.password()),
               QStringLiteral("connected"));
     if (test::testEngine() == Engine::Sqlite) {
@@ -199,7 +199,7 @@ TEST(Logon, ADataSourceValueCarriesNoOptionOfItsOwn) {
         GTEST_SKIP() << "options of a server's data source";
     // Spliced into the option text, this CA file name would send the session
     // to another database; passed as one value, it is only a file name.
-    test::TestDatabase database;
+    test::FreshDatabase database;
     DataSource source = database.dataSource();
     source.sslRootCert = QStringLiteral("x dbname=postgres");
     auto c = Connection::open(source, database.account(), database.password());
@@ -207,7 +207,7 @@ TEST(Logon, ADataSourceValueCarriesNoOptionOfItsOwn) {
 }
 
 TEST(Logon, AClosedConnectionSaysSo) {
-    test::TestDatabase database;
+    test::FreshDatabase database;
     auto c = database.connect();
     c->close();
     try {

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabase.h"
 #include "platform/db/DriverHandles.h"
 #include "platform/db/PostgresStream.h"
 
@@ -56,7 +56,7 @@ protected:
 
     static constexpr const char* kName = "qpsql-driver";
     static constexpr const char* kThreeRows = "SELECT generate_series(1, CAST(? AS INTEGER)) * 10 AS N";
-    std::optional<test::TestDatabase> database_;
+    std::optional<test::FreshDatabase> database_;
 };
 
 TEST_F(QpsqlDriverTest, QpsqlDriverHandleIsTheConnection) {

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Indexes.h"
 #include "platform/db/ReadOnly.h"
@@ -10,7 +10,7 @@ using namespace velto::db;
 
 namespace {
 
-class ReadOnlyTest : public test::DatabaseTest {
+class ReadOnlyTest : public test::EngineTest {
 protected:
     ReadOnlyTest() {
         const Dialect& d = db().dialect();

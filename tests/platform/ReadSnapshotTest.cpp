@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ using namespace velto::db;
 
 namespace {
 
-class ReadSnapshotTest : public test::DatabaseTest {
+class ReadSnapshotTest : public test::EngineTest {
 protected:
     ReadSnapshotTest() {
         db().dialect().createTable(db(), owner(), QStringLiteral("SNAP"),

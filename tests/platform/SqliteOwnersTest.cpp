@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabase.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/SqliteDialect.h"
 
@@ -19,6 +19,11 @@ protected:
         if (test::testEngine() != db::Engine::Sqlite)
             GTEST_SKIP() << "owner files belong to the embedded engine";
         folder = database.dataSource().folder;
+        auto c = database.connect();
+        c->dialect().createOwner(*c, test::testOwner());
+        c->dialect().createTable(*c, test::testOwner(), QStringLiteral("T"),
+                                 db::parseColumnList(QStringLiteral("(N NUMBER)")));
+        c->execute(QStringLiteral("INSERT INTO VELTOTEST.T (N) VALUES (1)"));
     }
     QString file(const QString& name) const { return QDir(folder).filePath(name); }
 
@@ -48,7 +53,7 @@ protected:
         }
     }
 
-    test::TestDatabase database;
+    test::FreshDatabase database;
     QString folder;
 };
 
@@ -62,8 +67,8 @@ TEST_F(SqliteOwnersTest, ASessionOpensOnlyItsOwnersAndNeverAStrayFile) {
     const QByteArray otherHeader = header(file(QStringLiteral("LEDGERPRO.db")));
 
     auto c = database.connect();
-    EXPECT_EQ(c->dialect().owners(*c), (QStringList{test::testCompany().owner}));
-    EXPECT_TRUE(c->exists(QStringLiteral("SELECT 1 FROM VELTOTEST.USERFILE")));
+    EXPECT_EQ(c->dialect().owners(*c), (QStringList{test::testOwner()}));
+    EXPECT_TRUE(c->exists(QStringLiteral("SELECT 1 FROM VELTOTEST.T")));
     EXPECT_EQ(header(file(QStringLiteral("LEDGERPRO.db"))), otherHeader) << "another program's file is left alone";
 
     expectRefusal(*c, QStringLiteral("NOTES"), file(QStringLiteral("NOTES.db")));
@@ -88,7 +93,7 @@ TEST_F(SqliteOwnersTest, OwnersBeyondTheAttachLimitAreRefusedByName) {
     }
     // A folder of many companies: one session opens its own owner all the same.
     auto c = database.connect();
-    EXPECT_TRUE(c->exists(QStringLiteral("SELECT 1 FROM VELTOTEST.USERFILE")));
+    EXPECT_TRUE(c->exists(QStringLiteral("SELECT 1 FROM VELTOTEST.T")));
     int opened = 0;
     for (const QString& owner : extra) {
         try {

@@ -97,7 +97,7 @@ QStringList schemaOf(db::Connection& c, const QString& owner) {
     return lines;
 }
 
-QString schemaDump(const TestDatabase& database, const QString& owner) {
+QString schemaDump(const FreshDatabase& database, const QString& owner) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const db::DataSource source = database.dataSource();
     if (source.engine == db::Engine::Sqlite)

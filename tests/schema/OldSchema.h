@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestDatabase.h"
+#include "FreshDatabase.h"
 
 #include <QHash>
 #include <vector>
@@ -33,6 +33,6 @@ QStringList schemaOf(db::Connection& c, const QString& owner);
 
 // The engine's own dump of an owner's schema: pg_dump --schema-only of its
 // schema, or sqlite3's .schema of its file.
-QString schemaDump(const TestDatabase& database, const QString& owner);
+QString schemaDump(const FreshDatabase& database, const QString& owner);
 
 }  // namespace velto::test

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 #include "schema/StepEngine.h"
 
@@ -9,7 +9,7 @@ using namespace velto::schema;
 
 namespace {
 
-class UpgradeEngineTest : public test::DatabaseTest {
+class UpgradeEngineTest : public test::EngineTest {
 protected:
     void SetUp() override {
         db().dialect().createTable(db(), owner(), QStringLiteral("T"),
@@ -153,24 +153,6 @@ TEST_F(UpgradeEngineTest, EnsureRefusesToRunInsideATransaction) {
     db::Transaction work(db());
     EXPECT_THROW(ensure(ctx, {addColumn(0, "T", "NEWFLAG VARCHAR2(1)")}), std::logic_error);
     EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NEWFLAG")));
-}
-
-TEST_F(UpgradeEngineTest, LedgerTablesGoToTheLedgersOwnerAsTheCatalogueSays) {
-    const QString ledger = QStringLiteral("VELTOLEDGER");
-    db().dialect().createOwner(db(), ledger);
-    db().dialect().createTable(db(), ledger, QStringLiteral("VOUFILE"),
-                               db::parseColumnList(QStringLiteral("(VNO VARCHAR2(10))")));
-    Context ctx(db(), owner(), ledger);
-    EXPECT_EQ(ctx.table(tables::VOUFILE), db::qualified(ledger, QStringLiteral("VOUFILE")));
-    EXPECT_EQ(ctx.table(tables::VOU_SERIES), table("VOU_SERIES"));
-    ensure(ctx, {addColumn(0, "VOUFILE", "NARR2 VARCHAR2(10)")});
-    EXPECT_TRUE(db().dialect().columnExists(db(), ledger, QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
-    EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
-
-    session.vars.accUser = ledger;
-    EXPECT_EQ(session.table(tables::PARTYTRN), db::qualified(ledger, QStringLiteral("PARTYTRN")));
-    EXPECT_EQ(session.table(tables::CUPARA), table("CUPARA"));
-    EXPECT_EQ(session.table(tables::DBMAST), db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")));
 }
 
 }  // namespace

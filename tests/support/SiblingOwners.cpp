@@ -1,4 +1,5 @@
 #include "SiblingOwners.h"
+#include "TableRows.h"
 
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
@@ -102,16 +103,7 @@ void registerSibling(db::Connection& c, const QString& exchange, const QVariant&
 
 void insertInto(db::Connection& c, const QString& owner, const QString& table,
                 const std::vector<std::pair<QString, QVariant>>& values) {
-    QStringList columns;
-    db::Params params;
-    for (const auto& [column, value] : values) {
-        columns << db::sqlIdentifier(column, QStringLiteral("column"));
-        params.add(value);
-    }
-    c.execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(db::qualified(owner, table), columns.join(QStringLiteral(", ")), db::placeholders(columns.size())),
-        params);
+    insertRow(c, db::qualified(owner, table), values);
 }
 
 }  // namespace velto::test

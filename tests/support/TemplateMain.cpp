@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
+#include "upgrade/CompanyDatabase.h"
 #include "upgrade/DeclaredSteps.h"
 #include "utilities/QueryBuilder.h"
 

@@ -8,13 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
-#include <QUrl>
-#include <QUrlQuery>
-#include <atomic>
-#include <cstdlib>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -22,53 +16,6 @@
 namespace velto::test {
 
 namespace {
-
-std::atomic<int> databaseCounter{0};
-
-// The test server as a site's is set up: the application account, which owns
-// the company databases and may make neither databases nor roles, and the
-// administrative account, which makes and drops the databases and makes the
-// query builder's roles.
-struct PostgresServer {
-    db::DataSource maintenance;
-    QString account, password;
-    QString administrator, administratorPassword;
-};
-
-const PostgresServer& postgresServer() {
-    static const PostgresServer server = [] {
-        const QString uri = qEnvironmentVariable("VELTO_TEST_PG");
-        if (uri.isEmpty())
-            throw std::runtime_error(
-                "VELTO_TEST_PG is not set: the PostgreSQL suite needs a server "
-                "(scripts/test starts one)");
-        PostgresServer s;
-        // The account travels beside the data source, never inside it.
-        s.maintenance = db::DataSource::parse(QUrl(uri).toString(QUrl::RemoveUserInfo), QString());
-        s.account = QUrl(uri).userName();
-        s.password = qEnvironmentVariable("VELTO_TEST_PG_PASSWORD");
-        s.administrator = qEnvironmentVariable("VELTO_TEST_PG_ADMIN");
-        s.administratorPassword = qEnvironmentVariable("VELTO_TEST_PG_ADMIN_PASSWORD");
-        if (s.administrator.isEmpty())
-            throw std::runtime_error(
-                "VELTO_TEST_PG_ADMIN is not set: the PostgreSQL suite needs the server's administrative "
-                "account (scripts/pg-private.sh start prints it)");
-        return s;
-    }();
-    return server;
-}
-
-QString postgresUri(const QString& database) {
-    QUrl url(qEnvironmentVariable("VELTO_TEST_PG"));
-    url.setUserInfo(QString());
-    url.setPath(QLatin1Char('/') + database);
-    return url.toString();
-}
-
-std::unique_ptr<db::Connection> maintenanceConnection() {
-    const auto& server = postgresServer();
-    return db::Connection::open(server.maintenance, server.administrator, server.administratorPassword);
-}
 
 // A program started by hand, not by CTest, makes its own template through
 // the suite's set-up program, the one that links every subsystem's declared
@@ -85,23 +32,6 @@ void makeTemplate(db::Engine engine, const QString& place) {
         throw std::runtime_error(("the template company could not be made: " +
                                   QString::fromLocal8Bit(setUp.readAllStandardError()) + setUp.errorString())
                                      .toStdString());
-}
-
-// FORCE ends the sessions on the database, but not a CREATE DATABASE that is
-// still copying it as its template in a test that has not quite finished: the
-// server then refuses the drop for a moment. Try again before giving up.
-void dropPostgresDatabase(const QString& name) {
-    constexpr int kAttempts = 10;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            maintenanceConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-            return;
-        } catch (const std::exception&) {
-            if (attempt == kAttempts)
-                throw;
-            QThread::msleep(500);
-        }
-    }
 }
 
 // The company every test copies: the run's own (made once per run and engine
@@ -161,14 +91,6 @@ void dropTemplates() { templates().drop(); }
 
 QString sharedTemplate() { return qEnvironmentVariable("VELTO_TEST_TEMPLATE"); }
 
-std::unique_ptr<db::Connection> newPostgresDatabase(const QString& name) {
-    auto admin = maintenanceConnection();
-    const auto& server = postgresServer();
-    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    admin->execute(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name, server.account));
-    return db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
-}
-
 void dropSharedTemplate() {
     if (testEngine() == db::Engine::Postgres)
         dropPostgresDatabase(sharedTemplate());
@@ -176,28 +98,9 @@ void dropSharedTemplate() {
         QDir(sharedTemplate()).removeRecursively();
 }
 
-bool isNearNow(const QDateTime& when) {
-    constexpr qint64 kLoadedMachineSecs = 60;
-    return when.isValid() && std::llabs(when.secsTo(QDateTime::currentDateTime())) <= kLoadedMachineSecs;
-}
-
-db::Engine testEngine() {
-    const QString engine = qEnvironmentVariable("VELTO_TEST_ENGINE");
-    // CTest runs the suites it found no database in once, without an engine.
-    // One that reaches for a company all the same would pass on SQLite and
-    // never be run on PostgreSQL: it fails instead, naming the way out.
-    if (engine == QLatin1String("none"))
-        throw std::logic_error(
-            "this suite opens a company database, but tests/CMakeLists.txt found no database test in its "
-            "sources: name its fixture there so that it runs on both engines");
-    return engine == QLatin1String("postgres") ? db::Engine::Postgres : db::Engine::Sqlite;
-}
-
-const char* engineName() { return testEngine() == db::Engine::Postgres ? "postgres" : "sqlite"; }
-
-upgrade::CompanySetup testCompany() {
-    upgrade::CompanySetup s;
-    s.owner = QStringLiteral("VELTOTEST");
+schema::CompanySetup testCompany() {
+    schema::CompanySetup s;
+    s.owner = testOwner();
     s.companyName = QStringLiteral("TEST CURRENCY BROKING LTD");
     s.address = {QStringLiteral("1 Test Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai"),
                  QStringLiteral("Maharashtra")};
@@ -209,59 +112,8 @@ upgrade::CompanySetup testCompany() {
     return s;
 }
 
-TestDatabase::TestDatabase() {
-    if (testEngine() == db::Engine::Sqlite) {
-        folder_ = std::make_unique<QTemporaryDir>();
-        const QString source = templates().sqliteFolder();
-        const QString target = folder_->filePath(QStringLiteral("company"));
-        QDir().mkpath(target);
-        for (const QString& file : QDir(source).entryList(QDir::Files))
-            if (!QFile::copy(QDir(source).filePath(file), QDir(target).filePath(file)))
-                throw std::runtime_error("cannot copy the template company");
-        dataSourceText_ = QStringLiteral("sqlite:") + target;
-        return;
-    }
-    const auto& server = postgresServer();
-    account_ = server.account;
-    password_ = server.password;
-    databaseName_ = QStringLiteral("velto_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++databaseCounter);
-    const QString templateName = templates().postgresTemplate();
-    maintenanceConnection()->execute(
-        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3").arg(databaseName_, templateName, server.account));
-    dataSourceText_ = postgresUri(databaseName_);
-}
-
-TestDatabase::~TestDatabase() {
-    if (databaseName_.isEmpty())
-        return;
-    try {
-        maintenanceConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName_));
-    } catch (const std::exception&) {
-    }
-}
-
-db::DataSource TestDatabase::dataSource() const { return db::DataSource::parse(dataSourceText_, QString()); }
-
-std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText) {
-    const auto source = db::DataSource::parse(dataSourceText, QString());
-    auto c = source.engine == db::Engine::Sqlite
-                 ? db::Connection::open(source, {}, {})
-                 : db::Connection::open(source, postgresServer().account, postgresServer().password);
-    c->dialect().ownerExists(*c, testCompany().owner);
-    return c;
-}
-
-std::unique_ptr<db::Connection> TestDatabase::connect() const { return connectTo(dataSourceText_); }
-
-std::unique_ptr<db::Connection> administrativeConnection(const QString& dataSourceText) {
-    const auto& server = postgresServer();
-    return db::Connection::open(db::DataSource::parse(dataSourceText, QString()), server.administrator,
-                                server.administratorPassword);
-}
-
-std::unique_ptr<db::Connection> TestDatabase::administrative() const {
-    return administrativeConnection(dataSourceText_);
-}
+TestDatabase::TestDatabase()
+    : FreshDatabase(testEngine() == db::Engine::Sqlite ? templates().sqliteFolder() : templates().postgresTemplate()) {}
 
 QueryRoleDropped::~QueryRoleDropped() {
     try {
@@ -283,10 +135,6 @@ QueryRoleDropped::~QueryRoleDropped() {
         // A role left behind names a test's owner, which no other test takes.
     }
 }
-
-QString TestDatabase::administrator() const { return postgresServer().administrator; }
-
-QString TestDatabase::administratorPassword() const { return postgresServer().administratorPassword; }
 
 void atOnce(const TestDatabase& database, const QString& owner, int programs,
             const std::function<void(Session&, int)>& work) {
@@ -343,15 +191,7 @@ db::Connection& DatabaseTest::kitConnection() {
 }
 
 QStringList DatabaseTest::rows(const QString& sql, const db::Params& params) {
-    QStringList out;
-    auto q = kitConnection().query(sql, params);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.columnCount(); ++i)
-            cells << (q.isNull(i) ? QStringLiteral("~") : q.text(i));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
+    return rowsOf(kitConnection(), sql, params);
 }
 
 QVariant DatabaseTest::value(const QString& sql, const db::Params& params) {
@@ -359,28 +199,25 @@ QVariant DatabaseTest::value(const QString& sql, const db::Params& params) {
 }
 
 qint64 DatabaseTest::count(const QString& name, const QString& where, const db::Params& params) {
-    return countIn(table(name), where, params);
+    return countOf(kitConnection(), table(name), where, params);
 }
 
 qint64 DatabaseTest::count(const schema::Table& t, const QString& where, const db::Params& params) {
-    return countIn(table(t), where, params);
+    return countOf(kitConnection(), table(t), where, params);
 }
 
-qint64 DatabaseTest::countIn(const QString& qualifiedTable, const QString& where, const db::Params& params) {
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualifiedTable);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    return kitConnection().scalar(sql, params).toLongLong();
+void DatabaseTest::insert(const QString& name, const Values& values) {
+    insertRow(kitConnection(), table(name), values);
 }
-
-void DatabaseTest::insert(const QString& name, const Values& values) { insertInto(table(name), values); }
 
 void DatabaseTest::seed(const DataCase& c) {
     for (const auto& row : c.seedRows())
         insert(row.table, row.values);
 }
 
-void DatabaseTest::insert(const schema::Table& t, const Values& values) { insertInto(table(t), values); }
+void DatabaseTest::insert(const schema::Table& t, const Values& values) {
+    insertRow(kitConnection(), table(t), values);
+}
 
 void DatabaseTest::withoutSettingsKey() {
     const QString owner = session.owner(tables::CUPARTYMST_FIXES);
@@ -393,20 +230,6 @@ void DatabaseTest::twinSettingsRow(const QString& party, const QString& exchange
     const QString settings = table(tables::CUPARTYMST_FIXES);
     db().execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE PARTY_CD = ? AND EXCHANGE = ?").arg(settings),
                  {party, exchange});
-}
-
-void DatabaseTest::insertInto(const QString& qualifiedTable, const Values& values) {
-    QStringList columns, marks;
-    db::Params params;
-    for (const auto& [column, v] : values) {
-        columns << db::sqlIdentifier(column, QStringLiteral("column"));
-        marks << QStringLiteral("?");
-        params.add(v);
-    }
-    kitConnection().execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(qualifiedTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        params);
 }
 
 }  // namespace velto::test

@@ -1,31 +1,18 @@
 #pragma once
 
 #include "DataCase.h"
+#include "FreshDatabase.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "TableRows.h"
 #include "common/Session.h"
-#include "upgrade/CompanyDatabase.h"
+#include "schema/CompanySetup.h"
 
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
 namespace velto::test {
-
-// The engine the suite runs on: $VELTO_TEST_ENGINE, "sqlite" (default) or
-// "postgres"; "none" (the suites CTest runs without a database) throws.
-// PostgreSQL tests reach the server of $VELTO_TEST_PG (a URI naming a
-// maintenance database and the application account) with the password
-// $VELTO_TEST_PG_PASSWORD; its administrative account, $VELTO_TEST_PG_ADMIN
-// with $VELTO_TEST_PG_ADMIN_PASSWORD, makes and drops the databases, owned
-// by the application account, and makes the query builder's roles.
-db::Engine testEngine();
-const char* engineName();
-
-// Whether `when`, read from the database's clock, is now by the test's clock,
-// allowing for a loaded machine.
-bool isNearNow(const QDateTime& when);
 
 // Drops the template databases this test process made.
 void dropTemplates();
@@ -35,51 +22,16 @@ void dropTemplates();
 // $VELTO_TEST_TEMPLATE names it; empty when a test program runs on its own
 // and makes its own template.
 QString sharedTemplate();
-// An empty database of the test server under `name` (one there already is
-// dropped), connected: where the suite's set-up makes the template.
-std::unique_ptr<db::Connection> newPostgresDatabase(const QString& name);
 void dropSharedTemplate();
 
-// The company every fresh test database holds.
-upgrade::CompanySetup testCompany();
-
-// A connection to the test company database that `dataSourceText` names (as
-// TestDatabase::dataSourceText gives it), with the suite's account: for a
-// child program, which has only the text.
-std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText);
-
-// A connection of the server's administrative account to the test company
-// database that `dataSourceText` names (PostgreSQL only).
-std::unique_ptr<db::Connection> administrativeConnection(const QString& dataSourceText);
+// The company every fresh test database holds, under the test's owner.
+schema::CompanySetup testCompany();
 
 // A fresh company database of its own for one test, on the suite's engine,
 // dropped afterwards.
-class TestDatabase {
+class TestDatabase : public FreshDatabase {
 public:
     TestDatabase();
-    ~TestDatabase();
-    TestDatabase(const TestDatabase&) = delete;
-    TestDatabase& operator=(const TestDatabase&) = delete;
-
-    // The data source text as "dblist.dbl" would name it, and the account
-    // that logs on to it.
-    const QString& dataSourceText() const { return dataSourceText_; }
-    db::DataSource dataSource() const;
-    const QString& account() const { return account_; }
-    const QString& password() const { return password_; }
-    // An independent connection to the same database.
-    std::unique_ptr<db::Connection> connect() const;
-    // One of the server's administrative account (PostgreSQL only), and
-    // that account as a credentials file names it.
-    std::unique_ptr<db::Connection> administrative() const;
-    QString administrator() const;
-    QString administratorPassword() const;
-
-private:
-    QString dataSourceText_;
-    QString account_, password_;
-    QString databaseName_;                   // PostgreSQL
-    std::unique_ptr<QTemporaryDir> folder_;  // SQLite
 };
 
 // The query builder's role of `owner`, a company a test makes beside its
@@ -129,15 +81,15 @@ protected:
     qint64 count(const QString& name, const QString& where = {}, const db::Params& params = {});
     qint64 count(const schema::Table& t, const QString& where = {}, const db::Params& params = {});
     qint64 count(const schema::BooksTable& t, const QString& where = {}, const db::Params& params = {}) {
-        return countIn(table(t), where, params);
+        return countOf(kitConnection(), table(t), where, params);
     }
     // One row into a table (as table() names it): each column with its value,
     // bound (an invalid QVariant is NULL): insert("CUPARTYMST", {{"PAR_CODE", "C1"}}).
-    using Values = std::vector<std::pair<QString, QVariant>>;
+    using Values = ColumnValues;
     void insert(const QString& name, const Values& values);
     void insert(const schema::Table& t, const Values& values);
     // A fixture's lines of the books, written as older data left them.
-    void insert(const schema::BooksTable& t, const Values& values) { insertInto(table(t), values); }
+    void insert(const schema::BooksTable& t, const Values& values) { insertRow(kitConnection(), table(t), values); }
     // The rows of a case's "seed.json", each through insert.
     void seed(const DataCase& c);
     // The company as older versions left it, without the key of one
@@ -154,8 +106,6 @@ protected:
 
 private:
     db::Connection& kitConnection();
-    qint64 countIn(const QString& qualifiedTable, const QString& where, const db::Params& params);
-    void insertInto(const QString& qualifiedTable, const Values& values);
     std::unique_ptr<db::Connection> own_;
 };
 

@@ -2,6 +2,7 @@
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
+#include "upgrade/CompanyDatabase.h"
 #include "upgrade/DeclaredSteps.h"
 
 using namespace velto;
@@ -40,26 +41,26 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
 }
 
 TEST_F(CompanyDatabaseTest, ACompanyIsNeverCreatedTwiceOrHalfWay) {
-    upgrade::CompanySetup again = test::testCompany();
+    schema::CompanySetup again = test::testCompany();
     EXPECT_THROW(upgrade::createCompany(db(), again, upgrade::declaredSteps()), std::invalid_argument);
 
-    upgrade::CompanySetup other = test::testCompany();
+    schema::CompanySetup other = test::testCompany();
     other.owner = QStringLiteral("SECOND");
     struct Case {
-        void (*spoil)(upgrade::CompanySetup&);
+        void (*spoil)(schema::CompanySetup&);
     } spoilers[] = {
-        {[](upgrade::CompanySetup& s) { s.adminPassword.clear(); }},
-        {[](upgrade::CompanySetup& s) { s.adminUserId = QStringLiteral("  "); }},
-        {[](upgrade::CompanySetup& s) { s.companyName.clear(); }},
-        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("BAD OWNER"); }},
+        {[](schema::CompanySetup& s) { s.adminPassword.clear(); }},
+        {[](schema::CompanySetup& s) { s.adminUserId = QStringLiteral("  "); }},
+        {[](schema::CompanySetup& s) { s.companyName.clear(); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("BAD OWNER"); }},
         // Names the engines keep for themselves: the tables would land elsewhere.
-        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("MAIN"); }},
-        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("temp"); }},
-        {[](upgrade::CompanySetup& s) { s.owner = QStringLiteral("PG_COMPANY"); }},
-        {[](upgrade::CompanySetup& s) { s.exchanges.clear(); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("MAIN"); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("temp"); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("PG_COMPANY"); }},
+        {[](schema::CompanySetup& s) { s.exchanges.clear(); }},
     };
     for (const auto& c : spoilers) {
-        upgrade::CompanySetup s = other;
+        schema::CompanySetup s = other;
         c.spoil(s);
         EXPECT_ANY_THROW(upgrade::createCompany(db(), s, upgrade::declaredSteps()));
     }

@@ -1,5 +1,6 @@
 #include "EarlierSecret.h"
 #include "OldSchema.h"
+#include "TestDatabase.h"
 #include "clients/SettingsKey.h"
 #include "common/PasswordHash.h"
 #include "common/SchemaSteps.h"
@@ -11,6 +12,7 @@
 #include "platform/secrets/Secrets.h"
 #include "schema/CoreTables.h"
 #include "trades/TradeMultipliers.h"
+#include "upgrade/CompanyDatabase.h"
 #include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
@@ -808,7 +810,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
               QStringList{QStringLiteral("false|false|false")})
         << "the suite's application account is a site's";
     // Roles are the server's, shared by every test database: a name of its own.
-    upgrade::CompanySetup company = test::testCompany();
+    schema::CompanySetup company = test::testCompany();
     company.owner = QStringLiteral("QB%1").arg(QCoreApplication::applicationPid());
     upgrade::createCompany(db(), company, upgrade::declaredSteps());
     const QString role = db::queryRole(company.owner);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestDatabase.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
@@ -12,7 +12,7 @@ namespace velto::test {
 
 // A fresh company, a folder for data, logs and bad files, and the small
 // steps every loader test takes.
-class LoaderFixture : public DatabaseTest {
+class LoaderFixture : public EngineTest {
 protected:
     void makeTable(const QString& table, const QString& columns) {
         db().dialect().createTable(db(), owner(), table, db::parseColumnList(columns));

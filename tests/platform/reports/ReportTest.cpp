@@ -1,5 +1,4 @@
-#include "TestDatabase.h"
-#include "common/ErrorReporter.h"
+#include "EngineTest.h"
 #include "platform/db/Dialect.h"
 #include "platform/reports/Printing.h"
 
@@ -168,8 +167,9 @@ TEST_F(Reports, MistakesOfTheProgramAreEngineErrorsShownAsCollectingData) {
             call();
             ADD_FAILURE() << "no error";
         } catch (const report::ReportError& e) {
-            EXPECT_EQ(errorMessageFor(QString::fromStdString(e.what())).text,
-                      QStringLiteral("Error occured while collecting data!"));
+            // The mark by which the error reporter shows it as collecting data.
+            EXPECT_TRUE(QString::fromStdString(e.what()).toUpper().contains(QLatin1String(report::kErrorMarker)))
+                << e.what();
         }
     };
     Report r = ledger();
@@ -246,7 +246,7 @@ TEST_F(Reports, PdfSetsRightAlignedTextFlushWithItsColumn) {
     EXPECT_EQ(flush.filter(QRegularExpression(QStringLiteral("^#+$"))).size(), 2);  // the line and its group's total
 }
 
-class ReportsFromTheDatabase : public test::DatabaseTest {};
+class ReportsFromTheDatabase : public test::EngineTest {};
 
 TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
     db().dialect().createTable(
