@@ -877,7 +877,7 @@ TEST_F(StartUpdationTest, OnAServerTheAdministrativeAccountMakesTheBuildersLogOn
 TEST_F(StartUpdationTest, OnAServerStartUpdationTurnsAnEarlierVersionsLogOnIntoTheBuildersRole) {
     if (db().engine() != db::Engine::Postgres)
         GTEST_SKIP() << "a server's roles";
-    upgrade::CompanySetup company = test::testCompany();
+    schema::CompanySetup company = test::testCompany();
     company.owner = QStringLiteral("QO%1").arg(QCoreApplication::applicationPid());
     upgrade::createCompany(db(), company, upgrade::declaredSteps());
     const QString role = db::queryRole(company.owner);
