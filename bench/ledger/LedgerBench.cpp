@@ -95,7 +95,7 @@ void seedBankReceipts(Session& s, int receipts, int clients) {
         journal.close();
         work.commit();
     }
-    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), tables::PARTYTRN.text());
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), schema::BooksUpkeep::table(tables::PARTYTRN).text());
 }
 
 accounts::ClientLedgerRequest ledgerOf(const QString& client) {
