@@ -18,8 +18,9 @@ namespace velto::bench {
 
 class EmptyCompany;
 
-// The ledger's own table, which the plain passes write beside the postings
-// of the door that they measure; readers name its view.
+// The ledger's own table, which the plain passes read and write beside the
+// postings of the door and the readers that they measure: readers name its
+// view, which must cost them nothing.
 QString plainLedger(const Session& s);
 
 // Gives `copy` the indexes of `table` (both of `owner`), under their names
