@@ -46,9 +46,9 @@ void makeView(Context& ctx, const QString& owner, const BooksTable& books) {
         return;
     const QString refusal = db::qualified(owner, refusalName(books));
     c.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                             "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = "
-                             "'%2 is read-only: the books are written by the posting door alone'; END $$")
-                  .arg(refusal, view));
+                             "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = TG_TABLE_NAME || "
+                             "' is read-only, the books are written by the posting door alone'; END $$")
+                  .arg(refusal));
     c.execute(QStringLiteral("CREATE TRIGGER %1 INSTEAD OF INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW "
                              "EXECUTE PROCEDURE %3()")
                   .arg(db::checkedIdentifier(refusalName(books), QStringLiteral("trigger")), view, refusal));
