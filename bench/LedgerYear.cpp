@@ -132,7 +132,7 @@ void seedLedgerYear(Session& s, int clients, int bigLines) {
     // A server that has kept a year of postings has its statistics; tables
     // filled a moment ago have none yet, and PostgreSQL would plan the
     // ledgers' joins blind until its autovacuum came round.
-    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), tables::PARTYTRN.text());
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), schema::BooksUpkeep::table(tables::PARTYTRN).text());
     for (const schema::Table& table : {tables::CUPARTYMST, tables::CUPARTYMST_FIXES})
         c.dialect().refreshStatistics(c, s.owner(table), QString::fromLatin1(table.name));
 }

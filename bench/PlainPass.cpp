@@ -18,6 +18,8 @@
 
 namespace velto::bench {
 
+QString plainLedger(const Session& s) { return s.table(schema::BooksUpkeep::table(tables::PARTYTRN)); }
+
 void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy) {
     const bool server = c.engine() == db::Engine::Postgres;
     QList<std::pair<QString, QString>> declared;  // name, statement

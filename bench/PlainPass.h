@@ -18,6 +18,11 @@ namespace velto::bench {
 
 class EmptyCompany;
 
+// The ledger's own table, which the plain passes read and write beside the
+// postings of the door and the readers that they measure: readers name its
+// view, which must cost them nothing.
+QString plainLedger(const Session& s);
+
 // Gives `copy` the indexes of `table` (both of `owner`), under their names
 // with a prefix, as the engine itself declares them.
 void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy);

@@ -209,7 +209,7 @@ int runOnce(const QString& engine, qint64 trades) {
     const QString ledgerOwner = s.owner(tables::PARTYTRN);
     const auto plainLines = [&](const char* bills) {
         return bench::plainInsertLike(
-            s, ledgerOwner, tables::PARTYTRN.text(),
+            s, ledgerOwner, schema::BooksUpkeep::table(tables::PARTYTRN).text(),
             QStringLiteral("SELECT * FROM %1 WHERE BILLNO LIKE ?").arg(s.table(tables::PARTYTRN)),
             {QString::fromLatin1(bills)});
     };

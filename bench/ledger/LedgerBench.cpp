@@ -95,7 +95,7 @@ void seedBankReceipts(Session& s, int receipts, int clients) {
         journal.close();
         work.commit();
     }
-    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), tables::PARTYTRN.text());
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), schema::BooksUpkeep::table(tables::PARTYTRN).text());
 }
 
 accounts::ClientLedgerRequest ledgerOf(const QString& client) {
@@ -133,7 +133,7 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     out.push_back({"raw read of the big client's lines", seconds([&] {
                        auto q =
                            s.db().query(QStringLiteral("SELECT * FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE, ROW_ID")
-                                            .arg(s.table(tables::PARTYTRN)),
+                                            .arg(bench::plainLedger(s)),
                                         {kBig});
                        while (q.next())
                            for (int i = 0; i < q.columnCount(); ++i)
@@ -150,7 +150,7 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     out.push_back({"raw read of the bank account's lines", seconds([&] {
                        auto q = s.db().query(QStringLiteral("SELECT WDATE, PARTY_CD, ETAX_CLIENT, NARR, DEBIT, CREDIT, "
                                                             "BILLNO, CHQNO FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE")
-                                                 .arg(s.table(tables::PARTYTRN)),
+                                                 .arg(bench::plainLedger(s)),
                                              {kBank});
                        while (q.next())
                            for (int i = 0; i < q.columnCount(); ++i)
@@ -200,7 +200,7 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
     out.push_back({"raw sum of every account", seconds([&] {
                        auto q = s.db().query(QStringLiteral("SELECT PARTY_CD, %1 FROM %2 GROUP BY PARTY_CD")
-                                                 .arg(balancePaiseSql(s.db().dialect()), s.table(tables::PARTYTRN)));
+                                                 .arg(balancePaiseSql(s.db().dialect()), bench::plainLedger(s)));
                        while (q.next())
                            q.value(1);
                    })});

@@ -1,6 +1,7 @@
 #include "MarginPostings.h"
 
 #include "MarginCompany.h"
+#include "PlainPass.h"
 #include "margin/CustomerMarginPosting.h"
 #include "margin/DailyMarginPosting.h"
 #include "platform/db/Dialect.h"
@@ -54,7 +55,7 @@ void seedCustomerHistory(Session& s, const QDate& marginDate, const QDate& befor
     const QDate first = before.addDays(-days);
     customerPosting(s, marginDate, first, first.addDays(-1));
     db::Connection& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
+    const QString ledger = plainLedger(s);
     const QString kept = QStringLiteral(
         "PARTY_CD, EXCHANGE, SEGMENT, BILLNO, TRN_TYPE, CONTROLNO, ETAX_CLIENT, TRN_FLAG, SCRIPCD, MTYPE, USERID, "
         "CHNGDATE, CHNGTIME, MACHINEIP");
@@ -77,7 +78,7 @@ void seedCustomerHistory(Session& s, const QDate& marginDate, const QDate& befor
                              QStringLiteral("CRYLN"), QStringLiteral("ICMTMN")});
     }
     work.commit();
-    c.dialect().refreshStatistics(c, kMarginOwner, tables::PARTYTRN.text());
+    c.dialect().refreshStatistics(c, kMarginOwner, schema::BooksUpkeep::table(tables::PARTYTRN).text());
 }
 
 }  // namespace velto::bench

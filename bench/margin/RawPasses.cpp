@@ -1,5 +1,6 @@
 #include "RawPasses.h"
 
+#include "PlainPass.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
 #include "platform/loader/BulkLoader.h"
@@ -74,7 +75,7 @@ qint64 rawLoad(Session& s, const MarginDayFiles& files) {
 
 qint64 rawLedgerCopy(Session& s, const QString& where, db::Params params) {
     db::Connection& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
+    const QString ledger = plainLedger(s);
     db::Transaction work(c);
     db::Params all{kRawType};
     all.append(params);
@@ -98,7 +99,7 @@ qint64 rawPenaltyInsert(Session& s, const QDate& day, const QString& lines) {
         "SCRIPCD, SETTNO, CBILLNO, USERID, CHNGDATE, CHNGTIME, MACHINEIP, CLIENT_STATECD, DEALING_STATECD, GSTNO, "
         "GSTBILLNO, GST_TAXABLE_AMT, P_CGST, P_SGST, P_IGST, P_UTT, GSTREG_NO");
     db::Connection& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
+    const QString ledger = plainLedger(s);
     db::Transaction work(c);
     const qint64 rows =
         c.execute(QStringLiteral("INSERT INTO %1 (%2, TRN_TYPE) SELECT %2, ? FROM %1 WHERE VALUE_DATE = ? AND (%3)")
@@ -111,7 +112,7 @@ qint64 rawPenaltyInsert(Session& s, const QDate& day, const QString& lines) {
 void dropRawCopies(Session& s) {
     db::Connection& c = s.db();
     db::Transaction work(c);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRN_TYPE = ?").arg(s.table(tables::PARTYTRN)), db::Params{kRawType});
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRN_TYPE = ?").arg(plainLedger(s)), db::Params{kRawType});
     work.commit();
 }
 

@@ -67,7 +67,7 @@ void postDayBills(Session& s) {
     }
     journal.close();
     work.commit();
-    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), tables::PARTYTRN.text());
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), schema::BooksUpkeep::table(tables::PARTYTRN).text());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ bool BillGst::UpdateBillGst(const BillDay& day, BillType type, const QString& cl
     return true;
 }
 
-void BillGst::AssignGstBillNo(const QDate& day) {
+void BillGst::AssignGstBillNo(const QDate& day, LedgerJournal& books) {
     auto& c = s_.db();
     const QString owner = s_.owner(tables::PARTYCONT_NEW);
     if (!TableExistsForOwner(s_, QString::fromLatin1(tables::PARTYCONT_NEW.name), owner))
@@ -143,12 +143,12 @@ void BillGst::AssignGstBillNo(const QDate& day) {
                   .arg(bills, reg),
               {day});
     const QString ledger = s_.table(tables::PARTYTRN);
-    c.execute(QStringLiteral("UPDATE %1 SET GSTBILLNO = (SELECT MAX(B.GSTBILLNO) FROM %2 B WHERE B.BILLNO = %1.BILLNO "
-                             "AND B.EXCHANGE = %1.EXCHANGE AND B.BDATE = %1.VALUE_DATE "
-                             "AND B.CLIENTID = COALESCE(%1.ETAX_CLIENT, %1.PARTY_CD)) "
-                             "WHERE VALUE_DATE = ? AND BILLNO IN (SELECT BILLNO FROM %2 WHERE BDATE = ?)")
-                  .arg(ledger, bills),
-              {day, day});
+    books.change(
+        {QStringLiteral("VALUE_DATE = ? AND BILLNO IN (SELECT BILLNO FROM %1 WHERE BDATE = ?)").arg(bills), {day, day}},
+        {QStringLiteral("GSTBILLNO = (SELECT MAX(B.GSTBILLNO) FROM %2 B WHERE B.BILLNO = %1.BILLNO "
+                        "AND B.EXCHANGE = %1.EXCHANGE AND B.BDATE = %1.VALUE_DATE "
+                        "AND B.CLIENTID = COALESCE(%1.ETAX_CLIENT, %1.PARTY_CD))")
+             .arg(ledger, bills)});
 }
 
 }  // namespace velto::billing

@@ -2,6 +2,7 @@
 
 #include "BillDay.h"
 #include "BillType.h"
+#include "common/LedgerPosting.h"
 
 #include <QDate>
 #include <QString>
@@ -35,8 +36,9 @@ public:
     // into the ledger lines of those bills (the client's own, and the charge
     // lines carrying him in ETAX_CLIENT); a client without a register row
     // gets none. Refuses (std::runtime_error) without the register, and when
-    // it holds two numbers for one client and day.
-    void AssignGstBillNo(const QDate& day);
+    // it holds two numbers for one client and day. The ledger lines take
+    // theirs through the run's `books`.
+    void AssignGstBillNo(const QDate& day, LedgerJournal& books);
 
 private:
     const Session& s_;

@@ -137,7 +137,7 @@ void BillRun::postCharges() {
             {EntryKind::Balanced, true});
     }
     if (assignsGstBillNumbers())
-        BillGst(s_).AssignGstBillNo(request_.tradeDate);
+        BillGst(s_).AssignGstBillNo(request_.tradeDate, *journal_);
 }
 
 }  // namespace velto::billing

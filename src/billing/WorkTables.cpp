@@ -29,7 +29,8 @@ void refreshDayStatistics(const Session& s, std::initializer_list<schema::Table>
     for (const schema::Table& table : written)
         c.dialect().refreshStatistics(c, s.owner(table), table.text(), db::Dialect::Sample::Brief);
     for (const schema::BooksTable& book : books)
-        c.dialect().refreshStatistics(c, s.owner(book), book.text(), db::Dialect::Sample::Brief);
+        c.dialect().refreshStatistics(c, s.owner(book), schema::BooksUpkeep::table(book).text(),
+                                      db::Dialect::Sample::Brief);
 }
 
 void requireTransaction(const Session& s, const char* step) {

@@ -68,9 +68,8 @@ void writeRows(const Session& s, const schema::Table& table, const QStringList& 
 // Puts an opening balance's line in place of the account's line of that
 // exchange and day; answers whether it changed a stored line in place, so
 // that no row is written for it.
-bool replacedOpeningLine(const Session& s, const LedgerEntry& e, const LedgerLine& l) {
+bool replacedOpeningLine(const Session& s, const QString& ledger, const LedgerEntry& e, const LedgerLine& l) {
     auto& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
     // One opening line per account, exchange and opening day;
     // two programs posting it at once leave one row.
     c.lock(QStringLiteral("%1/%2/%3/%4").arg(ledger, l.narration.toUpper(), l.account, l.exchange));
@@ -91,7 +90,8 @@ bool replacedOpeningLine(const Session& s, const LedgerEntry& e, const LedgerLin
 
 // Numbers the handed lines and writes them, with the voucher copies, in
 // one bulk pass per table.
-void writeHandedLines(const Session& s, QList<LedgerEntry>& entries) {
+void writeHandedLines(const Session& s, const schema::Table& ledger, const schema::Table& stock,
+                      QList<LedgerEntry>& entries) {
     QList<db::Params> ledgerRows, stockRows, voucherRows;
     const posting::OptionalColumns named = posting::optionalColumns(entries);
     QDateTime entered;  // of the voucher copies: now on the server
@@ -101,7 +101,7 @@ void writeHandedLines(const Session& s, QList<LedgerEntry>& entries) {
         // changes an opening balance in place.
         numbers.startEntry(e);
         for (LedgerLine& l : e.lines) {
-            if (e.kind == EntryKind::OpeningBalance && replacedOpeningLine(s, e, l))
+            if (e.kind == EntryKind::OpeningBalance && replacedOpeningLine(s, s.table(ledger), e, l))
                 continue;
             if (e.numbering != ControlNumbers::EachLine)
                 l.controlNo = numbers.of(l.group);
@@ -117,15 +117,14 @@ void writeHandedLines(const Session& s, QList<LedgerEntry>& entries) {
             stockRows << posting::stockRow(e, l);
         }
     }
-    writeRows(s, tables::PARTYTRN.writable(), posting::ledgerColumns(named), ledgerRows);
-    writeRows(s, tables::CUSTOCKTRN.writable(), posting::kStockColumns, stockRows);
+    writeRows(s, ledger, posting::ledgerColumns(named), ledgerRows);
+    writeRows(s, stock, posting::kStockColumns, stockRows);
     writeRows(s, tables::VOUFILE, posting::voucherColumns(named), voucherRows);
 }
 
 // Moves the ledger lines statements staged into the books.
-void moveStagedLines(const Session& s, const QStringList& more, bool openings) {
+void moveStagedLines(const Session& s, const QString& ledger, const QStringList& more, bool openings) {
     auto& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
     const QString columns = (posting::kLedgerColumns + more).join(QStringLiteral(", "));
     // A staged opening balance replaces the account's line of that
     // exchange and day, as one handed to the journal does.
@@ -139,7 +138,7 @@ void moveStagedLines(const Session& s, const QStringList& more, bool openings) {
 }
 
 // Moves the stock lines statements staged into the stock ledger.
-void moveStagedStock(const Session& s) {
+void moveStagedStock(const Session& s, const QString& stock) {
     auto& c = s.db();
     const QString columns = posting::kStagedStockColumns.join(QStringLiteral(", "));
     // The own-code mirror lines stand without contra, yet read like the
@@ -149,10 +148,21 @@ void moveStagedStock(const Session& s) {
     const bool mirror = c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE LINEKIND = 'M'").arg(kStockStage));
     c.execute(mirror ? QStringLiteral("INSERT INTO %1 (%2, %4) SELECT %2, CASE WHEN LINEKIND = 'M' THEN 'Y' END "
                                       "FROM %3")
-                           .arg(s.table(tables::CUSTOCKTRN), columns, kStockStage, kOneSided)
-                     : QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                           .arg(s.table(tables::CUSTOCKTRN), columns, kStockStage));
+                           .arg(stock, columns, kStockStage, kOneSided)
+                     : QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(stock, columns, kStockStage));
     c.dialect().emptyWorkTable(c, kStockStage);
+}
+
+// Whether assignments of a change in place set a row's date or exchange;
+// a subquery's conditions (what a value is looked up by) set nothing.
+bool movesRows(const QString& assignments) {
+    static const QRegularExpression inner(QStringLiteral("\\([^()]*\\)"));
+    static const QRegularExpression moves(QStringLiteral("\\b(WDATE|EXCHANGE)\\s*="),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString outer = assignments;
+    while (outer.contains(inner))
+        outer.replace(inner, QStringLiteral("0"));
+    return moves.match(outer).hasMatch();
 }
 
 }  // namespace
@@ -205,28 +215,27 @@ int LedgerJournal::remove(const BookRows& rows, EntryKind kind) {
     if (closed_)
         throw std::logic_error("the journal is closed");
     auto& c = s_.db();
-    const QList<std::tuple<QString, QString, db::Params>> tables{
-        {s_.table(tables::PARTYTRN), rows.ledger, rows.ledgerParams},
-        {s_.table(tables::CUSTOCKTRN), rows.stock, rows.stockParams}};
+    const QList<std::tuple<schema::BooksTable, QString, db::Params>> tables{
+        {tables::PARTYTRN, rows.ledger, rows.ledgerParams}, {tables::CUSTOCKTRN, rows.stock, rows.stockParams}};
     if (!rows.ledger.isEmpty() || !rows.stock.isEmpty())
         posting::refuseLockedRemoval(s_, locks(), lockRule_, rows, kind);
     if (kind == EntryKind::Balanced)
-        for (const auto& [table, condition, params] : tables)
+        for (const auto& [books, condition, params] : tables)
             if (!condition.isEmpty())
-                posting::refusePartialRemoval(c, table, condition, params);
+                posting::refusePartialRemoval(c, s_.table(books), condition, params);
     int removed = 0;
-    for (const auto& [table, condition, params] : tables)
+    for (const auto& [books, condition, params] : tables)
         if (!condition.isEmpty())
-            removed += c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), params);
+            removed += c.execute(
+                QStringLiteral("DELETE FROM %1 WHERE %2").arg(s_.table(written(books)), onTable(s_, books, condition)),
+                params);
     return removed;
 }
 
 int LedgerJournal::change(const BookRows& rows, const BookChange& change) {
     if (closed_)
         throw std::logic_error("the journal is closed");
-    static const QRegularExpression moves(QStringLiteral("\\b(WDATE|EXCHANGE)\\s*="),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (moves.match(change.ledger).hasMatch() || moves.match(change.stock).hasMatch())
+    if (movesRows(change.ledger) || movesRows(change.stock))
         throw std::invalid_argument("a row of the books moved to another date or exchange is removed and posted anew");
     const BookRows changed{change.ledger.isEmpty() ? QString() : rows.ledger, rows.ledgerParams,
                            change.stock.isEmpty() ? QString() : rows.stock, rows.stockParams};
@@ -234,16 +243,24 @@ int LedgerJournal::change(const BookRows& rows, const BookChange& change) {
         return 0;
     posting::refuseLockedRemoval(s_, locks(), lockRule_, changed, EntryKind::Balanced);
     auto& c = s_.db();
-    const QList<std::tuple<QString, QString, QString, db::Params>> tables{
-        {s_.table(tables::PARTYTRN), changed.ledger, change.ledger,
-         db::Params(change.ledgerParams).append(rows.ledgerParams)},
-        {s_.table(tables::CUSTOCKTRN), changed.stock, change.stock,
-         db::Params(change.stockParams).append(rows.stockParams)}};
+    const QList<std::tuple<schema::BooksTable, QString, QString, db::Params>> tables{
+        {tables::PARTYTRN, changed.ledger, change.ledger, db::Params(change.ledgerParams).append(rows.ledgerParams)},
+        {tables::CUSTOCKTRN, changed.stock, change.stock, db::Params(change.stockParams).append(rows.stockParams)}};
     int count = 0;
-    for (const auto& [table, condition, assignments, params] : tables)
+    for (const auto& [books, condition, assignments, params] : tables)
         if (!condition.isEmpty())
-            count += c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, assignments, condition), params);
+            count += c.execute(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                    .arg(s_.table(written(books)), onTable(s_, books, assignments), onTable(s_, books, condition)),
+                params);
     return count;
+}
+
+QString LedgerJournal::onTable(const Session& s, const schema::BooksTable& books, const QString& text) {
+    // Only a whole name: another table's may begin with it.
+    const QRegularExpression reader(QRegularExpression::escape(s.table(books)) + QStringLiteral("(?![\\w$#])"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    return QString(text).replace(reader, s.table(written(books)));
 }
 
 double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }
@@ -262,11 +279,11 @@ QList<LedgerEntry> LedgerJournal::close() {
     if (!entries_.isEmpty() || selected_ || selectedStock_)
         posting::refuseLockedLines(s_, locks(), lockRule_, entries_, selected_, selectedStock_);
     posting::checkBalances(s_.db(), entries_, byKey_, selected_, selectedStock_);
-    writeHandedLines(s_, entries_);
+    writeHandedLines(s_, written(tables::PARTYTRN), written(tables::CUSTOCKTRN), entries_);
     if (selected_)
-        moveStagedLines(s_, selectedMore_, selectedOpenings_);
+        moveStagedLines(s_, s_.table(written(tables::PARTYTRN)), selectedMore_, selectedOpenings_);
     if (selectedStock_)
-        moveStagedStock(s_);
+        moveStagedStock(s_, s_.table(written(tables::CUSTOCKTRN)));
     closed_ = true;
     return entries_;
 }

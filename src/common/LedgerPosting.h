@@ -228,7 +228,8 @@ inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),    
                                                   QStringLiteral("SETTNO"),         QStringLiteral("TRNSLNO")};
 
 // Stored rows of the books a removal takes, each table by a condition over
-// its own columns (empty: none of that table).
+// its own columns (empty: none of that table), naming the table, where it
+// must, as readers do (the session's table()).
 struct BookRows {
     QString ledger = {};  // over PARTYTRN
     db::Params ledgerParams = {};
@@ -322,6 +323,11 @@ public:
     double drawControlNumber();
 
 private:
+    // The books' own tables, which the door alone names.
+    static constexpr const schema::Table& written(const schema::BooksTable& books) { return books.writable(); }
+    // A removal's or change's text, which names the books as readers do
+    // (a row of the statement's own table, say), over the table itself.
+    static QString onTable(const Session& s, const schema::BooksTable& books, const QString& text);
     // The user's locks, read once when the journal first needs them.
     const DataLocks& locks();
 

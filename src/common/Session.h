@@ -75,10 +75,11 @@ struct Session {
     // OWNER.TABLE of a table of the catalogue, under the owner it belongs to:
     // the session's schema owner, the ledger's owner, or the installation's.
     QString table(const schema::Table& t) const;
-    QString table(const schema::BooksTable& t) const { return table(t.writable()); }
+    // Of the books, their read-only view: only the door writes them.
+    QString table(const schema::BooksTable& t) const { return table(t.reader()); }
     // The name of the owner a table of the catalogue belongs to.
     QString owner(const schema::Table& t) const;
-    QString owner(const schema::BooksTable& t) const { return owner(t.writable()); }
+    QString owner(const schema::BooksTable& t) const { return owner(t.reader()); }
 };
 
 }  // namespace velto

@@ -1,5 +1,6 @@
 #include "Step.h"
 
+#include "BooksViews.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
@@ -110,7 +111,10 @@ Step addColumn(int line, const QString& table, const QString& column, Owner give
             return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column);
         },
         [=](Context& ctx) { return ctx.hasTable(owner, table) && !ctx.hasColumn(owner, table, def.name); },
-        [=](Context& ctx) { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); });
+        [=](Context& ctx) {
+            changingColumns(ctx, owner, table,
+                            [&] { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); });
+        });
 }
 
 Step widenColumn(int line, const QString& table, const QString& column, Owner given) {
@@ -122,7 +126,10 @@ Step widenColumn(int line, const QString& table, const QString& column, Owner gi
             return QStringLiteral("ALTER TABLE %1 MODIFY %2").arg(ctx.table(owner, table), column);
         },
         [=](Context& ctx) { return ctx.narrower(owner, table, def); },
-        [=](Context& ctx) { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); });
+        [=](Context& ctx) {
+            changingColumns(ctx, owner, table,
+                            [&] { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); });
+        });
 }
 
 QString pathColumn(const char* column) {
@@ -141,7 +148,10 @@ Step dropColumn(int line, const QString& table, const QString& column) {
             return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(owner, table), column);
         },
         [=](Context& ctx) { return ctx.hasColumn(owner, table, column); },
-        [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); });
+        [=](Context& ctx) {
+            changingColumns(ctx, owner, table,
+                            [&] { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); });
+        });
 }
 
 Step rowIdentity(int line, const QString& table) {
@@ -157,9 +167,11 @@ Step rowIdentity(int line, const QString& table) {
         },
         [=](Context& ctx) {
             auto& c = ctx.db();
-            if (ctx.hasColumn(owner, table, column))
-                c.dialect().dropColumn(c, ctx.owner(owner), table, column);
-            c.dialect().addRowId(c, ctx.owner(owner), table);
+            changingColumns(ctx, owner, table, [&] {
+                if (ctx.hasColumn(owner, table, column))
+                    c.dialect().dropColumn(c, ctx.owner(owner), table, column);
+                c.dialect().addRowId(c, ctx.owner(owner), table);
+            });
             ctx.forget();
         });
 }
@@ -172,7 +184,10 @@ Step renameColumn(int line, const QString& table, const QString& from, const QSt
             return QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(ctx.table(owner, table), from, to);
         },
         [=](Context& ctx) { return ctx.hasColumn(owner, table, from) && !ctx.hasColumn(owner, table, to); },
-        [=](Context& ctx) { ctx.db().dialect().renameColumn(ctx.db(), ctx.owner(owner), table, from, to); });
+        [=](Context& ctx) {
+            changingColumns(ctx, owner, table,
+                            [&] { ctx.db().dialect().renameColumn(ctx.db(), ctx.owner(owner), table, from, to); });
+        });
 }
 
 Step createTable(int line, const QString& table, const QString& columns, Owner given) {

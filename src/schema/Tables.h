@@ -22,23 +22,52 @@ struct Table {
     QString text() const { return QString::fromLatin1(name); }
 };
 
-// A table of the books (the ledger, the stock ledger). Readers name it as
-// any table, through a session's table(); it is no Table, so that it cannot
-// be handed to a function, a member or a loop that writes the tables it is
-// given. Only the door into the books (src/common/LedgerPosting.cpp) takes
-// the table it stands for (`writable`): the layering check refuses the word
-// elsewhere.
+class BooksTable;
+
+}  // namespace velto::schema
+
+namespace velto {
+class LedgerJournal;
+namespace test {
+// The books' own table for the tests' fixtures (tests/support/BooksFixture).
+const schema::Table& booksTable(const schema::BooksTable& books);
+}  // namespace test
+}  // namespace velto
+
+namespace velto::schema {
+
+// What the catalogue and the upkeep of the books' indexes and statistics,
+// which write no rows, take of the books: the tables themselves.
+struct BooksUpkeep {
+    static constexpr Table table(const BooksTable& books);
+};
+
+// A table of the books (the ledger, the stock ledger). It is no Table, so
+// that it cannot be handed to a function, a member or a loop that writes the
+// tables it is given. Readers name it through a session's table(), which
+// gives its view (`reader`): the engine refuses any write through that, so
+// that a name handed on or built from parts writes nothing. Only the door
+// into the books (LedgerJournal) takes the table itself.
 class BooksTable {
 public:
-    constexpr explicit BooksTable(Table table) : table_(table) {}
+    constexpr BooksTable(Table table, const char* view) : table_(table), reader_{view, table.owner} {}
 
-    QString text() const { return table_.text(); }
     constexpr Owner owner() const { return table_.owner; }
-    constexpr const Table& writable() const { return table_; }
+    // The read-only view of every row and column, under the table's owner.
+    constexpr const Table& reader() const { return reader_; }
 
 private:
+    friend class velto::LedgerJournal;
+    friend struct BooksUpkeep;
+    friend const Table& velto::test::booksTable(const BooksTable& books);
+
+    constexpr const Table& writable() const { return table_; }
+
     Table table_;
+    Table reader_;
 };
+
+constexpr Table BooksUpkeep::table(const BooksTable& books) { return books.writable(); }
 
 // The owner of the catalogued table `name` (any letter case); `otherwise`
 // for a table the catalogue does not hold.
@@ -54,11 +83,12 @@ using schema::Owner;
 using schema::Table;
 
 // Of the ledger's owner: the books, the voucher copies and the bill numbers.
-inline constexpr BooksTable PARTYTRN{Table{"PARTYTRN", Owner::Ledger}};
+inline constexpr BooksTable PARTYTRN{Table{"PARTYTRN", Owner::Ledger}, "V_PARTYTRN"};
 inline constexpr Table VOUFILE{"VOUFILE", Owner::Ledger};
 inline constexpr Table VOUFILE_LOG{"VOUFILE_LOG", Owner::Ledger};
 inline constexpr Table BILLNOFILE{"BILLNOFILE", Owner::Ledger};
-inline constexpr Table kLedgerTables[] = {PARTYTRN.writable(), VOUFILE, VOUFILE_LOG, BILLNOFILE};
+inline constexpr Table kLedgerTables[] = {schema::BooksUpkeep::table(PARTYTRN), PARTYTRN.reader(), VOUFILE, VOUFILE_LOG,
+                                          BILLNOFILE};
 
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
@@ -136,7 +166,9 @@ inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
 inline constexpr Table CUSEC_PLEDGE{"CUSEC_PLEDGE"};  // the clearing corporation's collateral pledge file
 inline constexpr Table CUSTAMPFILE{"CUSTAMPFILE"};
-inline constexpr BooksTable CUSTOCKTRN{Table{"CUSTOCKTRN"}};
+inline constexpr BooksTable CUSTOCKTRN{Table{"CUSTOCKTRN"}, "V_CUSTOCKTRN"};
+// The books, each under its view.
+inline constexpr BooksTable kBooks[] = {PARTYTRN, CUSTOCKTRN};
 inline constexpr Table CUST_CUCHARGES{"CUST_CUCHARGES"};
 inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table CUTRNMAST{"CUTRNMAST"};

@@ -15,6 +15,7 @@
 #include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
 #include "reports/ReportSteps.h"
+#include "schema/BooksViews.h"
 #include "trades/TradeSteps.h"
 #include "utilities/QueryBuilder.h"
 #include "utilities/frontoffice/FrontOfficeFiles.h"
@@ -31,7 +32,7 @@ QList<schema::Step> declaredSteps() {
            contracts::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() +
            commodity::declaredSteps() + mail::declaredSteps() + batch::declaredSteps() + reports::declaredSteps() +
            frameSteps() + utilities::declaredSteps() + utilities::queryBuilderSteps() +
-           utilities::frontoffice::frontOfficeSteps() + QList<Step>{protectedValuesInTheirPlace()};
+           utilities::frontoffice::frontOfficeSteps() + QList<Step>{protectedValuesInTheirPlace()} + booksViewSteps();
 }
 
 }  // namespace velto::upgrade

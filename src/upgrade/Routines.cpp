@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "clients/SettingsKey.h"
 #include "common/ProtectedValues.h"
+#include "schema/BooksViews.h"
 #include "trades/TradeMultipliers.h"
 #include "utilities/security/UserIdKey.h"
 
@@ -86,6 +87,8 @@ Routine StartUpdation() {
         trades::multiplierRepairs(),
         trades::multiplierChecks(),
         {clients::settingsKey(true)},
+        // Last, over the books' columns as the steps before left them.
+        booksViewSteps(),
     });
     r.numbersSteps = true;
     r.showsFailures = false;

@@ -13,9 +13,9 @@ namespace {
 QString booksChanged(const RewriteStep::Books& books) {
     QStringList named;
     if (!books.change.ledger.isEmpty())
-        named << tables::PARTYTRN.text();
+        named << QStringLiteral("PARTYTRN");
     if (!books.change.stock.isEmpty())
-        named << tables::CUSTOCKTRN.text();
+        named << QStringLiteral("CUSTOCKTRN");
     return named.join(QLatin1Char('/'));
 }
 

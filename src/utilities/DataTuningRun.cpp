@@ -50,9 +50,9 @@ QList<TuningTable> makeTuningTables() {
              {index("Creating Index in CUBILL(BDATE)", 1, {"BDATE", "CLIENTID"})}),
         // The books' indexes and statistics are kept here too; their rows
         // only the door into the books writes.
-        step("Check3", "Indexing on Custocktrn", CUSTOCKTRN.writable(),
+        step("Check3", "Indexing on Custocktrn", schema::BooksUpkeep::table(CUSTOCKTRN),
              {index("Creating Index in CUSTOCKTRN(VALUE_DATE)", 1, {"VALUE_DATE"})}),
-        step("Check1", "Indexing on Partytrn", PARTYTRN.writable(),
+        step("Check1", "Indexing on Partytrn", schema::BooksUpkeep::table(PARTYTRN),
              {index("Creating Index in PARTYTRN(TR_DATE,PARTY_CD)", 1, {"TR_DATE", "PARTY_CD"})}),
         step("Check4", "Indexing on Cutrnmast", CUTRNMAST, tradeBookIndexes("CUTRNMAST")),
         step("Check7", "Indexing on Cutrnmast Summ", CUTRNMAST_SUMM, tradeBookIndexes("CUTRNMAST_SUMM")),
@@ -97,9 +97,9 @@ const QList<StatisticsTable>& statisticsTables() {
         {QStringLiteral("Analyze Table CUBILL"), CUBILL},
         {QStringLiteral("Analyze Table PARTYMST"), CUPARTYMST},
         {QStringLiteral("Analyze Table PARTYMST"), CUPARTYMST_FIXES},
-        {QStringLiteral("Analyze Table PARTYTRN"), PARTYTRN.writable()},
+        {QStringLiteral("Analyze Table PARTYTRN"), schema::BooksUpkeep::table(PARTYTRN)},
         {QStringLiteral("Analyze Table CUTRNMAST_SUMM"), CUTRNMAST_SUMM},
-        {QStringLiteral("Analyze Table CUSTOCKTRN"), CUSTOCKTRN.writable()},
+        {QStringLiteral("Analyze Table CUSTOCKTRN"), schema::BooksUpkeep::table(CUSTOCKTRN)},
         {QStringLiteral("Analyze Table CUMARGIN"), CUMARGIN},
         {QStringLiteral("Analyze Table VOUFILE"), VOUFILE},
         {QStringLiteral("Analyze Table CUBROKSLAB"), CUBROKSLAB},
@@ -112,11 +112,24 @@ const QList<StatisticsTable>& statisticsTables() {
 const QList<schema::Table>& indexedMainTables() {
     using namespace tables;
     static const QList<schema::Table> list{
-        CUMARGIN,         CUTRNMAST,           CUTRNMAST_SUMM,        CUBILL,
-        CUDAILYPRICE,     PARTYTRN.writable(), CUSTOCKTRN.writable(), VOUFILE,
-        CUBROKSLAB,       CUCONTRACTS,         CUPARTYCONT,           CUPARTYMST,
-        CUPARTYMST_FIXES, CUPOSITION,          CUSYMBOLCLOSPRICE,     RATEFILE,
-        SECURITYDEPOSIT,  SECURITYVALUEPRICE,
+        CUMARGIN,
+        CUTRNMAST,
+        CUTRNMAST_SUMM,
+        CUBILL,
+        CUDAILYPRICE,
+        schema::BooksUpkeep::table(PARTYTRN),
+        schema::BooksUpkeep::table(CUSTOCKTRN),
+        VOUFILE,
+        CUBROKSLAB,
+        CUCONTRACTS,
+        CUPARTYCONT,
+        CUPARTYMST,
+        CUPARTYMST_FIXES,
+        CUPOSITION,
+        CUSYMBOLCLOSPRICE,
+        RATEFILE,
+        SECURITYDEPOSIT,
+        SECURITYVALUEPRICE,
     };
     return list;
 }

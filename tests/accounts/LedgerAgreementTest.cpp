@@ -1,6 +1,7 @@
 // Every report adds the one book up the same way: the trial balance, the
 // balance sheet and its drill-down, the statements, the client and
 // financial ledgers and the debtors lists agree to the paisa.
+#include "BooksFixture.h"
 #include "LedgerBook.h"
 #include "accounts/AccountsSteps.h"
 #include "accounts/ClientLedger.h"
@@ -10,6 +11,7 @@
 #include "accounts/TrialRows.h"
 #include "common/FrameRepairs.h"
 #include "platform/db/Dialect.h"
+#include "schema/BooksViews.h"
 #include "schema/CoreTables.h"
 #include "schema/StepEngine.h"
 
@@ -31,8 +33,8 @@ protected:
         postYear();
     }
 
-    // The common owner with the ledger's core tables and the columns the frame
-    // and accounts declare of them.
+    // The common owner with the ledger's core tables, the columns the frame
+    // and accounts declare of them and the books' views.
     void makeLedgerOwner(const QString& ledgerOwner) {
         const db::Dialect& dialect = db().dialect();
         dialect.createOwner(db(), ledgerOwner);
@@ -40,7 +42,7 @@ protected:
             dialect.createTable(db(), ledgerOwner, QString::fromLatin1(core.name),
                                 db::parseColumnList(QString::fromLatin1(core.columns)), core.rowIdentity);
         schema::Context ctx(db(), owner(), ledgerOwner);
-        schema::ensure(ctx, frameSteps() + accounts::declaredSteps());
+        schema::ensure(ctx, frameSteps() + accounts::declaredSteps() + schema::booksViewSteps());
     }
 
     Paise clientClosing(const QString& client, const QString& exchange, const QDate& from, const QDate& to) {
@@ -210,7 +212,7 @@ TEST_P(LedgerAgreementTest, AContraLineWithoutNarrationCountsAndAnOldOpeningLine
         work.commit();
     }
     db().execute(QStringLiteral("UPDATE %1 SET NARR = ? WHERE PARTY_CD = ? AND TRN_TYPE = ?")
-                     .arg(session.table(tables::PARTYTRN)),
+                     .arg(test::booksTable(session, tables::PARTYTRN)),
                  {QStringLiteral("Opening b/f"), QStringLiteral("C005"), QStringLiteral("O")});
     post(QDate(2024, 6, 3), {line("BANK", "NSE", 300, 0, "BRV9", "Cheque Recd", "V"),
                              line("C005", "NSE", 0, 300, "BRV9", QString(), "V")});

@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "VoucherFixture.h"
 #include "accounts/VoucherRelease.h"
 
@@ -56,7 +57,7 @@ protected:
 
     void forget() {
         for (const tables::Table& t :
-             {tables::PARTYTRN.writable(), tables::VOUFILE, tables::VOUFILE_LOG, tables::BILLNOFILE})
+             {test::booksTable(tables::PARTYTRN), tables::VOUFILE, tables::VOUFILE_LOG, tables::BILLNOFILE})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
     }
 };

@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "OtherWorkstation.h"
 #include "TestFiles.h"
 #include "VoucherFixture.h"
@@ -138,8 +139,8 @@ TEST_F(VoucherImportTest, BankAndJournalSheetsAreImportedAndReleased) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        for (const auto& t : {tables::VOUFILE, tables::VOUFILE_LOG, tables::PARTYTRN.writable(), tables::BILLNOFILE,
-                              tables::VOU_BANK_IMP})
+        for (const auto& t : {tables::VOUFILE, tables::VOUFILE_LOG, test::booksTable(tables::PARTYTRN),
+                              tables::BILLNOFILE, tables::VOU_BANK_IMP})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
         insert(tables::VOU_BANK_IMP, {{"USERID", "OTHER"}, {"VOUTYPE", "JV"}, {"CLIENTCODE", "C009"}});
 

@@ -1,4 +1,5 @@
 #include "AdvancePostingTest.h"
+#include "BooksFixture.h"
 #include "common/DataLock.h"
 
 using namespace velto;
@@ -204,7 +205,7 @@ TEST_F(AdvancePostingRunTest, BeforeGstTheServiceTaxAndCessesOfTheDayOnEitherBas
         EXPECT_EQ(transfer(QStringLiteral("P01"), day), (QStringList{"P01|0|1140|~", "LP01|1140|0|P01"}));
         EXPECT_EQ(forfeiture(QStringLiteral("P02")),
                   (QStringList{"ADVCTRL|0|1000|~", "KKC|0|5|~", "SBC|0|5|~", "STAX|0|140|~", "LP02|1150|0|~"}));
-        for (const schema::Table& t : {tables::PARTYTRN.writable(), tables::VOUFILE, tables::ADVANCEBROKMST,
+        for (const schema::Table& t : {test::booksTable(tables::PARTYTRN), tables::VOUFILE, tables::ADVANCEBROKMST,
                                        tables::CUPARTYMST, tables::CUTRNMAST, tables::CUBILL, tables::ADV_MAX})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
     }

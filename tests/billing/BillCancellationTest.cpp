@@ -1,4 +1,5 @@
 #include "BillingTest.h"
+#include "BooksFixture.h"
 #include "billing/BillCancellation.h"
 #include "common/LedgerPosting.h"
 
@@ -111,8 +112,8 @@ TEST_F(BillCancellationTest, ScopeOfEachBillTypeWithAndWithoutAClient) {
         cancellation.cancel(session, journal);
         EXPECT_EQ(lines, QList<int>({50, 51, 52, 53, 55}));
         EXPECT_EQ(all("BILLNO", tables::CUBILL), c.bills);
-        EXPECT_EQ(all("PARTY_CD, BILLNO", tables::PARTYTRN.writable()), c.ledger);
-        EXPECT_EQ(all("CLIENTCODE, BILLNO", tables::CUSTOCKTRN.writable()), c.stock);
+        EXPECT_EQ(all("PARTY_CD, BILLNO", test::booksTable(tables::PARTYTRN)), c.ledger);
+        EXPECT_EQ(all("CLIENTCODE, BILLNO", test::booksTable(tables::CUSTOCKTRN)), c.stock);
         EXPECT_EQ(all("CLIENTCODE, INSTRUMENT_TYPE", tables::CUTRNMAST_SUMM), c.summary);
         QStringList trades = all("CLIENTCODE, INSTRUMENT_TYPE, TRADESTATUS, POSTINGFLAG", tables::CUTRNMAST);
         QStringList expected = c.trades;

@@ -146,7 +146,8 @@ protected:
     }
     void assign() {
         db::Transaction work(db());
-        BillGst(session).AssignGstBillNo(day);
+        LedgerJournal books(session, work);
+        BillGst(session).AssignGstBillNo(day, books);
         work.commit();
     }
 };

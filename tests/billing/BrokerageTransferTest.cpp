@@ -1,4 +1,5 @@
 #include "BillingTest.h"
+#include "BooksFixture.h"
 #include "billing/BrokerageTransfer.h"
 #include "common/LedgerPosting.h"
 
@@ -135,9 +136,9 @@ TEST_F(BrokerageTransferTest, ARepostLeavesAUsersVoucherOnTheBrokerageAccountWho
         return value(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE %2").arg(table(t), condition))
             .toDouble();
     };
-    EXPECT_EQ(net(tables::PARTYTRN.writable(), QStringLiteral("BILLNO = 'JV1-0506'")), 0);
-    EXPECT_EQ(net(tables::PARTYTRN.writable(), QStringLiteral("BILLNO = 'Brok.Trf'")) +
-                  net(tables::CUSTOCKTRN.writable(), QStringLiteral("TRXTYPE = 'FUTBRK'")),
+    EXPECT_EQ(net(test::booksTable(tables::PARTYTRN), QStringLiteral("BILLNO = 'JV1-0506'")), 0);
+    EXPECT_EQ(net(test::booksTable(tables::PARTYTRN), QStringLiteral("BILLNO = 'Brok.Trf'")) +
+                  net(test::booksTable(tables::CUSTOCKTRN), QStringLiteral("TRXTYPE = 'FUTBRK'")),
               0);
     EXPECT_EQ(count(tables::CUSTOCKTRN, QStringLiteral("TRXTYPE = 'FUTBRK'")), 1);
 }

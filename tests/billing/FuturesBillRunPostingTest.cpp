@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "FuturesBillRunTest.h"
 #include "billing/PostingDates.h"
 
@@ -103,8 +104,8 @@ TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
     closing(83.35);
     ASSERT_EQ(post().end, BillRunEnd::Committed);
     // His repost below is planned by the day's bills and lines.
-    expectCountedByThePlanner(
-        {tables::CUBILL, tables::SCRIPSUMCUR, tables::PARTYTRN.writable(), tables::CUSTOCKTRN.writable()});
+    expectCountedByThePlanner({tables::CUBILL, tables::SCRIPSUMCUR, test::booksTable(tables::PARTYTRN),
+                               test::booksTable(tables::CUSTOCKTRN)});
     const QStringList all = ledger();
     const QStringList allStock = stock();
 

@@ -1,4 +1,5 @@
 #include "FuturesBillRunTest.h"
+#include "BooksFixture.h"
 
 #include "masters/ContractName.h"
 
@@ -94,9 +95,9 @@ QStringList FuturesBillRunTest::stock() {
 
 QString FuturesBillRunTest::footprint() {
     QStringList out;
-    for (const schema::Table* t :
-         {&tables::CUBILL, &tables::CUBILL_LOG, &tables::PARTYTRN.writable(), &tables::CUSTOCKTRN.writable(),
-          &tables::CUTRNMAST, &tables::CUTRNMAST_SUMM, &tables::DAYTASK, &tables::CURRENT_STATUS})
+    for (const schema::Table* t : {&tables::CUBILL, &tables::CUBILL_LOG, &test::booksTable(tables::PARTYTRN),
+                                   &test::booksTable(tables::CUSTOCKTRN), &tables::CUTRNMAST, &tables::CUTRNMAST_SUMM,
+                                   &tables::DAYTASK, &tables::CURRENT_STATUS})
         out << QString::number(count(*t));
     out << rows(QStringLiteral("SELECT COALESCE(POSTINGFLAG, '-') FROM %1 ORDER BY TRN_SLNO")
                     .arg(table(tables::CUTRNMAST)))

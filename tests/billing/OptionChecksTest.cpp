@@ -1,4 +1,5 @@
 #include "BillingTest.h"
+#include "BooksFixture.h"
 #include "billing/BillCancellation.h"
 #include "billing/FuturesDataChecks.h"
 #include "billing/OptionSettlement.h"
@@ -95,7 +96,7 @@ TEST_F(OptionChecksTest, CancellationOfEachOptionBillType) {
                                                                                                        journal);
         EXPECT_EQ(lines, QList<int>({50, 51, 52, 53, 55}));
         EXPECT_EQ(all("BILLNO", tables::CUBILL), c.bills);
-        EXPECT_EQ(all("PARTY_CD, BILLNO", tables::PARTYTRN.writable()), c.ledger);
+        EXPECT_EQ(all("PARTY_CD, BILLNO", test::booksTable(tables::PARTYTRN)), c.ledger);
         EXPECT_EQ(all("CLIENTCODE, INSTRUMENT_TYPE", tables::CUTRNMAST_SUMM), c.summary);
         QStringList trades = c.trades;
         trades.sort();

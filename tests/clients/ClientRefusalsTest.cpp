@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "ClientFixture.h"
 #include "platform/db/Dialect.h"
 
@@ -12,7 +13,7 @@ protected:
     qint64 written() {
         qint64 rows = 0;
         for (const schema::Table& t : {tables::CUPARTYMST, tables::CUPARTYMST_FIXES, tables::CLIENT_LIST,
-                                       tables::BANKDETAILS, tables::PARTYTRN.writable(), tables::VOUFILE,
+                                       tables::BANKDETAILS, test::booksTable(tables::PARTYTRN), tables::VOUFILE,
                                        tables::CUPARTYMST_LOG, tables::CUPARTYMST_FIXES_LOG, tables::CUPARTYMST_STATUS})
             rows += count(t);
         return rows;

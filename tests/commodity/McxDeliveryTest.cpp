@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "ManualDeliveryFixture.h"
 #include "commodity/delivery/McxDelivery.h"
 #include "common/DataLock.h"
@@ -115,7 +116,7 @@ TEST_F(McxDeliveryTest, EachLineSavedAndPostedUnderItsOwnPairOnlyATagOfCStanding
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const schema::Table* t :
-             {&tables::COTRNMAST, &tables::PARTYTRN.writable(), &tables::CUSTOCKTRN.writable()})
+             {&tables::COTRNMAST, &test::booksTable(tables::PARTYTRN), &test::booksTable(tables::CUSTOCKTRN)})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(*t)));
         const RunResult saved = McxDelivery(session).save(request({line("C1", c.quantity, c.tag)}, true));
         ASSERT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();

@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "TestDatabase.h"
 #include "common/Counters.h"
 #include "platform/db/Dialect.h"
@@ -13,7 +14,7 @@ protected:
     static void postInvoice(const Session& s, const char* billNo, const char* state, const QDate& day, double serial) {
         s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, WDATE, GSTBILLNO, DEALING_STATECD, GSTNO) "
                                       "VALUES ('C1', ?, ?, ?, ?)")
-                           .arg(s.table(tables::PARTYTRN)),
+                           .arg(test::booksTable(s, tables::PARTYTRN)),
                        {day, QString::fromLatin1(billNo), QString::fromLatin1(state), serial});
     }
 

@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
 #include "schema/StepEngine.h"
@@ -24,7 +25,8 @@ TEST_F(LedgerOwnerTest, LedgerTablesGoToTheLedgersOwnerAsTheCatalogueSays) {
     EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
 
     session.vars.accUser = ledger;
-    EXPECT_EQ(session.table(tables::PARTYTRN), db::qualified(ledger, QStringLiteral("PARTYTRN")));
+    EXPECT_EQ(session.table(tables::PARTYTRN), db::qualified(ledger, QStringLiteral("V_PARTYTRN")));
+    EXPECT_EQ(test::booksTable(session, tables::PARTYTRN), db::qualified(ledger, QStringLiteral("PARTYTRN")));
     EXPECT_EQ(session.table(tables::CUPARA), table("CUPARA"));
     EXPECT_EQ(session.table(tables::DBMAST), db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")));
 }

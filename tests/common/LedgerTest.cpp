@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "TestDatabase.h"
 #include "common/Ledger.h"
 #include "common/LedgerAmounts.h"
@@ -14,7 +15,7 @@ namespace {
 class LedgerTest : public test::DatabaseTest {
 protected:
     void SetUp() override { session.vars.finYrFrom = QDate(2024, 4, 1); }
-    QString ledger() const { return session.table(tables::PARTYTRN); }
+    QString ledger() const { return test::booksTable(session, tables::PARTYTRN); }
     void post(const char* account, const char* exchange, const QDate& day, double debit, double credit) {
         db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, WDATE, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?)")
                          .arg(ledger()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BooksFixture.h"
 #include "common/LedgerPosting.h"
 #include "common/Session.h"
 
@@ -31,7 +32,7 @@ inline void postBillLine(Session& s, const QString& client, const QString& excha
         work.commit();
     }
     s.db().execute(QStringLiteral("UPDATE %1 SET TR_DATE = WDATE, STAX = ?, WNSETAX = ? WHERE BILLNO = ?")
-                       .arg(s.table(tables::PARTYTRN)),
+                       .arg(test::booksTable(s, tables::PARTYTRN)),
                    {stax, charges, billNo});
 }
 

@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "DemoBillsTest.h"
 #include "FtpPeer.h"
 #include "UnattendedBatch.h"
@@ -197,7 +198,7 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     EXPECT_EQ(totals("SELECT PARTY_CODE, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CODE ORDER BY PARTY_CODE",
                      tables::BALANCEFILE),
               totals("SELECT PARTY_CD, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CD ORDER BY PARTY_CD",
-                     tables::PARTYTRN.writable()));
+                     test::booksTable(tables::PARTYTRN)));
 }
 
 TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BooksFixture.h"
 #include "DataCase.h"
 #include "FreshDatabase.h"
 #include "QtPrinters.h"
@@ -65,9 +66,10 @@ protected:
 
     // OWNER.NAME of a table under the owner the session gives it: a table of
     // the catalogue by its constant or its name ("PARTYTRN" is the ledger's),
-    // any other name under the session's owner.
+    // any other name under the session's owner. Of the books, their own
+    // table, for the fixture's rows: the code under test reads their views.
     QString table(const schema::Table& t) const { return session.table(t); }
-    QString table(const schema::BooksTable& t) const { return session.table(t); }
+    QString table(const schema::BooksTable& t) const { return booksTable(session, t); }
     QString table(const QString& name) const;
 
     // These read and write on the session's connection or, once the test has

@@ -40,7 +40,7 @@ bool usedIn(const Session& s, const schema::Table& table, const QStringList& col
 }
 
 bool usedIn(const Session& s, const schema::BooksTable& table, const QStringList& columns, const db::Params& values) {
-    return usedIn(s, s.owner(table), table.text(), s.table(table), columns, values);
+    return usedIn(s, table.reader(), columns, values);
 }
 
 }  // namespace velto::masters

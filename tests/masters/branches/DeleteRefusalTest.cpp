@@ -1,3 +1,4 @@
+#include "BooksFixture.h"
 #include "BranchFixture.h"
 #include "masters/screens/branches/RMmst.h"
 #include "masters/screens/branches/Regionmst.h"
@@ -58,7 +59,7 @@ TEST_F(DeleteRefusalTest, EachKindOfReferenceKeepsTheCode) {
     brmaint branches(session);
     for (const auto& u : branchUsers) {
         for (const schema::Table& t : {tables::CUPARTYMST, tables::BRANCHMST_SUB, tables::RMMASTER, tables::CUTRNMAST,
-                                       tables::CUCTRNMAST, tables::PARTYTRN.writable()})
+                                       tables::CUCTRNMAST, test::booksTable(tables::PARTYTRN)})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
         u.use();
         branches.Text1->setText(QStringLiteral("B1"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BooksFixture.h"
 #include "TestDatabase.h"
 #include "reports/paycontrol/PaymentControl.h"
 
@@ -90,7 +91,7 @@ protected:
     void check(const std::vector<Case>& cases, PaymentControlKind kind = PaymentControlKind::Standard) {
         for (const Case& c : cases) {
             for (const schema::Table& t :
-                 {tables::PARTYTRN.writable(), tables::CUTRNMAST, tables::CUDAILYPRICE, tables::CUMARGIN,
+                 {test::booksTable(tables::PARTYTRN), tables::CUTRNMAST, tables::CUDAILYPRICE, tables::CUMARGIN,
                   tables::CUPARTYMST_FIXES, tables::VOUFILE, tables::ADDMARGIN})
                 db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
             parameters(QStringLiteral("CM1"));

@@ -1,7 +1,8 @@
 // The books handed on to a statement that writes them: as an argument to a
 // writer of another file, through a parameter, as a loop variable, and to
 // the bulk writer, each beside the same form over a work table; and the
-// books' catalogue table taken outside the door.
+// books' own table taken outside the door, outside their upkeep and
+// through the tests' hold.
 void clearTable(Session& s, const schema::Table& t) {
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ?").arg(s.table(t)), {day});
 }
@@ -18,7 +19,9 @@ void relabel(Session& s) {
         s.db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE WDATE = ?").arg(s.table(t.table), t.column), {day});
     for (const MergedTable& t : kWorked)
         s.db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE WDATE = ?").arg(s.table(t.table), t.column), {day});
-    loader::TableWriter books(s.db(), {s.owner(tables::CUSTOCKTRN), tables::CUSTOCKTRN.text()}, columns);
+    loader::TableWriter books(s.db(), {s.owner(tables::CUSTOCKTRN), tables::CUSTOCKTRN.reader().text()}, columns);
     loader::TableWriter work(s.db(), {{}, kWork}, columns);
 }
 void handedAnyway(Session& s) { clearTable(s, tables::PARTYTRN.writable()); }
+void upkeptAnyway(Session& s) { clearTable(s, schema::BooksUpkeep::table(tables::PARTYTRN)); }
+void fixtureAnyway(Session& s) { clearTable(s, test::booksTable(tables::PARTYTRN)); }
