@@ -156,7 +156,7 @@ TEST_F(ClientSaveTest, ACodeThatDiffersFromAnotherOnlyInCaseIsRefused) {
                                               .arg(codes[0], codes[1]));
                 EXPECT_EQ(o.focus, QStringLiteral("Text1"));
             }
-        EXPECT_EQ(count(tables::CUPARTYMST, "UPPER(PAR_CODE) = '" + upper + "'"), 1);
+        EXPECT_EQ(count(tables::CUPARTYMST, QStringLiteral("UPPER(PAR_CODE) = ?"), {upper}), 1);
     }
 }
 

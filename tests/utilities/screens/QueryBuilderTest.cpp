@@ -53,6 +53,11 @@ protected:
         s.dbpwd = database.password();
         return s;
     }
+    // A text a typed statement names, as a literal the server itself quotes:
+    // the builder takes the statement as typed, with no bound values.
+    QString literal(const QString& value) {
+        return db().scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {value}).toString();
+    }
     qint64 saved(const QString& name) { return count("QUERYTABLE", QStringLiteral("NAME = ?"), {name}); }
     // Run in the window, the statement is refused with one message and
     // leaves the grid empty.
@@ -352,10 +357,6 @@ TEST_F(QueryBuilderTest, OnAServerNoRoleAStatementSetsReadsPastTheBuildersGrants
     test::makeSiblingOwner(db(), test::SiblingKind::Bse, other);
     test::insertInto(db(), other, QStringLiteral("PARTYMST"), {{QStringLiteral("PAR_CODE"), QStringLiteral("Z9")}});
     const QString lower = db::checkedIdentifier(owner(), QStringLiteral("owner")).toLower();
-    // The texts a statement names, as literals the server itself quotes.
-    const auto literal = [&](const QString& value) {
-        return db().scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {value}).toString();
-    };
     const QString hidden = literal(
         QString::fromLatin1(QStringLiteral("select userid, passwrd1 from %1.userfile").arg(lower).toUtf8().toBase64()));
     const QString app = literal(database.account());
@@ -464,7 +465,7 @@ TEST_F(QueryBuilderTest, OnAServerNoStatementOfOneWindowSignalsAnothers) {
     const QString setters[] = {
         QString(),
         QStringLiteral("set_config('role', session_user, true), "),
-        QStringLiteral("set_config('role', '%1', true), ").arg(db::queryRole(owner())),
+        QStringLiteral("set_config('role', %1, true), ").arg(literal(db::queryRole(owner()))),
     };
     for (const char* signal : {"pg_cancel_backend", "pg_terminate_backend"})
         for (const QString& setter : setters)
