@@ -242,9 +242,10 @@ void grantQueryRole(Connection& c, const ReadableTables& readable) {
     // Taking a table's right away takes its columns' too.
     c.execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner, role));
     c.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(owner, role));
+    const QSet<QString> hidden = upperCased(readable.hiddenColumns);
     for (const QString& table : readable.tables) {
         QString columns;
-        if (!hiddenOf(upperCased(readable.hiddenColumns), table).isEmpty()) {
+        if (!hiddenOf(hidden, table).isEmpty()) {
             QStringList named;
             for (const QString& column : readableColumns(c, readable, table))
                 named << sqlIdentifier(column, QStringLiteral("column"));
