@@ -1,0 +1,54 @@
+#include "platform/files/ValueSense.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace velto::files;
+
+TEST(ValueSense, PricesAboveNought) {
+    EXPECT_DOUBLE_EQ(*sensiblePrice(84.5), 84.5);
+    EXPECT_DOUBLE_EQ(*sensiblePrice(0.0001), 0.0001);
+    for (const double price : {0.0, -0.0, -84.5, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(sensiblePrice(price)) << price;
+    EXPECT_EQ(sensiblePrice(-84.5).reason(), QStringLiteral("a price not above 0 (-84.5)"));
+}
+
+TEST(ValueSense, DeltasWithinTheirKind) {
+    const struct {
+        double delta;
+        OptionKind kind;
+        const char* reason;  // empty where the delta has sense
+    } cases[] = {
+        {0.5, OptionKind::Call, ""},
+        {1, OptionKind::Call, ""},
+        {0, OptionKind::Call, ""},
+        {-0.5, OptionKind::Put, ""},
+        {-1, OptionKind::Put, ""},
+        {0, OptionKind::Put, ""},
+        {-0.5, OptionKind::Call, "a call's delta below 0 (-0.5)"},
+        {0.25, OptionKind::Put, "a put's delta above 0 (0.25)"},
+        {1.5, OptionKind::Call, "a delta outside -1 to 1 (1.5)"},
+        {-1.000001, OptionKind::Put, "a delta outside -1 to 1 (-1.000001)"},
+        {std::numeric_limits<double>::quiet_NaN(), OptionKind::Call, "a delta outside -1 to 1 (nan)"},
+    };
+    for (const auto& c : cases) {
+        const Parsed<double> delta = sensibleDelta(c.delta, c.kind);
+        EXPECT_EQ(delta.reason(), QString::fromLatin1(c.reason)) << c.delta;
+        EXPECT_EQ(delta.ok(), !*c.reason) << c.delta;
+    }
+}
+
+TEST(ValueSense, PlacesTheColumnKeeps) {
+    const struct {
+        const char16_t* text;
+        int places;
+    } cases[] = {
+        {u"85", 0},       {u"85.5", 1},      {u"85.50", 1},  {u" 85.505 ", 3}, {u"-0.123456", 6},
+        {u"8.5505E1", 3}, {u"8.5505e+1", 3}, {u"100E-2", 0}, {u"1.5e-2", 3},   {u"850E-1", 0},
+        {u"855E-1", 1},   {u"0.000", 0},     {u"+7.250", 2}, {u"1e3", 0},      {u"120.", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalPlaces(c.text), c.places) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_DOUBLE_EQ(*withinPlaces(u"85.50", 85.5, 2), 85.5);
+    EXPECT_EQ(withinPlaces(u"85.505", 85.505, 2).reason(), QStringLiteral("85.505 has more than 2 decimal places"));
+}
