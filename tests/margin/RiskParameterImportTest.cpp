@@ -96,10 +96,10 @@ std::vector<WalkCase> walkCases() {
          span::exchange("NSE", span::optionsPortfolio("oopPf", "NSE", "USDINR",
                                                       threeOptions("20241227", 84) + threeOptions("20250129", 85)) +
                                    span::optionsPortfolio("oopPf", "NSE", "GBPINR", threeOptions("20241227", 106))),
-         {"NSE|~|USDINR|OPT|2024-12-27|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|2024-12-27|0.4|2|17|0|0.45|84|P",
+         {"NSE|~|USDINR|OPT|2024-12-27|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|2024-12-27|0.4|2|17|0|-0.45|84|P",
           "NSE|~|USDINR|OPT|2024-12-27|0.3|3|18|0|0.45|84.25|C", "NSE|~|USDINR|OPT|2025-01-29|0.55|1|16|0|0.45|85|C",
-          "NSE|~|USDINR|OPT|2025-01-29|0.4|2|17|0|0.45|85|P", "NSE|~|USDINR|OPT|2025-01-29|0.3|3|18|0|0.45|85.25|C",
-          "NSE|~|GBPINR|OPT|2024-12-27|0.55|1|16|0|0.45|106|C", "NSE|~|GBPINR|OPT|2024-12-27|0.4|2|17|0|0.45|106|P",
+          "NSE|~|USDINR|OPT|2025-01-29|0.4|2|17|0|-0.45|85|P", "NSE|~|USDINR|OPT|2025-01-29|0.3|3|18|0|0.45|85.25|C",
+          "NSE|~|GBPINR|OPT|2024-12-27|0.55|1|16|0|0.45|106|C", "NSE|~|GBPINR|OPT|2024-12-27|0.4|2|17|0|-0.45|106|P",
           "NSE|~|GBPINR|OPT|2024-12-27|0.3|3|18|0|0.45|106.25|C"},
          9},
         {"TheUnderlyingsPriceRow",
@@ -131,7 +131,7 @@ std::vector<WalkCase> walkCases() {
                                                    span::series("20241227", span::option("P", "84", "0.5", 4))) +
                             span::optionsPortfolio("ooePf", "BSE", "USDINR",
                                                    span::series("20241227", span::option("C", "85", "1234.5", 5)))),
-         {"BSE|C|USDINR|OPT|~|84.2|100|115|0|1|0|~", "BSE|~|USDINR|OPT|2024-12-27|0.5|4|19|0|0.45|84|P",
+         {"BSE|C|USDINR|OPT|~|84.2|100|115|0|1|0|~", "BSE|~|USDINR|OPT|2024-12-27|0.5|4|19|0|-0.45|84|P",
           "BSE|~|USDINR|OPT|2024-12-27|1234.5|5|20|0|0.45|85|C"},
          3},
         {"McxCodesAreKnownAsMcx",
@@ -201,16 +201,8 @@ TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextHoldsRoundedToItsColumn)
         const char* text;
         double stored;
     } cases[] = {
-        {"84.5", 84.5},
-        {" 84.50 ", 84.5},
-        {"-0.25", -0.25},
-        {"+3", 3},
-        {"84.1234565", 84.123457},
-        {"-0.0000005", -0.000001},
-        {"1.5e2", 150},
-        {".5", 0.5},
-        {"5.", 5},
-        {"12345678.123456", 12345678.123456},
+        {"84.5", 84.5},          {" 84.50 ", 84.5}, {"0.25", 0.25}, {"+3", 3}, {"84.1234565", 84.123457},
+        {"0.0000005", 0.000001}, {"1.5e2", 150},    {".5", 0.5},    {"5.", 5}, {"12345678.123456", 12345678.123456},
     };
     // A future's price and an option's premium are read alike.
     for (const auto& c : cases) {
@@ -312,6 +304,51 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          "a strike not above 0"},
         {"ANoughtStrike", oneSeries(span::option("P", "0", "0.55", 1)), "series/opt/k = \"0.00\"",
          "a strike not above 0"},
+        // Values well formed but without sense.
+        {"ANegativeFuturesPrice", oneFuture(span::future("-84.5000", "20241227", 1)), "fut/p = \"-84.5000\"",
+         "a price not above 0 (-84.5)"},
+        {"ANoughtFuturesPrice", oneFuture(span::future("0", "20241227", 1)), "fut/p = \"0\"", "a price not above 0"},
+        {"AFuturesPriceRoundedToNought", oneFuture(span::future("0.0000004", "20241227", 1)), "fut/p = \"0.0000004\"",
+         "a price not above 0"},
+        {"ANegativeUnderlyingPrice",
+         span::file(span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "-84.1"))),
+         "phyPf/phy/p = \"-84.1\"", "a price not above 0 (-84.1)"},
+        {"ANoughtUnderlyingPrice",
+         span::file(span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "0.000"))),
+         "phyPf/phy/p = \"0.000\"", "a price not above 0"},
+        {"AnUnderlyingWithoutItsPrice",
+         span::file(
+             span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1").remove("<p>84.1</p>"))),
+         "phyPf/phy", "an underlying without its price (p)"},
+        {"ACallWithAPutsDelta", oneSeries(span::option("C", "84", "0.55", 1, "-0.50")), "series/opt/d = \"-0.5\"",
+         "a call's delta below 0 (-0.5)"},
+        {"APutWithACallsDelta", oneSeries(span::option("P", "84", "0.55", 1, "0.30")), "series/opt/d = \"0.3\"",
+         "a put's delta above 0 (0.3)"},
+        {"ADeltaPastOne", oneSeries(span::option("C", "84", "0.55", 1, "1.5")), "series/opt/d = \"1.5\"",
+         "a delta outside -1 to 1 (1.5)"},
+        {"ADeltaBelowMinusOne", oneSeries(span::option("P", "84", "0.55", 1, "-1.000001")),
+         "series/opt/d = \"-1.000001\"", "a delta outside -1 to 1"},
+        // What the margin run cannot use.
+        {"AFutureWithoutItsRiskArray", oneFuture(span::future("84.5", "20241227", 1).remove(span::riskArray(1))),
+         "futPf/fut", "a futures contract without its risk array (ra)"},
+        {"AnOptionWithoutItsRiskArray", oneSeries(span::option("C", "84", "0.55", 1).remove(span::riskArray(1))),
+         "series/opt", "an option without its risk array (ra)"},
+        {"AnUnderlyingWithoutItsRiskArray",
+         span::file(span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1")
+                                              .remove(span::riskArray(100, QStringLiteral("1"))))),
+         "phyPf/phy", "an underlying without its risk array (ra)"},
+        {"AFutureWithASecondRiskArray",
+         oneFuture(span::future("84.5", "20241227", 1).replace("</fut>", span::riskArray(5) + "</fut>")),
+         "futPf/fut/ra", "a second risk array (ra) of one contract"},
+        {"AnOptionWithASecondRiskArray",
+         oneSeries(span::option("C", "84", "0.55", 1).replace("</opt>", span::riskArray(5) + "</opt>")),
+         "series/opt/ra", "a second risk array (ra) of one contract"},
+        {"AnOptionNeitherCallNorPut", oneSeries(span::option("X", "84", "0.55", 1)), "series/opt/o = \"X\"",
+         "an option neither a call (C) nor a put (P)"},
+        {"AStrikeOfMorePlacesThanItsColumnKeeps", oneSeries(span::option("C", "85.505", "0.55", 1)),
+         "series/opt/k = \"85.505\"", "85.505 has more than 2 decimal places"},
+        {"AStrikeOfMorePlacesInAnExponent", oneSeries(span::option("P", "8.5505E1", "0.55", 1)),
+         "series/opt/k = \"8.5505E1\"", "8.5505E1 has more than 2 decimal places"},
         {"AnOptionInsideAFuture",
          oneFuture(
              span::future("84.5", "20241227", 1).replace("</fut>", span::option("C", "84", "0.55", 1) + "</fut>")),
@@ -456,6 +493,14 @@ TEST_F(RiskParameterImportTest, AFileOfAnotherExchangeIsRefusedAndNothingIsDelet
         {"BseAsUse", "USE", fileOfExchange("BSE", "BSE", "ICCL"), "exchange/exch = \"BSE\"",
          "not of USE, the exchange chosen"},
         {"NseAsBse", "BSE", fileOfExchange("NSE", "NSE", "NSCCL"), "clearingOrg/ec = \"NSCCL\"", "not of BSE's"},
+        // MCX-SX's codes are matched whole: MCX's commodity files come
+        // from MCXCCL.
+        {"McxCommodityAsMcxSx", "MCX", fileOfExchange("MCX", "MCX", "MCXCCL"), "clearingOrg/ec = \"MCXCCL\"",
+         "a file of the clearing house MCXCCL, not of MCX's"},
+        {"ACodeBeginningLikeMcxSxs", "MCX", fileOfExchange("MCXCOM", "MCXCOM", "MCXSXCCL"),
+         "exchange/exch = \"MCXCOM\"", "a file of MCXCOM, not of MCX, the exchange chosen"},
+        {"ACodeBeginningLikeUses", "USE", fileOfExchange("USEX", "USEX", "ICCL"), "exchange/exch = \"USEX\"",
+         "a file of USEX, not of USE, the exchange chosen"},
         // Of an exchange whose clearing houses are not known here, the
         // clearing house of a known one.
         {"NsesClearingHouseAsAnotherExchange", "NCDEX", fileOfExchange("NCDEX", "NCDEX", "NSCCL"),
@@ -514,6 +559,20 @@ TEST_F(RiskParameterImportTest, AnUnderlyingContractTheFileLeavesOutIsRefused) {
          "the underlying contract 501 of the portfolio 21 is not in the file"},
         {"AFuturesUnderlyingLeftOut", futures(withUnderlying(december, undC("10", "1"))),
          "the underlying contract 1 of the portfolio 10 is not in the file"},
+        {"ASecondSeriesNamingAFutureLeftOut",
+         futures(january) +
+             span::optionsPortfolio(
+                 "oopPf", "NSE", "USDINR",
+                 withUnderlying(span::series("20250129", span::option("C", "84", "0.55", 1)), undC("20", "502")) +
+                     withUnderlying(span::series("20241227", span::option("C", "84", "0.55", 1)), undC("20", "501"))),
+         "the underlying contract 501 of the portfolio 20 is not in the file"},
+        {"AnOptionNamingAFutureLeftOut",
+         futures(january) +
+             span::optionsPortfolio(
+                 "oopPf", "NSE", "USDINR",
+                 span::series("20241227",
+                              span::option("C", "84", "0.55", 1).replace("<val>", undC("20", "501") + "<val>"))),
+         "the underlying contract 501 of the portfolio 20 is not in the file"},
         {"AnUnderlyingContractWithoutItsPortfolio",
          futures(december) + optionsOn(undC("20", "501").remove("<pfId>20</pfId>")),
          "an underlying contract (undC) without its pfId or cId"},

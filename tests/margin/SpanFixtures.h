@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Pieces of SPAN risk-parameter files as the clearing corporations publish
 // them: the definitions, identifiers, scan rates and other elements the
@@ -40,10 +41,12 @@ inline QString futuresPortfolio(const QString& exch, const QString& code, const 
         .arg(code, underlyingRef(exch, code), contracts);
 }
 
+// An option; its delta, unless given, 0.45 of its kind's sign.
 inline QString option(const QString& callPut, const QString& strike, const QString& price, double firstA,
-                      const QString& delta = QStringLiteral("0.45")) {
+                      const std::optional<QString>& delta = std::nullopt) {
+    const QString d = delta.value_or(callPut == QLatin1String("P") ? QStringLiteral("-0.45") : QStringLiteral("0.45"));
     return QStringLiteral("<opt><cId>9</cId><o>%1</o><k>%2</k><p>%3</p><d>%4</d><v>0.07</v><val>1</val>%5</opt>")
-        .arg(callPut, strike, price, delta, riskArray(firstA));
+        .arg(callPut, strike, price, d, riskArray(firstA));
 }
 
 inline QString series(const QString& settlement, const QString& options) {

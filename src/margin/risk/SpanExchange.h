@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace velto::margin {
@@ -12,13 +13,11 @@ enum class SpanVariant {
     Bse,       // BSE: `oopPf` and `ooePf` options, `equityPf` underlyings
 };
 
-// A code a file or an older table may give an exchange: the code itself, or
+// A code older versions' rows may give an exchange: the code itself, or
 // every code that begins with it.
 struct ExchangeCode {
     QString text;
     bool prefix = false;
-
-    bool matches(const QString& code) const { return prefix ? code.startsWith(text) : code == text; }
 };
 
 // The exchange a SPAN file is imported for, as the clerk chose it from the
@@ -36,7 +35,7 @@ public:
     const QString& stored() const { return stored_; }
     SpanVariant variant() const { return variant_; }
 
-    // Whether a file's `exch` names this exchange.
+    // Whether a file's `exch` names this exchange, by one of its whole codes.
     bool isOwnCode(const QString& exch) const;
     // Whether a file's `ec` names this exchange's clearing house. For an
     // exchange whose clearing houses are not known here, every `ec` that is
@@ -52,7 +51,8 @@ public:
 private:
     QString stored_;
     SpanVariant variant_ = SpanVariant::Standard;
-    QList<ExchangeCode> codes_, clearingHouses_;
+    QStringList fileCodes_, clearingHouses_;
+    QList<ExchangeCode> rowCodes_;
     bool housesKnown_ = false;
 };
 

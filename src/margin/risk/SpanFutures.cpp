@@ -15,7 +15,7 @@ At Walk::futureChild(std::string_view name) {
 void Walk::readFutureValue(std::string_view name, std::string_view text) {
     if (name == "p" && !contract_.hasPrice) {
         contract_.hasPrice = true;
-        contract_.price = number(name, text, kValue);
+        contract_.price = price(name, text);
     } else if (name == "setlDate" && !contract_.hasExpiry) {
         contract_.hasExpiry = true;
         contract_.expiry = expiry(name, text, contract_.refused);
@@ -28,8 +28,8 @@ void Walk::readFutureValue(std::string_view name, std::string_view text) {
     }
 }
 
-// A future's price row and, with its risk array, its risk-array row, at its
-// settlement date; a file without one dates it by its period.
+// A future's price row and its risk-array row, at its settlement date; a
+// file without one dates it by its period.
 void Walk::endFuture(At) {
     listContract();
     if (contract_.refused)
@@ -47,9 +47,9 @@ void Walk::endFuture(At) {
         }
         contract_.expiry = *period;
     }
+    if (refusedWithoutRiskArray(QStringLiteral("a futures contract")))
+        return;
     for (const bool riskArray : {false, true}) {
-        if (riskArray && !contract_.hasRiskArray)
-            break;
         RiskParameterRow row = rowOf(riskArray ? QString() : QStringLiteral("C"), QStringLiteral("FUT"), QString());
         row.expiry = contract_.expiry;
         if (riskArray)

@@ -1,5 +1,7 @@
 #include "SpanWalk.h"
 
+#include "platform/files/ValueSense.h"
+
 #include <utility>
 
 namespace velto::margin::spanfile {
@@ -31,14 +33,14 @@ void Walk::readOptionValue(std::string_view name, std::string_view text) {
         contract_.hasCallPut = true;
         contract_.callPut = code(name, text, 1).value_or(QString());
     } else if (name == "k" && !contract_.strike) {
-        contract_.strike = number(name, text, kStrike);
+        contract_.strike = strike(name, text);
     } else if (name == "p" && !contract_.hasPrice) {
         contract_.hasPrice = true;
         // USE quotes its option premiums in thousandths of a rupee.
         if (exchange_.variant() != SpanVariant::Use)
             contract_.price = number(name, text, kValue);
         else if (const std::optional<double> premium = strictNumber(name, text))
-            contract_.price = fitted(name, text, *premium / 1000, kValue);
+            contract_.price = fitted(name, text, *premium / 1000, kValue).value_or(0);
     } else if (name == "d" && !contract_.delta) {
         contract_.delta = number(name, text, kDelta);
     }
@@ -47,26 +49,52 @@ void Walk::readOptionValue(std::string_view name, std::string_view text) {
 void Walk::endOption(At at) {
     if (at == At::Series)
         return endSeries();
-    if (!contract_.hasRiskArray)
-        return;
     if (contract_.refused)
         return;
-    // Without its strike or its kind no position finds the option, and
-    // without its delta it drops out of the spreads it takes part in.
-    if (!contract_.hasPrice)
-        return refuse(QString(), QStringLiteral("an option without its price (p)"));
-    if (!contract_.strike)
-        return refuse(QString(), QStringLiteral("an option without its strike (k)"));
+    if (optionInItsSense())
+        toSeries(optionRow());
+}
+
+// Without its strike or its kind no position finds the option, without its
+// delta it drops out of the spreads it takes part in, and without its risk
+// array its holders are margined on nothing; each is named here rather than
+// by the margin run, days later.
+bool Walk::optionInItsSense() {
+    if (!contract_.hasPrice) {
+        refuse(QString(), QStringLiteral("an option without its price (p)"));
+        return false;
+    }
+    if (!contract_.strike) {
+        refuse(QString(), QStringLiteral("an option without its strike (k)"));
+        return false;
+    }
     // A strike of nought or below is no option the exchange lists: margined
     // on it, written calls would be worth their whole underlying.
-    if (*contract_.strike <= 0)
-        return refuse(QStringLiteral("k"), QStringLiteral("a strike not above 0"),
-                      QString::number(*contract_.strike, 'f', 2));
-    if (contract_.callPut.isEmpty())
-        return refuse(QString(), QStringLiteral("an option without its call or put (o)"));
-    if (!contract_.delta)
-        return refuse(QString(), QStringLiteral("an option without its delta (d)"));
-    toSeries(optionRow());
+    if (*contract_.strike <= 0) {
+        refuse(QStringLiteral("k"), QStringLiteral("a strike not above 0"), QString::number(*contract_.strike, 'f', 2));
+        return false;
+    }
+    if (contract_.callPut.isEmpty()) {
+        refuse(QString(), QStringLiteral("an option without its call or put (o)"));
+        return false;
+    }
+    if (contract_.callPut != QLatin1String("C") && contract_.callPut != QLatin1String("P")) {
+        refuse(QStringLiteral("o"), QStringLiteral("an option neither a call (C) nor a put (P)"), contract_.callPut);
+        return false;
+    }
+    if (!contract_.delta) {
+        refuse(QString(), QStringLiteral("an option without its delta (d)"));
+        return false;
+    }
+    // A call's delta of a put's sign hides the calendar spread it forms; one
+    // past 1 over-margins.
+    const files::OptionKind kind =
+        contract_.callPut == QLatin1String("C") ? files::OptionKind::Call : files::OptionKind::Put;
+    if (const files::Parsed<double> delta = files::sensibleDelta(*contract_.delta, kind); !delta) {
+        refuse(QStringLiteral("d"), delta.reason(), QString::number(*contract_.delta, 'g', 15));
+        return false;
+    }
+    return !refusedWithoutRiskArray(QStringLiteral("an option"));
 }
 
 // Every option row carries an empty marker: the readers that want the first

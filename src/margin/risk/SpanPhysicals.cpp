@@ -42,7 +42,7 @@ void Walk::readPhysicalValue(std::string_view name, std::string_view text) {
         }
     } else if (!contract_.hasPrice) {
         contract_.hasPrice = true;
-        contract_.price = number(name, text, kValue);
+        contract_.price = price(name, text);
     }
 }
 
@@ -53,7 +53,12 @@ void Walk::endPhysical(At at) {
         return endListing(at);
     }
     listContract();
-    if (!contract_.hasRiskArray)
+    if (contract_.refused)
+        return;
+    // The options' exposure margin is priced on the underlying's row.
+    if (!contract_.hasPrice)
+        return refuse(QString(), QStringLiteral("an underlying without its price (p)"));
+    if (refusedWithoutRiskArray(QStringLiteral("an underlying")))
         return;
     RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), QString());
     row.price = contract_.price;

@@ -1,6 +1,7 @@
 #include "SpanWalk.h"
 
 #include "common/Rounding.h"
+#include "platform/files/ValueSense.h"
 
 #include <QStringList>
 #include <cmath>
@@ -213,6 +214,11 @@ std::optional<QString> Walk::code(std::string_view name, std::string_view raw, i
 }
 
 double Walk::number(std::string_view name, std::string_view text, NumberColumn column) {
+    return readNumber(name, text, column).value_or(0);
+}
+
+// The value, or none when it is named as bad.
+std::optional<double> Walk::readNumber(std::string_view name, std::string_view text, NumberColumn column) {
     // A decimal of no more places than the column keeps, and of no more
     // digits than a double holds, is stored as it is read.
     if (const std::optional<PlainDecimal> plain = plainDecimal(text);
@@ -220,7 +226,35 @@ double Walk::number(std::string_view name, std::string_view text, NumberColumn c
         std::fabs(plain->value) < kLimits[column.precision - column.scale])
         return plain->value;
     const std::optional<double> read = strictNumber(name, text);
-    return read ? fitted(name, text, *read, column) : 0;
+    if (!read)
+        return std::nullopt;
+    return fitted(name, text, *read, column);
+}
+
+// A future's or an underlying's price: a price of nought or below would
+// turn its holders' exposure margin to nothing or below.
+double Walk::price(std::string_view name, std::string_view text) {
+    const std::optional<double> value = readNumber(name, text, kValue);
+    if (!value)
+        return 0;
+    const files::Parsed<double> sensible = files::sensiblePrice(*value);
+    if (!sensible)
+        refuse(name, sensible.reason(), unicode(text).trimmed());
+    return *value;
+}
+
+// A strike of more places than its column keeps would be stored as a
+// strike the exchange does not list.
+double Walk::strike(std::string_view name, std::string_view text) {
+    const QString raw = unicode(text);
+    const files::Parsed<double> read = files::strictNumber(raw);
+    if (read) {
+        if (const files::Parsed<double> kept = files::withinPlaces(raw, *read, kStrike.scale); !kept) {
+            refuse(name, kept.reason(), raw.trimmed());
+            return 0;
+        }
+    }
+    return number(name, text, kStrike);
 }
 
 // A value is a number and nothing else: "8x6.5" or "84,5000" is not the
@@ -235,13 +269,13 @@ std::optional<double> Walk::strictNumber(std::string_view name, std::string_view
     return *read;
 }
 
-double Walk::fitted(std::string_view name, std::string_view raw, double value, NumberColumn column) {
+std::optional<double> Walk::fitted(std::string_view name, std::string_view raw, double value, NumberColumn column) {
     const double stored = roundDecimal(value, column.scale);
     if (!std::isfinite(stored) || std::fabs(stored) >= kLimits[column.precision - column.scale]) {
         const QString text = unicode(raw);
         refuse(name, QStringLiteral("%1 does not fit NUMBER(%2,%3)").arg(text).arg(column.precision).arg(column.scale),
                text);
-        return 0;
+        return std::nullopt;
     }
     return stored;
 }

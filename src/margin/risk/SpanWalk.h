@@ -78,8 +78,9 @@ private:
         double price = 0;
         bool hasPrice = false;
         std::array<double, 16> riskArray{};
-        int arrayValues = 0;  // the `a` of its first `ra`, counted past 16
+        int arrayValues = 0;  // the `a` of its `ra`, counted past 16
         bool hasRiskArray = false;
+        bool riskArrayRepeated = false;  // already named as given twice
         std::optional<double> delta;
         std::optional<double> strike;
         QString callPut;
@@ -159,6 +160,7 @@ private:
     At riskArrayChild(std::string_view name);
     void readRiskArrayValue(std::string_view name, std::string_view text);
     void endRiskArray(At at);
+    bool refusedWithoutRiskArray(const QString& contract);
 
     // Futures and options portfolios, and their `undPf`.
     bool optionsPortfolio(std::string_view name) const;
@@ -177,6 +179,7 @@ private:
     void readOptionValue(std::string_view name, std::string_view text);
     void endOption(At at);
     RiskParameterRow optionRow() const;
+    bool optionInItsSense();
     void toSeries(RiskParameterRow row);
     void endSeries();
 
@@ -209,8 +212,11 @@ private:
     // Values, read by their column's rule or named as bad.
     std::optional<QString> code(std::string_view name, std::string_view raw, int width);
     double number(std::string_view name, std::string_view text, NumberColumn column);
+    std::optional<double> readNumber(std::string_view name, std::string_view text, NumberColumn column);
+    double price(std::string_view name, std::string_view text);
+    double strike(std::string_view name, std::string_view text);
     std::optional<double> strictNumber(std::string_view name, std::string_view raw);
-    double fitted(std::string_view name, std::string_view raw, double value, NumberColumn column);
+    std::optional<double> fitted(std::string_view name, std::string_view raw, double value, NumberColumn column);
     QDate expiry(std::string_view name, std::string_view raw, bool& refused);
     void refuse(std::string_view name, const QString& reason, const QString& value = QString());
     void refuse(const QString& name, const QString& reason, const QString& value = QString());
