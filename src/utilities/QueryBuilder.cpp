@@ -388,7 +388,7 @@ void runTypedQuery(db::Connection& reader, const QString& owner, const QStringLi
     db::StatementLimit limited(confined, limit, cancel);
     try {
         limited.run([&] {
-            db::Query rows = reader.query(statement);
+            db::Query rows = confined.query(statement);
             read(rows);
         });
     } catch (const db::DbError& e) {

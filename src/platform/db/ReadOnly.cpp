@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "DriverHandles.h"
 #include "Identifier.h"
+#include "ProgramReads.h"
 
 #include <QRegularExpression>
 #include <libpq-fe.h>
@@ -11,9 +12,8 @@
 namespace velto::db {
 
 struct ConfinedReads::Guard {
-    QString schema;
-    QSet<QString> tables;  // upper case
-    QSet<QString> hidden;  // "TABLE.COLUMN", upper case
+    ReadRights rights;
+    bool dictionary = false;  // while the statement's program is judged
     QString refused;
 };
 
@@ -43,12 +43,16 @@ QString hiddenOf(const QSet<QString>& hidden, const QString& table) {
     return columns.join(QStringLiteral(", "));
 }
 
-// Called by SQLite for every table, column, function and command a statement
-// asks for while it is prepared. A read names the table and the column,
-// whatever the statement's spelling (a star, a subquery, a view, a
-// function's argument).
+// Called by SQLite for most tables, columns, functions and commands a
+// statement asks for while it is prepared. A read names the table and the
+// column, whatever the statement's spelling (a star, a subquery, a view, a
+// function's argument); what it is not asked of, the statement's program
+// shows (see ProgramReads).
 int authorize(void* data, int action, const char* first, const char* second, const char* database, const char*) {
     auto* guard = static_cast<ConfinedReads::Guard*>(data);
+    if (guard->dictionary)
+        return SQLITE_OK;
+    const ReadRights& rights = guard->rights;
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:  // query_only keeps every function from writing
@@ -56,14 +60,14 @@ int authorize(void* data, int action, const char* first, const char* second, con
         return SQLITE_OK;
     case SQLITE_READ: {
         const QString table = QString::fromUtf8(first);
-        if (!database || QString::fromUtf8(database).compare(guard->schema, Qt::CaseInsensitive) != 0 ||
-            !guard->tables.contains(table.toUpper())) {
+        if (!database || QString::fromUtf8(database).compare(rights.schema, Qt::CaseInsensitive) != 0 ||
+            !rights.tables.contains(table.toUpper())) {
             guard->refused = table;
             return SQLITE_DENY;
         }
-        if (!guard->hidden.contains(hiddenColumn(table, QString::fromUtf8(second))))
+        if (!rights.hidden.contains(hiddenColumn(table, QString::fromUtf8(second))))
             return SQLITE_OK;
-        guard->refused = hiddenOf(guard->hidden, table);
+        guard->refused = hiddenOf(rights.hidden, table);
         return SQLITE_DENY;
     }
     default:
@@ -259,14 +263,37 @@ void grantQueryRole(Connection& c, const ReadableTables& readable) {
 
 ConfinedReads::ConfinedReads(Connection& c, const ReadableTables& readable, const QStringList& owners)
     : c_(c), guard_(std::make_unique<Guard>()) {
-    guard_->schema = checkedIdentifier(readable.owner, QStringLiteral("owner"));
-    guard_->tables = upperCased(readable.tables);
-    guard_->hidden = upperCased(readable.hiddenColumns);
+    guard_->rights = {checkedIdentifier(readable.owner, QStringLiteral("owner")), upperCased(readable.tables),
+                      upperCased(readable.hiddenColumns)};
     snapshot_.emplace(c, owners);
     if (c.engine() == Engine::Sqlite)
         sqlite3_set_authorizer(embedded(), authorize, guard_.get());
     else
-        c.execute(QStringLiteral("SET LOCAL ROLE %1").arg(queryRole(guard_->schema)));
+        c.execute(QStringLiteral("SET LOCAL ROLE %1").arg(queryRole(guard_->rights.schema)));
+}
+
+Query ConfinedReads::query(const QString& statement) {
+    if (c_.engine() == Engine::Sqlite)
+        if (const std::optional<ProgramRead> beyond = judged(statement)) {
+            guard_->refused = beyond->hiddenColumn ? hiddenOf(guard_->rights.hidden, beyond->table) : beyond->table;
+            throw DbError(ora::Other, QStringLiteral("The statement reads %1").arg(guard_->refused));
+        }
+    return c_.query(statement);
+}
+
+std::optional<ProgramRead> ConfinedReads::judged(const QString& statement) {
+    std::optional<ProgramReads> reads;
+    {
+        // The dictionary is read past the authorizer; the statement's
+        // program is compiled under it.
+        const struct Dictionary {
+            Guard& guard;
+            explicit Dictionary(Guard& g) : guard(g) { guard.dictionary = true; }
+            ~Dictionary() { guard.dictionary = false; }
+        } dictionary(*guard_);
+        reads.emplace(embedded(), guard_->rights);
+    }
+    return reads->readBeyond(statement);
 }
 
 ConfinedReads::~ConfinedReads() {
@@ -292,7 +319,7 @@ sqlite3* ConfinedReads::embedded() const {
 pg_conn* ConfinedReads::server(Connection& c) { return postgresConnection(c.driverHandle()); }
 
 QString ConfinedReads::refused(const DbError& error) const {
-    return c_.engine() == Engine::Sqlite ? guard_->refused : serverRefusal(error.message(), guard_->hidden);
+    return c_.engine() == Engine::Sqlite ? guard_->refused : serverRefusal(error.message(), guard_->rights.hidden);
 }
 
 }  // namespace velto::db

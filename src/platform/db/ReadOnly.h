@@ -11,6 +11,8 @@ struct pg_conn;
 
 namespace velto::db {
 
+struct ProgramRead;
+
 // A connection of its own for statements the user types (the query
 // builder), on which nothing can be written whatever the statement does: an
 // embedded company is read with SQLite's query_only, which holds for every
@@ -66,9 +68,10 @@ QStringList readableColumns(Connection& c, const ReadableTables& readable, const
 // While it lives, the statements run on the read-only connection `c` see one
 // snapshot of the database, as ReadSnapshot does, and read `readable` alone,
 // whatever their text says; the engine decides by what it would read and
-// call. On an embedded company an authorizer refuses, as a statement is
-// prepared, every other table (another owner's, the temporary schema's, the
-// dictionary's), every hidden column, every pragma and attach. On a server
+// call. On an embedded company the statement's program and an authorizer
+// refuse, as a statement is prepared, every other table (another owner's,
+// the temporary schema's, the dictionary's, a table function), every hidden
+// column, every pragma and attach. On a server
 // the connection is a log-on of the owner's query role (its grants are the
 // guard, a hidden column left out of them: a statement may set the role
 // back, but to a log-on that inherits none); the transaction runs under that
@@ -81,6 +84,12 @@ public:
     ConfinedReads(const ConfinedReads&) = delete;
     ConfinedReads& operator=(const ConfinedReads&) = delete;
 
+    // The rows of the typed `statement`, judged first: on an embedded
+    // company by the program the engine compiled for it (see ProgramReads),
+    // every table, index and column it would read; a read past `readable`
+    // fails as the authorizer's refusal does, and refused() names it.
+    Query query(const QString& statement);
+
     // What the engine refused the statement that failed with `error`, named
     // ("USERFILE", "BRANCHMST.PASSWORD"); empty when it refused nothing.
     QString refused(const DbError& error) const;
@@ -89,6 +98,7 @@ public:
 
 private:
     ::sqlite3* embedded() const;
+    std::optional<ProgramRead> judged(const QString& statement);
     // The server's own connection under `c`, which the making of the
     // builder's log-ons asks for their passwords' verifiers.
     friend void setQueryLogOns(Connection& administrative, const QString& owner, const QStringList& passwords);

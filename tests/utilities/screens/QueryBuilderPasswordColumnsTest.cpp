@@ -97,6 +97,79 @@ TEST_F(QueryBuilderPasswordColumnsTest, NoSpellingReadsAColumnThatKeepsAPassword
     EXPECT_EQ(test::gridColumn(window.Grid1, 2), QStringList{QStringLiteral("Head Office")});
 }
 
+// The columns a USING or NATURAL join merges, and a FULL or RIGHT join's
+// merged column, are made without the embedded engine's authorizer being
+// asked of them: the statement's program is judged, on both engines alike.
+TEST_F(QueryBuilderPasswordColumnsTest, NoJoinReadsWhatTheEngineWasNotAskedOf) {
+    insert("USERFILE", {{"USERID", QStringLiteral("CLERK")}, {"PASSWRD1", QStringLiteral("S3CRET")}});
+    insert("BROKMASTER_PWD", {{"PWDHASH", QStringLiteral("S3CRET")}});
+    insert("MSGSETUP", {{"SMTPPWD", QStringLiteral("S3CRET")}, {"POP3PWD", QStringLiteral("S3CRET")}});
+    insert("QUERYBLD_PWD", {{"ROLENAME", QStringLiteral("R")}, {"PASSWORD", QStringLiteral("S3CRET")}});
+    insert("VOU_LOG", {{"CHNGTO", QStringLiteral("S3CRET")}});
+    const QString users = QStringLiteral("USERFILE");
+    struct Case {
+        const char* statement;
+        QString named;              // what the refusal names
+        bool namedByServer = true;  // else a server has no such table at all
+    };
+    const Case cases[] = {
+        {"SELECT USERID, PASSWRD1 FROM (SELECT NULL AS USERID, NULL AS PASSWRD1) X FULL JOIN O.userfile USING "
+         "(USERID, PASSWRD1)",
+         users},
+        {"select userid, passwrd1 from (select null as userid, null as passwrd1) x full join O.userfile using "
+         "(userid, passwrd1)",
+         users},
+        {"SELECT PASSWRD1 FROM (SELECT NULL AS PASSWRD1) X RIGHT JOIN O.userfile USING (PASSWRD1)", users},
+        {"SELECT PASSWRD1 FROM (SELECT NULL AS PASSWRD1) X NATURAL FULL JOIN O.userfile", users},
+        // A guess tested against every user's hash, the match counted.
+        {"SELECT COUNT(*) FROM (SELECT 'S3CRET' AS PASSWRD1) X NATURAL JOIN O.userfile", users},
+        {"SELECT * FROM (WITH G AS (SELECT NULL AS PASSWRD1) SELECT PASSWRD1 FROM G NATURAL FULL JOIN O.userfile) T",
+         users},
+        {"SELECT PAR_CODE, (SELECT MAX(PASSWRD1) FROM (SELECT NULL AS PASSWRD1) X FULL JOIN O.userfile USING "
+         "(PASSWRD1)) FROM O.CUPARTYMST",
+         users},
+        {"SELECT CODE, PASSWORD FROM (SELECT NULL AS CODE, NULL AS PASSWORD) X FULL JOIN O.BRANCHMST USING (CODE, "
+         "PASSWORD)",
+         QStringLiteral("BRANCHMST.PASSWORD")},
+        {"SELECT PAR_CODE FROM O.CUPARTYMST WHERE EXISTS (SELECT 1 FROM (SELECT 'S3CRET' AS PASSWORD) X NATURAL JOIN "
+         "O.BRANCHMST)",
+         QStringLiteral("BRANCHMST.PASSWORD")},
+        {"SELECT PWDHASH FROM (SELECT NULL AS PWDHASH) X FULL JOIN O.brokmaster_pwd USING (PWDHASH)",
+         QStringLiteral("BROKMASTER_PWD")},
+        {"SELECT SMTPPWD, POP3PWD FROM (SELECT NULL AS SMTPPWD, NULL AS POP3PWD) X FULL JOIN O.MSGSETUP USING "
+         "(SMTPPWD, POP3PWD)",
+         QStringLiteral("MSGSETUP.POP3PWD, MSGSETUP.SMTPPWD")},
+        {"SELECT PASSWORD FROM (SELECT NULL AS PASSWORD) X FULL JOIN O.QUERYBLD_PWD USING (PASSWORD)",
+         QStringLiteral("QUERYBLD_PWD")},
+        {"SELECT CHNGTO FROM (SELECT NULL AS CHNGTO) X FULL JOIN O.vou_log USING (CHNGTO)", QStringLiteral("VOU_LOG")},
+        {"SELECT * FROM (SELECT NULL AS PAR_CODE) X NATURAL FULL JOIN O.V_CUSTOCKTRN", QStringLiteral("V_CUSTOCKTRN")},
+        {"SELECT sql FROM (SELECT NULL AS sql) X FULL JOIN O.sqlite_master USING (sql)",
+         QStringLiteral("sqlite_master"), false},
+        {"SELECT name FROM (SELECT NULL AS name) X NATURAL FULL JOIN pragma_table_info('USERFILE'), O.CUPARTYMST",
+         QStringLiteral("sqlite_master"), false},
+    };
+    utilities::querybld window(session);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString said = refusal(window, QString::fromLatin1(c.statement));
+        EXPECT_FALSE(said.isEmpty()) << "refused";
+        if (c.namedByServer || !onServer()) {
+            EXPECT_TRUE(said.endsWith(QStringLiteral("The Query Builder does not read ") + c.named))
+                << said.toStdString();
+        }
+        EXPECT_FALSE(said.contains(QStringLiteral("S3CRET")));
+    }
+    // Joins of what the builder reads run as typed.
+    EXPECT_EQ(
+        refusal(window, QStringLiteral("SELECT CODE, NAME FROM (SELECT 'B1' AS CODE) X NATURAL JOIN O.BRANCHMST")),
+        QString());
+    EXPECT_EQ(test::gridColumn(window.Grid1, 2), QStringList{QStringLiteral("Head Office")});
+    EXPECT_EQ(refusal(window, QStringLiteral("SELECT CODE FROM (SELECT 'B2' AS CODE) X FULL JOIN O.BRANCHMST USING "
+                                             "(CODE) WHERE CODE IN ('B1', 'B2') ORDER BY CODE")),
+              QString());
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
+}
+
 TEST_F(QueryBuilderPasswordColumnsTest, TheBrowserShowsATableWithoutItsPasswordColumn) {
     utilities::querybld window(session);
     window.Combo2->setCurrentText(QStringLiteral("Rows"));
