@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "commodity/delivery/DeliveryAllocation.h"
 #include "commodity/screens/AttachScreens.h"
 #include "platform/db/Dialect.h"
 
@@ -94,6 +95,15 @@ protected:
         session.currentExchange = QStringLiteral("NCDEX");
         registry.bind(session, nullptr, nullptr);
         commodity::attachScreens(registry, trades::ImportPricing::none());
+    }
+    // Allocates `quantity` of obligation `of` to `client`, delivered on the report date.
+    commodity::AllocationResult allocate(qint64 of, const QString& client, double quantity) {
+        commodity::AllocationRequest r;
+        r.obligation = of;
+        r.client = client;
+        r.deliveryDate = kReport;
+        r.quantity = quantity;
+        return commodity::DeliveryAllocation::save(session, r);
     }
     template <typename Window>
     Window* open(const char* name) {

@@ -16,12 +16,7 @@ using DelvpostScreenTest = test::DeliveryScreenTest;
 
 TEST_F(DelvpostScreenTest, OpenedByNameItPostsAndCancelsADaysPayout) {
     clients();
-    AllocationRequest r;
-    r.obligation = obligation("5", 3, 0, 0.2, 60, 0);
-    r.client = QStringLiteral("C1");
-    r.deliveryDate = kReport;
-    r.quantity = 3;
-    ASSERT_EQ(DeliveryAllocation::save(session, r).outcome, Outcome::Done);
+    ASSERT_EQ(allocate(obligation("5", 3, 0, 0.2, 60, 0), QStringLiteral("C1"), 3).outcome, Outcome::Done);
 
     auto* w = open<delvpost>("delvpost");
     ASSERT_NE(w, nullptr);

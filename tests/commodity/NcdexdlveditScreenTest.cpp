@@ -1,5 +1,7 @@
 #include "DeliveryFixture.h"
+#include "Modal.h"
 #include "commodity/delivery/DeliveryAllocation.h"
+#include "commodity/delivery/DeliveryObligationImport.h"
 #include "commodity/screens/AllocationFields.h"
 #include "commodity/screens/ncdexdlv.h"
 #include "commodity/screens/ncdexdlvedit.h"
@@ -24,6 +26,16 @@ protected:
                                                           {QStringLiteral("date"), "15-01-2024"}},
                                                          Modality::Modeless));
     }
+    // The allocation screen listing 15 January's obligations for editing.
+    ncdexdlv* allocationsOfTheDay() {
+        auto* w = open<ncdexdlv>("ncdexdlv");
+        if (w) {
+            w->Text1->setText(QStringLiteral("15-01-2024"));
+            w->Check2->setChecked(true);
+            w->Command8->click();
+        }
+        return w;
+    }
 };
 
 TEST_F(NcdexdlveditScreenTest, EveryNumberBoxRefusesAText) {
@@ -42,20 +54,11 @@ TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocat
     clients();
     const qint64 of = obligation("1001", 10, 0, 1, 1000, 0);
     const qint64 spare = obligation("1002", 10, 0, 1, 1000, 0);
-    for (const auto& [client, quantity] : {std::pair{"C1", 6.0}, std::pair{"C2", 4.0}}) {
-        AllocationRequest r;
-        r.obligation = of;
-        r.client = QLatin1String(client);
-        r.deliveryDate = kReport;
-        r.quantity = quantity;
-        ASSERT_EQ(DeliveryAllocation::save(session, r).outcome, Outcome::Done);
-    }
+    for (const auto& [client, quantity] : {std::pair{"C1", 6.0}, std::pair{"C2", 4.0}})
+        ASSERT_EQ(allocate(of, QLatin1String(client), quantity).outcome, Outcome::Done);
     // The allocation screen's edit choice on an obligation nobody was given.
-    auto* allocation = open<ncdexdlv>("ncdexdlv");
+    auto* allocation = allocationsOfTheDay();
     ASSERT_NE(allocation, nullptr);
-    allocation->Text1->setText(QStringLiteral("15-01-2024"));
-    allocation->Check2->setChecked(true);
-    allocation->Command8->click();
     for (int row = 1; row < allocation->Grid1->rows(); ++row)
         if (allocation->Grid1->text(row, 2) == QLatin1String("1002"))
             allocation->Grid1_Click(row, 3);
@@ -103,6 +106,56 @@ TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocat
                   .toDouble(),
               5);
     w->close();
+}
+
+// The exchange's file may leave an obligation's warehouse and ISIN empty,
+// which the import stores as NULL: its allocation is found by every window
+// that looks for it, and the obligation is taken back once it is removed.
+TEST_F(NcdexdlveditScreenTest, AnObligationWithEmptyKeysIsAllocatedEditedAndTakenBack) {
+    clients();
+    const DeliveryImportRequest file{
+        "NCDEX", kReport, kExpiry,
+        this->file("ncdex.csv", {"DELIVERY OBLIGATION,NCDEX,15012024,T,2024015", "1004,GUARSEED,,,10,0,90000,0"})};
+    ASSERT_EQ(DeliveryObligationImport::run(session, file).outcome, Outcome::Done);
+    const qint64 of = value(QStringLiteral("SELECT %1 FROM %2 WHERE RECORDTYPE = '1' AND WAREHOUSEID IS NULL AND "
+                                           "ISIN IS NULL")
+                                .arg(QLatin1String(db::kRowIdColumn), table(tables::CODELIVERY)))
+                          .toLongLong();
+    ASSERT_NE(of, 0);
+    ASSERT_EQ(allocate(of, QStringLiteral("C1"), 4).outcome, Outcome::Done);
+
+    auto* allocation = allocationsOfTheDay();
+    ASSERT_NE(allocation, nullptr);
+    ASSERT_EQ(allocation->Grid1->rows(), 2);
+    dialogs.messages.clear();
+    {
+        int listed = 0;
+        auto edit = test::onModal<ncdexdlvedit>([&](ncdexdlvedit& w) {
+            listed = w.Grid1->rows() - 1;
+            w.close();
+        });
+        allocation->Grid1_Click(1, 3);
+        EXPECT_EQ(listed, 1) << "the edit window opened on its allocation";
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.last().text.toStdString();
+    allocation->close();
+
+    const auto takeBack = [&] { return DeliveryObligationImport::remove(session, {"NCDEX", kReport, kExpiry, {}}); };
+    EXPECT_EQ(takeBack().message.text, QStringLiteral("Delivery Transfered To This Date ! Please Delete First"));
+    auto* w = editOn(of);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Grid1->rows(), 2) << "the allocation of 4 is listed";
+    w->Grid1_Click(1, 1);
+    w->Frame2->Text3->setText(QStringLiteral("3"));
+    w->Command2->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral(" Update Successfully Completed"));
+    w->Grid1_Click(1, 1);
+    dialogs.answers.push_back(ui::Answer::Yes);
+    w->Command4->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Delivery Removed Successfully"));
+    w->close();
+    EXPECT_EQ(takeBack().message.text, QStringLiteral("Delivery Deleted"));
+    EXPECT_EQ(count(tables::CODELIVERY), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "DeliveryPayout.h"
 #include "DeliveryRates.h"
 #include "DeliveryResults.h"
+#include "ObligationAllocations.h"
 #include "common/LockedDateRefusal.h"
 #include "common/Parameters.h"
 #include "common/WorkingDays.h"
@@ -83,20 +84,13 @@ struct Saved {
     double quantity = 0;
     DeliveryDirection direction = DeliveryDirection::Delivered;
     QString ourRefNo;
-    QString delvRecvNo, settlementNo, warehouse, isin, symbol;
-
-    bool of(const Obligation& o) const {
-        return delvRecvNo == o.delvRecvNo && settlementNo == o.settlementNo && warehouse == o.warehouse &&
-               isin == o.isin && symbol == o.symbol;
-    }
 };
 
 std::optional<Saved> savedOf(const Session& s, double controlNo) {
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT CLIENTCODE, REPORTDATE, DELVQTY, RECVQTY, OUR_REFNO, DELVRECVNO, SETTNO, WAREHOUSEID, "
-                       "ISIN, SYMBOL FROM %1 WHERE RECORDTYPE = '2' AND CONTROLNO = ? AND EXCHANGE = ?")
-            .arg(s.table(tables::CODELIVERY)),
-        {controlNo, kNcdex});
+    const auto row = s.db().queryRow(QStringLiteral("SELECT CLIENTCODE, REPORTDATE, DELVQTY, RECVQTY, OUR_REFNO FROM "
+                                                    "%1 WHERE RECORDTYPE = '2' AND CONTROLNO = ? AND EXCHANGE = ?")
+                                         .arg(s.table(tables::CODELIVERY)),
+                                     {controlNo, kNcdex});
     if (!row)
         return std::nullopt;
     Saved a;
@@ -105,11 +99,6 @@ std::optional<Saved> savedOf(const Session& s, double controlNo) {
     a.direction = row->number(2) != 0 ? DeliveryDirection::Delivered : DeliveryDirection::Received;
     a.quantity = row->number(2) != 0 ? row->number(2) : row->number(3);
     a.ourRefNo = row->text(4);
-    a.delvRecvNo = row->text(5);
-    a.settlementNo = row->text(6);
-    a.warehouse = row->text(7);
-    a.isin = row->text(8);
-    a.symbol = row->text(9);
     return a;
 }
 
@@ -138,7 +127,7 @@ std::variant<std::pair<Saved, Obligation>, AllocationResult> allocationAndObliga
                                                                                      qint64 rowId) {
     const std::optional<Saved> saved = savedOf(s, controlNo);
     const std::optional<Obligation> obligation = obligationOf(s, rowId);
-    if (!saved || !obligation || !saved->of(*obligation))
+    if (!saved || !obligation || !allocates(s, controlNo, rowId))
         return refused(QStringLiteral("No Delivery Found For This Date"));
     if (posted(s, *saved, controlNo))
         return refused(kPosted, ui::Icon::Information);

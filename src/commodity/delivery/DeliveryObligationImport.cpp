@@ -3,6 +3,7 @@
 #include "DeliveryResults.h"
 #include "McxObligationFile.h"
 #include "NcdexObligationFile.h"
+#include "ObligationAllocations.h"
 #include "common/ContractMultiplier.h"
 #include "common/LikePattern.h"
 #include "masters/RowBatch.h"
@@ -217,14 +218,9 @@ DeliveryImportResult DeliveryObligationImport::remove(const Session& s, const De
         const QString table = s.table(tables::CODELIVERY);
         // An allocation is dated on its delivery date, which need not be the
         // obligation's report date: it is found by what names its obligation.
-        // Both the import and the allocation store an empty field as NULL,
-        // and two of them name the same obligation.
-        QStringList sameKeys;
-        for (const char* key : {"SETTNO", "WAREHOUSEID", "ISIN", "DELVRECVNO"})
-            sameKeys << QStringLiteral("(a.%1 = o.%1 OR (a.%1 IS NULL AND o.%1 IS NULL))").arg(QLatin1String(key));
-        if (c.exists(QStringLiteral("SELECT 1 FROM %1 o JOIN %1 a ON a.RECORDTYPE = '2' AND a.EXCHANGE = o.EXCHANGE "
-                                    "AND %3 WHERE %2")
-                         .arg(table, obligations(QStringLiteral("o.")), sameKeys.join(QStringLiteral(" AND "))),
+        if (c.exists(QStringLiteral("SELECT 1 FROM %1 o JOIN %1 a ON %3 WHERE %2")
+                         .arg(table, obligations(QStringLiteral("o.")),
+                              allocatesSql(QStringLiteral("a"), QStringLiteral("o"))),
                      params))
             return refused(QStringLiteral("Delivery Transfered To This Date ! Please Delete First"));
         const int removed = c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, obligations({})), params);

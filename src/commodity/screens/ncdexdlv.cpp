@@ -4,6 +4,7 @@
 
 #include "commodity/delivery/DeliveryAllocation.h"
 #include "commodity/delivery/DeliveryRates.h"
+#include "commodity/delivery/ObligationAllocations.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
@@ -285,19 +286,14 @@ void ncdexdlv::Grid1_Click(int row, int col) {
     net = Grid1->number(row, kBalance);
     settno = Grid1->text(row, kSettlementNo);
     rowid = Grid1->text(row, kRowId).toLongLong();
-    const auto first = session_.db().queryRow(
-        QStringLiteral("SELECT MIN(REPORTDATE) FROM %1 WHERE ISIN = ? AND WAREHOUSEID = ? AND SYMBOL = ? AND "
-                       "CLIENTCODE IS NOT NULL AND BILLPRINTFLAG = 'N' AND RECORDTYPE = '2' AND DELVRECVNO = ? "
-                       "AND EXCHANGE = ?")
-            .arg(session_.table(tables::CODELIVERY)),
-        {isin, WHOUSE, SYM, Grid1->text(row, kNumber), EXCHANGE});
-    if (!first || first->isNull(0)) {
+    const QDate first = firstOpenAllocation(session_, rowid);
+    if (!first.isValid()) {
         ui::dialogs().message({ui::applicationTitle(), QStringLiteral("NO DELIVERY EXIST CORRESPONDING THIS DELIVERY"),
                                ui::Icon::None, ui::Buttons::Ok},
                               this);
         return;
     }
-    DELVDATE = first->date(0).toString(QStringLiteral("dd-MM-yyyy"));
+    DELVDATE = first.toString(QStringLiteral("dd-MM-yyyy"));
     if (registry_)
         registry_->open(QStringLiteral("ncdexdlvedit"), {{QStringLiteral("obligation"), rowid},
                                                          {QStringLiteral("received"), !delivered()},

@@ -3,6 +3,7 @@
 #include "AllocationFields.h"
 #include "commodity/delivery/AllocationRows.h"
 #include "commodity/delivery/DeliveryAllocation.h"
+#include "commodity/delivery/ObligationAllocations.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/NumberBoxes.h"
 #include "common/screens/ScreenKit.h"
@@ -111,20 +112,20 @@ void ncdexdlvedit::showdata() {
     const std::optional<Obligation> o = obligationOf(session_, obligation_);
     if (!o)
         return;
-    const bool received = Option2->isChecked();
     QList<QStringList> rows;
-    auto q = session_.db().query(
-        QStringLiteral("SELECT CLIENTCODE, DELVRECVNO, SYMBOL, WAREHOUSEID, ISIN, %2, CONTROLNO, %3, MULTIPLIER FROM "
-                       "%1 WHERE RECORDTYPE = '2' AND EXCHANGE = 'NCDEX' AND BILLPRINTFLAG = 'N' AND DELVRECVNO = ? "
-                       "AND SYMBOL = ? AND WAREHOUSEID = ? AND ISIN = ? AND REPORTDATE = ? AND %2 <> 0 "
-                       "ORDER BY CONTROLNO")
-            .arg(session_.table(tables::CODELIVERY), received ? QStringLiteral("RECVQTY") : QStringLiteral("DELVQTY"),
-                 QLatin1String(db::kRowIdColumn)),
-        {o->delvRecvNo, o->symbol, o->warehouse, o->isin,
-         files::readDate(Text1->text(), files::DateForm::DdMmYyyy).valueOr({})});
-    while (q.next())
-        rows << QStringList{q.text(0),          q.text(1),          q.text(2),          q.text(3),         q.text(4),
-                            plain(q.number(5)), plain(q.number(6)), plain(q.number(7)), plain(q.number(8))};
+    const QList<OpenAllocation> open = openAllocations(
+        session_, o->rowId, Option2->isChecked() ? DeliveryDirection::Received : DeliveryDirection::Delivered,
+        files::readDate(Text1->text(), files::DateForm::DdMmYyyy).valueOr({}));
+    for (const OpenAllocation& a : open)
+        rows << QStringList{a.client,
+                            a.delvRecvNo,
+                            a.symbol,
+                            a.warehouse,
+                            a.isin,
+                            plain(a.quantity),
+                            plain(a.controlNo),
+                            QString::number(a.rowId),
+                            plain(a.multiplier)};
     Grid1->appendRows(rows);
 }
 
