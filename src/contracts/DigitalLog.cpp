@@ -1,5 +1,7 @@
 #include "DigitalLog.h"
 
+#include "common/ParameterRow.h"
+
 namespace velto::contracts {
 
 namespace {
@@ -33,14 +35,25 @@ QString segmentText(const QString& exchange) {
 }
 
 report::ReportData digitalLogData(const Session& s, const DigitalLogRequest& request) {
-    db::Params params;
+    // The report lists every row the deletion of the same choice removes:
+    // the log is the desk's proof that a document was mailed. The name and
+    // address are the company's, alike in every parameter row, and come
+    // from one of them; rows older versions logged carry no exchange, and
+    // a client the master lost keeps his row with his name empty.
+    const auto company =
+        ParameterRow::first(s, {QStringLiteral("COMPANY"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
+                                QStringLiteral("ADD4"), QStringLiteral("PHNOS")});
+    const auto companyText = [&](const char* column) {
+        return company ? company->text(QLatin1String(column)) : QString();
+    };
+    db::Params params{companyText("PHNOS")};
     const QString where = selection(request, QStringLiteral("l."), params);
     auto q = s.db().query(
-        QStringLiteral("SELECT a.COMPANY, a.ADD1, a.ADD2, a.ADD4, a.PHNOS, l.CODE, m.PAR_NAME, l.EMAILNO, l.SENDID, "
-                       "l.SENDDATE, l.FILENAME, l.SIGN_ID, l.DOC_TYPE, "
+        QStringLiteral("SELECT CASE WHEN a.EXCHANGE IS NULL THEN ? ELSE a.PHNOS END, l.CODE, m.PAR_NAME, l.EMAILNO, "
+                       "l.SENDID, l.SENDDATE, l.FILENAME, l.SIGN_ID, l.DOC_TYPE, "
                        "CASE WHEN l.STATUS = 'SEND' THEN 'Send Successfully' ELSE l.STATUS END AS STATUS, "
-                       "l.EXCHANGE, l.FILE_DATE FROM %1 l JOIN %2 m ON m.PAR_CODE = l.CODE "
-                       "JOIN %3 a ON a.EXCHANGE = l.EXCHANGE WHERE %4 ORDER BY l.SENDDATE")
+                       "l.EXCHANGE, l.FILE_DATE FROM %1 l LEFT JOIN %2 m ON m.PAR_CODE = l.CODE "
+                       "LEFT JOIN %3 a ON a.EXCHANGE = l.EXCHANGE WHERE %4 ORDER BY l.SENDDATE")
             .arg(s.table(tables::DIGITAL_LOGFILE), s.table(tables::CUPARTYMST), s.table(tables::CUPARA), where),
         params);
     report::ReportData data;
@@ -55,11 +68,13 @@ report::ReportData digitalLogData(const Session& s, const DigitalLogRequest& req
     data.kinds[9] = data.kinds[16] = Kind::Date;
     // The segment is the one chosen, the same in every row.
     const QString segment = segmentText(request.exchange);
+    const QVariantList letterhead{companyText("COMPANY"), companyText("ADD1"), companyText("ADD2"),
+                                  companyText("ADD4")};
     while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < 15; ++i)
-            row << (i == 9 ? QVariant(q.dateTime(i)) : q.value(i));
-        row << segment << QVariant(q.dateTime(15).date());
+        QVariantList row = letterhead;
+        for (int i = 0; i < 11; ++i)
+            row << (i == 5 ? QVariant(q.dateTime(i)) : q.value(i));
+        row << segment << QVariant(q.dateTime(11).date());
         data.rows.push_back(row);
     }
     return data;

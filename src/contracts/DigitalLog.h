@@ -23,8 +23,9 @@ struct DigitalLogRequest {
 // "CDS-MSEI" for MCX, "CDS-USE", "CDS-BSE"; nothing for "ALL" or another.
 QString segmentText(const QString& exchange);
 
-// The log rows with their client's name and their exchange's member, by the
-// time they were sent; a row whose client or exchange is unknown is left out.
+// The log rows of the request, every row the deletion of the same request
+// removes, with the company's letterhead, their exchange's telephones and
+// their client's name, by the time they were sent.
 report::ReportData digitalLogData(const Session& s, const DigitalLogRequest& request);
 // The report "rptdigitallog" over those rows.
 std::shared_ptr<report::Report> digitalLogReport(const Session& s, const DigitalLogRequest& request);

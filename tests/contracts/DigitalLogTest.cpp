@@ -66,7 +66,8 @@ TEST_F(DigitalLogTest, ListsThePeriodsDocumentsWithTheSegmentChosen) {
     } const cases[] = {
         {"ALL",
          "",
-         {"B02|BETA EXPORTS|MCX||Email Id Not Found|" + company, "A01|ALPHA TRADERS|NSE||Send Successfully|" + company,
+         {"GONE||NSE||Send Successfully|" + company, "B02|BETA EXPORTS|MCX||Email Id Not Found|" + company,
+          "A01|ALPHA TRADERS|NSE||Send Successfully|" + company,
           "A01|ALPHA TRADERS|MCX||Send Successfully|" + company}},
         {"MCX",
          "",
@@ -102,7 +103,7 @@ TEST_F(DigitalLogTest, TheReportWindowViewsAndPrintsTheLog) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
     const QString text = shown->text({.linesPerPage = 0, .charactersPerInch = 12});
     EXPECT_TRUE(text.contains(QStringLiteral("Email Id Not Found"))) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("Send Successfully")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("Send Successfully")), 3);
 
     w.Text2->clear();
     EXPECT_FALSE(w.Command1_Click());
@@ -168,6 +169,36 @@ TEST_F(DigitalLogTest, DeletionAsksAndRemovesOnlyTheRowsChosen) {
         EXPECT_EQ(dialogs.last().text, "Log Successfully Deleted");
     }
     EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 2);
+}
+
+// Rows an older version logged carry no exchange, and a client may have left
+// the master: the report still lists each row the deletion would remove.
+TEST_F(DigitalLogTest, TheReportListsEveryRowTheDeletionRemoves) {
+    insert(tables::DIGITAL_LOGFILE, {{"CODE", "A01"},
+                                     {"SENDDATE", QDateTime(QDate(2024, 5, 10), QTime(7, 0))},
+                                     {"DOC_TYPE", "CONTRACT_NOTE"},
+                                     {"STATUS", "SEND"},
+                                     {"FILE_DATE", QDate(2024, 5, 10)}});
+    const QString company = test::testCompany().companyName;
+    const struct {
+        const char* client;
+        QStringList listed;
+    } cases[] = {
+        {"GONE", {"GONE||NSE||Send Successfully|" + company}},
+        {"A01",
+         {"A01|ALPHA TRADERS|||Send Successfully|" + company, "A01|ALPHA TRADERS|NSE||Send Successfully|" + company,
+          "A01|ALPHA TRADERS|MCX||Send Successfully|" + company}},
+        {"", {"B02|BETA EXPORTS|MCX||Email Id Not Found|" + company}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client);
+        const DigitalLogRequest r{QDate(2024, 5, 10), QDate(2024, 5, 11), QStringLiteral("CONTRACT_NOTE"),
+                                  QStringLiteral("ALL"), QLatin1String(c.client)};
+        const report::ReportData data = digitalLogData(session, r);
+        EXPECT_EQ(listed(data), c.listed);
+        EXPECT_EQ(deleteDigitalLog(session, r), qint64(data.rows.size()));
+    }
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 2) << "the bill and the note of the 12th";
 }
 
 }  // namespace
