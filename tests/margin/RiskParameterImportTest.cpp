@@ -691,6 +691,18 @@ TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {
     EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE), 0);
 }
 
+// A failure of the database is told in the clerk's words: the risk
+// parameters, not the table that holds them.
+TEST_F(RiskParameterImportTest, AFailureOfTheDatabaseNamesTheRiskParameters) {
+    db().execute(QStringLiteral("DROP TABLE %1").arg(margin::riskParameterTable(session)));
+    const auto result = import("NSE", fileOf(oneFuture(span::future("84.5", "20241227", 1))));
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message.title, QStringLiteral("Error"));
+    EXPECT_EQ(result.message.text, QStringLiteral("The risk parameters were not imported: the table of the risk "
+                                                  "parameters is missing from the database. Those imported before "
+                                                  "are kept."));
+}
+
 TEST_F(RiskParameterImportTest, TheFileAndItsDateAreCheckedBeforeAnythingIsRead) {
     insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "KEPT"}});
     const QString path = fileOf(span::file(QString()));

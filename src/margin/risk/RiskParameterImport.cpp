@@ -80,6 +80,18 @@ void normaliseMcx(const Session& s) {
                    p);
 }
 
+// What a failure of the database tells the clerk: what went wrong, in the
+// words of the risk parameters he imports, never the name of the table
+// older installations keep them in; the transaction has left the last
+// import's as they were.
+QString failureText(const db::DbError& error) {
+    const QString what = error.code() == QLatin1String(db::ora::NoSuchTable)
+                             ? QStringLiteral("the table of the risk parameters is missing from the database")
+                             : db::codeInWords(error.code());
+    return QStringLiteral("The risk parameters were not imported: %1. Those imported before are kept.")
+        .arg(what.left(1).toLower() + what.mid(1));
+}
+
 ui::Message anotherDayQuestion(const QDate& fileDay, const QDate& fileDate) {
     const QString form = QStringLiteral("dd-MM-yyyy");
     return {ui::applicationTitle(),
@@ -106,7 +118,7 @@ RiskParameterImportResult RiskParameterImport::run(const RiskParameterImportRequ
     try {
         return load(r, *fileDate, progress);
     } catch (const db::DbError& error) {
-        return ended(refused, Outcome::Failed, message("Error", error.text(), ui::Icon::Critical));
+        return ended(refused, Outcome::Failed, message("Error", failureText(error), ui::Icon::Critical));
     } catch (const loader::Refused& error) {
         return ended(refused, Outcome::Failed, message("Error", error.message(), ui::Icon::Critical));
     }
