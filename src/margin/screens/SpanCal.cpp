@@ -206,6 +206,14 @@ void SpanCal::Command2_Click() {
     ui::guard([this] {
         const span::CalculatorTotals totals = span::MarginCalculator(session_).calculate(
             Text7->text(), Combo2->currentText(), readDateText(Text4->text().trimmed()), completeRows());
+        // A row no risk array values would count as no risk: the sums
+        // would ask too little, so none is shown.
+        if (const QString unvalued = totals.unvaluedText(Combo2->currentText()); !unvalued.isEmpty()) {
+            Text5->clear();
+            Text6->clear();
+            ui::messageBox(QStringLiteral("Validate"), unvalued, ui::Icon::Information, ui::Buttons::Ok, this);
+            return;
+        }
         Text5->setText(amount(totals.span));
         Text6->setText(amount(totals.exposure));
     });

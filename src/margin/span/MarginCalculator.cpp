@@ -18,6 +18,10 @@ bool complete(const WhatIfRow& r) {
 
 }  // namespace
 
+QString CalculatorTotals::unvaluedText(const QString& exchange) const {
+    return unvalued.empty() ? QString() : span::unvaluedText(exchange, unvalued);
+}
+
 CalculatorTotals MarginCalculator::calculate(const QString& key, const QString& exchange, const QDate& nonSpreadExpiry,
                                              const std::vector<WhatIfRow>& rows) {
     db::Connection& c = s_.db();
@@ -57,6 +61,8 @@ CalculatorTotals MarginCalculator::calculate(const QString& key, const QString& 
         // The calculator charges options at the futures percentage.
         book.percent = facts.percentOf(book.symbol);
         book.lots = facts.lotsOf(book.symbol);
+        for (Position& p : engine.unvalued(book))
+            totals.unvalued.push_back({QString(), book.symbol, std::move(p)});
         const SpanResult m = engine.margin(book);
         totals.span += m.span;
         totals.exposure += m.exposure;

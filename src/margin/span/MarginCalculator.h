@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpanEngine.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -20,6 +21,11 @@ struct WhatIfRow {
 struct CalculatorTotals {
     double span = 0;      // over the instruments, not floored
     double exposure = 0;  // to the paisa, halves to even
+    // The rows, netted per contract, that no risk array of the exchange's
+    // file values: the totals take them as no risk, so they are no totals.
+    std::vector<Unvalued> unvalued;
+    // What the window tells of them; empty when every row is valued.
+    QString unvaluedText(const QString& exchange) const;
 };
 
 // The margin calculator: the window's rows replace those of its key in

@@ -1,6 +1,9 @@
 #include "SpanEngine.h"
 
 #include "common/Rounding.h"
+#include "platform/files/Files.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +204,25 @@ double SpanEngine::spreadCharge(const SymbolBook& book) const {
 bool bearsRisk(const std::vector<Position>& positions) {
     return std::any_of(positions.begin(), positions.end(),
                        [](const Position& p) { return p.isFutures() || (p.isOption() && p.quantity < 0); });
+}
+
+QString unvaluedText(const QString& exchange, const std::vector<Unvalued>& positions) {
+    constexpr size_t kNamed = 10;
+    QStringList lines;
+    for (size_t i = 0; i < positions.size() && i < kNamed; ++i) {
+        const Position& p = positions[i].position;
+        QStringList words{positions[i].holder, p.instrumentType, positions[i].symbol,
+                          p.expiry.isValid() ? files::writeDdMmYyyy(p.expiry) : QStringLiteral("an unknown day")};
+        if (p.isOption())
+            words << QString::number(p.strike, 'f', 2) << p.optionType;
+        lines << words.join(QLatin1Char(' ')).trimmed();
+    }
+    if (positions.size() > kNamed)
+        lines << QStringLiteral("and %1 more").arg(positions.size() - kNamed);
+    return QStringLiteral(
+               "The risk parameters of %1 hold no risk array for these positions; import the exchange's "
+               "whole risk parameter file and calculate again:\n%2")
+        .arg(exchange, lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace velto::margin::span

@@ -105,6 +105,18 @@ private:
     QDate near_;
 };
 
+// A position no risk array of the exchange's file values, as a run names
+// it: its holder (a client; none in the calculator), symbol and contract.
+struct Unvalued {
+    QString holder, symbol;
+    Position position;
+};
+
+// What a run tells of the positions no risk array values, the first ten
+// named: margined as no risk at all, their holders would be asked too
+// little, so no margin of theirs is a figure to store or show.
+QString unvaluedText(const QString& exchange, const std::vector<Unvalued>& positions);
+
 // Whether a client's positions in a symbol bear any risk: a future, or a
 // sold option. Bought options alone pay no SPAN margin, only exposure.
 bool bearsRisk(const std::vector<Position>& positions);

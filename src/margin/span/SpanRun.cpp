@@ -48,11 +48,6 @@ struct SymbolMargin {
 double stored(double amount) { return roundDecimal(amount, 2, RoundingRule::HalfAwayFromZero); }
 
 // An open position of a client that no risk array of the file values.
-struct Unvalued {
-    QString client, symbol;
-    Position position;
-};
-
 class Day {
 public:
     Day(Session& s, const SpanRunRequest& r, QDate day, QDate nearExpiry)
@@ -267,28 +262,11 @@ QString dayText(const QDate& date) {
     return date.isValid() ? files::writeDdMmYyyy(date) : QStringLiteral("an unknown day");
 }
 
-QString contractText(const Unvalued& u) {
-    const Position& p = u.position;
-    QStringList words{u.client, p.instrumentType, u.symbol, dayText(p.expiry)};
-    if (p.isOption())
-        words << QString::number(p.strike, 'f', 2) << p.optionType;
-    return words.join(QLatin1Char(' ')).trimmed();
-}
-
 // A contract the exchange's file leaves out would be margined as no risk at
 // all, and the day's margin rows would ask too little of its holders: the
 // run names them and stores nothing.
 RunResult unvaluedPositions(const QString& exchange, const std::vector<Unvalued>& positions) {
-    constexpr size_t kNamed = 10;
-    QStringList lines;
-    for (size_t i = 0; i < positions.size() && i < kNamed; ++i)
-        lines << contractText(positions[i]);
-    if (positions.size() > kNamed)
-        lines << QStringLiteral("and %1 more").arg(positions.size() - kNamed);
-    return ended(Outcome::Refused,
-                 validate(QStringLiteral("The risk parameters of %1 hold no risk array for these open positions; "
-                                         "import the exchange's whole risk parameter file and calculate again:\n%2")
-                              .arg(exchange, lines.join(QLatin1Char('\n')))));
+    return ended(Outcome::Refused, validate(unvaluedText(exchange, positions)));
 }
 
 ui::Message calculated(const RiskParameters& risk, const QString& exchange, const QDate& day) {

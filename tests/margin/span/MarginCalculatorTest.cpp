@@ -73,5 +73,28 @@ TEST_F(MarginCalculatorTest, NoCompleteRowGivesNought) {
     EXPECT_EQ(t.exposure, 0);
 }
 
+// The rows no risk array values are given back, netted per contract, for
+// the window to name; a contract netted to nought is no position.
+TEST_F(MarginCalculatorTest, TheRowsNoRiskArrayValuesAreGivenBack) {
+    const QDate jan(2027, 1, 27);
+    const CalculatorTotals t = MarginCalculator(session).calculate(QStringLiteral("80"), QStringLiteral("NSE"), {},
+                                                                   {rows[0],
+                                                                    {"FUTURE", "USDINR", jan, 0, "FUT", 1000},
+                                                                    {"FUTURE", "USDINR", jan, 0, "FUT", 2000},
+                                                                    {"OPTION", "USDINR", kDec, 85, "CAL", 1000},
+                                                                    {"OPTION", "USDINR", kDec, 86, "PUT", 1000},
+                                                                    {"OPTION", "USDINR", kDec, 86, "PUT", -1000}});
+    ASSERT_EQ(t.unvalued.size(), 2u);
+    EXPECT_EQ(t.unvaluedText(QStringLiteral("NSE")),
+              QStringLiteral("The risk parameters of NSE hold no risk array for these positions; import the "
+                             "exchange's whole risk parameter file and calculate again:\n"
+                             "FUTURE USDINR 27-01-2027\nOPTION USDINR 29-12-2026 85.00 CAL"));
+    EXPECT_EQ(t.unvalued[0].position.quantity, 3000);
+    EXPECT_TRUE(MarginCalculator(session)
+                    .calculate(QStringLiteral("80"), QStringLiteral("NSE"), {}, {rows[0]})
+                    .unvaluedText(QStringLiteral("NSE"))
+                    .isEmpty());
+}
+
 }  // namespace
 }  // namespace velto::margin::span

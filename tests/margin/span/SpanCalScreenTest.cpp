@@ -234,5 +234,32 @@ TEST_F(SpanCalScreenTest, TypedRowsAreCalculatedUnderTheWindowsKey) {
     EXPECT_EQ(empty.Text6->text(), QStringLiteral("0.00"));
 }
 
+// A row no risk array values is named, and no total is shown beside it as
+// if it cost nothing; the rows of another window are not its concern.
+TEST_F(SpanCalScreenTest, ARowNoRiskArrayValuesIsNamedAndNoTotalShown) {
+    SpanCal w(session);
+    type(w, 1, {"FUTURE", "USDINR", "29-12-2026", "0.00", "FUT", "5000"});
+    type(w, 2, {"FUTURE", "USDINR", "27-01-2027", "0.00", "FUT", "3000"});
+    type(w, 3, {"OPTION", "USDINR", "29-12-2026", "85.00", "PUT", "-2000"});
+    w.Command2_Click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("The risk parameters of NSE hold no risk array for these positions; import the "
+                             "exchange's whole risk parameter file and calculate again:\n"
+                             "FUTURE USDINR 27-01-2027\nOPTION USDINR 29-12-2026 85.00 PUT"));
+    EXPECT_TRUE(w.Text5->text().isEmpty());
+    EXPECT_TRUE(w.Text6->text().isEmpty());
+
+    // Valued again once the rows are the file's.
+    type(w, 2, {});
+    type(w, 3, {});
+    const size_t messages = dialogs.messages.size();
+    w.Command2_Click();
+    EXPECT_EQ(dialogs.messages.size(), messages);
+    EXPECT_EQ(w.Text5->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(w.Text6->text(), QStringLiteral("12450.00"));
+}
+
 }  // namespace
 }  // namespace velto::margin

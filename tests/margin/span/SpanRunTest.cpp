@@ -347,7 +347,7 @@ TEST_F(SpanRunTest, AnOpenPositionWithoutARiskArrayIsNamed) {
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.message.title, QStringLiteral("Validate"));
     EXPECT_EQ(result.message.text,
-              QStringLiteral("The risk parameters of NSE hold no risk array for these open positions; import the "
+              QStringLiteral("The risk parameters of NSE hold no risk array for these positions; import the "
                              "exchange's whole risk parameter file and calculate again:\n"
                              "C1 FUTCUR USDINR 29-12-2026\nC2 OPTCUR USDINR 29-12-2026 85.00 CE"));
     EXPECT_EQ(margins(), before);
