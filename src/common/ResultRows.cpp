@@ -2,7 +2,7 @@
 
 namespace velto {
 
-ResultRows readResultRows(db::Query& rs, int maxRows) {
+ResultRows readResultRows(db::Query& rs, ResultLimits limits) {
     ResultRows result;
     // Fields of expressions show their kind only in a record.
     bool more = rs.next();
@@ -11,11 +11,18 @@ ResultRows readResultRows(db::Query& rs, int maxRows) {
         result.columns << rs.columnName(i);
         result.kinds << rs.fieldKind(i);
     }
-    while (more && (maxRows < 0 || result.rows.size() < maxRows)) {
+    qint64 bytes = 0;
+    while (more && (limits.rows < 0 || result.rows.size() < limits.rows)) {
         QStringList row;
         row.reserve(fields);
-        for (int i = 0; i < fields; ++i)
+        for (int i = 0; i < fields; ++i) {
             row << rs.text(i);
+            bytes += row.last().size() * qint64(sizeof(QChar));
+        }
+        if (limits.bytes >= 0 && bytes > limits.bytes) {
+            result.pastBytes = true;
+            break;
+        }
         result.rows << row;
         more = rs.next();
     }

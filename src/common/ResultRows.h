@@ -13,11 +13,18 @@ struct ResultRows {
     QStringList columns;
     QList<db::FieldKind> kinds;
     QList<QStringList> rows;
-    bool more = false;  // rows were left unread
+    bool more = false;       // rows were left unread
+    bool pastBytes = false;  // they were left at the byte limit
 };
 
-// Reads `rs`, freshly opened, to its end, or to `maxRows` rows when that is
-// not -1.
-ResultRows readResultRows(db::Query& rs, int maxRows = -1);
+// What a result read into memory may hold, -1 for no limit: rows, and bytes
+// of its cells' text as held (two a character).
+struct ResultLimits {
+    int rows = -1;
+    qint64 bytes = -1;
+};
+
+// Reads `rs`, freshly opened, to its end, or as far as `limits` let it.
+ResultRows readResultRows(db::Query& rs, ResultLimits limits = {});
 
 }  // namespace velto

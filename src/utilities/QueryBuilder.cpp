@@ -402,9 +402,16 @@ void runTypedQuery(db::Connection& reader, const QString& owner, const QStringLi
 ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners,
                           const QString& statement, std::chrono::milliseconds limit, db::StatementCancel& cancel) {
     ResultRows result;
-    runTypedQuery(reader, owner, owners, statement, limit, cancel,
-                  [&](db::Query& rows) { result = readResultRows(rows, kQueryRowLimit); });
+    runTypedQuery(reader, owner, owners, statement, limit, cancel, [&](db::Query& rows) {
+        result = readResultRows(rows, {kQueryRowLimit, kQueryByteLimit});
+    });
     return result;
+}
+
+QString queryByteLimitMessage(qsizetype rows) {
+    return QStringLiteral("Only the first %1 rows are shown: a result holds at most %2 MB of text.")
+        .arg(rows)
+        .arg(kQueryByteLimit / (1024 * 1024));
 }
 
 QString tableRowsSql(db::Connection& c, const QString& owner, const QString& table) {

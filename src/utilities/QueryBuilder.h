@@ -38,6 +38,12 @@ inline constexpr int kQueryLogOns = 16;
 // otherwise fill the workstation's memory.
 inline constexpr int kQueryRowLimit = 100000;
 inline constexpr const char* kQueryRowLimitMessage = "Only the first 100000 rows are shown.";
+// The most text a result holds, as an office desktop bears it beside the
+// program and the grid's copy: fewer rows of long values would otherwise
+// take gigabytes.
+inline constexpr qint64 kQueryByteLimit = 64LL * 1024 * 1024;
+// What the window says of a result cut at kQueryByteLimit after `rows` rows.
+QString queryByteLimitMessage(qsizetype rows);
 
 // QUERYTABLE, one row per name; the table of the builder's passwords; on a
 // server, the grants of the builder's own role (made by an administrator,
@@ -149,8 +155,9 @@ std::chrono::milliseconds queryTimeLimit(const QString& applicationFolder);
 void runTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners, const QString& statement,
                    std::chrono::milliseconds limit, db::StatementCancel& cancel,
                    const std::function<void(db::Query&)>& read);
-// As runTypedQuery, its rows read into memory (kQueryRowLimit at most)
-// within the limit, for the window's thread to show.
+// As runTypedQuery, its rows read into memory (kQueryRowLimit and
+// kQueryByteLimit at most) within the limit, for the window's thread to
+// show.
 ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QStringList& owners,
                           const QString& statement, std::chrono::milliseconds limit, db::StatementCancel& cancel);
 

@@ -36,7 +36,7 @@ void showResultRows(const ResultRows& result, grid::Grid& grid) {
 }
 
 bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows) {
-    const ResultRows result = readResultRows(rs, maxRows);
+    const ResultRows result = readResultRows(rs, {maxRows});
     showResultRows(result, grid);
     return result.more;
 }

@@ -138,7 +138,9 @@ void querybld::showResult(const QString& sql) {
     showResultRows(result, *Grid1);
     Grid1->setReadOnly(grid::Range::all(), true);
     Grid_sort();
-    if (result.more)
+    if (result.pastBytes)
+        ui::inform(QStringLiteral("Message"), queryByteLimitMessage(result.rows.size()), this);
+    else if (result.more)
         ui::inform(QStringLiteral("Message"), QString::fromLatin1(kQueryRowLimitMessage), this);
 }
 

@@ -72,7 +72,7 @@ private:
     const std::function<std::unique_ptr<db::Connection>()>& readerOpener();
     db::Connection& reader();
     // Runs `sql` on a reader of its own thread and shows at most
-    // kQueryRowLimit rows; the grid keeps its result when the statement
+    // kQueryRowLimit rows, kQueryByteLimit of text; the grid keeps its result when the statement
     // fails or is cancelled.
     void showResult(const QString& sql);
     // While a statement runs only "Cancel" and Exit act.

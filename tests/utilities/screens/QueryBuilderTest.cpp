@@ -173,6 +173,39 @@ TEST_F(QueryBuilderTest, AResultShowsAtMostItsFirst100000Rows) {
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Only the first 100000 rows are shown.")});
 }
 
+// Fewer rows of long values are cut at the text a result may hold: the
+// two clients crossed five times are 32 rows of a million letters, 64 MB
+// as held, all read; crossed six times, 64 rows, of which as many are
+// shown as the limit holds, and the user told.
+TEST_F(QueryBuilderTest, AResultHoldsAtMostItsByteLimitOfText) {
+    const char* million =
+        db().engine() == db::Engine::Postgres ? "repeat('x', 1000000)" : "printf('%.*c', 1000000, 'x')";
+    const auto crossed = [&](int times) {
+        QStringList tables;
+        for (int i = 1; i <= times; ++i)
+            tables << o("O.CUPARTYMST T") + QString::number(i);
+        return QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(million), tables.join(QStringLiteral(", ")));
+    };
+    const qint64 rowBytes = 1000000 * qint64(sizeof(QChar));
+    ASSERT_LE(32 * rowBytes, utilities::kQueryByteLimit);
+    {
+        const utilities::QueryBuilderLogOn logOn(session);
+        db::StatementCancel cancel;
+        const ResultRows all =
+            utilities::readTypedQuery(*logOn.open(), owner(), {owner()}, crossed(5), std::chrono::seconds(20), cancel);
+        EXPECT_EQ(all.rows.size(), 32);
+        EXPECT_FALSE(all.more || all.pastBytes);
+    }
+    utilities::querybld window(session);
+    window.Text1->setPlainText(crossed(6));
+    window.m_run();
+    const int held = int(utilities::kQueryByteLimit / rowBytes);
+    EXPECT_EQ(window.Grid1->rows(), held + 1);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{
+                  QStringLiteral("Only the first %1 rows are shown: a result holds at most 64 MB of text.").arg(held)});
+}
+
 TEST_F(QueryBuilderTest, SaveNewAndOpenKeepOneRowPerName) {
     const QString name = QStringLiteral("CLIENT'S LIST");
     {
