@@ -208,13 +208,18 @@ int runOnce(const QString& engine, qint64 documents) {
     });
     const mail::SmtpAccount account = peer.account();
     const double plainMail = bench::seconds([&] {
-        for (const mail::DocumentOutcome& o : sent.outcomes)
+        for (const mail::DocumentOutcome& o : sent.outcomes) {
+            std::vector<mail::Attachment> attached;
+            for (const QString& file : {o.file, o.certFile})
+                if (const auto a = mail::readAttachment(file, nullptr))
+                    attached.push_back(*a);
             if (!mail::sendMail(account, {{o.email},
                                           {},
                                           mail::mailSubject(dispatch.type, kDay, o.code),
                                           QStringLiteral("You A/C Statement"),
-                                          {o.file, o.certFile}}))
+                                          attached}))
                 qFatal("a plain mail was refused");
+        }
     });
     std::printf("%.6f %.6f %.6f %.6f %lld %ld\n", getData, proceed, copy, plainMail,
                 static_cast<long long>(peer.received()), bench::peakKiB());

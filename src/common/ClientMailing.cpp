@@ -138,13 +138,8 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
                     drawn.add(*m.bytes, p.path);
             }
         }
-        if (!p.path.isEmpty()) {
+        if (!p.path.isEmpty())
             o.name = QFileInfo(p.path).fileName();
-            p.message.attachments = {p.path};
-        }
-        for (const QString& file : logged[i].alsoAttached)
-            if (!file.isEmpty())
-                p.message.attachments << file;
         pending.push_back(std::move(p));
     }
     std::vector<QString> unplaced(pending.size());
@@ -158,7 +153,6 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
             }
             p.made = path == p.path;
             p.path = path;
-            p.message.attachments.first() = path;
             out[p.mail].name = QFileInfo(path).fileName();
         });
 
@@ -172,17 +166,34 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
                 log->ended(p.mail, o);
             continue;
         }
-        if (!m.kept.isEmpty() && !p.path.isEmpty())
-            run.keep(p.path, m.kept);
+        mail::Message message = p.message;
+        if (!p.path.isEmpty()) {
+            QString unread;
+            std::optional<mail::Attachment> document = mail::readAttachment(p.path, &unread);
+            if (p.made)
+                QFile::remove(p.path);
+            if (!document) {
+                o.why = unread;
+                if (log)
+                    log->ended(p.mail, o);
+                continue;
+            }
+            if (!m.kept.isEmpty())
+                run.keep(document->bytes, m.kept);
+            const QByteArray bytes = document->bytes;
+            message.attachments.push_back(std::move(*document));
+            if (log)
+                for (mail::Attachment& a : log->alongside(p.mail, bytes))
+                    message.attachments.push_back(std::move(a));
+        }
         if (mailing)
             mailing(m.client);
         if (log)
             log->sending(p.mail);
         const mail::SendResult sent =
-            log ? run.send(account, p.message)
-                : run.send(account, p.message, {m.client, o.name.isEmpty() ? m.subject : o.name});
-        if (p.made)
-            QFile::remove(p.path);
+            log ? run.send(account, message)
+                : run.send(account, message, {m.client, o.name.isEmpty() ? m.subject : o.name});
+        o.digests = sent.digests;
         if (sent)
             o.fate = MailFate::Mailed;
         else

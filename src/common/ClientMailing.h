@@ -47,8 +47,9 @@ enum class MailFate {
 struct ClientMailed {
     QString client;
     MailFate fate = MailFate::NotMailed;
-    QString why;   // of one not mailed, or one it may have reached
-    QString name;  // the attachment's name, as mailed
+    QString why;          // of one not mailed, or one it may have reached
+    QString name;         // the attachment's name, as mailed
+    QStringList digests;  // mail::digestOf each attachment as mailed, his document first
 };
 
 // Why a client without an address is not mailed.
@@ -69,7 +70,6 @@ using WriteApart =
 struct LoggedMail {
     std::optional<MailFate> fate;  // SentBefore or MayHaveReached: left out, as earlier runs left him
     QString unlogged;              // why he is not mailed, nor logged
-    QStringList alsoAttached;      // what his mail carries after his document; empty ones left out
 };
 
 // The log of a run that keeps one of its own in place of the batches'
@@ -81,6 +81,9 @@ class ClientMailLog {
 public:
     virtual ~ClientMailLog() = default;
     virtual std::vector<LoggedMail> before(const std::vector<ClientMail>& mails) = 0;
+    // What a mail carries after its document, made from the document's
+    // bytes as the step read them (their signature), just before it goes.
+    virtual std::vector<mail::Attachment> alongside(size_t mail, const QByteArray& document) = 0;
     virtual void sending(size_t mail) = 0;
     // Of each mail left in, mailed or not.
     virtual void ended(size_t mail, const ClientMailed& fate) = 0;
@@ -93,7 +96,9 @@ public:
 // and those whose fate an earlier run left unknown are asked about in one
 // question (askWhomToSkip). Every attachment is drawn and placed before the
 // first mail goes (a report that cannot be drawn stops the run with nothing
-// mailed); each is mailed from the run's own folder and removed once mailed.
+// mailed). Each attachment is read once, just before its mail: the bytes
+// read are the ones kept, signed and mailed, whatever the file becomes; one
+// the run made in its own folder is removed once read.
 // `mailing` hears each client as his mail goes; `writeApart` writes the
 // documents written apart, after every other is placed.
 std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,

@@ -5,7 +5,6 @@
 #include "platform/files/SaveFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -144,11 +143,9 @@ QString MailRun::attachment(const QString& name) const {
     return path;
 }
 
-void MailRun::keep(const QString& attachment, const QString& kept) const {
-    QFile mailed(attachment);
+void MailRun::keep(const QByteArray& attachment, const QString& kept) const {
     files::SaveFile out(kept);
-    if (!mailed.open(QIODevice::ReadOnly) || !files::openPrivate(out) || out.write(mailed.readAll()) < 0 ||
-        !out.commit())
+    if (!files::openPrivate(out) || out.write(attachment) != attachment.size() || !out.commit())
         throw std::runtime_error(QStringLiteral("Cannot write the file %1").arg(kept).toStdString());
 }
 

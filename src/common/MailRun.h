@@ -104,9 +104,9 @@ public:
     // made. Throws when the run's folder cannot be made.
     QString attachment(const QString& name) const;
 
-    // A copy of an attachment where the clerk keeps the run's documents,
-    // replacing an earlier run's. Throws when it cannot be written.
-    void keep(const QString& attachment, const QString& kept) const;
+    // A copy of an attachment's bytes where the clerk keeps the run's
+    // documents, replacing an earlier run's. Throws when it cannot be written.
+    void keep(const QByteArray& attachment, const QString& kept) const;
 
     // Of `clients`, those this run skips: every one an earlier run of the
     // batch surely mailed, unasked, and every one an earlier run stopped

@@ -61,7 +61,8 @@ QString tooLong(const DispatchRequest& r, const DocumentOutcome& o) {
         return QStringLiteral("the client code is longer than %1 characters").arg(kCodeWidth);
     if (o.email.size() > kEmailWidth)
         return QStringLiteral("the mail address is longer than %1 characters").arg(kEmailWidth);
-    for (const QString& path : {o.file, o.certFile, o.signFile})
+    // The signatures are made as each mail goes: their paths are known before.
+    for (const QString& path : {o.file, detachedSignatureOf(o.file), signedCopyOf(o.file)})
         if (path.size() > kPathWidth)
             return QStringLiteral("the path %1 is longer than %2 characters").arg(path).arg(kPathWidth);
     if (r.userId.size() > kUserWidth)
@@ -136,8 +137,8 @@ ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
 
 // The dispatch's own log of the step's mails, one DIGITAL_LOGFILE row a
 // document: what earlier runs logged of it is read once the run's lock is
-// held, each copy is signed before the first mail goes, and each row is
-// written as "SENDING" before its mail and settled after it.
+// held, each copy is signed as its mail goes, from the bytes mailed, and
+// each row is written as "SENDING" before its mail and settled after it.
 class DispatchLog : public ClientMailLog {
 public:
     DispatchLog(const Session& s, const DispatchRequest& r, const DispatchPrompts& prompts, const Signer* signer,
@@ -168,14 +169,32 @@ public:
                 result_.uncertain << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
                 continue;
             }
-            sign(o);
-            out[i].alsoAttached = {o.certFile};
             if (const QString why = tooLong(r_, o); !why.isEmpty()) {
                 out[i].unlogged = why;
                 o.status = notSent(why);
                 ended_.push_back(i);
             }
         }
+        return out;
+    }
+
+    // The copies are signed from the bytes the step mails, never from the
+    // file read again: the notes run may have rewritten it since.
+    std::vector<Attachment> alongside(size_t mail, const QByteArray& document) override {
+        DocumentOutcome& o = documents_[mail];
+        std::vector<Attachment> out;
+        if (!r_.excludeCertificate) {
+            if (const Signed sig = signer_->signDetached(o.file, document)) {
+                o.certFile = sig.path;
+                out.push_back({QFileInfo(sig.path).fileName(), sig.bytes});
+            } else {
+                result_.signingProblems << sig.error;
+            }
+        }
+        if (const Signed copy = makeSignedCopy(signer_, o.file, document, company_))
+            o.signFile = copy.path;
+        else
+            result_.signingProblems << copy.error;
         return out;
     }
 
@@ -214,21 +233,6 @@ public:
     }
 
 private:
-    void sign(DocumentOutcome& o) {
-        if (!QFileInfo(o.file).isFile())
-            return;
-        if (!r_.excludeCertificate) {
-            if (const Signed sig = signer_->signDetached(o.file))
-                o.certFile = sig.path;
-            else
-                result_.signingProblems << sig.error;
-        }
-        if (const Signed copy = makeSignedCopy(signer_, o.file, company_))
-            o.signFile = copy.path;
-        else
-            result_.signingProblems << copy.error;
-    }
-
     const Session& s_;
     const DispatchRequest& r_;
     const DispatchPrompts& prompts_;

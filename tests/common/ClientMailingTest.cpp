@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "common/ClientMailing.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,11 +58,19 @@ const test::ChildBody dyingMailRun("client-mailing", [] {
 // says of each mail before any goes, and what it was told as they went.
 struct OwnLog : ClientMailLog {
     std::vector<LoggedMail> said;
+    std::map<size_t, mail::Attachment> signatures;  // made of the bytes the step read
     QStringList told;
     const std::vector<ClientMail>* mails = nullptr;
     std::vector<LoggedMail> before(const std::vector<ClientMail>& all) override {
         mails = &all;
         return said;
+    }
+    std::vector<mail::Attachment> alongside(size_t mail, const QByteArray& document) override {
+        if (!signatures.count(mail))
+            return {};
+        mail::Attachment signature = signatures.at(mail);
+        signature.bytes += document;
+        return {signature};
     }
     void sending(size_t mail) override { told << QStringLiteral("sending ") + (*mails)[mail].client; }
     void ended(size_t mail, const ClientMailed& fate) override {
@@ -217,8 +226,6 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
     // saying what earlier runs left and told of each fate in its turn.
     const QString copy = dir.filePath(QStringLiteral("CUCN_D1.html"));
     test::write(copy, "<html>D1</html>");
-    const QString signature = dir.filePath(QStringLiteral("CUCN_D1_SIGN.p7s"));
-    test::write(signature, "PKCS7 of D1");
     std::vector<ClientMail> dispatched;
     OwnLog log;
     for (const char* code : {"D1", "D2", "D3", "D4", "D5", "D6"}) {
@@ -228,7 +235,7 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
         dispatched.push_back(m);
         log.said.push_back({});
     }
-    log.said[0].alsoAttached = {signature, {}};
+    log.signatures[0] = {QStringLiteral("CUCN_D1_SIGN.p7s"), "PKCS7 of "};
     log.said[1].fate = MailFate::SentBefore;
     log.said[2].fate = MailFate::MayHaveReached;
     log.said[3].unlogged = QStringLiteral("too long for the log");
@@ -249,6 +256,39 @@ TEST_F(ClientMailingTest, EachKindOfDocumentAndEachFate) {
     EXPECT_EQ(inbox().at(QStringLiteral("d1@clients.test"))[QStringLiteral("attachments")].toArray().size(), 2);
     EXPECT_EQ(count(tables::MAIL_BATCH_LOG, "STATUS = 'SEND'"), 5) << "the run's own log, not the batches' record";
     EXPECT_TRUE(QFile::exists(copy)) << "a copy is mailed where it lies and stays";
+}
+
+// A file rewritten while the run mails it (another workstation's run
+// writing it again): the client gets, the run keeps and the log is handed
+// the bytes the step read, and the step reports their digest.
+TEST_F(ClientMailingTest, TheBytesMailedKeptAndSignedAreTheOnesReadOnce) {
+    const QString file = dir.filePath(QStringLiteral("CUCN_K1.html"));
+    test::write(file, "<html>note of K1</html>");
+    const QString kept = dir.filePath(QStringLiteral("CUCN_K1_kept.html"));
+    ClientMail m;
+    m.client = QStringLiteral("K1");
+    m.address = QStringLiteral("k1@clients.test");
+    m.file = file;
+    m.kept = kept;
+    OwnLog log;
+    log.said.resize(1);
+    log.signatures[0] = {QStringLiteral("CUCN_K1_SIGN.p7s"), "signed: "};
+    const MailRun run = MailRun::start(session, batch);
+    const std::vector<ClientMailed> out =
+        mailClients(run, peer.account(mail::Security::StartTls), {m}, log,
+                    [&](const QString&) { test::write(file, "<html>note of K1, written again</html>"); });
+    ASSERT_EQ(out.at(0).fate, MailFate::Mailed) << out[0].why.toStdString();
+    const QByteArray note("<html>note of K1</html>");
+    const QJsonArray attachments =
+        inbox().at(QStringLiteral("k1@clients.test"))[QStringLiteral("attachments")].toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0][QStringLiteral("bytes")].toString().toLatin1()), note);
+    EXPECT_EQ(QByteArray::fromBase64(attachments[1][QStringLiteral("bytes")].toString().toLatin1()), "signed: " + note);
+    EXPECT_EQ(test::read(kept), note);
+    EXPECT_EQ(out[0].digests,
+              (QStringList{QString::fromLatin1(QCryptographicHash::hash(note, QCryptographicHash::Sha256).toHex()),
+                           QString::fromLatin1(
+                               QCryptographicHash::hash("signed: " + note, QCryptographicHash::Sha256).toHex())}));
 }
 
 // Two clients whose codes differ only in case would be taken for each

@@ -167,12 +167,8 @@ TEST_F(MailRunTest, EachRunAttachesFromAFolderOfItsOwn) {
         EXPECT_TRUE(QFileInfo(QFileInfo(under).absolutePath()).isDir()) << "its folders made";
         EXPECT_THROW(nse.attachment(QStringLiteral("../C1.txt")), std::runtime_error);
 
-        QFile file(mine);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("CLIENT C1");
-        file.close();
         const QString copy = kept.filePath(QStringLiteral("Client_Profile_C1.pdf"));
-        nse.keep(mine, copy);
+        nse.keep("CLIENT C1", copy);
         EXPECT_EQ(QFileInfo(copy).permissions() & 0x0077, QFileDevice::Permissions());
         QFile back(copy);
         ASSERT_TRUE(back.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 #include "SigningKit.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "mail/DispatchRun.h"
 
 #include <QJsonArray>
@@ -116,6 +117,35 @@ TEST_F(DispatchRunTest, EachDocumentIsSignedMailedAndLoggedAsItReallyWent) {
     sig.close();
     EXPECT_TRUE(kit.verifies(sig.fileName(), day.filePath(QStringLiteral("CUCN_A001_05032024_NSE.html"))));
     EXPECT_TRUE(QFile::exists(day.filePath(QStringLiteral("CUCN_A001_05032024_NSE_SIGNATURE.HTML"))));
+}
+
+// A note rewritten while the dispatch mails it (the notes run of another
+// workstation): the client gets the note as the step read it, and the
+// signature he gets is of that note.
+TEST_F(DispatchRunTest, TheNoteMailedAndItsSignatureAreOfTheBytesReadOnce) {
+    mail::DispatchRequest r = request();
+    r.items.resize(1);
+    const QString note = r.items[0].file;
+    const QByteArray read = test::read(note);
+    mail::DispatchPrompts prompts;
+    prompts.progress = [&](int done) {
+        if (done == 1)
+            test::write(note, "<html>note of A001 rewritten</html>");
+    };
+    ASSERT_EQ(mail::runDispatch(session, r, prompts).sent, 1);
+    const auto inbox = peer.received();
+    ASSERT_EQ(inbox.size(), 1u);
+    const QJsonArray attachments = inbox.front()[QStringLiteral("attachments")].toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    const auto bytesOf = [&](int i) {
+        return QByteArray::fromBase64(attachments[i][QStringLiteral("bytes")].toString().toLatin1());
+    };
+    EXPECT_EQ(bytesOf(0), read);
+    const QString mailedNote = day.filePath(QStringLiteral("mailed.html")),
+                  signature = day.filePath(QStringLiteral("mailed.p7s"));
+    test::write(mailedNote, bytesOf(0));
+    test::write(signature, bytesOf(1));
+    EXPECT_TRUE(kit.verifies(signature, mailedNote));
 }
 
 TEST_F(DispatchRunTest, ExcludingTheCertificateSendsTheDocumentAloneAndStillMakesTheSignedCopy) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace velto::db {
 class Connection;
@@ -32,23 +36,41 @@ struct SmtpAccount {
     QString caFile;    // PEM certificates to trust for the server instead of the system's; empty: the system's
 };
 
+// A file a mail carries: the name the client sees and the bytes mailed,
+// read once by whoever hands them over. A file read again while it is being
+// sent may have been rewritten in between, and the client would get a
+// document nobody kept.
+struct Attachment {
+    QString name;
+    QByteArray bytes;
+};
+
+// The file at `path` under its own name; nothing, `error` set, when it
+// cannot be read.
+std::optional<Attachment> readAttachment(const QString& path, QString* error);
+
+// SHA-256 of the bytes, in lower-case hex: what a log keeps of a file mailed.
+QString digestOf(const QByteArray& bytes);
+
 struct Message {
     QStringList to;
     QStringList cc;
     QString subject;
     QString body;
-    QStringList attachments;  // paths; each must exist
+    std::vector<Attachment> attachments;
 };
 
 struct SendResult {
     bool sent = false;
-    QString error;  // why nothing was sent
+    QString error;        // why nothing was sent
+    QStringList digests;  // digestOf each attachment's bytes as mailed, in their order
     explicit operator bool() const { return sent; }
+    static SendResult notSent(const QString& why) { return {false, why, {}}; }
 };
 
 // Sends one message; nothing is sent when an address is not a mail address,
-// an attachment is missing, the account has a password but asks for no
-// encryption, or the server refuses the log-in, the sender or a recipient.
+// the account has a password but asks for no encryption, or the server
+// refuses the log-in, the sender or a recipient.
 SendResult sendMail(const SmtpAccount& account, const Message& message);
 
 // The addresses of a To field as the desktop mail client took it: separated

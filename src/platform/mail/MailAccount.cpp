@@ -39,10 +39,13 @@ SendResult MailViaOutlook(const SmtpAccount& account, const QString& recipient, 
     QString error;
     const QStringList to = parseAddresses(recipient, &error);
     if (to.isEmpty())
-        return {false, error};
+        return SendResult::notSent(error);
     if (attachment.isEmpty())
-        return {false, QStringLiteral("No file to attach was given: nothing was sent.")};
-    return sendMail(account, {to, {}, subject, body, {attachment}});
+        return SendResult::notSent(QStringLiteral("No file to attach was given: nothing was sent."));
+    const std::optional<Attachment> file = readAttachment(attachment, &error);
+    if (!file)
+        return SendResult::notSent(error);
+    return sendMail(account, {to, {}, subject, body, {*file}});
 }
 
 }  // namespace velto::mail

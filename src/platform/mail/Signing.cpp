@@ -147,31 +147,46 @@ QStringList identityFiles(const QString& folder) {
     return paths;
 }
 
-// Writes `cms` as DER under a temporary name, renamed once whole.
-QString writeDer(CMS_ContentInfo* cms, const QString& target) {
+Owned<BIO> readFile(const QString& path) { return Owned<BIO>(BIO_new_file(QFile::encodeName(path).constData(), "rb")); }
+
+// The document's bytes, read once: what is signed, checked and mailed is one text.
+std::optional<QByteArray> readDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+Owned<BIO> memoryOf(const QByteArray& bytes) {
+    return Owned<BIO>(BIO_new_mem_buf(bytes.constData(), int(bytes.size())));
+}
+
+// `cms` as DER, written under a temporary name and renamed once whole; the
+// bytes written come back to be mailed as they are.
+Signed written(CMS_ContentInfo* cms, const QString& target) {
+    Owned<BIO> der(BIO_new(BIO_s_mem()));
+    if (!der || i2d_CMS_bio(der.get(), cms) != 1)
+        return {{}, sslError(QStringLiteral("%1 could not be written").arg(target)), {}};
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(der.get(), &data);
+    const QByteArray bytes(data, qsizetype(size));
     const QString partial = target + QStringLiteral(".part");
     {
-        // The library writes into the file made here, which keeps its mode:
-        // a client's signature, its user's alone like the document.
+        // A client's signature, its user's alone like the document.
         QFile made(partial);
-        if (!files::openPrivate(made, QIODevice::WriteOnly | QIODevice::Truncate))
-            return QStringLiteral("%1 could not be written").arg(target);
-        made.close();
-        Owned<BIO> out(BIO_new_file(QFile::encodeName(partial).constData(), "wb"));
-        if (!out || i2d_CMS_bio(out.get(), cms) != 1 || BIO_flush(out.get()) != 1) {
+        if (!files::openPrivate(made, QIODevice::WriteOnly | QIODevice::Truncate) ||
+            made.write(bytes) != bytes.size() || !made.flush()) {
             QFile::remove(partial);
-            return sslError(QStringLiteral("%1 could not be written").arg(target));
+            return {{}, QStringLiteral("%1 could not be written").arg(target), {}};
         }
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        return QStringLiteral("%1 could not be written").arg(target);
+        return {{}, QStringLiteral("%1 could not be written").arg(target), {}};
     }
-    return {};
+    return {target, {}, bytes};
 }
-
-Owned<BIO> readFile(const QString& path) { return Owned<BIO>(BIO_new_file(QFile::encodeName(path).constData(), "rb")); }
 
 Owned<STACK_OF(X509)> certificateOf(const Opened& opened) {
     Owned<STACK_OF(X509)> certs(sk_X509_new_null());
@@ -273,41 +288,51 @@ std::optional<Signer> Signer::open(const SigningIdentity& identity, QString* err
     return Signer(std::make_shared<const Keys>(std::move(*opened)));
 }
 
+QString detachedSignatureOf(const QString& document) { return signatureBase(document) + QStringLiteral("_SIGN.p7s"); }
+
+QString signedCopyOf(const QString& document) { return signatureBase(document) + QStringLiteral("_SIGNATURE.HTML"); }
+
 Signed Signer::signDetached(const QString& document) const {
-    const Keys& keys = *keys_;
-    const QString target = signatureBase(document) + QStringLiteral("_SIGN.p7s");
-    Owned<BIO> content = readFile(document);
+    const std::optional<QByteArray> content = readDocument(document);
     if (!content)
-        return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
+        return {{}, QStringLiteral("%1 cannot be read.").arg(document), {}};
+    return signDetached(document, *content);
+}
+
+Signed Signer::signDetached(const QString& document, const QByteArray& content) const {
+    const Keys& keys = *keys_;
+    const QString target = detachedSignatureOf(document);
+    Owned<BIO> in = memoryOf(content);
     Owned<CMS_ContentInfo> cms(
-        CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), content.get(), CMS_DETACHED | CMS_BINARY));
+        CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), in.get(), CMS_DETACHED | CMS_BINARY));
     if (!cms)
-        return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
-    Owned<BIO> again = readFile(document);
-    if (!again || !verifiedBy(cms.get(), keys, again.get(), nullptr))
-        return {{}, sslError(QStringLiteral("The signature of %1 does not check").arg(document))};
-    if (const QString written = writeDer(cms.get(), target); !written.isEmpty())
-        return {{}, written};
-    return {target, {}};
+        return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document)), {}};
+    Owned<BIO> again = memoryOf(content);
+    if (!verifiedBy(cms.get(), keys, again.get(), nullptr))
+        return {{}, sslError(QStringLiteral("The signature of %1 does not check").arg(document)), {}};
+    return written(cms.get(), target);
 }
 
 Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase) {
-    const QString target = signatureBase(document) + QStringLiteral("_SIGNATURE.HTML");
-    Owned<BIO> content = readFile(document);
+    const std::optional<QByteArray> content = readDocument(document);
     if (!content)
-        return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
+        return {{}, QStringLiteral("%1 cannot be read.").arg(document), {}};
+    return makeSignedCopy(signer, document, *content, passphrase);
+}
+
+Signed makeSignedCopy(const Signer* signer, const QString& document, const QByteArray& content,
+                      const QString& passphrase) {
+    const QString target = signedCopyOf(document);
     // The inner content: the document signed, or the document alone.
     Owned<BIO> inner(BIO_new(BIO_s_mem()));
     if (signer) {
         const Signer::Keys& keys = *signer->keys_;
-        Owned<CMS_ContentInfo> sig(
-            CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), content.get(), CMS_BINARY));
+        Owned<BIO> in = memoryOf(content);
+        Owned<CMS_ContentInfo> sig(CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), in.get(), CMS_BINARY));
         if (!sig || i2d_CMS_bio(inner.get(), sig.get()) != 1)
-            return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
+            return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document)), {}};
     } else {
-        char buffer[16384];
-        for (int n; (n = BIO_read(content.get(), buffer, sizeof buffer)) > 0;)
-            BIO_write(inner.get(), buffer, n);
+        BIO_write(inner.get(), content.constData(), int(content.size()));
     }
     Owned<CMS_ContentInfo> envelope(CMS_encrypt(nullptr, nullptr, EVP_aes_256_cbc(), CMS_BINARY | CMS_PARTIAL));
     // The envelope takes the copy of the pass phrase it is handed, and wipes it.
@@ -317,16 +342,14 @@ Signed makeSignedCopy(const Signer* signer, const QString& document, const QStri
         !CMS_add0_recipient_password(envelope.get(), -1, NID_undef, NID_undef, owned, pass.size(), nullptr) ||
         (signer && CMS_set1_eContentType(envelope.get(), OBJ_nid2obj(NID_pkcs7_signed)) != 1) ||
         CMS_final(envelope.get(), inner.get(), nullptr, CMS_BINARY) != 1)
-        return {{}, sslError(QStringLiteral("The signed copy of %1 could not be made").arg(document))};
-    if (const QString written = writeDer(envelope.get(), target); !written.isEmpty())
-        return {{}, written};
-    return {target, {}};
+        return {{}, sslError(QStringLiteral("The signed copy of %1 could not be made").arg(document)), {}};
+    return written(envelope.get(), target);
 }
 
 Signed signDetached(const SigningIdentity& identity, const QString& document) {
     QString error;
     const auto signer = Signer::open(identity, &error);
-    return signer ? signer->signDetached(document) : Signed{{}, error};
+    return signer ? signer->signDetached(document) : Signed{{}, error, {}};
 }
 
 Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, const QString& passphrase) {
@@ -334,26 +357,26 @@ Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, 
         return makeSignedCopy(static_cast<const Signer*>(nullptr), document, passphrase);
     QString error;
     const auto signer = Signer::open(*identity, &error);
-    return signer ? makeSignedCopy(&*signer, document, passphrase) : Signed{{}, error};
+    return signer ? makeSignedCopy(&*signer, document, passphrase) : Signed{{}, error, {}};
 }
 
 Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, const QString& target) {
     Owned<BIO> in = readFile(signedCopy);
     Owned<CMS_ContentInfo> envelope(in ? d2i_CMS_bio(in.get(), nullptr) : nullptr);
     if (!envelope)
-        return {{}, sslError(QStringLiteral("%1 is no signed copy").arg(signedCopy))};
+        return {{}, sslError(QStringLiteral("%1 is no signed copy").arg(signedCopy)), {}};
     QByteArray pass = passphrase.toUtf8();
     Owned<BIO> inner(BIO_new(BIO_s_mem()));
     if (CMS_decrypt_set1_password(envelope.get(), reinterpret_cast<unsigned char*>(pass.data()), pass.size()) != 1 ||
         CMS_decrypt(envelope.get(), nullptr, nullptr, nullptr, inner.get(), CMS_BINARY) != 1)
-        return {{}, sslError(QStringLiteral("%1 does not open with the pass phrase").arg(signedCopy))};
+        return {{}, sslError(QStringLiteral("%1 does not open with the pass phrase").arg(signedCopy)), {}};
     Owned<BIO> document(BIO_new(BIO_s_mem()));
     if (OBJ_obj2nid(CMS_get0_eContentType(envelope.get())) == NID_pkcs7_signed) {
         Owned<CMS_ContentInfo> sig(d2i_CMS_bio(inner.get(), nullptr));
         // The signer's own certificate travels inside the signature.
         if (!sig || CMS_verify(sig.get(), nullptr, nullptr, nullptr, document.get(),
                                CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1)
-            return {{}, sslError(QStringLiteral("The signature inside %1 does not check").arg(signedCopy))};
+            return {{}, sslError(QStringLiteral("The signature inside %1 does not check").arg(signedCopy)), {}};
     } else {
         document = std::move(inner);
     }
@@ -364,12 +387,12 @@ Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, c
     QFile out(partial);
     if (!files::openPrivate(out, QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data, size) != size ||
         !out.flush())
-        return {{}, QStringLiteral("%1 could not be written").arg(target)};
+        return {{}, QStringLiteral("%1 could not be written").arg(target), {}};
     out.close();
     QFile::remove(target);
     if (!QFile::rename(partial, target))
-        return {{}, QStringLiteral("%1 could not be written").arg(target)};
-    return {target, {}};
+        return {{}, QStringLiteral("%1 could not be written").arg(target), {}};
+    return {target, {}, {}};
 }
 
 QString makeTrialIdentity(const QString& folder, const QString& file, const QString& commonName, const QString& email,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -47,10 +48,14 @@ QString makeTrialIdentity(const QString& folder, const QString& file, const QStr
 
 // The document's path without its extension (and the dot before it).
 QString signatureBase(const QString& document);
+// Where the document's detached signature and its signed copy are made.
+QString detachedSignatureOf(const QString& document);
+QString signedCopyOf(const QString& document);
 
 struct Signed {
-    QString path;   // the file made; empty when nothing was
-    QString error;  // why not
+    QString path;      // the file made; empty when nothing was
+    QString error;     // why not
+    QByteArray bytes;  // what was written there, to be mailed without reading it again
     explicit operator bool() const { return !path.isEmpty(); }
 };
 
@@ -66,19 +71,26 @@ public:
     // the document with the same certificate before it is kept. It is written
     // under a temporary name and renamed: a failure leaves no file.
     Signed signDetached(const QString& document) const;
+    // The same of `content`, the bytes of `document` as read once by the
+    // caller: what is signed is what the caller mails.
+    Signed signDetached(const QString& document, const QByteArray& content) const;
 
     struct Keys;
 
 private:
     explicit Signer(std::shared_ptr<const Keys> keys) : keys_(std::move(keys)) {}
     std::shared_ptr<const Keys> keys_;
-    friend Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase);
+    friend Signed makeSignedCopy(const Signer* signer, const QString& document, const QByteArray& content,
+                                 const QString& passphrase);
 };
 
 // "<base>_SIGNATURE.HTML": a CMS EnvelopedData (DER) for the password
 // recipient `passphrase` (RFC 3211) around a SignedData of the document; with
 // no signer, around the document alone.
 Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase);
+// The same of `content`, the bytes of `document` as read once by the caller.
+Signed makeSignedCopy(const Signer* signer, const QString& document, const QByteArray& content,
+                      const QString& passphrase);
 
 // The same for one document, the identity opened for it.
 Signed signDetached(const SigningIdentity& identity, const QString& document);

@@ -1,6 +1,7 @@
 #include "Mail.h"
 
 #include "platform/curl/Curl.h"
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +82,20 @@ QString curlError(CURLcode code, const char* detail, const SmtpAccount& account)
 
 }  // namespace
 
+std::optional<Attachment> readAttachment(const QString& path, QString* error) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The attachment %1 does not exist: nothing was sent.").arg(path);
+        return std::nullopt;
+    }
+    return Attachment{QFileInfo(path).fileName(), file.readAll()};
+}
+
+QString digestOf(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 QStringList parseAddresses(const QString& field, QString* error) {
     QStringList out;
     static const QRegularExpression separators(QStringLiteral("[;,]"));
@@ -102,10 +117,10 @@ QStringList parseAddresses(const QString& field, QString* error) {
 
 SendResult sendMail(const SmtpAccount& account, const Message& message) {
     if (account.host.isEmpty())
-        return {false, QStringLiteral("No mail server is set: nothing was sent.")};
+        return SendResult::notSent(QStringLiteral("No mail server is set: nothing was sent."));
     QStringList attachmentNames;
-    for (const QString& path : message.attachments)
-        attachmentNames << QFileInfo(path).fileName();
+    for (const Attachment& a : message.attachments)
+        attachmentNames << a.name;
     if (const QString field = curl::withLineBreak({{"mail server", account.host},
                                                    {"mail user", account.user},
                                                    {"mail password", account.password},
@@ -113,31 +128,31 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
                                                    {"certificates file", account.caFile},
                                                    {"attachment's name", attachmentNames.join(QLatin1Char('/'))}});
         !field.isEmpty())
-        return {false, QStringLiteral("The %1 holds a line break, which the server would take for a command of "
-                                      "its own: nothing was sent.")
-                           .arg(field)};
+        return SendResult::notSent(
+            QStringLiteral("The %1 holds a line break, which the server would take for a command of "
+                           "its own: nothing was sent.")
+                .arg(field));
     const QString sender = account.sender.isEmpty() ? account.user : account.sender;
     if (!kAddress.match(sender).hasMatch())
-        return {false, QStringLiteral("The sender \"%1\" is not a mail address: nothing was sent.").arg(sender)};
+        return SendResult::notSent(
+            QStringLiteral("The sender \"%1\" is not a mail address: nothing was sent.").arg(sender));
     if (message.to.isEmpty())
-        return {false, QStringLiteral("There is no mail address to send to: nothing was sent.")};
+        return SendResult::notSent(QStringLiteral("There is no mail address to send to: nothing was sent."));
     for (const QString& address : message.to + message.cc)
         if (!kAddress.match(address).hasMatch())
-            return {false, QStringLiteral("\"%1\" is not a mail address: nothing was sent.").arg(address)};
+            return SendResult::notSent(QStringLiteral("\"%1\" is not a mail address: nothing was sent.").arg(address));
     if (message.subject.contains(QLatin1Char('\r')) || message.subject.contains(QLatin1Char('\n')))
-        return {false, QStringLiteral("The subject runs over more than one line: nothing was sent.")};
-    for (const QString& path : message.attachments)
-        if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
-            return {false, QStringLiteral("The attachment %1 does not exist: nothing was sent.").arg(path)};
+        return SendResult::notSent(QStringLiteral("The subject runs over more than one line: nothing was sent."));
     if (account.security == Security::None && !account.password.isEmpty())
-        return {false, QStringLiteral("The mail server %1 is to be reached without encryption, and its account has a "
-                                      "password that would then cross the network in clear: nothing was sent.")
-                           .arg(account.host)};
+        return SendResult::notSent(
+            QStringLiteral("The mail server %1 is to be reached without encryption, and its account has a "
+                           "password that would then cross the network in clear: nothing was sent.")
+                .arg(account.host));
 
     curl::setUp();
     std::unique_ptr<CURL, curl::Free> curl(curl_easy_init());
     if (!curl)
-        return {false, QStringLiteral("The mail could not be prepared.")};
+        return SendResult::notSent(QStringLiteral("The mail could not be prepared."));
     CURL* c = curl.get();
     const QByteArray url =
         QStringLiteral("%1://%2:%3")
@@ -181,12 +196,15 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     curl_mime_data(text, body.constData(), size_t(body.size()));
     curl_mime_type(text, "text/plain; charset=UTF-8");
     curl_mime_encoder(text, "quoted-printable");
-    for (const QString& path : message.attachments) {
+    QStringList digests;
+    for (const Attachment& a : message.attachments) {
+        // libcurl copies the bytes: the part never goes back to a file.
         curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_filedata(part, QFile::encodeName(path).constData());
-        nameAttachment(part, QFileInfo(path).fileName());
+        curl_mime_data(part, a.bytes.constData(), size_t(a.bytes.size()));
+        nameAttachment(part, a.name);
         curl_mime_type(part, "application/octet-stream");
         curl_mime_encoder(part, "base64");
+        digests << digestOf(a.bytes);
     }
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     curl::setMailPatience(c);
@@ -194,8 +212,8 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK)
-        return {false, curlError(code, detail, account)};
-    return {true, {}};
+        return SendResult::notSent(curlError(code, detail, account));
+    return {true, {}, digests};
 }
 
 }  // namespace velto::mail

@@ -198,8 +198,8 @@ TEST(Mail, TheServerTextGivesHostPortAndSecurity) {
 TEST(Mail, ALineBreakInTheAccountOrAnAttachmentsNameSendsNothingAndNamesTheSetting) {
     SmtpPeer server(SmtpPeer::Mode::StartTls);
     QTemporaryDir files;
-    const QString attachment = writeFile(files, QStringLiteral("bill.pdf"), "%PDF");
-    const QString broken = writeFile(files, QStringLiteral("bill\r\nX-Evil: 1.pdf"), "%PDF");
+    const mail::Attachment attachment{QStringLiteral("bill.pdf"), "%PDF"};
+    const mail::Attachment broken{QStringLiteral("bill\r\nX-Evil: 1.pdf"), "%PDF"};
     const struct {
         const char* setting;
         std::function<void(mail::SmtpAccount&, mail::Message&)> spoil;
