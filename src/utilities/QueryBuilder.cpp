@@ -320,8 +320,8 @@ QueryBuilderLogOn::QueryBuilderLogOn(const Session& session) {
         };
         return;
     }
-    throw QueryLogOnsInUse(QStringLiteral("All %1 Query Builder log-ons of %2 are in use: close a Query Builder "
-                                          "window, here or at another workstation, and try again.")
+    throw QueryLogOnsInUse(QStringLiteral("All %1 Query Builder log-ons of %2 are running statements now, here or "
+                                          "at other workstations: try again when one has ended.")
                                .arg(kept.size())
                                .arg(owner)
                                .toStdString());

@@ -27,11 +27,10 @@ inline constexpr tables::Table QUERYTABLE{"QUERYTABLE"};
 // log-on role, each protected with the site's key.
 inline constexpr tables::Table QUERYBLD_PWD{"QUERYBLD_PWD"};
 
-// On a server, how many Query Builder windows may be open at once over the
+// On a server, how many Query Builder statements may run at once over the
 // site for one company: each logs on as a role of its own (see
-// QueryBuilderLogOn), so that no statement of one reaches another's
-// session. A dealing room's back office keeps a few open at most; the rest
-// is room for windows left open overnight.
+// QueryBuilderLogOn), so that no statement of one window reaches
+// another's session. Windows left open hold none.
 inline constexpr int kQueryLogOns = 16;
 
 // The most rows a result shows: a statement over a year's trades would
@@ -74,19 +73,21 @@ struct QueryLogOn {
 QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
                              const AdministrativeLogOn& administrative);
 
-// Every log-on of the owner's is held by a window open now, as the message
-// says.
+// Every log-on of the owner's is held by a statement running now, as the
+// message says.
 class QueryLogOnsInUse : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// One builder window's log-on, held from its opening to its closing. On a
-// server, the first free one of the owner's log-ons (see provideQueryLogOn):
-// no two windows over the site log on alike, so that none may signal or end
-// another's session. The hold is a lock of a connection of its own, logged
-// on as the session's account, which no typed statement reaches; it ends
-// with the log-on, whatever becomes of the session's connection meanwhile.
+// A builder window's log-on, held while one of its reads runs (a
+// statement, the table browser's listing) and given back after it, so that
+// idle windows lock nobody out. On a server, the first free one of the
+// owner's log-ons (see provideQueryLogOn): no two reads over the site log
+// on alike, so that none may signal or end another's session. The hold is
+// a lock of a connection of its own, logged on as the session's account,
+// which no typed statement reaches; it ends with the log-on, whatever
+// becomes of the session's connection meanwhile.
 class QueryBuilderLogOn {
 public:
     // The log-on of `session`'s company. Throws DbError, saying how to mend

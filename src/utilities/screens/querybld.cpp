@@ -78,23 +78,18 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     ui::guard([this] {
-        Combo1->addItems(browsableTables(reader(), session_.user));
+        withReader([this](db::Connection& reader) { Combo1->addItems(browsableTables(reader, session_.user)); });
         Combo1->setCurrentIndex(-1);
     });
 }
 
 querybld::~querybld() = default;
 
-const std::function<std::unique_ptr<db::Connection>()>& querybld::readerOpener() {
-    if (!logOn_)
-        logOn_ = std::make_unique<QueryBuilderLogOn>(session_);
-    return logOn_->opener();
-}
-
-db::Connection& querybld::reader() {
-    if (!reader_)
-        reader_ = readerOpener()();
-    return *reader_;
+void querybld::withReader(const std::function<void(db::Connection&)>& read) {
+    // An idle window holds no log-on: sixteen windows left open would
+    // otherwise keep every other workstation out.
+    const QueryBuilderLogOn logOn(session_);
+    read(*logOn.open());
 }
 
 void querybld::setRunning(const std::shared_ptr<db::StatementCancel>& cancel) {
@@ -124,7 +119,10 @@ void querybld::showResult(const QString& sql) {
     } idle{*this};
     ResultRows result;
     try {
-        result = ui::whileResponsive([open = readerOpener(), owner = session_.user,
+        // Taken and given back on the window's thread, held while the
+        // statement runs.
+        const QueryBuilderLogOn logOn(session_);
+        result = ui::whileResponsive([open = logOn.opener(), owner = session_.user,
                                       owners = QStringList{session_.user, session_.vars.accUser}, sql,
                                       limit = queryTimeLimit(session_.applicationFolder), cancel] {
             const std::unique_ptr<db::Connection> c = open();
@@ -150,12 +148,8 @@ void querybld::cmdCancel_Click() {
 }
 
 void querybld::closeEvent(QCloseEvent* event) {
-    if (!running_) {
-        // The log-on goes back as the window closes, for another to take.
-        reader_.reset();
-        logOn_.reset();
+    if (!running_)
         return QWidget::closeEvent(event);
-    }
     closeAfterRun_ = true;
     running_->cancel();
     event->ignore();
@@ -167,12 +161,15 @@ void querybld::tabledata() {
     if (table.isEmpty() || kind.isEmpty())
         return;
     if (kind == QLatin1String("Rows")) {
-        browseSql = tableRowsSql(reader(), session_.user, table);
+        withReader([&](db::Connection& reader) { browseSql = tableRowsSql(reader, session_.user, table); });
         showResult(browseSql);
         return;
     }
-    const TextTable listing = kind == QLatin1String("Columns") ? tableColumns(reader(), session_.user, table)
-                                                               : tableIndexColumns(reader(), session_.user, table);
+    TextTable listing;
+    withReader([&](db::Connection& reader) {
+        listing = kind == QLatin1String("Columns") ? tableColumns(reader, session_.user, table)
+                                                   : tableIndexColumns(reader, session_.user, table);
+    });
     Grid1->setRows(1);
     Grid1->setCols(int(listing.headings.size()) + 1);
     for (int i = 0; i < listing.headings.size(); ++i)

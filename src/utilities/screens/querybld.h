@@ -21,13 +21,12 @@ class Grid;
 
 namespace velto::utilities {
 
-class QueryBuilderLogOn;
-
 // "Query Builder": the company's tables browsed and the user's own SELECT
 // statements run and kept under a name (QUERYTABLE). Everything it reads
 // goes through a read-only connection of its own (QueryBuilderLogOn: on a
-// server, a log-on of the window's own, held while it is open, that reads
-// the browsable tables alone), each statement in a read-only transaction of
+// server, a log-on no other window holds, held while the statement runs,
+// that reads the browsable tables alone), each statement in a read-only
+// transaction of
 // its own: what the user types cannot change the books or read past those
 // grants, whatever it calls. A statement runs on a thread of its own,
 // within its time limit, while the window answers: "Cancel" stops it.
@@ -67,10 +66,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // How the window's reads log on: the window's log-on, taken on the
-    // window's thread while it has none, opened on the thread that reads.
-    const std::function<std::unique_ptr<db::Connection>()>& readerOpener();
-    db::Connection& reader();
+    // Runs `read` on a reader of the window's thread, logged on for it
+    // alone (see QueryBuilderLogOn).
+    void withReader(const std::function<void(db::Connection&)>& read);
     // Runs `sql` on a reader of its own thread and shows at most
     // kQueryRowLimit rows, kQueryByteLimit of text; the grid keeps its result when the statement
     // fails or is cancelled.
@@ -81,8 +79,6 @@ private:
     void textChanged();
 
     Session& session_;
-    std::unique_ptr<QueryBuilderLogOn> logOn_;  // before the reader, which closes first
-    std::unique_ptr<db::Connection> reader_;
     std::shared_ptr<db::StatementCancel> running_;
     bool closeAfterRun_ = false;
 };

@@ -514,41 +514,56 @@ TEST_F(QueryBuilderTest, OnAServerNoStatementOfOneWindowSignalsAnothers) {
             }
 }
 
-// A window takes a log-on as it opens and gives it back as it closes; one
-// that finds every log-on held says so, and takes one when it is let go.
-TEST_F(QueryBuilderTest, OnAServerAWindowHoldsALogOnOfItsOwnUntilItCloses) {
+// A window holds a log-on only while its statement runs: sixteen windows
+// left open, here and at another workstation, lock nobody out. A run that
+// finds every log-on held by statements running says so, and runs when one
+// is let go.
+TEST_F(QueryBuilderTest, OnAServerOnlyARunningStatementHoldsALogOn) {
     if (db().engine() != db::Engine::Postgres)
         GTEST_SKIP() << "a server's log-ons";
     const auto logOnOf = [](const utilities::QueryBuilderLogOn& logOn) {
         return logOn.open()->scalar(QStringLiteral("SELECT session_user")).toString();
     };
-    const Session secondWorkstation = workstation(), thirdWorkstation = workstation();
-    auto window = std::make_unique<utilities::querybld>(session);
-    const utilities::QueryBuilderLogOn second(secondWorkstation);
-    EXPECT_EQ(logOnOf(second), db::queryLogOnRole(owner(), 2)) << "the first is the window's";
-    window->close();
-    const utilities::QueryBuilderLogOn third(thirdWorkstation);
-    EXPECT_EQ(logOnOf(third), db::queryLogOnRole(owner(), 1)) << "given back";
+    const QStringList both{QStringLiteral("C1"), QStringLiteral("C2")};
+    Session secondWorkstation = workstation();
+    const Session thirdWorkstation = workstation();
+    std::vector<std::unique_ptr<utilities::querybld>> idle;
+    for (int i = 0; i < utilities::kQueryLogOns; ++i) {
+        idle.push_back(std::make_unique<utilities::querybld>(i % 2 ? secondWorkstation : session));
+        idle.back()->Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+        idle.back()->m_run();
+        EXPECT_EQ(test::gridColumn(idle.back()->Grid1, 1), both) << dialogs.texts().join(' ').toStdString();
+    }
+    std::vector<std::unique_ptr<utilities::QueryBuilderLogOn>> running;
+    running.push_back(std::make_unique<utilities::QueryBuilderLogOn>(thirdWorkstation));
+    EXPECT_EQ(logOnOf(*running.back()), db::queryLogOnRole(owner(), 1)) << "no idle window holds one";
 
-    // The rest taken by windows of this workstation.
-    std::vector<std::unique_ptr<utilities::QueryBuilderLogOn>> windows;
-    for (int held = 2; held < utilities::kQueryLogOns; ++held)
-        windows.push_back(std::make_unique<utilities::QueryBuilderLogOn>(session));
+    // The rest taken by statements running at this workstation.
+    while (running.size() < size_t(utilities::kQueryLogOns))
+        running.push_back(std::make_unique<utilities::QueryBuilderLogOn>(session));
     const QString allHeld = QStringLiteral(
-                                "All %1 Query Builder log-ons of %2 are in use: close a Query Builder "
-                                "window, here or at another workstation, and try again.")
+                                "All %1 Query Builder log-ons of %2 are running statements now, here or at other "
+                                "workstations: try again when one has ended.")
                                 .arg(utilities::kQueryLogOns)
                                 .arg(owner());
+    utilities::querybld& window = *idle.front();
+    window.Grid1->setRows(1);
     dialogs.messages.clear();
-    utilities::querybld full(session);
+    window.m_run();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, allHeld);
-    windows.pop_back();
+    EXPECT_EQ(window.Grid1->rows(), 1) << "nothing read";
+    running.pop_back();
     dialogs.messages.clear();
-    full.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
-    full.m_run();
+    window.m_run();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
-    EXPECT_EQ(test::gridColumn(full.Grid1, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), both);
+    EXPECT_NO_THROW(running.push_back(std::make_unique<utilities::QueryBuilderLogOn>(session))) << "given back";
+
+    // A window opened meanwhile says so as it lists the tables.
+    dialogs.messages.clear();
+    utilities::querybld opened(session);
+    EXPECT_EQ(dialogs.texts(), QStringList{allHeld});
 }
 
 // The main window drops the session's connection when it is lost and
