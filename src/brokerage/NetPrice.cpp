@@ -56,9 +56,11 @@ QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QSt
         QStringLiteral("%1 + CASE WHEN %2TRN_QTY < 0 THEN 0 - %3 ELSE %3 END")
             .arg(dec(t + QStringLiteral("TRADEPRICE")), t, pairRateSql(d, perUnit, t + QStringLiteral("REF_PRICE"))),
         4);
+    // A trade at no price (an option assigned or exercised) that pays an
+    // amount moves by it as every other; uncharged, it keeps what it has.
     return QStringLiteral(
-               "(CASE WHEN %1TRADEPRICE = 0 THEN %1NETPRICE WHEN %1TRN_QTY = 0 OR COALESCE(%2, 0) = 0 "
-               "THEN %1TRADEPRICE ELSE %3 END)")
+               "(CASE WHEN %1TRN_QTY = 0 OR COALESCE(%2, 0) = 0 THEN "
+               "CASE WHEN %1TRADEPRICE = 0 THEN %1NETPRICE ELSE %1TRADEPRICE END ELSE %3 END)")
         .arg(t, amount, moved);
 }
 

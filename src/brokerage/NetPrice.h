@@ -60,9 +60,10 @@ QString priceRateSql(const db::Dialect& d, const QString& rupeesPerUnit, const Q
 // units, taken to the price through its multiplier and its pair's
 // reference rate, on top of a buy's price and off a sale's, to 4 decimals;
 // a negative amount (a "Pay" client's, as the per-lot pass stores it) the
-// other way, as netPrice moves it under "Pay". A trade of no quantity or brokerage keeps its
-// price; one without a price keeps the net price it has, as every pass
-// leaves it.
+// other way, as netPrice moves it under "Pay". A trade at price 0 that pays
+// an amount moves from 0 by it. A trade of no quantity or brokerage keeps
+// its price; one of them without a price keeps the net price it has, as
+// every pass leaves it.
 QString amountNetPriceSql(const db::Dialect& d, const QString& amount, const QString& alias);
 
 }  // namespace velto::brokerage

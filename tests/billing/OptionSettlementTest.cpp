@@ -1,6 +1,7 @@
 #include "BillingTest.h"
 #include "billing/OptionSettlement.h"
 #include "billing/PerLotBrokerage.h"
+#include "brokerage/NetPrice.h"
 #include "masters/ContractName.h"
 
 using namespace velto;
@@ -277,6 +278,23 @@ TEST_F(PerLotBrokerageTest, BrokerageOnExpiryForTheRunsClientOnly) {
     inTransaction([&] { one.run(session, BillType::OptExp); });
     EXPECT_EQ(brokerage(),
               (QStringList{"C001|USDINR|11|7|~", "C001|USDINR|EX|1|Y", "C002|USDINR|11|7|~", "C002|USDINR|EX|60|Y"}));
+}
+
+// An assignment at price 0 that pays per-lot brokerage moves its net price
+// by the amount as every other trade, a buy up and a sale down; one at 0
+// that pays nothing keeps its net price.
+TEST_F(PerLotBrokerageTest, TradesAtNoPriceMoveTheirNetPriceByTheirBrokerage) {
+    row({.client = "C002", .qty = 100, .status = "AS", .price = 0.25});
+    row({.client = "C002", .qty = 2500, .status = "EX", .price = 0, .brok = 0});
+    row({.client = "C002", .qty = -500, .multiplier = 2, .status = "EX", .price = 0, .brok = 0});
+    row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});
+    EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}, {}}.apply(session)), 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, TRN_QTY, TRN_BROK, NETPRICE FROM %1 WHERE TRADEPRICE = 0 "
+                                  "ORDER BY CLIENTCODE, TRN_QTY")
+                       .arg(table(tables::CUTRNMAST))),
+              (QStringList{"C002|-500|10|-0.01", "C002|2500|50|0.02", "C003|-3000|7|~"}));
+    const double computed = brokerage::amountNetPrice(QStringLiteral("Charge"), -500, 0, 10, 2);
+    EXPECT_DOUBLE_EQ(computed, -0.01) << "the same move as the one computed in memory";
 }
 
 }  // namespace

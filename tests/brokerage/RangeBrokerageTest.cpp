@@ -68,7 +68,8 @@ TEST_F(RangeBrokerageTest, TradeAndOrderBases) {
     for (qint64 serial : percent)
         sum += priced(serial).brok;
     EXPECT_NEAR(sum, 0.825, 1e-9);
-    EXPECT_EQ(brokerageOf(perTrade), "15|0|1.5|Y|NN|5");
+    // At price 0 and charged by the trade: its net price moves by the amount.
+    EXPECT_EQ(brokerageOf(perTrade), "15|0|0.003|Y|NN|5");
 }
 
 // Client slabs apply on each trade's own date; a run across a rate change
