@@ -2,6 +2,7 @@
 
 #include "BillType.h"
 #include "common/ContractMultiplier.h"
+#include "common/DecimalSums.h"
 #include "common/LedgerPosting.h"
 #include "common/LockedDateRefusal.h"
 #include "common/Lookups.h"
@@ -142,7 +143,8 @@ int Run::selectClients() {
             "HAVING SUM(t.TRN_QTY) < 0) o JOIN %4 p ON p.EXCHANGE = ? AND p.WDATE = ? "
             "AND p.CONTNAME = o.SECURITYNAME AND p.STRIKEPRICE = o.STRIKEPRICE AND p.OPTIONTYPE = o.OPTIONTYPE "
             "GROUP BY o.CLIENTCODE")
-            .arg(c_.dialect().roundSql(QStringLiteral("SUM(o.QTY * %1 * o.MULTIPLIER)").arg(price), 2),
+            .arg(c_.dialect().roundSql(
+                     decimalSumSql(c_.dialect(), QStringLiteral("o.QTY * %1 * o.MULTIPLIER").arg(price)), 2),
                  s_.table(tables::CUTRNMAST),
                  // Older parameter rows without the own code left nobody out.
                  ownCode.isEmpty() ? QString() : QStringLiteral("AND t.CLIENTCODE <> ? "),

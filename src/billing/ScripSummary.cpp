@@ -6,6 +6,7 @@
 #include "ScripRates.h"
 #include "TradeGroups.h"
 #include "WorkTables.h"
+#include "common/DecimalSums.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -78,29 +79,33 @@ QString chargeSql(const db::Dialect& d, int charge) {
 // priced ones (Q) and of the passive ones (V). Trades are counted only
 // where the groups keep their numbers (a charge is an amount a trade): a
 // distinct count makes a server sort the groups.
-QString contractsSql(const QString& groups, bool perTrade) {
+QString contractsSql(const db::Dialect& d, const QString& groups, bool perTrade) {
     const QString keys = QStringLiteral(
         "R.CODE, R.EXCH, R.BRCODE, R.CLIENT_STATECD, R.DEALING_STATECD, R.TRADESTATUS, R.INSTRUMENT_TYPE, "
         "R.SYMBOL, R.EXPIRYDATE, R.STRIKEPRICE, R.OPTIONTYPE, R.SECURITYNAME");
+    const auto sum = [&d](const QString& term) { return decimalSumSql(d, term); };
     QStringList turnovers;
     for (const auto& [name, mark] :
          {std::pair{"", "R.NB"}, std::pair{"Q", "R.NB * CASE WHEN R.PRICED = 1 THEN 1 ELSE 0 END"},
           std::pair{"V", "R.NB * R.PAS"}})
         turnovers << QStringLiteral(
-                         "COALESCE(SUM(%2 * R.QA * R.M), 0) AS %1P, COALESCE(SUM(%2 * R.AQ * R.STRIKEPRICE * R.M), 0) "
-                         "AS %1S, COALESCE(SUM(%2 * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS %1SP, "
-                         "COALESCE(SUM(%2 * R.OPN * R.QA * R.M), 0) AS %1PO")
-                         .arg(QLatin1String(name), QLatin1String(mark));
+                         "COALESCE(%2, 0) AS %1P, COALESCE(%3, 0) AS %1S, COALESCE(%4, 0) AS %1SP, "
+                         "COALESCE(%5, 0) AS %1PO")
+                         .arg(QLatin1String(name), sum(QStringLiteral("%1 * R.QA * R.M").arg(QLatin1String(mark))),
+                              sum(QStringLiteral("%1 * R.AQ * R.STRIKEPRICE * R.M").arg(QLatin1String(mark))),
+                              sum(QStringLiteral("%1 * (R.QA + R.AQ * R.STRIKEPRICE) * R.M").arg(QLatin1String(mark))),
+                              sum(QStringLiteral("%1 * R.OPN * R.QA * R.M").arg(QLatin1String(mark))));
     return QStringLiteral(
                "SELECT %1, CASE WHEN R.INSTRUMENT_TYPE LIKE ? THEN 1 ELSE 0 END AS IR, MAX(R.TX) AS TX, %4, "
-               "SUM(R.BR) AS BROK, SUM(0 - R.SIDE * R.QA * R.M) AS GROSS, SUM(R.SQ) AS QTY, "
-               "%3 AS N, SUM(R.UNIT) AS UNIT, SUM(R.SIDE * R.QA * R.M) AS PQ, SUM(R.SIDE * R.QNA * R.M) AS NQ, "
-               "SUM(CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * R.M ELSE 0 END) AS BUY, "
-               "SUM(CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * R.M ELSE 0 END) AS SALE "
+               "SUM(R.BR) AS BROK, %5 AS GROSS, SUM(R.SQ) AS QTY, "
+               "%3 AS N, SUM(R.UNIT) AS UNIT, %6 AS PQ, %7 AS NQ, %8 AS BUY, %9 AS SALE "
                "FROM (%2) R GROUP BY %1")
         .arg(keys, groups,
              perTrade ? QStringLiteral("COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END)") : QStringLiteral("0"),
-             turnovers.join(QStringLiteral(", ")));
+             turnovers.join(QStringLiteral(", ")), sum(QStringLiteral("0 - R.SIDE * R.QA * R.M")),
+             sum(QStringLiteral("R.SIDE * R.QA * R.M")), sum(QStringLiteral("R.SIDE * R.QNA * R.M")),
+             sum(QStringLiteral("CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * R.M ELSE 0 END")),
+             sum(QStringLiteral("CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * R.M ELSE 0 END")));
 }
 
 }  // namespace
@@ -212,9 +217,9 @@ void BuildScripSummary(Session& s, const BillSetup& setup, BillType type, const 
     // the bill's columns.
     const SqlCondition groups = tradeGroupsSql(s, day);
     const db::Params bill{billDate, billTypeCode(type), day.tradeDate, day.exchange};
-    const QString contracts =
-        QStringLiteral(" FROM (%1) G JOIN %2 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
-            .arg(contractsSql(groups.sql, chargesPerTrade(setup.rates, day.exchange)), QLatin1String(kScripRates.name));
+    const QString contracts = QStringLiteral(" FROM (%1) G JOIN %2 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
+                                  .arg(contractsSql(d, groups.sql, chargesPerTrade(setup.rates, day.exchange)),
+                                       QLatin1String(kScripRates.name));
     QString sql;
     db::Params params;
     if (!withGst) {

@@ -3,6 +3,7 @@
 #include "ChargeRates.h"
 #include "Tax4Split.h"
 #include "WorkTables.h"
+#include "common/DecimalSums.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -22,12 +23,12 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
     // rates and its bases, but at each executing exchange's rows and with no
     // passive rates.
     const SqlCondition from = tradeGroupsSql(s, day);
+    const auto sum = [&c](const char* term) { return decimalSumSql(c.dialect(), QLatin1String(term)); };
     const QString sql = QStringLiteral(
-                            "SELECT R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND, SUM(R.QA * R.M), "
-                            "SUM(R.AQ * R.STRIKEPRICE * R.M), SUM((R.QA + R.AQ * R.STRIKEPRICE) * R.M), "
-                            "SUM(R.OPN * R.QA * R.M) FROM (%1) R WHERE R.NB = 1 "
-                            "GROUP BY R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND ORDER BY 1, 2")
-                            .arg(from.sql);
+                            "SELECT R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND, %2, %3, %4, %5 FROM (%1) R "
+                            "WHERE R.NB = 1 GROUP BY R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), R.KIND ORDER BY 1, 2")
+                            .arg(from.sql, sum("R.QA * R.M"), sum("R.AQ * R.STRIKEPRICE * R.M"),
+                                 sum("(R.QA + R.AQ * R.STRIKEPRICE) * R.M"), sum("R.OPN * R.QA * R.M"));
     DayBillRules rules = DayBillRules::of(day, type, staxOnTurnoverTax);
     rules.activePassive = false;
 

@@ -1,5 +1,6 @@
 #include "CustodianNoteSource.h"
 
+#include "common/DecimalSums.h"
 #include "common/SettingsRows.h"
 #include "contracts/NoteNumbers.h"
 #include "platform/db/Dialect.h"
@@ -163,7 +164,7 @@ void CustodianNoteSource::openLines() {
             "SUM(COALESCE(f.CUST_STAMP, 0)) AS STAMP, SUM(COALESCE(f.STAX_TRXN, 0)) AS STAX_TRXN, "
             "%2 AS T1, %3 AS T2, %4 AS T3, %5 AS T4, %6 AS B1, %7 AS B2, %8 AS B3, %9 AS B4, "
             "SUM(COALESCE(f.DEBIT, 0)) AS DEBIT ")
-            .arg(dialect.decimalSql(QStringLiteral("SUM(f.CUST_QTY * f.MKTRATE)")), taxes[0], taxes[1], taxes[2],
+            .arg(decimalSumSql(dialect, QStringLiteral("f.CUST_QTY * f.MKTRATE")), taxes[0], taxes[1], taxes[2],
                  taxes[3], brokerageTaxes[0], brokerageTaxes[1], brokerageTaxes[2], brokerageTaxes[3]) +
         QStringLiteral(
             "FROM %1 f JOIN %2 p ON p.PAR_CODE = f.CLIENTCD WHERE f.TRADE_DATE = ? AND f.EXCHANGE = ?%3 "

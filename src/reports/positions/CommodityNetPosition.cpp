@@ -4,6 +4,7 @@
 #include "RangePositions.h"
 #include "TradeSums.h"
 #include "common/BrokerageMethod.h"
+#include "common/DecimalSums.h"
 #include "common/Parameters.h"
 #include "common/Session.h"
 #include "common/SettingsRows.h"
@@ -241,7 +242,8 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
                .arg(kind, bought(kQty), bought(kTraded + QStringLiteral(" + ") + kBrok),
                     sold(QStringLiteral("ABS(%1)").arg(kQty)), sold(kTraded + QStringLiteral(" + ") + kBrok), kQty,
                     netValue, d.roundSql(QStringLiteral("SUM(%1)").arg(kQty), 6),
-                    d.roundSql(d.decimalSql(QStringLiteral("ABS(SUM(%1 * T.TRADEPRICE + %2))").arg(kQty, kBrok)) +
+                    d.roundSql(QStringLiteral("ABS(%1)").arg(
+                                   decimalSumSql(d, QStringLiteral("%1 * T.TRADEPRICE + %2").arg(kQty, kBrok))) +
                                    QStringLiteral(" / ABS(SUM(%1))").arg(kQty),
                                2))
                .arg(kMultiplier);
