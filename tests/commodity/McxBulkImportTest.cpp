@@ -70,15 +70,21 @@ TEST_F(McxBulkImportTest, RefusesWithoutStagingOrBooking) {
         const char* shown;  // the first message, up to its first line end
     } cases[] = {
         {"a short record", {McxLine{}.text(), QStringLiteral("1002,11,,FUTCOM,GOLD")}, "import Aborted"},
-        {"another day", {McxLine{.when = "27 MAR 2012 10:15:20"}.text()}, "File Doesn't belong to given date"},
+        {"another day",
+         {McxLine{.when = "27 MAR 2012 10:15:20"}.text()},
+         "File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
         {"no file", {}, "Missing or Invalid Trade File!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = import(bulk(c.lines.isEmpty() ? QString() : writeLines(c.lines)));
+        const QString path = c.lines.isEmpty() ? QString() : writeLines(c.lines);
+        const auto result = import(bulk(path));
         EXPECT_TRUE(result.run.failed());
         ASSERT_FALSE(result.messages.isEmpty());
-        EXPECT_EQ(result.messages[0].text.section(QLatin1Char('\n'), 0, 0), QLatin1String(c.shown));
+        // A message naming the file names it by %1.
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(result.messages[0].text.section(QLatin1Char('\n'), 0, 0),
+                  shown.contains(u"%1") ? shown.arg(QDir::toNativeSeparators(path)) : shown);
         EXPECT_EQ(staged(), 0);
         EXPECT_EQ(count(tables::COTRNMAST), 0);
         EXPECT_EQ(count(tables::DAYTASK), 0);

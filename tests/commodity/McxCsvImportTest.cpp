@@ -1,4 +1,5 @@
 #include "CommodityFixture.h"
+#include <QDir>
 
 namespace velto::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(McxCsvImportTest, RefusesWithoutStagingOrBooking) {
     } cases[] = {
         {"no file", [](auto& r) { r.params.path.clear(); }, "Validate: Missing or Invalid Trade File!"},
         {"another date", [](auto& r) { r.params.tradeDate = kDay.addDays(1); },
-         "Message: File Doesn't belong to given date"},
+         "Message: File Doesn't belong to given date: the file %1 is of 26-03-2012, not of 27-03-2012."},
         {"unknown exchange code", [](auto& r) { r.params.brokerCode = QStringLiteral("NOBODY"); },
          "Validate: Invalid Client Code!"},
         {"empty pro code", [](auto& r) { r.params.proCode.clear(); }, "Validate: Invalid Client Code!"},
@@ -92,7 +93,10 @@ TEST_F(McxCsvImportTest, RefusesWithoutStagingOrBooking) {
         c.change(r);
         const auto result = import(r);
         EXPECT_TRUE(result.run.failed());
-        EXPECT_EQ(texts(result), QStringList{QString::fromLatin1(c.shown)});
+        // A message naming the file names it by %1.
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(texts(result),
+                  QStringList{shown.contains(u"%1") ? shown.arg(QDir::toNativeSeparators(r.params.path)) : shown});
         EXPECT_EQ(staged(), 0);
         EXPECT_EQ(count(tables::COTRNMAST), 0);
         EXPECT_EQ(count(tables::DAYTASK), 0);

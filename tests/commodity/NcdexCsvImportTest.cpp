@@ -1,6 +1,7 @@
 #include "CommodityFixture.h"
 #include "DataCase.h"
 #include "commodity/trades/OlderNcdexImport.h"
+#include <QDir>
 
 namespace velto::test {
 namespace {
@@ -182,7 +183,10 @@ TEST_F(NcdexCsvImportTest, ItsOwnRefusalsAndErrors) {
     // The first line of another day: refused with its own title.
     auto otherDay = ncdex({{}});
     otherDay.params.tradeDate = kDay.addDays(1);
-    EXPECT_EQ(texts(import(otherDay)), QStringList{QStringLiteral("Validate: File Doesn't belong to given date")});
+    EXPECT_EQ(texts(import(otherDay)),
+              QStringList{QStringLiteral("Validate: File Doesn't belong to given date: the file %1 is of 26-03-2012, "
+                                         "not of 27-03-2012.")
+                              .arg(QDir::toNativeSeparators(otherDay.params.path))});
     EXPECT_EQ(texts(import(ncdex(QString()))), QStringList{QStringLiteral("Validate: Missing or Invalid Trade File!")});
 
     // Two parameter rows leave the member's id unknown: the error as it
@@ -261,7 +265,8 @@ TEST_F(NcdexCsvImportTest, TheOlderWalkChecksTheFileAndClaimsNoImport) {
     } cases[] = {
         {"the day's file", kDay, nullptr, true, nullptr, 2, 2},
         {"no file named", kDay, nullptr, false, "Information: Specify the file to import.", 0, 0},
-        {"another day", kDay.addDays(1), nullptr, true, "Message: File Doesn't belong to given date", 0, 0},
+        {"another day", kDay.addDays(1), nullptr, true,
+         "Message: File Doesn't belong to given date: the file %1 is of 26-03-2012, not of 27-03-2012.", 0, 0},
         {"another day, with the list", kDay.addDays(1), "556", true, nullptr, 0, 2},
     };
     const QString path = writeLines({NcdexCsvLine{}.text(), NcdexCsvLine{.tradeNo = "3002", .buyUser = "557"}.text(),
@@ -272,8 +277,10 @@ TEST_F(NcdexCsvImportTest, TheOlderWalkChecksTheFileAndClaimsNoImport) {
         if (c.listed)
             ncdexBranch("A", c.listed);
         const commodity::OlderNcdexWalk walk = commodity::NCDEXImport(session, c.named ? path : QString(), c.date);
+        // A message naming the file names it by %1.
+        const QString shown = QString::fromLatin1(c.shown);
         EXPECT_EQ(walk.message ? walk.message->title + QStringLiteral(": ") + walk.message->text : QString(),
-                  QLatin1String(c.shown));
+                  shown.contains(u"%1") ? shown.arg(QDir::toNativeSeparators(path)) : shown);
         EXPECT_EQ(walk.buySides, c.buys);
         EXPECT_EQ(walk.saleSides, c.sales);
         EXPECT_EQ(count(tables::COTRNMAST), 0);

@@ -1,4 +1,5 @@
 #include "CommodityFixture.h"
+#include <QDir>
 
 namespace velto::test {
 namespace {
@@ -33,8 +34,14 @@ TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
     } cases[] = {
         {"text", T::Text, {.date21 = "26 MAR 2012"}, nullptr},
         {"NEAT, field 21 not read", T::Neat, {.date21 = "27 MAR 2012"}, nullptr},
-        {"text, another day", T::Text, {.date21 = "27 MAR 2012"}, "Message: File Doesn't belong to given date"},
-        {"NEAT, another day", T::Neat, {.date22 = "27 MAR 2012"}, "Message: File Doesn't belong to given date"},
+        {"text, another day",
+         T::Text,
+         {.date21 = "27 MAR 2012"},
+         "Message: File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
+        {"NEAT, another day",
+         T::Neat,
+         {.date22 = "27 MAR 2012"},
+         "Message: File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,12 +50,14 @@ TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
             trades::tradeDayTable(QStringLiteral("NCDEX"), kDay, trades::TradeSegment::commodity());
         if (db().dialect().tableExists(db(), owner(), dayTable))
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(dayTable)));
-        const auto result =
-            import(ncdex(c.type, {c.first,
-                                  {.tradeNo = "2002", .side = "2", .quantity = "2.5", .client = "00321", .orderNo = ""},
-                                  {.tradeNo = "2003", .instrument = " FUTCOM"}}));
+        const auto request =
+            ncdex(c.type, {c.first,
+                           {.tradeNo = "2002", .side = "2", .quantity = "2.5", .client = "00321", .orderNo = ""},
+                           {.tradeNo = "2003", .instrument = " FUTCOM"}});
+        const auto result = import(request);
         if (c.shown) {
-            EXPECT_EQ(texts(result), QStringList{QString::fromLatin1(c.shown)});
+            EXPECT_EQ(texts(result),
+                      QStringList{QString::fromLatin1(c.shown).arg(QDir::toNativeSeparators(request.params.path))});
             EXPECT_EQ(count(tables::COTRNMAST), 0);
             continue;
         }

@@ -1,4 +1,5 @@
 #include "CommodityFixture.h"
+#include <QDir>
 
 namespace velto::test {
 namespace {
@@ -100,15 +101,24 @@ TEST_F(NmceImportTest, RefusesAFileWithoutATradeOfTheDay) {
         const char* name;
         std::vector<NmceLine> lines;
         QStringList heading;
+        const char* shown;  // the file by %1
     } cases[] = {
-        {"no line with a \"|\"", {}, {QStringLiteral("NMCE TRADES"), QStringLiteral("NO TRADES TODAY")}},
-        {"another day", {{.date = "27-03-2012"}}, {}},
+        {"no line with a \"|\"",
+         {},
+         {QStringLiteral("NMCE TRADES"), QStringLiteral("NO TRADES TODAY")},
+         "Message: File Doesn't belong to given date: the file %1 is not of 26-03-2012."},
+        {"another day",
+         {{.date = "27-03-2012"}},
+         {},
+         "Message: File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = import(nmce(c.lines, c.heading));
+        const auto request = nmce(c.lines, c.heading);
+        const auto result = import(request);
         EXPECT_TRUE(result.run.failed());
-        EXPECT_EQ(texts(result), QStringList{QStringLiteral("Message: File Doesn't belong to given date")});
+        EXPECT_EQ(texts(result),
+                  QStringList{QString::fromLatin1(c.shown).arg(QDir::toNativeSeparators(request.params.path))});
         EXPECT_EQ(staged("NMCE"), 0);
         EXPECT_EQ(count(tables::DAYTASK), 0);
     }

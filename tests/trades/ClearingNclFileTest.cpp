@@ -1,6 +1,7 @@
 #include "ClearingFixture.h"
 #include "DataCase.h"
 #include "trades/readers/ClearingLayout.h"
+#include <QDir>
 
 #include <QFile>
 
@@ -95,17 +96,19 @@ TEST_F(ClearingNclFileTest, NameChecksStandWhereEachReaderHasThem) {
         {"NSE TR01 with BSE", "NSE", FileType::NclTr01, "NCL_BSE.csv", false, "NOT Belong to given Exchange"},
         // The NSE reader compares the date first; the BSE reader the name.
         {"NSE TR01 with BSE of another day", "NSE", FileType::NclTr01, "NCL_BSE.csv", true,
-         "File Doesn't belong to given date"},
+         "File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
         {"BSE TR01 with NSE of another day", "BSE", FileType::NclTr01, "NCL_NSE.csv", true,
          "Trade File NOT Belong to Given Exchange "},
         {"lower case passes to the date", "NSE", FileType::NclTr02, "ncl_tr01.csv", true,
-         "File Doesn't belong to given date"},
+         "File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto result = import(
-            tr(writeNcl({c.otherDay ? otherDay : line(1)}, QLatin1String(c.name)), QLatin1String(c.exchange), c.type));
-        EXPECT_EQ(result.message.text, QLatin1String(c.message));
+        const QString path = writeNcl({c.otherDay ? otherDay : line(1)}, QLatin1String(c.name));
+        const auto result = import(tr(path, QLatin1String(c.exchange), c.type));
+        // A message naming the file names it by %1.
+        const QString message = QString::fromLatin1(c.message);
+        EXPECT_EQ(result.message.text, message.contains(u"%1") ? message.arg(QDir::toNativeSeparators(path)) : message);
         EXPECT_TRUE(result.impFlag);
         EXPECT_EQ(staged(QLatin1String(c.exchange)), 0);
     }

@@ -1,3 +1,4 @@
+#include "OtherDayText.h"
 #include "TradeFixture.h"
 
 #include "trades/DayTable.h"
@@ -109,11 +110,11 @@ TEST_F(CustomerFileTest, DelimitedFileStagesSignedContractsAndRefusesAnotherDay)
     const auto again = import(path, FileType::Us);
     EXPECT_EQ(again.reader->imported, 0);
 
-    const auto otherDay =
-        import(writeLines({lines[1], QStringLiteral("CL001,27-03-2012,NSE,USDINR,FX,28-03-2012,a,b,B,9,51,c")},
-                          QStringLiteral("us-late.csv")),
-               FileType::Us);
-    EXPECT_EQ(otherDay.message.text, QStringLiteral("File Doesn't belong to given date"));
+    const QString late =
+        writeLines({lines[1], QStringLiteral("CL001,27-03-2012,NSE,USDINR,FX,28-03-2012,a,b,B,9,51,c")},
+                   QStringLiteral("us-late.csv"));
+    const auto otherDay = import(late, FileType::Us);
+    EXPECT_EQ(otherDay.message.text, test::otherDayShown(late));
     EXPECT_FALSE(otherDay.committed);
     EXPECT_EQ(staged(QStringLiteral("UNIT = 9")), 0);
 }

@@ -1,4 +1,5 @@
 #include "CustomerFormats.h"
+#include "OtherDayText.h"
 #include "TradeFixture.h"
 
 #include "platform/db/Dialect.h"
@@ -154,9 +155,10 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
         SCOPED_TRACE(f.procedure);
         QString other = f.line("CL001", true, 1);
         other.replace(QStringLiteral("26/03/"), QStringLiteral("27/03/"));
-        const auto result = TradeImportRun(session, trades::ImportPricing::none())
-                                .run(paramsOf(f, fileOf(f, {f.line("CL001", true, 2), other})), answering(true));
-        EXPECT_EQ(result.message.text, QStringLiteral("File Doesn't belong to given date"));
+        const QString path = fileOf(f, {f.line("CL001", true, 2), other});
+        const auto result =
+            TradeImportRun(session, trades::ImportPricing::none()).run(paramsOf(f, path), answering(true));
+        EXPECT_EQ(result.message.text, test::otherDayShown(path));
         EXPECT_FALSE(result.committed);
     }
     for (const CustomerFormat& f : kCustomerFormats) {

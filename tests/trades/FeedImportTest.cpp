@@ -1,3 +1,4 @@
+#include "OtherDayText.h"
 #include "TradeFixture.h"
 
 #include "common/SchemaSteps.h"
@@ -154,7 +155,7 @@ TEST_F(FeedImportTest, FeedsLeaveOutBadRecordsAndStageTheRest) {
 // Another day's file is refused as such; an empty file, a heading alone
 // or a file of another layout is called what it is.
 TEST_F(FeedImportTest, FeedsRefuseAFileOfAnotherDayLayoutOrNone) {
-    const QString otherDay = QStringLiteral("File Doesn't belong to given date");
+    const auto otherDay = [](const QString& path) { return test::otherDayShown(path); };
     const auto empty = [](const QString& path) { return files::emptyFileText(path); };
     const auto undated = [](const QString& layout, int line, int field, const QString& text) {
         return [=](const QString& path) {
@@ -172,20 +173,16 @@ TEST_F(FeedImportTest, FeedsRefuseAFileOfAnotherDayLayoutOrNone) {
         QStringList lines;
         std::function<QString(const QString& path)> message;
     } cases[] = {
-        {FileType::AdminNotis,
-         {notisLine(1, "CL001", true, 2, {{23, "27 Mar 2012 10:00:00"}})},
-         [&](const QString&) { return otherDay; }},
+        {FileType::AdminNotis, {notisLine(1, "CL001", true, 2, {{23, "27 Mar 2012 10:00:00"}})}, otherDay},
         {FileType::AdminNotis,
          {notisLine(1, "CL001", true, 2, {{23, "CL001"}}), notisLine(2, "CL001", true, 2, {{23, "CL001"}})},
          undated("Admin NOTIS", 1, 23, "CL001")},
         {FileType::QtImport,
          {QStringLiteral("heading"), qtFill(1, "CL001", true, 2, {{14, "03-27-2012 10:00:00"}})},
-         [&](const QString&) { return otherDay; }},
+         otherDay},
         {FileType::QtImport, {QStringLiteral("heading only")}, empty},
         {FileType::QtImport, {QStringLiteral("heading"), QStringLiteral("1,2,3")}, undated("QT Import", 2, 14, "")},
-        {FileType::CorvexWeb,
-         {QStringLiteral("heading"), webTrade(1, "CL001", 1000, {{1, "27-Mar-2012"}})},
-         [&](const QString&) { return otherDay; }},
+        {FileType::CorvexWeb, {QStringLiteral("heading"), webTrade(1, "CL001", 1000, {{1, "27-Mar-2012"}})}, otherDay},
         {FileType::CorvexWeb, {QStringLiteral("heading")}, empty},
     };
     int n = 0;

@@ -1,4 +1,5 @@
 #include "TradeFixture.h"
+#include <QDir>
 
 #include "platform/db/Dialect.h"
 #include "trades/DayTable.h"
@@ -84,7 +85,8 @@ const Situation kSituations[] = {
          withFile(t, p);
          p.tradeDate = p.tradeDate.addDays(1);
      },
-     true, true, Outcome::Failed, false, true, "File Doesn't belong to given date"},
+     true, true, Outcome::Failed, false, true,
+     "File Doesn't belong to given date: the file %1 is of 26-03-2012, not of 27-03-2012."},
     {"staged, not transferred, in batch mode", [](RunProtocolTest& t, ImportParams& p) { p.path = t.path("NOBODY"); },
      true, false, Outcome::Done, true, true, ""},
     {"staged, not transferred, kept", [](RunProtocolTest& t, ImportParams& p) { p.path = t.path("NOBODY"); }, false,
@@ -119,7 +121,9 @@ TEST_P(RunProtocolTest, FlagsAndTransaction) {
     EXPECT_EQ(result.committed, s.committed);
     EXPECT_EQ(result.impFlag, s.impFlag);
     EXPECT_EQ(result.failed(), s.impFlag || s.outcome == Outcome::Refused || s.outcome == Outcome::Failed);
-    EXPECT_EQ(result.message.text, QString::fromLatin1(s.message));
+    // A message naming the file names it by %1.
+    const QString message = QString::fromLatin1(s.message);
+    EXPECT_EQ(result.message.text, message.contains(u"%1") ? message.arg(QDir::toNativeSeparators(p.path)) : message);
     EXPECT_EQ(result.duplicates, result.message.text.startsWith(QLatin1String("Duplicate")));
     EXPECT_EQ(asked, s.batch || !result.reader || !result.reader->completed ? 0 : 1);
     EXPECT_FALSE(db().inTransaction());

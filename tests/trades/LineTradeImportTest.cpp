@@ -1,4 +1,5 @@
 #include "LineLayoutFixture.h"
+#include "OtherDayText.h"
 
 #include "platform/db/Dialect.h"
 #include "trades/DayTable.h"
@@ -94,7 +95,7 @@ TEST_F(LineTradeImportTest, AFileOfAnotherDayOrNoneIsRefused) {
              s.trade(2, QStringLiteral("CL001"))});
         const auto other =
             TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, path), answering(true));
-        EXPECT_EQ(other.message.text, QStringLiteral("File Doesn't belong to given date"));
+        EXPECT_EQ(other.message.text, test::otherDayShown(path));
         EXPECT_EQ(other.message.title, QStringLiteral("Message"));
         const auto none =
             TradeImportRun(session, trades::ImportPricing::none()).run(paramsFor(s, QString()), answering(true));

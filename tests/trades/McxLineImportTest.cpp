@@ -218,9 +218,9 @@ TEST_F(McxLineImportTest, RefusedFilesStageNothing) {
         csv.trade(1, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("27 MAR 2012 10:15:01")}});
     const std::vector<Refusal> cases = {
         {"another first-line date", "mcximportCSV", QStringList{otherDay}, false, "Message",
-         "File Doesn't belong to given date"},
+         "File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
         {"another first-line date, terminal", "mcximportTXT", QStringList{otherDay.section(',', 0, 26)}, false,
-         "Message", "File Doesn't belong to given date"},
+         "Message", "File Doesn't belong to given date: the file %1 is of 27-03-2012, not of 26-03-2012."},
         {"an empty file", "mcximportCSV", QStringList{}, false, "Information",
          "The file %1 is empty; nothing was imported."},
         {"an empty file, back office", "MCXIMPORT_CORVEX", QStringList{}, false, "Information",

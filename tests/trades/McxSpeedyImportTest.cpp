@@ -1,5 +1,6 @@
 #include "DataCase.h"
 #include "McxFixture.h"
+#include "OtherDayText.h"
 
 #include "trades/readers/McxControlFiles.h"
 
@@ -165,9 +166,10 @@ TEST_F(McxSpeedyImportTest, LinesTheDaysTableCannotHoldAreBadAndNothingIsStaged)
 
 TEST_F(McxSpeedyImportTest, RefusedFilesTouchNothing) {
     const LayoutSample& s = csv();
-    const auto otherDay = import(
-        writeLines({s.trade(1, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("27 MAR 2012 10:15:01")}})}));
-    EXPECT_EQ(otherDay.message.text, QStringLiteral("File Doesn't belong to given date"));
+    const QString late =
+        writeLines({s.trade(1, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("27 MAR 2012 10:15:01")}})});
+    const auto otherDay = import(late);
+    EXPECT_EQ(otherDay.message.text, test::otherDayShown(late));
     const QString emptyFile = writeLines({});
     const auto empty = import(emptyFile);
     EXPECT_EQ(empty.message.text,

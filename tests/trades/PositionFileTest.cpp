@@ -1,3 +1,4 @@
+#include "OtherDayText.h"
 #include "TradeFixture.h"
 
 #include <map>
@@ -85,7 +86,7 @@ TEST_F(PositionFileTest, ShortLinesAndOtherDaysStageNothing) {
     EXPECT_FALSE(shortLine.committed);
     EXPECT_EQ(shortLine.reader->badLines.count(), 1);
     const auto otherDay = import({positionRow("CL001", 5, 0, {{0, "27-MAR-2012"}})});
-    EXPECT_EQ(otherDay.message.text, QStringLiteral("File Doesn't belong to given date"));
+    EXPECT_EQ(otherDay.message.text, test::otherDayShown(folder.filePath(QStringLiteral("position2.csv"))));
     EXPECT_EQ(count(tables::CUTRNMAST), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "OtherDayText.h"
 #include "TradeFixture.h"
 
 #include "trades/DayTable.h"
@@ -155,9 +156,9 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
 TEST_F(SpeedyImportTest, RefusesAFileOfAnotherDayAndAMissingFile) {
     auto other = trade(1, QStringLiteral("CL001"));
     other.orderTime = QDateTime(kDay.addDays(1), QTime(9, 0));
-    const auto wrongDay =
-        TradeImportRun(session, trades::ImportPricing::none()).run(params(writeFile({other})), answering(true));
-    EXPECT_EQ(wrongDay.message.text, QStringLiteral("File Doesn't belong to given date"));
+    const QString late = writeFile({other});
+    const auto wrongDay = TradeImportRun(session, trades::ImportPricing::none()).run(params(late), answering(true));
+    EXPECT_EQ(wrongDay.message.text, test::otherDayShown(late));
     EXPECT_FALSE(wrongDay.committed);
     const auto missing =
         TradeImportRun(session, trades::ImportPricing::none()).run(params(folder.filePath(QStringLiteral("none.txt"))));

@@ -1,3 +1,4 @@
+#include "OtherDayText.h"
 #include "UseBseFixture.h"
 
 #include "DataCase.h"
@@ -134,8 +135,9 @@ TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
         SCOPED_TRACE(l.procedure);
         const QString other = l.date == 24 && l.fields == 29 ? QStringLiteral("03/27/201210:00:00")
                                                              : QStringLiteral("27 MAR 2012 10:00:00");
-        const Ran ran = import(l, writeLines({l.trade(1, "CL001", true, 2, {{l.date, other}}), l.trade(2, "CL001")}));
-        EXPECT_EQ(ran.message, QStringLiteral("File Doesn't belong to given date"));
+        const QString path = writeLines({l.trade(1, "CL001", true, 2, {{l.date, other}}), l.trade(2, "CL001")});
+        const Ran ran = import(l, path);
+        EXPECT_EQ(ran.message, test::otherDayShown(path));
         EXPECT_FALSE(ran.committed);
         EXPECT_EQ(count(day(l)), 0);
         // A file of another layout with as many fields is named so, by the

@@ -64,10 +64,10 @@ OlderNcdexWalk NCDEXImport(const Session& s, const QString& path, const QDate& t
     while (lines.next(line)) {
         files::splitFieldsInto(fields, line.text, u',', files::Quoting::None);
         if (!dateChecked) {
-            if (files::readDate(fields.value(1), files::DateForm::DdMonYy).valueOr(QDate()) != tradeDate) {
-                walk.message =
-                    ui::Message{QStringLiteral("Message"), QStringLiteral("File Doesn't belong to given date"),
-                                ui::Icon::Information, ui::Buttons::Ok};
+            if (const QDate day = files::readDate(fields.value(1), files::DateForm::DdMonYy).valueOr(QDate());
+                day != tradeDate) {
+                walk.message = ui::Message{QStringLiteral("Message"), files::otherDayText(path, day, tradeDate),
+                                           ui::Icon::Information, ui::Buttons::Ok};
                 return walk;
             }
             dateChecked = true;

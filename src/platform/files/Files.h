@@ -335,6 +335,10 @@ struct ReadOutcome {
 
 // What a file without a record tells the user.
 QString emptyFileText(const QString& file);
+// What a file of another day than the one chosen tells the user: the words
+// older versions showed, then the file and both days. `day`, the file's
+// own, is invalid where no date of the file reads.
+QString otherDayText(const QString& file, const QDate& day, const QDate& chosen);
 // What a file of another layout tells the user, rather than that it is
 // empty or of another day: its first line that is none of the layout's and
 // how many fields that line has where the layout reads more.

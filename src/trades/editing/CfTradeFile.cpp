@@ -46,8 +46,10 @@ std::optional<ui::Message> readLines(const Session& s, const CfTradeRequest& r, 
     const ColumnLimits limits(s, tables::CUTRNMAST);
     files::LineReader reader(r.path);
     const auto misfit = [&](const QString& column, const QVariant& value) { return limits.misfit(column, value); };
-    if (!readCfTradeLines(reader, QFileInfo(r.path).fileName(), r.date, misfit, rows, badLines))
-        return message("Message", "File Doesn't belong to given date");
+    if (const std::optional<QDate> otherDay =
+            readCfTradeLines(reader, QFileInfo(r.path).fileName(), r.date, misfit, rows, badLines))
+        return ui::Message{QStringLiteral("Message"), files::otherDayText(r.path, *otherDay, r.date),
+                           ui::Icon::Information, ui::Buttons::Ok};
     return std::nullopt;
 }
 

@@ -88,8 +88,8 @@ std::optional<db::Params> lineRow(const QStringList& f, const QDate& tradeDate, 
 
 const QStringList& cfTradeColumns() { return kColumns; }
 
-bool readCfTradeLines(files::LineReader& lines, const QString& fileName, const QDate& day, const ColumnMisfit& misfit,
-                      QList<db::Params>& rows, files::BadLines& badLines) {
+std::optional<QDate> readCfTradeLines(files::LineReader& lines, const QString& fileName, const QDate& day,
+                                      const ColumnMisfit& misfit, QList<db::Params>& rows, files::BadLines& badLines) {
     files::Line line;
     while (lines.next(line)) {
         const QStringList f = line.text.split(QLatin1Char(','));
@@ -106,11 +106,11 @@ bool readCfTradeLines(files::LineReader& lines, const QString& fileName, const Q
             continue;
         }
         if (rows.isEmpty() && badLines.isEmpty() && *tradeDate != day)
-            return false;
+            return *tradeDate;
         if (std::optional<db::Params> row = lineRow(f, *tradeDate, misfit, bad))
             rows << *row;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace velto::trades

@@ -21,10 +21,10 @@ const QStringList& cfTradeColumns();
 using ColumnMisfit = std::function<QString(const QString& column, const QVariant& value)>;
 
 // Every line of `lines` checked: the good ones into `rows`, each bad one
-// into `bad` naming its field, counted from 1, as `fileName`. False, and
-// reading stops, when the file's first good line is of another day than
-// `day`.
-bool readCfTradeLines(files::LineReader& lines, const QString& fileName, const QDate& day, const ColumnMisfit& misfit,
-                      QList<db::Params>& rows, files::BadLines& bad);
+// into `bad` naming its field, counted from 1, as `fileName`. When the
+// file's first good line is of another day than `day`, reading stops and
+// that day is given back.
+std::optional<QDate> readCfTradeLines(files::LineReader& lines, const QString& fileName, const QDate& day,
+                                      const ColumnMisfit& misfit, QList<db::Params>& rows, files::BadLines& bad);
 
 }  // namespace velto::trades

@@ -277,7 +277,7 @@ std::optional<ReaderResult> BulkLoadSequence::notOfTheDay(const InlineFeed& feed
                                                  feed.dateField, fields ? fields->value(feed.dateField) : line.text));
     }
     if (day != p.tradeDate)
-        return stoppedWith("Message", "File Doesn't belong to given date");
+        return stoppedWith("Message", files::otherDayText(p.path, day, p.tradeDate));
     return std::nullopt;
 }
 

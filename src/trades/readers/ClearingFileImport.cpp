@@ -79,7 +79,7 @@ std::optional<ReaderResult> ClearingFileImport::checkDate(const ImportParams& p)
         return withBadLines(std::move(result));
     }
     if (*day != p.tradeDate)
-        return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
+        return refused("Message", files::otherDayText(p.path, *day, p.tradeDate), false);
     return std::nullopt;
 }
 

@@ -81,14 +81,14 @@ protected:
 // once: customer files give lots, which the contract's lot makes units.
 QHash<QString, double> contractLots(const Session& s, const QString& exchange);
 
-// What a line's reader answers for a trade of another date than the run's.
-files::Failure otherDayLine();
+// What a line's reader answers for a trade of `day`, another date than the run's.
+files::Failure otherDayLine(const QDate& day);
 
 // The lines from `line` on through `read`, as readTradeLines reads them;
 // one of another date (otherDayLine) refuses the file whole: "File Doesn't
-// belong to given date".
-void readDatedLines(files::LineReader& lines, files::Line& line, StagingWriter& writer, ReaderResult& result,
-                    const LineRead& read);
+// belong to given date", naming the file and both days.
+void readDatedLines(files::LineReader& lines, files::Line& line, const ImportParams& params, StagingWriter& writer,
+                    ReaderResult& result, const LineRead& read);
 
 // The client whose code is the row's account, for the scope's rows still
 // without one.

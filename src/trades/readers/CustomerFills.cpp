@@ -31,27 +31,29 @@ void fillMultipliersAndClients(const Session& s, const TradeScope& scope) {
 }
 
 namespace {
-const QString kOtherDay = QStringLiteral("another date");
+// A line's reason carries the line's day after it.
+const QString kOtherDay = QStringLiteral("another date: ");
 }  // namespace
 
-files::Failure otherDayLine() { return {kOtherDay}; }
+files::Failure otherDayLine(const QDate& day) { return {kOtherDay + day.toString(Qt::ISODate)}; }
 
-void readDatedLines(files::LineReader& lines, files::Line& line, StagingWriter& writer, ReaderResult& result,
-                    const LineRead& read) {
-    bool otherDay = false;
+void readDatedLines(files::LineReader& lines, files::Line& line, const ImportParams& params, StagingWriter& writer,
+                    ReaderResult& result, const LineRead& read) {
+    std::optional<QDate> otherDay;
     readTradeLines(
         lines, line, 0,
         [&](const QStringList& fields) {
             auto trade = read(fields);
-            if (!trade && trade.reason() == kOtherDay) {
-                otherDay = true;
+            if (!trade && trade.reason().startsWith(kOtherDay)) {
+                if (!otherDay)
+                    otherDay = QDate::fromString(trade.reason().mid(kOtherDay.size()), Qt::ISODate);
                 return files::Parsed<std::optional<StagedTrade>>(std::optional<StagedTrade>());
             }
             return trade;
         },
         writer, result.badLines);
     if (otherDay)
-        result.message = stoppedWith("Message", "File Doesn't belong to given date").message;
+        result.message = stoppedWith("Message", files::otherDayText(params.path, *otherDay, params.tradeDate)).message;
 }
 
 void clientsOfAccounts(const Session& s, const TradeScope& scope) {
@@ -82,11 +84,12 @@ StagedTrade fill(const ImportParams& params, bool buy) {
 double lotOf(const QHash<QString, double>& lots, const QString& contract) { return lots.value(contract, 1000); }
 
 // The heading goes unread; every other line is a fill or left out.
-void readFills(files::LineReader& lines, StagingWriter& writer, ReaderResult& result, const LineRead& read) {
+void readFills(files::LineReader& lines, const ImportParams& params, StagingWriter& writer, ReaderResult& result,
+               const LineRead& read) {
     files::Line line;
     if (!lines.next(line) || !lines.next(line))
         return;
-    readDatedLines(lines, line, writer, result, read);
+    readDatedLines(lines, line, params, writer, result, read);
 }
 
 }  // namespace
@@ -139,7 +142,8 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_BSE::readLine(const QStringLis
 
 void kelbrin_BSE::read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) {
     const QHash<QString, double> lots = contractLots(context.session, context.params.exchange);
-    readFills(lines, writer, result, [&](const QStringList& fields) { return readLine(fields, context.params, lots); });
+    readFills(lines, context.params, writer, result,
+              [&](const QStringList& fields) { return readLine(fields, context.params, lots); });
 }
 
 void kelbrin_BSE::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {
@@ -157,7 +161,7 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_USE::readLine(const QStringLis
     if (!day)
         return badField(2, day.reason());
     if (*day != params.tradeDate)
-        return otherDayLine();
+        return otherDayLine(*day);
     if (f[4] != QLatin1String("USD/INR"))
         return std::optional<StagedTrade>();
     if (f.size() < 8)
@@ -194,7 +198,8 @@ files::Parsed<std::optional<StagedTrade>> kelbrin_USE::readLine(const QStringLis
 
 void kelbrin_USE::read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) {
     const QHash<QString, double> lots = contractLots(context.session, context.params.exchange);
-    readFills(lines, writer, result, [&](const QStringList& fields) { return readLine(fields, context.params, lots); });
+    readFills(lines, context.params, writer, result,
+              [&](const QStringList& fields) { return readLine(fields, context.params, lots); });
 }
 
 void kelbrin_USE::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {

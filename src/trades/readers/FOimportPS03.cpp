@@ -189,8 +189,10 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
         return stoppedWith("Information", "Specify the file to import.");
     files::LineReader lines(p.path);
     files::Line line;
-    if (!lines.next(line) || fileDate(line.text.split(QLatin1Char(','))) != p.tradeDate)
-        return stoppedWith("Message", "File Doesn't belong to given date");
+    if (!lines.next(line))
+        return stoppedWith("Message", files::otherDayText(p.path, QDate(), p.tradeDate));
+    if (const QDate day = fileDate(line.text.split(QLatin1Char(','))); day != p.tradeDate)
+        return stoppedWith("Message", files::otherDayText(p.path, day, p.tradeDate));
 
     caption("Checking Duplicate Trades");
     if (s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND TRADESTATUS IN ('EX', 'AS') AND "

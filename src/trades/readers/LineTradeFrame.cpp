@@ -149,7 +149,7 @@ std::optional<ReaderResult> LineTradeFrame::notOfTheDay(const LineLayout& layout
     while (read && layout.headingBeforeTrades && !first.text.contains(QChar(layout.separator)))
         read = lines.next(first);
     if (!read || splitLine(layout, fields, first.text))
-        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+        return stoppedWith(layout.otherDayTitle, files::otherDayText(params.path, QDate(), params.tradeDate));
     // A file of another layout with as many fields has no date where this
     // one has it: it is no file of another day.
     const auto undated = [&](int index) {
@@ -162,7 +162,7 @@ std::optional<ReaderResult> LineTradeFrame::notOfTheDay(const LineLayout& layout
     if (layout.expiryOnEveryLine && !keptDate(field(fields, layout.expiry), files::DateForm::DdMonYyyyLoose))
         return undated(layout.expiry);
     if (day != params.tradeDate)
-        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
+        return stoppedWith(layout.otherDayTitle, files::otherDayText(params.path, day, params.tradeDate));
     return std::nullopt;
 }
 

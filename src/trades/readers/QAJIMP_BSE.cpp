@@ -30,7 +30,7 @@ files::Parsed<std::optional<StagedTrade>> QAJIMP_BSE::readLine(const QStringList
     if (!day)
         return badField(0, day.reason());
     if (*day != params.tradeDate)
-        return otherDayLine();
+        return otherDayLine(*day);
     // The screen's exchange names the day's table; a line of another
     // exchange would lie outside every scope of that table's exchange.
     if (v[2] != params.exchange)
@@ -78,7 +78,7 @@ void QAJIMP_BSE::read(ImportContext& context, files::LineReader& lines, StagingW
     if (!lines.next(line))
         return;
     const QHash<QString, double> lots = contractLots(context.session, context.params.exchange);
-    readDatedLines(lines, line, writer, result,
+    readDatedLines(lines, line, context.params, writer, result,
                    [&](const QStringList& fields) { return readLine(fields, context.params, lots); });
 }
 

@@ -218,9 +218,11 @@ ReaderResult emptyFileResult(const QString& path) {
     return result;
 }
 
-ReaderResult stoppedWith(const char* title, const char* text) {
+ReaderResult stoppedWith(const char* title, const char* text) { return stoppedWith(title, QString::fromLatin1(text)); }
+
+ReaderResult stoppedWith(const char* title, const QString& text) {
     ReaderResult result;
-    result.message = {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
+    result.message = {QString::fromLatin1(title), text, ui::Icon::Information, ui::Buttons::Ok};
     return result;
 }
 

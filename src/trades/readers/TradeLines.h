@@ -54,6 +54,7 @@ files::Failure badField(qsizetype index, const QString& reason);
 
 // A run stopped before staging, with its message (information icon).
 ReaderResult stoppedWith(const char* title, const char* text);
+ReaderResult stoppedWith(const char* title, const QString& text);
 
 // The refusal of a file of another layout, `text` saying how (as
 // files::otherLayoutText does, or undatedLineText); the batch stops.

@@ -14,7 +14,7 @@ files::Parsed<std::optional<StagedTrade>> qajimp::readLine(const QStringList& f,
     if (!day)
         return badField(1, day.reason());
     if (*day != params.tradeDate)
-        return otherDayLine();
+        return otherDayLine(*day);
     if (f[2].left(3) != QLatin1String("NSE") || f[3] != QLatin1String("USDINR"))
         return std::optional<StagedTrade>();
     if (f.size() < 12)
@@ -64,7 +64,7 @@ void qajimp::read(ImportContext& context, files::LineReader& lines, StagingWrite
     files::Line line;
     if (!lines.next(line))
         return;
-    readDatedLines(lines, line, writer, result,
+    readDatedLines(lines, line, context.params, writer, result,
                    [&](const QStringList& fields) { return readLine(fields, context.params); });
 }
 
