@@ -44,8 +44,8 @@ std::optional<files::Failure> ncdex_sale(Session& s, const QStringList& fields, 
 }
 
 OlderNcdexWalk NCDEXImport(const Session& s, const QString& path, const QDate& tradeDate) {
-    OlderNcdexWalk walk;
     if (path.trimmed().isEmpty()) {
+        OlderNcdexWalk walk;
         walk.message = ui::Message{QStringLiteral("Information"), QStringLiteral("Specify the file to import."),
                                    ui::Icon::Information, ui::Buttons::Ok};
         return walk;
@@ -57,6 +57,11 @@ OlderNcdexWalk NCDEXImport(const Session& s, const QString& path, const QDate& t
     while (q.next())
         listed << q.value(0).toString();
     files::LineReader lines(path);
+    return walkOlderNcdexFile(lines, tradeDate, listed);
+}
+
+OlderNcdexWalk walkOlderNcdexFile(files::LineReader& lines, const QDate& tradeDate, const QSet<QString>& listed) {
+    OlderNcdexWalk walk;
     files::Line line;
     QStringList fields;
     // With the list in use the file's date was never looked at.
@@ -66,8 +71,9 @@ OlderNcdexWalk NCDEXImport(const Session& s, const QString& path, const QDate& t
         if (!dateChecked) {
             if (const QDate day = files::readDate(fields.value(1), files::DateForm::DdMonYy).valueOr(QDate());
                 day != tradeDate) {
-                walk.message = ui::Message{QStringLiteral("Message"), files::otherDayText(path, day, tradeDate),
-                                           ui::Icon::Information, ui::Buttons::Ok};
+                walk.message =
+                    ui::Message{QStringLiteral("Message"), files::otherDayText(lines.fileName(), day, tradeDate),
+                                ui::Icon::Information, ui::Buttons::Ok};
                 return walk;
             }
             dateChecked = true;

@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 
 #include <QDate>
+#include <QSet>
 #include <optional>
 
 namespace velto::commodity {
@@ -27,5 +28,8 @@ struct OlderNcdexWalk {
     qint64 saleSides = 0;
 };
 OlderNcdexWalk NCDEXImport(const Session& s, const QString& path, const QDate& tradeDate);
+// The same walk over `lines`, with NCDEX's terminal list (its user ids)
+// read beforehand: the file alone, without a database.
+OlderNcdexWalk walkOlderNcdexFile(files::LineReader& lines, const QDate& tradeDate, const QSet<QString>& listed);
 
 }  // namespace velto::commodity
