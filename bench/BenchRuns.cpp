@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -152,6 +153,19 @@ double seconds(const std::function<void()>& pass) {
     timer.start();
     pass();
     return timer.nsecsElapsed() / 1e9;
+}
+
+double secondsOnOneCore(const std::function<void()>& pass) {
+    cpu_set_t all, one;
+    if (sched_getaffinity(0, sizeof all, &all) != 0)
+        qFatal("cannot read the cores this thread may run on");
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        qFatal("cannot hold this thread to one core");
+    const double t = seconds(pass);
+    sched_setaffinity(0, sizeof all, &all);
+    return t;
 }
 
 long peakKiB() {

@@ -76,5 +76,11 @@ long peakSinceRestartKiB();
 
 // The seconds `pass` takes.
 double seconds(const std::function<void()>& pass);
+// The seconds `pass` takes on one core: the calling thread and the threads
+// it starts held to the core it is on, so that a run of workers (sized by
+// the cores the thread may use) is one worker. Set against the same pass
+// on every core it shows what the workers gain, which a cost they share
+// (a lock, a shared cache line) eats.
+double secondsOnOneCore(const std::function<void()>& pass);
 
 }  // namespace velto::bench

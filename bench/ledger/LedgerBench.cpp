@@ -46,9 +46,9 @@ const QString& kMid = bench::kMidClient;
 using bench::ledgerClientCode;
 
 const QString kBank = QStringLiteral("HDFC");
-// Every client's financial-ledger PDF within twenty plain writes of the same
+// Every client's financial-ledger PDF within twelve plain writes of the same
 // bytes, as every per-client PDF run.
-constexpr bench::Target kLedgerFilesTarget = 20;
+constexpr bench::Target kLedgerFilesTarget = 12;
 
 struct Figure {
     const char* name;
@@ -185,16 +185,18 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     files.applicationFolder = company.place(QString());
     files.pdf = true;
     QDir().mkpath(files.exportPath);
-    out.push_back({"financial-ledger files, all clients", seconds([&] {
-                       accounts::FinLedgerRequest r;
-                       r.from = kYearFrom;
-                       r.to = kYearTo;
-                       const auto done = accounts::exportFinancialLedgerFiles(s, r, files);
-                       if (done.written.size() < clients)
-                           qFatal("%lld ledger files written", qlonglong(done.written.size()));
-                   })});
+    const auto ledgerFiles = [&] {
+        accounts::FinLedgerRequest r;
+        r.from = kYearFrom;
+        r.to = kYearTo;
+        const auto done = accounts::exportFinancialLedgerFiles(s, r, files);
+        if (done.written.size() < clients)
+            qFatal("%lld ledger files written", qlonglong(done.written.size()));
+    };
+    out.push_back({"financial-ledger files, all clients", seconds(ledgerFiles)});
     out.push_back({"plain write of the ledger files",
                    bench::plainFilesWrite(company.place(QStringLiteral("plain")), bench::fileSizes(files.exportPath))});
+    out.push_back({"financial-ledger files, one core", bench::secondsOnOneCore(ledgerFiles)});
     accounts::BalanceOptions all;
     all.to = kYearTo;
     out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
@@ -280,6 +282,11 @@ int main(int argc, char** argv) {
         std::printf("%s: financial-ledger files over a plain write of the same bytes %s\n", qPrintable(engines[e]),
                     bench::ratioText(at("financial-ledger files, all clients") / at("plain write of the ledger files"),
                                      kLedgerFilesTarget)
+                        .c_str());
+        std::printf("%s: financial-ledger files on one core over the run on its workers (eight at most) %s\n",
+                    qPrintable(engines[e]),
+                    bench::ratioText(at("financial-ledger files, one core") / at("financial-ledger files, all clients"),
+                                     bench::noTarget)
                         .c_str());
         const char* sum = "raw sum of every account";
         std::printf("%s: over the raw sum, trial balance rows %s (as on) and %s (a period), every client's letter %s\n",

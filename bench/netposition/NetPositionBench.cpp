@@ -37,10 +37,10 @@ using namespace velto::reports::netposition;
 namespace {
 
 const QString kNse = QStringLiteral("NSE");
-// The View within four plain grouped reads; every client's PDF within twenty
+// The View within four plain grouped reads; every client's PDF within twelve
 // plain writes of the same bytes. The batch export has no target written.
 constexpr bench::Target kViewTarget = 4;
-constexpr bench::Target kPdfTarget = 20;
+constexpr bench::Target kPdfTarget = 12;
 
 // Each client's net per contract, grouped and read forward: no prices, no
 // layers. The same trades as the View's: the broker's mirror of each trade

@@ -100,8 +100,13 @@ struct CairoPdf::State {
     // its last glyph ends, and how far short of their places a reader sets them.
     bool inRun = false;
     double runY = 0, runEnd = 0, shortfall = 0;
+    // The text drawn in the page's font since it was chosen, handed to
+    // cairo in one call (flushed) before anything else is drawn: cairo
+    // records, analyses and replays each call, and its per-call work, done
+    // some 400 times a page, was most of a PDF run's time.
     std::vector<cairo_glyph_t> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
+    QByteArray utf8;
 
     explicit State(QIODevice& device) : out(device) {}
     ~State() {
@@ -153,13 +158,26 @@ struct CairoPdf::State {
         return set;
     }
 
+    void flush() {
+        if (glyphs.empty())
+            return;
+        cairo_show_text_glyphs(cairo, utf8.constData(), int(utf8.size()), glyphs.data(), int(glyphs.size()),
+                               clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
+        glyphs.clear();
+        clusters.clear();
+        utf8.clear();
+    }
+
     void useFont(int bold) {
-        if (font != bold)
+        if (font != bold) {
+            flush();
             cairo_set_scaled_font(cairo, fonts[size_t(bold)]);
+        }
         font = bold;
     }
 
     void stroke(const QLineF& line, double width, cairo_line_cap_t cap) {
+        flush();
         inRun = false;
         cairo_set_line_width(cairo, width);
         cairo_set_line_cap(cairo, cap);
@@ -198,6 +216,7 @@ CairoPdf::CairoPdf(QIODevice& out, const QString& title, QSizeF points, int dots
 CairoPdf::~CairoPdf() = default;
 
 void CairoPdf::newPage() {
+    state_->flush();
     state_->inRun = false;
     cairo_show_page(state_->cairo);
     state_->check();
@@ -205,10 +224,11 @@ void CairoPdf::newPage() {
 
 void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baseline, const std::vector<Glyph>& glyphs,
                     QStringView text, bool underline) {
+    if (glyphs.empty())
+        return;
     State& s = *state_;
     s.useFont(bold ? 1 : 0);
-    s.glyphs.clear();
-    s.clusters.clear();
+    const size_t firstCluster = s.clusters.size();
     double pen = baseline.x();
     for (const Glyph& g : glyphs) {
         s.glyphs.push_back(s.placed(g.id, QPointF(pen + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0),
@@ -230,11 +250,12 @@ void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baselin
         i = next;
     }
     const QByteArray utf8 = text.toUtf8();
-    if (!inOrder || s.clipped)
-        s.clusters = {{int(utf8.size()), int(glyphs.size())}};
-    cairo_show_text_glyphs(s.cairo, utf8.constData(), int(utf8.size()), s.glyphs.data(), int(s.glyphs.size()),
-                           s.clusters.data(), int(s.clusters.size()), cairo_text_cluster_flags_t(0));
-    if (underline && !glyphs.empty()) {
+    if (!inOrder || s.clipped) {
+        s.clusters.resize(firstCluster);
+        s.clusters.push_back({int(utf8.size()), int(glyphs.size())});
+    }
+    s.utf8 += utf8;
+    if (underline) {
         // Where Qt's painter underlines: from whole dots, half a dot below
         // the font's own place where the descent leaves room.
         double offset = sized.underlineOffset / 64.0;
@@ -250,6 +271,7 @@ void CairoPdf::line(const QLineF& line) { state_->stroke(line, 1, CAIRO_LINE_CAP
 
 void CairoPdf::clip(const QRectF& rect) {
     State& s = *state_;
+    s.flush();
     s.inRun = false;
     cairo_save(s.cairo);
     cairo_rectangle(s.cairo, rect.x(), rect.y(), rect.width(), rect.height());
@@ -260,6 +282,7 @@ void CairoPdf::clip(const QRectF& rect) {
 
 void CairoPdf::unclip() {
     State& s = *state_;
+    s.flush();
     s.inRun = false;
     cairo_restore(s.cairo);
     s.font = s.fontBeforeClip;
@@ -268,6 +291,7 @@ void CairoPdf::unclip() {
 
 void CairoPdf::finish() {
     State& s = *state_;
+    s.flush();
     s.check();
     cairo_destroy(s.cairo);
     s.cairo = nullptr;
