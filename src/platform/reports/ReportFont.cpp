@@ -91,18 +91,15 @@ QByteArray renamedNames(const QByteArray& table) {
     return out + strings;
 }
 
-// The tables a held font leaves out: its hinting programs. Qt draws the
-// held faces unhinted, yet FreeType ran them at every change of size, in
-// every file's font subset of Qt's PDF writer: a quarter of a PDF's time.
-bool isHintingProgram(const QByteArray& tag) { return tag == "fpgm" || tag == "prep" || tag == "cvt "; }
-
 // The font to hold: its name table renamed and its hinting programs left
-// out, the tables laid out again in their order; empty when the font is not
-// whole.
+// out (Qt draws the held faces unhinted, yet FreeType ran them at every
+// change of size, in every file's font subset of Qt's PDF writer: a quarter
+// of a PDF's time), the tables laid out again in their order; empty when
+// the font is not whole.
 QByteArray heldFont(const QByteArray& font) {
     std::vector<sfnt::Table> tables;
     for (sfnt::Table& t : sfnt::tables(font)) {
-        if (isHintingProgram(t.tag))
+        if (sfnt::isHintingProgram(t.tag))
             continue;
         if (t.tag == "name" && (t.bytes = renamedNames(t.bytes)).isEmpty())
             return {};

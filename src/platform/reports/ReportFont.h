@@ -15,9 +15,10 @@ namespace velto::report {
 //
 // reportFont() is the face as Qt draws it (the screen, the printer, a PDF
 // whose text Qt sets); reportFontFile() the system's file itself, whole with
-// its hinting programs, which the reports' PDFs shape and embed from through
-// HarfBuzz and cairo, without Qt's fonts: empty when the system has no DejaVu
-// Sans of its own.
+// its hinting programs, which the reports' PDFs shape from through HarfBuzz,
+// and draw and embed from through cairo in a copy of their own without
+// them, without Qt's fonts: empty when the system has no DejaVu Sans of its
+// own.
 QFont reportFont();
 QByteArray reportFontFile(bool bold);
 

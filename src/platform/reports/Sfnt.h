@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <utility>
 #include <vector>
 
 // The tables of a TrueType font file, read and laid out again: the reports
@@ -24,6 +25,21 @@ std::vector<Table> tables(const QByteArray& font);
 
 // The table `tag` of `tables`; empty when there is none.
 QByteArray table(const std::vector<Table>& tables, const char* tag);
+
+// Whether `tag` is one of a font's hinting programs (fpgm, prep, cvt), which
+// text drawn unhinted never runs.
+bool isHintingProgram(const QByteArray& tag);
+
+// A character map table of one subtable (Windows, Unicode BMP; format 4) of
+// `map`, characters and their glyphs in the characters' order, characters
+// beyond the BMP left out; empty when the map is too large for the format.
+QByteArray characterMap(const std::vector<std::pair<char32_t, quint16>>& map);
+
+// `tables` with their glyphs' own hinting instructions left out: the glyph
+// table laid out again without them, its index in long offsets, and the
+// head and maxp tables saying so. False, with `tables` as they were, when
+// the glyphs are not whole.
+bool leaveOutGlyphInstructions(std::vector<Table>& tables);
 
 // A font file of `tables` under the version `version`, in their order, each
 // with its checksum and the head table's adjustment for the whole file;

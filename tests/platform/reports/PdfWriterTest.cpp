@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace velto;
 using report::Report;
 
@@ -57,7 +59,18 @@ protected:
         return QString::fromUtf8(test::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
     }
 
-    // The first page as poppler shows it, in greys at 150 dots an inch.
+    // The text as pdfminer copies it, which reads no /ActualText.
+    static QString mined(const QString& pdf) {
+        return QString::fromUtf8(test::run(QStringLiteral("/usr/bin/python3"),
+                                           {QStringLiteral("-c"),
+                                            QStringLiteral("import sys\nfrom pdfminer.high_level import extract_text\n"
+                                                           "sys.stdout.write(extract_text(sys.argv[1]))"),
+                                            pdf})
+                                     .out);
+    }
+
+    // The first page as poppler shows it, in greys at 150 dots an inch: its
+    // pixels, a byte each, as many as its width and height say.
     QByteArray page(const QString& pdf) {
         const QString stem = pdf + QStringLiteral(".page");
         EXPECT_EQ(
@@ -66,11 +79,30 @@ protected:
                 .code,
             0);
         const QByteArray image = test::read(stem + QStringLiteral(".pgm"));
-        // P5, the width and height, the greatest grey: the pixels follow.
+        // "P5", the width, the height and the greatest grey, each after
+        // blanks (or a comment), and one blank before the pixels.
+        QList<qsizetype> fields;
         qsizetype at = 0;
-        for (int field = 0; field < 4; ++field)
-            at = image.indexOf('\n', at) + 1;
-        return at > 0 ? image.mid(at) : QByteArray();
+        while (fields.size() < 4 && at < image.size()) {
+            if (image[at] == '#')
+                at = image.indexOf('\n', at) < 0 ? image.size() : image.indexOf('\n', at);
+            else if (QChar::isSpace(uchar(image[at])))
+                ++at;
+            else {
+                const qsizetype end =
+                    std::find_if(image.begin() + at, image.end(), [](char c) { return QChar::isSpace(uchar(c)); }) -
+                    image.begin();
+                fields.push_back(fields.isEmpty() ? (image.mid(at, end - at) == "P5")
+                                                  : image.mid(at, end - at).toInt());
+                at = end;
+            }
+        }
+        EXPECT_EQ(fields.size(), 4);
+        if (fields.size() < 4 || !fields[0] || fields[3] != 255)
+            return {};
+        const QByteArray pixels = image.mid(at + 1);
+        EXPECT_EQ(pixels.size(), fields[1] * fields[2]);
+        return pixels;
     }
 
     QTemporaryDir dir;
@@ -159,4 +191,39 @@ TEST_F(PdfWriterTest, TextTheHeldFacesCannotSetIsDrawnByQtsWriter) {
             EXPECT_TRUE(text(file).contains(QLatin1String("Alpha"))) << foreign.toStdString();
         }
     }
+}
+
+// A reader that reads no /ActualText (pdfminer, and search tools built on
+// it) copies the letters the font joins as the letters they were, as
+// poppler does; and a character that shows nothing (the emoji's variation
+// selector) keeps the space after it.
+TEST_F(PdfWriterTest, EveryReaderCopiesJoinedLettersAndTheSpacesAfterHiddenCharacters) {
+    Report r = looks(QStringLiteral("fine first office affluent"), 3, QString::fromUtf8("I ❤️ you"));
+    const QString pdf = dir.filePath(QStringLiteral("joined.pdf"));
+    r.exportPdf(pdf);
+    ASSERT_TRUE(producer(pdf).startsWith(QLatin1String("cairo")));
+    const QString poppler = text(pdf), miner = mined(pdf);
+    for (const char* line : {"Office fit AVAT Wa To affluent", "fine first office affluent"}) {
+        EXPECT_TRUE(poppler.contains(QString::fromUtf8(line))) << line << " in " << poppler.toStdString();
+        EXPECT_TRUE(miner.contains(QString::fromUtf8(line))) << line << " in " << miner.toStdString();
+    }
+    EXPECT_TRUE(poppler.contains(QString::fromUtf8("I ❤️ you"))) << poppler.toStdString();
+}
+
+// The embedded subsets keep the glyphs and leave out the hinting programs,
+// which text drawn unhinted never runs: a third of a one-page file's fonts.
+TEST_F(PdfWriterTest, TheEmbeddedSubsetsCarryNoHintingPrograms) {
+    const QString pdf = dir.filePath(QStringLiteral("fonts.pdf")), open = dir.filePath(QStringLiteral("open.pdf"));
+    looks(QStringLiteral("Opening 1,250.25 ₹ Café"), 5).exportPdf(pdf);
+    ASSERT_TRUE(producer(pdf).startsWith(QLatin1String("cairo")));
+    EXPECT_EQ(test::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).code, 0);
+    // Every stream written out uncompressed, the fonts' tables named in their directories.
+    ASSERT_EQ(test::run(QStringLiteral("qpdf"),
+                        {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdf, open})
+                  .code,
+              0);
+    const QByteArray bytes = test::read(open);
+    EXPECT_EQ(bytes.count("glyf"), 4);  // plain and bold, each a WinAnsi and a CID subset
+    for (const char* hinting : {"fpgm", "prep", "cvt "})
+        EXPECT_EQ(bytes.count(hinting), 0) << hinting;
 }

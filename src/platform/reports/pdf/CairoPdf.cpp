@@ -44,7 +44,7 @@ public:
         }
         Faces faces{};
         for (const bool bold : {false, true}) {
-            const QByteArray& file = EmbeddedFace::held(bold)->file();
+            const QByteArray& file = EmbeddedFace::held(bold)->embedded();
             FT_Face face = nullptr;
             if (!library_ || FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(file.constData()),
                                                 FT_Long(file.size()), 0, &face) != 0)

@@ -1,6 +1,7 @@
 #include "EmbeddedFace.h"
 
 #include "platform/reports/ReportFont.h"
+#include "platform/reports/Sfnt.h"
 
 #include <hb-ot.h>
 #include <hb.h>
@@ -26,6 +27,53 @@ bool rightToLeft(QChar c) {
     default:
         return false;
     }
+}
+
+// The Latin ligatures' presentation forms (U+FB00-FB06: "ﬀ", "ﬁ", "ﬂ",
+// "ﬃ", "ﬄ", "ﬅ", "ﬆ"), the characters a font's map gives the glyphs
+// HarfBuzz joins "ff", "fi"... into.
+bool isLatinLigature(hb_codepoint_t c) { return c >= 0xFB00 && c <= 0xFB06; }
+
+// The file cairo draws from: `file`'s tables without the hinting programs
+// and the glyphs' own instructions, which text drawn unhinted never runs
+// yet every font subset of a PDF carried (two thirds of a one-page file's
+// fonts), and with `cmap` for its
+// character map, which gives no character to a ligature's glyph. cairo
+// maps each glyph of a subset to the character the font's map gives it,
+// and so mapped a joined "fi" to "ﬁ", which a reader that ignores
+// /ActualText (pypdf, pdfminer, search tools built on them) copied; a glyph
+// the map does not name is mapped to the text it was set from. The face's
+// own file, whole, stays HarfBuzz's, which sets a typed "ﬁ" from it.
+// `file` itself when the map could not be made.
+QByteArray embeddedFile(const QByteArray& file, const QByteArray& cmap) {
+    if (cmap.isEmpty())
+        return file;
+    std::vector<sfnt::Table> tables;
+    for (sfnt::Table& t : sfnt::tables(file)) {
+        if (sfnt::isHintingProgram(t.tag))
+            continue;
+        if (t.tag == "cmap")
+            t.bytes = cmap;
+        tables.push_back(std::move(t));
+    }
+    sfnt::leaveOutGlyphInstructions(tables);
+    const QByteArray made = sfnt::assembled(sfnt::u32(file, 0), std::move(tables));
+    return made.isEmpty() ? file : made;
+}
+
+// The characters of the Basic Multilingual Plane `face` maps, but the
+// ligatures' forms, and their glyphs.
+std::vector<std::pair<char32_t, quint16>> embeddedMap(hb_face_t* face) {
+    hb_set_t* characters = hb_set_create();
+    hb_face_collect_unicodes(face, characters);
+    hb_font_t* font = hb_font_create(face);
+    std::vector<std::pair<char32_t, quint16>> map;
+    for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(characters, &c) && c < 0xFFFF;)
+        if (hb_codepoint_t glyph = 0; c != 0 && !isLatinLigature(c) && hb_font_get_nominal_glyph(font, c, &glyph))
+            map.emplace_back(c, quint16(glyph));
+    hb_font_destroy(font);
+    hb_set_destroy(characters);
+    return map;
 }
 
 hb_position_t metric(hb_font_t* font, hb_ot_metrics_tag_t tag) {
@@ -56,6 +104,7 @@ EmbeddedFace::EmbeddedFace(const QByteArray& file)
       face_(hb_face_create(blob_, 0)),
       font_(hb_font_create(face_)),
       unitsPerEm_(hb_face_get_upem(face_)) {
+    embedded_ = embeddedFile(file_, sfnt::characterMap(embeddedMap(face_)));
     hb_face_make_immutable(face_);
     hb_font_make_immutable(font_);
 }
@@ -98,6 +147,11 @@ bool EmbeddedFace::Sized::shape(QStringView text, std::vector<Glyph>& glyphs) co
                         int(text.size()));
     hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer_);
+    // A character that shows nothing (a variation selector, a soft hyphen,
+    // a zero-width space) gets no glyph of its own but stays in its
+    // neighbour's text: set as an empty space, it stood between the glyphs
+    // around it, and poppler took it for the space after them.
+    hb_buffer_set_flags(buffer_, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
     hb_shape(font_, buffer_, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);

@@ -35,8 +35,10 @@ public:
     EmbeddedFace(const EmbeddedFace&) = delete;
     EmbeddedFace& operator=(const EmbeddedFace&) = delete;
 
-    // The face's font file, whole: what a PDF embeds the subset of.
-    const QByteArray& file() const { return file_; }
+    // The font file cairo draws from and a PDF embeds the subsets of: the
+    // face's glyphs without what a PDF's reader does not use (see
+    // EmbeddedFace.cpp).
+    const QByteArray& embedded() const { return embedded_; }
     // Whether the file holds glyphs to set.
     bool whole() const;
     // The glyph's own width, in thousandths of an em, as a PDF lists it.
@@ -68,7 +70,8 @@ public:
     };
 
 private:
-    QByteArray file_;  // the face's bytes, which HarfBuzz and cairo read in place
+    QByteArray file_;      // the face's bytes, which HarfBuzz reads in place
+    QByteArray embedded_;  // cairo's, read in place too
     hb_blob_t* blob_;
     hb_face_t* face_;
     hb_font_t* font_;  // at the em's own units, for the glyphs' widths
