@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,48 @@ TEST_F(PdfWriterTest, EveryReaderCopiesJoinedLettersAndTheSpacesAfterHiddenChara
         EXPECT_TRUE(miner.contains(QString::fromUtf8(line))) << line << " in " << miner.toStdString();
     }
     EXPECT_TRUE(poppler.contains(QString::fromUtf8("I ❤️ you"))) << poppler.toStdString();
+}
+
+// A full line of a ledger: every amount set flush right ends at its
+// column's edge, as on a line with one amount, wherever cairo's text
+// operators set a glyph's place outright.
+TEST_F(PdfWriterTest, AmountsOnAFullLineEndAtTheirColumnsEdge) {
+    const QString path = dir.filePath(QStringLiteral("Line.json"));
+    test::write(path, R"({"name": "Line", "page": {"width": 210, "height": 297, "margin": 10, "fontSize": 9},
+      "detail": {"lines": [[{"field": "DAY", "left": 0, "width": 18}, {"field": "NARR", "left": 20, "width": 60},
+                            {"field": "BILL", "left": 82, "width": 20}, {"field": "CHQ", "left": 104, "width": 20},
+                            {"field": "DEBIT", "left": 126, "width": 20, "align": "right", "format": "0.00"},
+                            {"field": "CREDIT", "left": 148, "width": 20, "align": "right", "format": "0.00"},
+                            {"field": "BALANCE", "left": 170, "width": 20, "align": "right", "format": "0.00"}]]}})");
+    Report r(report::loadLayout(path));
+    report::ReportData data;
+    data.fields = {QStringLiteral("DAY"),   QStringLiteral("NARR"),   QStringLiteral("BILL"),   QStringLiteral("CHQ"),
+                   QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("BALANCE")};
+    for (int i = 0; i < 60; ++i)
+        data.rows.push_back({QStringLiteral("01-04-2024"),
+                             QStringLiteral("Bill for settlement %1 of the fine first office").arg(i),
+                             QStringLiteral("BL%1").arg(100000 + i), QString::number(300000 + i), 1234567.89 + i * 7.77,
+                             98765.43 * i, 5555555.55 - i * 11.11});
+    r.setDataSource(data);
+    const QString pdf = dir.filePath(QStringLiteral("line.pdf"));
+    r.exportPdf(pdf);
+    ASSERT_TRUE(producer(pdf).startsWith(QLatin1String("cairo")));
+    const QString boxes = QString::fromUtf8(
+        test::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).out);
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>[\d.]+</word>)re"));
+    int amounts = 0;
+    for (const double edgeMm : {156.0, 178.0, 200.0}) {  // the margin and each column's right
+        const double edge = edgeMm * 72 / 25.4;
+        for (auto m = word.globalMatch(boxes); m.hasNext();) {
+            const double end = m.next().captured(1).toDouble();
+            if (std::abs(end - edge) < 2) {
+                ++amounts;
+                EXPECT_NEAR(end, edge, 0.03);
+            }
+        }
+    }
+    EXPECT_EQ(amounts, 180);
 }
 
 // The embedded subsets keep the glyphs and leave out the hinting programs,

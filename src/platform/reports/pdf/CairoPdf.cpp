@@ -1,5 +1,7 @@
 #include "CairoPdf.h"
 
+#include "ReaderPen.h"
+
 #include "platform/reports/Report.h"
 
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <span>
 
 namespace velto::report::pdf {
 
@@ -96,10 +99,6 @@ struct CairoPdf::State {
     // The font the page's state holds, and the one it held before a clip.
     int font = -1, fontBeforeClip = -1;
     bool clipped = false;
-    // The run of glyphs cairo sets from one place: on its baseline, where
-    // its last glyph ends, and how far short of their places a reader sets them.
-    bool inRun = false;
-    double runY = 0, runEnd = 0, shortfall = 0;
     // The text drawn in the page's font since it was chosen, handed to
     // cairo in one call (flushed) before anything else is drawn: cairo
     // records, analyses and replays each call, and its per-call work, done
@@ -107,8 +106,18 @@ struct CairoPdf::State {
     std::vector<cairo_glyph_t> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
     QByteArray utf8;
+    ReaderPen pen;
+    // An item's glyphs where HarfBuzz placed them, and its clusters: the
+    // characters of its text each stands for and its glyphs.
+    std::vector<ReaderPen::Shaped> shaped;
+    struct Span {
+        qsizetype from, to;
+        size_t first, count;
+    };
+    std::vector<Span> spans;
 
-    explicit State(QIODevice& device) : out(device) {}
+    State(QIODevice& device, int pixels)
+        : out(device), pen({EmbeddedFace::held(false), EmbeddedFace::held(true)}, pixels) {}
     ~State() {
         writing = false;
         for (cairo_scaled_font_t* f : fonts)
@@ -141,23 +150,6 @@ struct CairoPdf::State {
                     QStringLiteral("cannot draw the PDF: %1").arg(QLatin1String(cairo_status_to_string(status))));
     }
 
-    // cairo lists each glyph's width in whole thousandths of an em, cut
-    // down, yet places the next glyph of a run by its exact width: a reader
-    // set each glyph that fraction short, a tenth of a point over a line.
-    // The shortfall is added to the places cairo is handed, counted from
-    // where cairo places a glyph itself: a new line, a glyph off the
-    // baseline or far from the last, the first after a line or a clip.
-    cairo_glyph_t placed(quint32 glyph, QPointF at, double width, int pixels) {
-        if (!inRun || std::abs(at.y() - runY) > 0.001 * pixels || std::abs(at.x() + shortfall - runEnd) > 10 * pixels)
-            shortfall = 0;
-        const cairo_glyph_t set{glyph, at.x() + shortfall, at.y()};
-        inRun = true;
-        runY = at.y();
-        runEnd = set.x + width * pixels / 1000;
-        shortfall += (width - std::floor(width)) * pixels / 1000;
-        return set;
-    }
-
     void flush() {
         if (glyphs.empty())
             return;
@@ -178,7 +170,7 @@ struct CairoPdf::State {
 
     void stroke(const QLineF& line, double width, cairo_line_cap_t cap) {
         flush();
-        inRun = false;
+        pen.endText();
         cairo_set_line_width(cairo, width);
         cairo_set_line_cap(cairo, cap);
         cairo_move_to(cairo, line.x1(), line.y1());
@@ -188,7 +180,7 @@ struct CairoPdf::State {
 };
 
 CairoPdf::CairoPdf(QIODevice& out, const QString& title, QSizeF points, int dotsPerInch, int pixels)
-    : state_(std::make_unique<State>(out)) {
+    : state_(std::make_unique<State>(out, pixels)) {
     State& s = *state_;
     s.surface = cairo_pdf_surface_create_for_stream(&State::write, &s, points.width(), points.height());
     cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
@@ -217,7 +209,7 @@ CairoPdf::~CairoPdf() = default;
 
 void CairoPdf::newPage() {
     state_->flush();
-    state_->inRun = false;
+    state_->pen.endText();
     cairo_show_page(state_->cairo);
     state_->check();
 }
@@ -227,18 +219,21 @@ void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baselin
     if (glyphs.empty())
         return;
     State& s = *state_;
-    s.useFont(bold ? 1 : 0);
-    const size_t firstCluster = s.clusters.size();
-    double pen = baseline.x();
+    const int font = bold ? 1 : 0;
+    s.useFont(font);
+    s.shaped.clear();
+    double x = baseline.x();
     for (const Glyph& g : glyphs) {
-        s.glyphs.push_back(s.placed(g.id, QPointF(pen + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0),
-                                    sized.face().width(g.id), sized.pixels()));
-        pen += g.advance / 64.0;
+        s.shaped.push_back({g.id, QPointF(x + g.xOffset / 64.0, baseline.y() - g.yOffset / 64.0)});
+        x += g.advance / 64.0;
     }
     // Each cluster's characters with its glyphs, which cairo maps the
     // glyphs to or, where they are not one for one, writes beside them for
-    // a reader to copy.
-    bool inOrder = true;
+    // a reader to copy; the whole text beside all its glyphs where the
+    // clusters are out of order, or where a clip may hide some of them.
+    std::vector<State::Span>& spans = s.spans;
+    spans.clear();
+    bool inOrder = !s.clipped;
     for (size_t i = 0; i < glyphs.size() && inOrder;) {
         size_t next = i + 1;
         while (next < glyphs.size() && glyphs[next].cluster == glyphs[i].cluster)
@@ -246,15 +241,17 @@ void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baselin
         const qsizetype from = i == 0 ? 0 : qsizetype(glyphs[i].cluster);
         const qsizetype to = next < glyphs.size() ? qsizetype(glyphs[next].cluster) : text.size();
         inOrder = from <= to && to <= text.size();
-        s.clusters.push_back({utf8Length(text.mid(from, to - from)), int(next - i)});
+        spans.push_back({from, to, i, next - i});
         i = next;
     }
-    const QByteArray utf8 = text.toUtf8();
-    if (!inOrder || s.clipped) {
-        s.clusters.resize(firstCluster);
-        s.clusters.push_back({int(utf8.size()), int(glyphs.size())});
+    if (!inOrder)
+        spans = {{0, text.size(), 0, glyphs.size()}};
+    for (const State::Span& span : spans) {
+        const QStringView characters = text.mid(span.from, span.to - span.from);
+        s.pen.set(font, characters, std::span(s.shaped).subspan(span.first, span.count), s.glyphs);
+        s.clusters.push_back({utf8Length(characters), int(span.count)});
     }
-    s.utf8 += utf8;
+    s.utf8 += text.toUtf8();
     if (underline) {
         // Where Qt's painter underlines: from whole dots, half a dot below
         // the font's own place where the descent leaves room.
@@ -262,7 +259,7 @@ void CairoPdf::text(bool bold, const EmbeddedFace::Sized& sized, QPointF baselin
         if (std::ceil(offset) + 0.5 <= sized.descent / 64.0)
             offset = std::ceil(offset) + 0.5;
         const double y = baseline.y() + offset;
-        s.stroke(QLineF(std::floor(baseline.x()), y, std::floor(pen), y), sized.underlineThickness / 64.0,
+        s.stroke(QLineF(std::floor(baseline.x()), y, std::floor(x), y), sized.underlineThickness / 64.0,
                  CAIRO_LINE_CAP_BUTT);
     }
 }
@@ -272,7 +269,7 @@ void CairoPdf::line(const QLineF& line) { state_->stroke(line, 1, CAIRO_LINE_CAP
 void CairoPdf::clip(const QRectF& rect) {
     State& s = *state_;
     s.flush();
-    s.inRun = false;
+    s.pen.endText();
     cairo_save(s.cairo);
     cairo_rectangle(s.cairo, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(s.cairo);
@@ -283,7 +280,7 @@ void CairoPdf::clip(const QRectF& rect) {
 void CairoPdf::unclip() {
     State& s = *state_;
     s.flush();
-    s.inRun = false;
+    s.pen.endText();
     cairo_restore(s.cairo);
     s.font = s.fontBeforeClip;
     s.clipped = false;

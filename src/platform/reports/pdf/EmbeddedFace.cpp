@@ -104,7 +104,12 @@ EmbeddedFace::EmbeddedFace(const QByteArray& file)
       face_(hb_face_create(blob_, 0)),
       font_(hb_font_create(face_)),
       unitsPerEm_(hb_face_get_upem(face_)) {
-    embedded_ = embeddedFile(file_, sfnt::characterMap(embeddedMap(face_)));
+    const std::vector<std::pair<char32_t, quint16>> map = embeddedMap(face_);
+    embedded_ = embeddedFile(file_, sfnt::characterMap(map));
+    characters_.assign(hb_face_get_glyph_count(face_), 0);
+    for (auto c = map.rbegin(); c != map.rend(); ++c)
+        if (c->second < characters_.size())
+            characters_[c->second] = c->first;
     hb_face_make_immutable(face_);
     hb_font_make_immutable(font_);
 }

@@ -43,6 +43,9 @@ public:
     bool whole() const;
     // The glyph's own width, in thousandths of an em, as a PDF lists it.
     double width(quint32 glyph) const;
+    // The first character of the Basic Multilingual Plane the embedded
+    // file's map gives the glyph; 0 for none.
+    char32_t character(quint32 glyph) const { return glyph < characters_.size() ? characters_[glyph] : 0; }
 
     // The face at a whole number of pixels an em, as Qt sizes its fonts, for
     // one drawing on one thread.
@@ -70,8 +73,9 @@ public:
     };
 
 private:
-    QByteArray file_;      // the face's bytes, which HarfBuzz reads in place
-    QByteArray embedded_;  // cairo's, read in place too
+    QByteArray file_;                   // the face's bytes, which HarfBuzz reads in place
+    QByteArray embedded_;               // cairo's, read in place too
+    std::vector<char32_t> characters_;  // by glyph
     hb_blob_t* blob_;
     hb_face_t* face_;
     hb_font_t* font_;  // at the em's own units, for the glyphs' widths
