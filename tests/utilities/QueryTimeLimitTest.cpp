@@ -1,5 +1,6 @@
 #include "UtilityFixture.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/SessionLock.h"
 #include "platform/db/StatementLimit.h"
 #include "platform/settings/SettingsFile.h"
 #include "utilities/QueryBuilder.h"
@@ -122,6 +123,38 @@ TEST_F(QueryTimeLimitTest, CancelStopsTheStatementAndAShortOneReadsItsRows) {
         *reader, owner(), {owner()},
         QStringLiteral("SELECT PAR_CODE FROM %1 ORDER BY PAR_CODE").arg(table("CUPARTYMST")), 1s, cancel);
     EXPECT_EQ(read.rows, (QList<QStringList>{{QStringLiteral("C1")}, {QStringLiteral("C2")}}));
+}
+
+// Any session may take any advisory lock on a server: a statement that
+// computes a program lock's key from its name, as the keys were once made
+// (the first eight bytes of the name's SHA-256), and holds it while it
+// runs, keeps no batch of another workstation from its run.
+TEST_F(QueryTimeLimitTest, OnAServerAStatementCannotHoldTheProgramsLocks) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "an embedded company's locks are files no statement reaches";
+    const QString name = QStringLiteral("batch:%1:NSE").arg(owner());
+    const QString digest = QStringLiteral("encode(sha256(convert_to('%1', 'UTF8')), 'hex')").arg(name);
+    const auto part = [&](int from, int length) {
+        return QStringLiteral("CAST(CAST('x' || substr(%1, %2, %3) AS BIT(%4)) AS BIGINT)")
+            .arg(digest)
+            .arg(from)
+            .arg(length)
+            .arg(length * 4);
+    };
+    const auto r = reading(
+        QStringLiteral("SELECT pg_try_advisory_lock(%1), pg_sleep(30) FROM %2").arg(part(1, 16), table("CUPARTYMST")),
+        60s);
+    const QString taken = QStringLiteral(
+                              "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                              "objsubid = 1 AND CAST(classid AS BIGINT) = %1 AND CAST(objid AS BIGINT) = %2")
+                              .arg(part(1, 8), part(9, 8));
+    for (int i = 0; i < 500 && !r->ended && value(taken).toInt() == 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(value(taken).toInt(), 1) << "the statement holds the key it computed";
+    const auto batch = database.connect();
+    EXPECT_TRUE(db::SessionLock::tryTake(*batch, name)) << "the batch runs";
+    r->cancel.cancel();
+    r->thread.join();
 }
 
 // The limit is a setting of the application folder, in seconds.

@@ -4,7 +4,6 @@
 #include "Identifier.h"
 #include "StatementLimit.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
@@ -358,16 +357,6 @@ FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column, const Q
 
 namespace {
 
-// Advisory locks take a 64-bit key: the first eight bytes of the name's
-// digest, the same in every program.
-qint64 advisoryKey(const QString& name) {
-    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
-    qint64 key = 0;
-    for (int i = 0; i < 8; ++i)
-        key = (key << 8) | static_cast<unsigned char>(digest[i]);
-    return key;
-}
-
 // A program killed while its statement runs keeps its locks on the server
 // until that statement ends, within the connection check's second (see
 // connect); a few times that covers a loaded server.
@@ -409,12 +398,14 @@ bool living(const Holder& h, const std::vector<Holder>& before) {
            std::ranges::any_of(before, [&](const Holder& b) { return b.pid == h.pid && b.statement != h.statement; });
 }
 
+}  // namespace
+
 // A held lock is refused at once while a living program holds it. A holder
 // running a statement may be a program that has just died: the lock is
 // tried again until that session ends, and refused when it comes back to
 // its program or runs past the wait.
-bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) {
-    const qint64 key = advisoryKey(name);
+bool PostgresDialect::tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) const {
+    const qint64 key = advisoryKey(c, name);
     QElapsedTimer waited;
     waited.start();
     std::vector<Holder> before;
@@ -429,10 +420,8 @@ bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) {
     return true;
 }
 
-}  // namespace
-
 void PostgresDialect::lock(Connection& c, const QString& name) const {
-    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {advisoryKey(name)});
+    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {advisoryKey(c, name)});
 }
 
 void PostgresDialect::lockAll(Connection& c, const QStringList& names) const {
@@ -444,7 +433,7 @@ void PostgresDialect::lockAll(Connection& c, const QStringList& names) const {
     QStringList keys;
     keys.reserve(names.size());
     for (const QString& name : names)
-        keys << QString::number(advisoryKey(name));
+        keys << QString::number(advisoryKey(c, name));
     c.scalar(QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(L.K)) FROM (SELECT K FROM "
                             "unnest(CAST(? AS BIGINT[])) WITH ORDINALITY AS A(K, N) ORDER BY N) AS L"),
              {QLatin1Char('{') + keys.join(QLatin1Char(',')) + QLatin1Char('}')});
@@ -455,7 +444,7 @@ bool PostgresDialect::tryRunLock(Connection& c, const QString& name) const {
 }
 
 void PostgresDialect::releaseRunLock(Connection& c, const QString& name) const {
-    c.scalar(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(name)});
+    c.scalar(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(c, name)});
 }
 
 bool PostgresDialect::tryLock(Connection& c, const QString& name) const {

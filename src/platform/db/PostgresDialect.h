@@ -95,8 +95,16 @@ protected:
 
 private:
     bool relationExists(Connection& c, const QString& owner, const QString& name, const QString& kinds) const;
+    // The server's key of the lock `name` (see lockSecret).
+    qint64 advisoryKey(Connection& c, const QString& name) const;
+    // The database's secret the lock keys are made with, read once per
+    // connection (see PostgresLockKey.cpp).
+    const QByteArray& lockSecret(Connection& c) const;
+    bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) const;
     void switchTrigger(Connection& c, const QString& tableOwner, const QString& table, const QString& trigger,
                        bool enable) const;
+
+    mutable QByteArray lockSecret_;
 };
 
 }  // namespace velto::db
