@@ -43,8 +43,14 @@ protected:
                         .arg(table(tables::VOUFILE_LOG)));
     }
 
-    // The statements of releasing `vouchers` of a day at once.
+    // The statements of releasing `vouchers` of a day at once, on a session
+    // that has released before: a server's session reads the key of the
+    // program's locks once, at its first lock.
     qint64 releaseCost(int vouchers) {
+        if (!warm_) {
+            warm_ = true;
+            releaseCost(1);
+        }
         forget();
         const QList<VoucherKey> keys = storeDay(vouchers);
         db::Transaction work(db());
@@ -54,6 +60,8 @@ protected:
         work.commit();
         return cost;
     }
+
+    bool warm_ = false;
 
     void forget() {
         for (const tables::Table& t :
