@@ -411,7 +411,7 @@ ResultRows readTypedQuery(db::Connection& reader, const QString& owner, const QS
 QString queryByteLimitMessage(qsizetype rows) {
     return QStringLiteral("Only the first %1 rows are shown: a result holds at most %2 MB of text.")
         .arg(rows)
-        .arg(kQueryByteLimit / (1024 * 1024));
+        .arg(kQueryByteLimit / kMegabyte);
 }
 
 QString tableRowsSql(db::Connection& c, const QString& owner, const QString& table) {

@@ -40,7 +40,8 @@ inline constexpr const char* kQueryRowLimitMessage = "Only the first 100000 rows
 // The most text a result holds, as an office desktop bears it beside the
 // program and the grid's copy: fewer rows of long values would otherwise
 // take gigabytes.
-inline constexpr qint64 kQueryByteLimit = 64LL * 1024 * 1024;
+inline constexpr qint64 kMegabyte = 1024LL * 1024;
+inline constexpr qint64 kQueryByteLimit = 64 * kMegabyte;
 // What the window says of a result cut at kQueryByteLimit after `rows` rows.
 QString queryByteLimitMessage(qsizetype rows);
 

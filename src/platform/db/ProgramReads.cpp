@@ -107,7 +107,7 @@ std::optional<ProgramRead> ProgramReads::readBeyond(const QString& statement) co
             const auto tree = btrees_.constFind({p3, p2});
             if ((p5 & kRootInRegister) || tree == btrees_.cend())
                 return ProgramRead{schemas_.value(p3, QStringLiteral("the statement")).toUpper()};
-            if (const std::optional<ProgramRead> refused = refusedOpening(*tree))
+            if (std::optional<ProgramRead> refused = refusedOpening(*tree))
                 return refused;
             cursors[p1] << *tree;
         } else if (op == "Column" || op == "RowData") {
