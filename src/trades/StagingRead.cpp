@@ -1,5 +1,6 @@
 #include "StagingTables.h"
 
+#include "platform/files/ValueSense.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <bit>
@@ -14,6 +15,18 @@ namespace {
 QVariant text(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
 
 }  // namespace
+
+bool StagingWriter::ofTheDay(const StagedTrade& trade) {
+    if (!trade.tradeDate.isValid())
+        return true;
+    const files::Parsed<QDate> day = files::ofDayChosen(trade.tradeDate, day_);
+    if (!day)
+        bad_.add({{},
+                  trade.sourceLine,
+                  trade.sourceText.isEmpty() ? trade.tradeNo : trade.sourceText,
+                  QStringLiteral("TRADE_DATE: %1").arg(day.reason())});
+    return bool(day);
+}
 
 bool StagingWriter::read(int column, const StagedTrade& trade) {
     // Values the day's column stores as the trade gives them are written
@@ -86,6 +99,8 @@ void StagedRows::clear() {
 bool StagingWriter::prepare(const StagedTrade& trade, StagedRows& rows) {
     // Every value is read before any is kept: a line with a value the
     // day's table cannot hold writes nothing.
+    if (!ofTheDay(trade))
+        return false;
     for (int i = 0; i < columns_.size(); ++i)
         if (!read(i, trade))
             return false;

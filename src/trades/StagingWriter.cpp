@@ -45,7 +45,8 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     c.dialect().replaceTempTable(c, kHeld, c.dialect().columnTypes(c, s.user, dayTable));
 }
 
-StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s), dayTable_(dayTable) {
+StagingWriter::StagingWriter(const Session& s, const QString& dayTable, const QDate& day)
+    : s_(s), dayTable_(dayTable), day_(day) {
     const QList<db::ColumnDef> columns = staging::dayColumns(s, dayTable);
     for (const db::ColumnDef& column : columns) {
         columns_ << column.name;

@@ -155,8 +155,11 @@ public:
     // The session's work table, for readers that fill it with one statement.
     static QString incomingTable();
 
-    // Inside the transaction; empties the work table.
-    StagingWriter(const Session& s, const QString& dayTable);
+    // Inside the transaction; empties the work table. Every trade staged is
+    // of `day`, the day chosen: a trade of another day would lie in the
+    // day's table under its own date, outside every scope of the run, and
+    // never be booked, so its line is a bad line.
+    StagingWriter(const Session& s, const QString& dayTable, const QDate& day);
     ~StagingWriter();
 
     void add(const StagedTrade& trade);
@@ -216,6 +219,7 @@ private:
 
     const Session& s_;
     QString dayTable_;
+    QDate day_;
     QString heldExchange_;
     QDate heldDate_;
     bool heldWaiting_ = false;
@@ -237,6 +241,9 @@ private:
         QVariant value;
         std::optional<quint64> checkedNumber;  // the bits of the number `value` was checked from
     };
+    // Whether `trade` is of the day chosen; false, a bad line added, when
+    // it is dated another day.
+    bool ofTheDay(const StagedTrade& trade);
     // Column `column` of `trade` into its cell; false (a bad line added)
     // when the column cannot hold it.
     bool read(int column, const StagedTrade& trade);

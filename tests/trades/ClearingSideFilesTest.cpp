@@ -343,6 +343,50 @@ TEST_F(ClearingSideFilesTest, RefusalsNameTheirCauseAndStageNothing) {
     }
 }
 
+// Older versions compared the first line's day alone: a later line of
+// another day went into the day's table under its own date, was never
+// booked, and the run said it was imported. Every clearing layout now
+// refuses it by its line and day, and stages and books nothing.
+TEST_F(ClearingSideFilesTest, ALaterLineOfAnotherDayIsRefusedInEveryLayout) {
+    mcx();
+    const auto nextDay = [](demo::ClearingTradeLine t) {
+        t.tradeDate = t.tradeDate.addDays(1);
+        t.tradeTime = t.tradeTime.addDays(1);
+        return t;
+    };
+    const QString nclHeading = QString::fromLatin1(demo::nclTradeHeading());
+    const struct {
+        const char* what;
+        const char* exchange;
+        FileType type;
+        QString path;
+        qint64 badLine;  // the first line of the second day
+    } cases[] = {
+        {"NSE TR02", "NSE", FileType::Tr02, write({line(1), nextDay(line(2))}, QStringLiteral("CD_NSE_TR02.csv")), 2},
+        {"BSE TR01", "BSE", FileType::Tr01, write({line(1), nextDay(line(2))}, QStringLiteral("CD_BSE_TR01.csv")), 2},
+        {"NCL TR02", "NSE", FileType::NclTr02,
+         writeLines({nclHeading, QString::fromLatin1(demo::nclTradeLine(line(1))),
+                     QString::fromLatin1(demo::nclTradeLine(nextDay(line(2))))},
+                    QStringLiteral("NCL_TR02_26032012.csv")),
+         3},
+        {"ICCL BFX", "BSE", FileType::IcclBfxTr02, writeIccl({numbered(1), nextDay(numbered(2))}), 3},
+        {"NCL trade file", "NSE", FileType::Ncl, writeNclFile({numbered(1), nextDay(numbered(2))}), 4},
+        {"MSEI CDS", "MCX", FileType::MseCdsTrd, writeMse({numbered(1), nextDay(numbered(2))}), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = importAs(c.path, c.exchange, c.type);
+        EXPECT_TRUE(result.message.text.startsWith(QLatin1String("Nothing is imported:")))
+            << result.message.text.toStdString();
+        EXPECT_TRUE(result.message.text.contains(
+            QStringLiteral("Line %1: TRADE_DATE: a line of 27-03-2012 in an import of 26-03-2012").arg(c.badLine)))
+            << result.message.text.toStdString();
+        EXPECT_FALSE(result.committed);
+        EXPECT_EQ(staged(QLatin1String(c.exchange)), 0);
+        EXPECT_EQ(bookRows(), 0);
+    }
+}
+
 TEST_F(ClearingSideFilesTest, TheControlFilesAreTheOnesOlderVersionsWrote) {
     const QString path = QStringLiteral("C:\\Velto\\Trades\\CD_26032012.txt");
     const QString owner = QStringLiteral("ACME");

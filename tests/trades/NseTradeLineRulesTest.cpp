@@ -107,7 +107,7 @@ TEST_F(NseTradeLineRulesTest, EverySpoiledLineRefusesTheFileByLineAndFieldWhiche
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{20, "27 Mar 2012 10:15:01"}})};
          },
-         "\r\n", 2, "field 21: a trade of 27-03-2012 in a file of 26-03-2012"},
+         "\r\n", 2, "field 21: a line of 27-03-2012 in an import of 26-03-2012"},
         {"a trade date that is no date",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{20, "3x Mar 2012 10:15:01"}})};

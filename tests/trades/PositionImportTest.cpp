@@ -259,7 +259,7 @@ TEST_F(PositionImportTest, ABadLineLeavesTheDatesRowsAsTheyWereAndIsNamed) {
         {"number that does not read", nseLine({{14, "4x"}}), "Field 15"},
         {"empty number", nseLine({{20, ""}}), "Field 21"},
         {"expiry that does not read", nseLine({{10, "31-Feb-2012"}}), "Field 11"},
-        {"another date than line 1", nseLine({{0, "27-Mar-2012"}}), "another date than line 1"},
+        {"another date than line 1", nseLine({{0, "27-Mar-2012"}}), "a line of 27-03-2012 in an import of 26-03-2012"},
         {"value too wide", nseLine({{1, "FUTURE"}}), "SEG_IND"},
         {"the position of line 1 again", nseLine({{7, "CL003"}, {14, "5"}}), "repeats line 1"},
     };

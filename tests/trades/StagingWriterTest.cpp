@@ -298,7 +298,7 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
                         {"OPTIONTYPE", QVariant()},
                         {"INSTRUMENT_TYPE", QVariant()},
                         {"SYMBOL", QVariant()}});
-        trades::StagingWriter writer(session, day);
+        trades::StagingWriter writer(session, day, kDay);
         qint64 lineNo = 0;
         for (const Line& l : c.lines)
             writer.add(stagedTrade(l, ++lineNo));
@@ -333,7 +333,7 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheNextRowIdsInFileOrder) {
         const QString day = prepareDay();
         db::Transaction work(db());
         stage(day, {{"ROW_ID", 40}, {"TRADENO", 5}, {"ORDERNO", 500}});
-        trades::StagingWriter writer(session, day);
+        trades::StagingWriter writer(session, day, kDay);
         qint64 lineNo = 0;
         for (const Line& l : c.lines)
             writer.add(stagedTrade(l, ++lineNo));
@@ -349,7 +349,7 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheNextRowIdsInFileOrder) {
 TEST_F(StagingWriterTest, EachValueIsStoredAsTheDayTableHoldsIt) {
     const QString day = prepareDay();
     db::Transaction work(db());
-    trades::StagingWriter writer(session, day);
+    trades::StagingWriter writer(session, day, kDay);
     trades::StagedTrade t = stagedTrade({.trade = "7", .order = "012", .units = -3, .price = 51.1234567}, 1);
     t.quantity = 1.5;
     t.netPrice = 51.25;
@@ -381,7 +381,7 @@ TEST_F(StagingWriterTest, EachValueIsStoredAsTheDayTableHoldsIt) {
 TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
     const QString day = prepareDay();
     db::Transaction work(db());
-    trades::StagingWriter writer(session, day);
+    trades::StagingWriter writer(session, day, kDay);
     writer.add(stagedTrade({.trade = "1234567890123456"}, 1));                   // TRADENO is NUMBER(15)
     writer.add(stagedTrade({.trade = "2", .org = "A-CLIENT-CODE-OF-21-C"}, 2));  // ORGCLIENTID is VARCHAR2(20)
     writer.add(stagedTrade({.trade = "3"}, 3));
@@ -414,7 +414,7 @@ TEST_F(StagingWriterTest, EachLinesPriceIsCheckedAsItsOwn) {
         SCOPED_TRACE(c.name);
         const QString day = prepareDay();
         db::Transaction work(db());
-        trades::StagingWriter writer(session, day);
+        trades::StagingWriter writer(session, day, kDay);
         const char* const numbers[] = {"1", "2", "3"};
         for (std::size_t i = 0; i < c.prices.size(); ++i)
             writer.add(stagedTrade({.trade = numbers[i], .price = c.prices[i]}, qint64(i) + 1));
@@ -434,7 +434,7 @@ TEST_F(StagingWriterTest, EachLinesPriceIsCheckedAsItsOwn) {
 // Lines staged with the codes their keys find: a key's own account code
 // where the file's account is the client's code, a terminal's client over
 // it, none for an unknown account; a line of another day is of no key of
-// the run, and keeps the code it came with.
+// the run and would never be booked: it is a bad line, naming its day.
 TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
     const QDate otherDay = kDay.addDays(1);
     const struct {
@@ -447,9 +447,7 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
          {{{.trade = "1"}, kDay}, {{.trade = "2", .user = "801"}, kDay}},
          {"1|CL001", "2|CL002"}},
         {"an unknown account", {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "SH3"}, kDay}}, {"1|CL001", "2|-"}},
-        {"a line of another day",
-         {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "CL002"}, otherDay}},
-         {"1|CL001", "2|-"}},
+        {"a line of another day", {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "CL002"}, otherDay}}, {"1|CL001"}},
     };
     terminal({{"BRANCHCODE", "801"}, {"CLIENTID", "CL002"}});
     contract();
@@ -463,7 +461,7 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
                 qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), summarized ? "summarized" : "grouped")));
             const QString day = prepareDay();
             db::Transaction work(db());
-            trades::StagingWriter writer(session, day);
+            trades::StagingWriter writer(session, day, kDay);
             writer.keepSummary();
             qint64 lineNo = 0;
             for (const auto& [line, date] : c.lines) {
@@ -479,7 +477,15 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
                                    trades::StagedTradeValidator::Sizing::UnitsFromContracts,
                                    summarized ? writer.summary() : nullptr);
             ASSERT_TRUE(mapping.settled.clients);
-            EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, qsizetype(c.lines.size()));
+            QStringList otherDays;
+            for (const files::BadLine& bad : writer.badLines().kept())
+                otherDays << QStringLiteral("%1: %2").arg(bad.line).arg(bad.reason);
+            EXPECT_EQ(
+                otherDays,
+                c.staged.size() < qsizetype(c.lines.size())
+                    ? QStringList{QStringLiteral("2: TRADE_DATE: a line of 27-03-2012 in an import of 26-03-2012")}
+                    : QStringList{});
+            EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, c.staged.size());
             EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-') FROM %1 ORDER BY TRADENO")
                                .arg(table(day))),
                       c.staged);

@@ -46,7 +46,7 @@ protected:
     Outcome readFile(const QString& path, LineReading reading, const trades::LineSidesRead& read = readSides) {
         const QString day = prepareDay();
         db::Transaction work(db());
-        trades::StagingWriter writer(session, day);
+        trades::StagingWriter writer(session, day, kDay);
         files::LineReader lines(path);
         files::Line line;
         lines.next(line);

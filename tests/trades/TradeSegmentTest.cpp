@@ -87,7 +87,7 @@ TEST_F(TradeSegmentTest, CommodityTradesStageAndMapByTheCommodityMasters) {
               c.dialect().columns(c, session.user, QStringLiteral("COTRNMAST")));
 
     db::Transaction work(c);
-    trades::StagingWriter writer(session, day);
+    trades::StagingWriter writer(session, day, kDay);
     writer.add(line("1", "777"));
     writer.add(line("2", "999"));
     trades::StagingPolicy policy;

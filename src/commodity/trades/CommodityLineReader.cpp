@@ -1,5 +1,6 @@
 #include "CommodityLineReader.h"
 
+#include "platform/files/ValueSense.h"
 #include "trades/readers/TradeLines.h"
 
 #include <QFileInfo>
@@ -40,11 +41,8 @@ files::Parsed<LineTrades> commoditySides(const LineLayout& layout, const QString
     if (fields.size() < tradeFields)
         return trades::tooFewFields(fields, tradeFields);
     // A trade of another day would be booked on a day nobody imported.
-    const trades::StagedTrade& trade = read->front();
-    if (trade.tradeDate != day)
-        return files::Failure{QStringLiteral("field %1: a trade of %2 in a file of %3")
-                                  .arg(layout.dateField + 1)
-                                  .arg(files::writeDdMmYyyy(trade.tradeDate), files::writeDdMmYyyy(day))};
+    if (const files::Parsed<QDate> ofDay = files::ofDayChosen(read->front().tradeDate, day); !ofDay)
+        return trades::badField(layout.dateField, ofDay.reason());
     // The "User ID" box keeps out the other users' lines before anything
     // counts them.
     if (!userFilter.isEmpty() && fields.value(layout.userId) != userFilter)

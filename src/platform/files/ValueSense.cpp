@@ -58,4 +58,22 @@ Parsed<double> withinPlaces(QStringView text, double value, int places) {
     return value;
 }
 
+Parsed<double> sensiblePercentage(double value) {
+    if (!(value >= 0 && value <= 100))
+        return Failure{QStringLiteral("a percentage outside 0 to 100 (%1)").arg(shown(value))};
+    return value;
+}
+
+Parsed<double> percentageOrBlank(QStringView text) {
+    const Parsed<double> number = numberOrBlank(text);
+    return number ? sensiblePercentage(*number) : number;
+}
+
+Parsed<QDate> ofDayChosen(const QDate& lineDay, const QDate& chosen) {
+    if (lineDay != chosen)
+        return Failure{
+            QStringLiteral("a line of %1 in an import of %2").arg(writeDdMmYyyy(lineDay), writeDdMmYyyy(chosen))};
+    return lineDay;
+}
+
 }  // namespace velto::files

@@ -1,6 +1,7 @@
 #include "PositionReader.h"
 
 #include "masters/ContractName.h"
+#include "platform/files/ValueSense.h"
 
 #include <QHash>
 
@@ -216,10 +217,8 @@ files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& si
             if (lineDate != date_)
                 return files::ReadOutcome::refused(OtherDate, QStringLiteral("File Doesn't Belong to given Date"));
             fileDate = lineDate;
-        } else if (lineDate != *fileDate) {
-            bad.add(lines, line,
-                    QStringLiteral("The line is of another date than line 1: %1, not %2.")
-                        .arg(files::writeDdMmYyyy(lineDate), files::writeDdMmYyyy(*fileDate)));
+        } else if (const files::Parsed<QDate> ofDay = files::ofDayChosen(lineDate, *fileDate); !ofDay) {
+            bad.add(lines, line, ofDay.reason());
             continue;
         }
         QStringView instrumentType;

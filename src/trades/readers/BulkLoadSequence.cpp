@@ -129,7 +129,7 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
                               const std::function<void()>& afterStaging, ClientStep clientStep) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
-    StagingWriter writer(context_.session, dayTable_);
+    StagingWriter writer(context_.session, dayTable_, context_.params.tradeDate);
     fill(writer);
     stageAndTransfer(writer, policy, result, afterStaging, clientStep);
 }
@@ -139,7 +139,7 @@ bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& res
                                   const Mapping& mapping) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
-    auto writer = std::make_unique<StagingWriter>(context_.session, dayTable_);
+    auto writer = std::make_unique<StagingWriter>(context_.session, dayTable_, context_.params.tradeDate);
     if (!fill(*writer))
         return false;
     if (result.badLines.isEmpty())

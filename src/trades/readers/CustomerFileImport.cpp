@@ -20,7 +20,7 @@ ReaderResult CustomerFileImport::run(ImportContext& context) {
     if (context.caption)
         context.caption(QStringLiteral("Importing From File"));
     ReaderResult result;
-    StagingWriter writer(s, dayTable_);
+    StagingWriter writer(s, dayTable_, p.tradeDate);
     read(context, lines, writer, result);
     if (!result.message.text.isEmpty())
         return result;

@@ -203,7 +203,7 @@ ReaderResult FOimportPS03::run(ImportContext& context) {
 
     caption("Importing From File");
     ReaderResult result;
-    StagingWriter writer(s, tables::CUTRNMAST.text());
+    StagingWriter writer(s, tables::CUTRNMAST.text(), p.tradeDate);
     readTradeLines(
         lines, line, kFields, [&](const QStringList& fields) { return readLine(fields, p); }, writer, result.badLines);
     if (!result.badLines.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
+#include "platform/files/ValueSense.h"
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
@@ -102,11 +103,9 @@ std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade&
         return badField(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
     if (!isTime(t.orderTime))
         return badField(l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
-    if (day.isValid() && t.tradeDate != day)
-        return badField(
-            l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
-            QStringLiteral("a trade of %1 in a file of %2")
-                .arg(t.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.toString(QStringLiteral("dd-MM-yyyy"))));
+    if (day.isValid())
+        if (const files::Parsed<QDate> ofDay = files::ofDayChosen(t.tradeDate, day); !ofDay)
+            return badField(l.tradeDateField >= 0 ? l.tradeDateField : l.dateField, ofDay.reason());
     return std::nullopt;
 }
 
@@ -307,7 +306,7 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
 
     caption("Importing From File");
     ReaderResult result;
-    StagingWriter writer(s, dayTable_);
+    StagingWriter writer(s, dayTable_, p.tradeDate);
     if (summarizesStaged())
         writer.keepSummary();
     StagingPolicy policy = layout.policy;

@@ -52,3 +52,34 @@ TEST(ValueSense, PlacesTheColumnKeeps) {
     EXPECT_DOUBLE_EQ(*withinPlaces(u"85.50", 85.5, 2), 85.5);
     EXPECT_EQ(withinPlaces(u"85.505", 85.505, 2).reason(), QStringLiteral("85.505 has more than 2 decimal places"));
 }
+
+TEST(ValueSense, PercentagesWithinNoughtAndAHundred) {
+    const struct {
+        const char* text;
+        const char* reason;  // empty where the percentage has sense
+    } cases[] = {
+        {"0", ""},
+        {"", ""},  // a blank is 0
+        {"15.5", ""},
+        {"100", ""},
+        {"-5", "a percentage outside 0 to 100 (-5)"},
+        {"150", "a percentage outside 0 to 100 (150)"},
+        {"1e5", "a percentage outside 0 to 100 (100000)"},
+        {"100.0001", "a percentage outside 0 to 100 (100.0001)"},
+        {"3x", "\"3x\" is no number"},
+    };
+    for (const auto& c : cases) {
+        const Parsed<double> percentage = percentageOrBlank(QString::fromLatin1(c.text));
+        EXPECT_EQ(percentage.reason(), QString::fromLatin1(c.reason)) << c.text;
+        EXPECT_EQ(percentage.ok(), !*c.reason) << c.text;
+    }
+    EXPECT_FALSE(sensiblePercentage(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(ValueSense, ALinesDayAgainstTheDayChosen) {
+    const QDate chosen(2012, 3, 26);
+    EXPECT_EQ(*ofDayChosen(chosen, chosen), chosen);
+    EXPECT_EQ(ofDayChosen(chosen.addDays(1), chosen).reason(),
+              QStringLiteral("a line of 27-03-2012 in an import of 26-03-2012"));
+    EXPECT_FALSE(ofDayChosen(QDate(), chosen));
+}
