@@ -190,7 +190,7 @@ TEST_F(AdditionalMarginImportTest, AFileWithABadLineChangesNothing) {
         // The day is the name's: a line of another trade date would be stored as the 12th's.
         {"NCDEX", NcdexAdditionalFormat::New,
          head + good + "C2,00123,13-03-2008,1,FUTCOM,SOYBEAN,20-Apr-2008,,,0,5,-5,1400.50,3.00,210.08\n",
-         "Line 3: The line is of 13-03-2008, the file of 12-03-2008."},
+         "Line 3: a line of 13-03-2008 in an import of 12-03-2008"},
         {"NCDEX", NcdexAdditionalFormat::New,
          head + "C2,00123,13-03-2008,1,FUTCOM,SOYBEAN,20-Apr-2008,,,0,5,-5,1400.50,3.00,210.08\n",
          "is of 13-03-2008, not of 12-03-2008."},

@@ -103,7 +103,13 @@ TEST_F(ExposureMarginsTest, AValueItsColumnCannotHoldRefusesTheWholeSave) {
     for (const auto& [bad, says] : {std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1x000", "1", ""},
                                               "Row 2 (JPYINR): Lotsize: \"1x000\" is no number"},
                                     std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1", "--5", ""},
-                                              "Row 2 (JPYINR): MTM(%): \"--5\" is no number"}}) {
+                                              "Row 2 (JPYINR): MTM(%): \"--5\" is no number"},
+                                    // A percentage outside 0 to 100 turns the exposure margin negative or
+                                    // above the position's value.
+                                    std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1", "150", ""},
+                                              "Row 2 (JPYINR): MTM(%): a percentage outside 0 to 100 (150)"},
+                                    std::pair{ExposureMarginRow{std::nullopt, "JPYINR", "1", "-5", ""},
+                                              "Row 2 (JPYINR): MTM(%): a percentage outside 0 to 100 (-5)"}}) {
         const RunResult result =
             saveExposureMargins(session, {ExposureMarginRow{std::nullopt, "CHFINR", "1", "1", ""}, bad}, {});
         EXPECT_EQ(result.outcome, Outcome::Refused);

@@ -136,7 +136,8 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
     const Case cases[] = {
         {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5\n", 2,
          "14 fields needed, 13"},
-        {mcxMarginLayout(McxLayout::New), mcx + "17DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2, "The line is of"},
+        {mcxMarginLayout(McxLayout::New), mcx + "17DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2,
+         "a line of 17-12-2026 in an import of 16-12-2026"},
         {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M0001X,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2,
          "field 2 (CMID): longer than 5 characters (6)"},
         {useMarginLayout(), "16 DEC 2026,C1,1,2,3,4,5,6\n16 XYZ 2026,C1,1,2,3,4,5,6\n", 2, "field 1"},

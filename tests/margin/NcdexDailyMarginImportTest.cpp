@@ -108,10 +108,15 @@ TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,6,1,7,2,0\n", "Line 4: The line repeats line 2."},
         // The day is the name's: a line of another day would be stored as the 16th's.
         {head + good + "17-Dec-2026,FUTCOM,GUARSEED,20-Jan-2027,5,1,6,2,0\n",
-         "Line 4: The line is of 17-12-2026, the file of 16-12-2026."},
+         "Line 4: a line of 17-12-2026 in an import of 16-12-2026"},
         {head + "17-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1,6,2,0\n", "is of 17-12-2026, not of 16-12-2026."},
+        // Every margin of the file is a percentage of the position's value.
         {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,1234567890123,1,7,2,0\n",
-         "Line 4: field 5 (INITMARGIN): \"1234567890123\" has more than 12 digits before its point"},
+         "Line 4: field 5 (INITMARGIN): a percentage outside 0 to 100 (1234567890123)"},
+        {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,5,1,6,150,0\n",
+         "Line 4: field 8 (ADDMARGL): a percentage outside 0 to 100 (150)"},
+        {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,5,1,6,2,-5\n",
+         "Line 4: field 9 (ADDMARGS): a percentage outside 0 to 100 (-5)"},
         // Nothing to replace the day with: a heading alone, blank lines, no byte.
         {head + "\n\n", "is empty; nothing was imported."},
         {"", "is empty; nothing was imported."},

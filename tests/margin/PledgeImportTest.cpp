@@ -119,6 +119,16 @@ TEST_F(PledgeImportTest, AFaultyFileIsNamedAndLeavesTheEarlierRows) {
         {"a total at the end", file("A_B_C_D4_24122025.csv", pledgeFile("Total Net value of SEC\r\n1\r\n")), kDay,
          "Error", "Line 21: a total line is followed by fewer than four lines"},
         {"a short preamble", file("A_B_C_D5_24122025.csv", "one\r\ntwo\r\n"), kDay, "Error", "18-line preamble"},
+        // The haircut is a percentage of the gross value: 20 takes 200,100
+        // to 160,080; one outside 0 to 100 is no haircut.
+        {"a haircut above 100",
+         file("A_B_C_D6_24122025.csv", pledgeFile("Total Net value of SEC\r\n" + kTotalsSkipped +
+                                                  securities("T100", "C1", "ABB", "1").replace(",20,", ",150,"))),
+         kDay, "Error", "Line 25: HAIRCUT: a percentage outside 0 to 100 (150)"},
+        {"a haircut below 0",
+         file("A_B_C_D7_24122025.csv", pledgeFile("Total Net value of SEC\r\n" + kTotalsSkipped +
+                                                  securities("T100", "C1", "ABB", "1").replace(",20,", ",-5,"))),
+         kDay, "Error", "Line 25: HAIRCUT: a percentage outside 0 to 100 (-5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -116,4 +116,19 @@ TEST_F(ScripMasterTest, AValueItsColumnCannotHoldRefusesTheSave) {
     EXPECT_EQ(scripRow("S1"), before);
 }
 
+// The percentage of its value a scrip counts as collateral: 105 counted it
+// above its value, -50 against the client.
+TEST_F(ScripMasterTest, AVariancePercentageOutsideItsRangeRefusesTheSave) {
+    const QString before = scripRow("S1");
+    for (const auto& [typed, says] : {std::pair{"105", "Variance %: a percentage outside 0 to 100 (105)"},
+                                      std::pair{"-50", "Variance %: a percentage outside 0 to 100 (-50)"}}) {
+        ScripFields scrip = *scripOf(session, "S1");
+        scrip.variance = QLatin1String(typed);
+        const RunResult result = saveScrip(session, scrip);
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_EQ(result.message.text, QLatin1String(says));
+        EXPECT_EQ(scripRow("S1"), before);
+    }
+}
+
 }  // namespace

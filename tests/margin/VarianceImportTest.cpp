@@ -121,8 +121,19 @@ TEST_F(VarianceImportTest, AFaultyNseFileIsNamedAndChangesNothing) {
          "Line 6: field 10: no applicable margin rate"},
         {"a blank rate without the extreme-loss margin", varFile().replace("12.00", " "), Outcome::Refused,
          "Line 4: field 7: no VaR margin rate"},
+        // A rate outside 0 to 100: older versions stored VARIANCE 105 for
+        // -5, a scrip counted above its value, and -50 for 150, one that
+        // counted against the client.
+        {"a rate below 0", varFile().replace("11.50", "-5"), Outcome::Refused,
+         "Line 9: field 10: a percentage outside 0 to 100 (-5)"},
+        {"a rate above 100", varFile().replace("11.50", "150"), Outcome::Refused,
+         "Line 9: field 10: a percentage outside 0 to 100 (150)"},
+        {"a rate by its exponent", varFile().replace("11.50", "1e5"), Outcome::Refused,
+         "Line 9: field 10: a percentage outside 0 to 100 (100000)"},
+        {"a rate without the extreme-loss margin above 100", varFile().replace("12.00", "100.01"), Outcome::Refused,
+         "Line 4: field 7: a percentage outside 0 to 100 (100.01)"},
         {"a rate its column cannot hold", varFile().replace("11.50", "-9999999999999"), Outcome::Refused,
-         "Line 9: VARIANCE: \"10000000000099\" has more than 12 digits before its point"},
+         "Line 9: field 10: a percentage outside 0 to 100 (-9999999999999)"},
         {"empty", QByteArray(), Outcome::Failed, "is empty."},
     };
     for (const auto& c : cases) {
@@ -156,6 +167,11 @@ TEST_F(VarianceImportTest, TheBseWorkbookFillsOnlyTheScripsStillAtZero) {
     EXPECT_TRUE(faulty.message.text.contains("Line 3: the rate \"abc\" is no number"))
         << faulty.message.text.toStdString();
     EXPECT_TRUE(faulty.message.text.contains("Line 4: the rate \"\" is no number"));
+    // A rate outside 0 to 100 would count the scrip at more than its value,
+    // or against the client.
+    EXPECT_TRUE(faulty.message.text.contains("Line 5: the rate (column E): a percentage outside 0 to 100 (150)"))
+        << faulty.message.text.toStdString();
+    EXPECT_TRUE(faulty.message.text.contains("Line 6: the rate (column E): a percentage outside 0 to 100 (-5)"));
     EXPECT_EQ(percentages(), "S1|50|50 S2|~|50 S3|50|50 S4|0|40 S5|0|50");
 
     const RunResult result = VarianceImport(session).bse(test::dataFolder("margin/varimp/bse-haircut.xls"));

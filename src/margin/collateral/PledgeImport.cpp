@@ -3,6 +3,7 @@
 #include "CheckedColumns.h"
 #include "CollateralImportResult.h"
 #include "PledgeFileReader.h"
+#include "platform/files/ValueSense.h"
 
 #include <QFileInfo>
 
@@ -45,6 +46,7 @@ RunResult PledgeImport::load(const PledgeImportRequest& r, const std::function<v
         loader::TableWriter writer(c, loader::TableName{s_.owner(tables::CUSEC_PLEDGE), tables::CUSEC_PLEDGE.text()},
                                    QStringList{"EXCH", "TDATE"} + PledgeFileReader::columns());
         const QStringList& names = PledgeFileReader::columns();
+        const qsizetype haircutAt = names.indexOf(QStringLiteral("HAIRCUT"));
         qint64 written = 0;
         counted = PledgeFileReader().read(
             lines,
@@ -53,6 +55,11 @@ RunResult PledgeImport::load(const PledgeImportRequest& r, const std::function<v
                 QVariantList values;
                 for (qsizetype i = 0; i < names.size(); ++i)
                     values << columns.checked(names[i].toLatin1().constData(), record.values[i], faults);
+                // The haircut is the part of the value the clearing house
+                // takes off, in per cent.
+                if (const QVariant& haircut = values[haircutAt]; !haircut.isNull())
+                    if (const files::Parsed<double> p = files::sensiblePercentage(haircut.toDouble()); !p)
+                        faults << QStringLiteral("HAIRCUT: %1").arg(p.reason());
                 for (const QString& fault : faults)
                     bad.add({lines.fileName(), record.line, record.values.join(u','), fault});
                 if (!bad.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "platform/files/ValueSense.h"
 #include "platform/loader/BulkLoader.h"
 
 namespace velto::margin {
@@ -42,7 +43,7 @@ RunResult saveScrip(const Session& s, const ScripFields& scrip) {
         return {};
     // Older versions saved the number a box began with, and 0 for text: a
     // mistyped percentage made the scrip worth nothing as collateral.
-    const files::Parsed<double> variance = files::numberOrBlank(scrip.variance);
+    const files::Parsed<double> variance = files::percentageOrBlank(scrip.variance);
     const files::Parsed<double> limit = files::numberOrBlank(scrip.limit);
     for (const auto& [caption, number] : {std::pair{"Variance %", &variance}, std::pair{"Limit", &limit}})
         if (!*number)

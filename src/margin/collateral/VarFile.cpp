@@ -1,5 +1,7 @@
 #include "VarFile.h"
 
+#include "platform/files/ValueSense.h"
+
 namespace velto::margin {
 
 namespace {
@@ -16,7 +18,11 @@ files::Parsed<double> rateOf(const QStringList& fields, int field, const char* w
     const QString& text = fields[field];
     if (files::trimmedText(text).isEmpty())
         return files::Failure{QStringLiteral("field %1: no %2").arg(field + 1).arg(QLatin1String(what))};
-    const files::Parsed<double> rate = files::strictNumber(text);
+    files::Parsed<double> rate = files::strictNumber(text);
+    // A rate outside 0 to 100 counted the scrip at more than its value, or
+    // against the client.
+    if (rate)
+        rate = files::sensiblePercentage(*rate);
     if (!rate)
         return files::Failure{QStringLiteral("field %1: %2").arg(field + 1).arg(rate.reason())};
     return *rate;

@@ -5,6 +5,7 @@
 #include "VarFile.h"
 #include "WorkTable.h"
 #include "platform/db/Dialect.h"
+#include "platform/files/ValueSense.h"
 #include "platform/format/Format.h"
 #include "platform/loader/BulkLoader.h"
 #include "platform/spreadsheet/Spreadsheet.h"
@@ -165,6 +166,11 @@ RunResult VarianceImport::bse(const QString& path) const {
                 if (!rate) {
                     bad.add({book.fileName(), row.number, symbol,
                              QStringLiteral("the rate \"%1\" is no number").arg(cellText(rateCell))});
+                    continue;
+                }
+                if (const files::Parsed<double> percentage = files::sensiblePercentage(*rate); !percentage) {
+                    bad.add({book.fileName(), row.number, symbol,
+                             QStringLiteral("the rate (column E): %1").arg(percentage.reason())});
                     continue;
                 }
                 const files::Parsed<QVariant> variance = scrips.check("VARIANCE", 100.0 - *rate);

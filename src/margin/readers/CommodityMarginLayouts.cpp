@@ -81,14 +81,14 @@ MarginLayout ncdexDailyMarginLayout(bool preExpiry) {
         {1, Target::InstrumentType, Conversion::AsIs},
         {2, Target::Symbol, Conversion::AsIs},
         {3, Target::Expiry, Conversion::Date},
-        {4, Target::Amount, Conversion::Text, Amount::InitMargin},
-        {5, Target::Amount, Conversion::Text, Amount::ExpMargin},
+        {4, Target::Amount, Conversion::Percentage, Amount::InitMargin},
+        {5, Target::Amount, Conversion::Percentage, Amount::ExpMargin},
     };
     int next = 6;
     if (preExpiry)
-        layout.rules.append({next++, Target::Amount, Conversion::Text, Amount::PreExp});
+        layout.rules.append({next++, Target::Amount, Conversion::Percentage, Amount::PreExp});
     for (const Amount amount : {Amount::TotMargin, Amount::AddMargL, Amount::AddMargS})
-        layout.rules.append({next++, Target::Amount, Conversion::Text, amount});
+        layout.rules.append({next++, Target::Amount, Conversion::Percentage, amount});
     return layout;
 }
 

@@ -1,5 +1,7 @@
 #include "MarginFields.h"
 
+#include "platform/files/ValueSense.h"
+
 namespace velto::margin {
 
 files::Parsed<std::optional<double>> textNumber(QStringView field) {
@@ -9,6 +11,16 @@ files::Parsed<std::optional<double>> textNumber(QStringView field) {
     if (!number)
         return files::Failure{number.reason()};
     return std::optional<double>{*number};
+}
+
+files::Parsed<std::optional<double>> percentageNumber(QStringView field) {
+    const files::Parsed<std::optional<double>> number = textNumber(field);
+    if (!number || !*number)
+        return number;
+    const files::Parsed<double> percentage = files::sensiblePercentage(**number);
+    if (!percentage)
+        return files::Failure{percentage.reason()};
+    return number;
 }
 
 files::Parsed<double> literalNumber(QStringView field) {

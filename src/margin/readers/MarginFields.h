@@ -15,6 +15,9 @@ namespace velto::margin {
 // is a reason for a bad line.
 files::Parsed<std::optional<double>> textNumber(QStringView field);
 
+// A Text number that is a percentage: within 0 to 100, else a reason.
+files::Parsed<std::optional<double>> percentageNumber(QStringView field);
+
 // A field handed over as a literal number: empty or no number is a bad line.
 files::Parsed<double> literalNumber(QStringView field);
 

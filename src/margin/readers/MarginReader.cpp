@@ -1,6 +1,7 @@
 #include "MarginReader.h"
 
 #include "MarginFields.h"
+#include "platform/files/ValueSense.h"
 
 namespace velto::margin {
 
@@ -155,8 +156,9 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
         case Target::Amount: {
             std::optional<double> value;
             const files::Parsed<std::optional<double>> read = rule.conversion == Conversion::Number ? plainAmount(field)
-                                                              : rule.conversion == Conversion::Text
-                                                                  ? textNumber(field)
+                                                              : rule.conversion == Conversion::Text ? textNumber(field)
+                                                              : rule.conversion == Conversion::Percentage
+                                                                  ? percentageNumber(field)
                                                                   : literalAmount(field);
             if (!read)
                 reason = QStringLiteral("field %1 (%2): %3")
@@ -226,12 +228,10 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
                                                            .arg(lines.fileName(), files::writeDdMmYyyy(record->date),
                                                                 files::writeDdMmYyyy(tradeDate_)));
                 fileDate = record->date;
-            } else if (record->date != *fileDate) {
+            } else if (const files::Parsed<QDate> ofDay = files::ofDayChosen(record->date, *fileDate); !ofDay) {
                 // Stored under its own date it would lie outside the day's
                 // replace unit and never be mapped.
-                bad.add(lines, line,
-                        QStringLiteral("The line is of %1, the file of %2.")
-                            .arg(files::writeDdMmYyyy(record->date), files::writeDdMmYyyy(*fileDate)));
+                bad.add(lines, line, ofDay.reason());
                 continue;
             }
         }

@@ -11,8 +11,9 @@ namespace velto::margin {
 // Where a field of a margin line goes.
 enum class Target { Date, Code, CodeAndTmid, Tmid, Cmid, Amount, InstrumentType, Symbol, Expiry };
 // How its text is read (see MarginFields.h). Upper is a code trimmed and in
-// upper case; the others are amounts or dates.
-enum class Conversion { AsIs, Upper, Date, Number, Text, Literal };
+// upper case; Percentage a Text number within 0 to 100; the others are
+// amounts or dates.
+enum class Conversion { AsIs, Upper, Date, Number, Text, Literal, Percentage };
 
 struct FieldRule {
     int field = 0;  // from 0

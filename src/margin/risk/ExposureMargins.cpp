@@ -2,6 +2,7 @@
 
 #include "common/LikePattern.h"
 #include "platform/db/Dialect.h"
+#include "platform/files/ValueSense.h"
 #include "platform/loader/BulkLoader.h"
 
 namespace velto::margin {
@@ -52,7 +53,7 @@ RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& 
         };
         // Older versions saved the number a cell began with, and 0 for text.
         const files::Parsed<double> lotSize = files::numberOrBlank(row.lotSize);
-        const files::Parsed<double> percent = files::numberOrBlank(row.percent);
+        const files::Parsed<double> percent = files::percentageOrBlank(row.percent);
         for (const auto& [caption, number] : {std::pair{"Lotsize", &lotSize}, std::pair{"MTM(%)", &percent}})
             if (!*number)
                 return refused(QStringLiteral("%1: %2").arg(QLatin1String(caption), number->reason()));

@@ -4,7 +4,8 @@ exchange publishes them: an Excel 97-2003 file whose first sheet has a
 heading row, then per row the BSE symbol, the scrip code, the name, the
 group and the haircut rate in percent. bse-haircut.xls is sound (a symbol
 listed twice, one no scrip carries, a rate kept as text);
-bse-haircut-faults.xls has a rate "abc" and an empty rate; beside each,
+bse-haircut-faults.xls has a rate "abc", an empty rate and rates of 150
+and -5, outside 0 to 100; beside each,
 its Excel 2007 twin (xlsxtwin.py). Run it again after changing a row:
     /usr/bin/python3 tests/data/margin/varimp/bse-haircut.py
 """
@@ -46,4 +47,6 @@ workbook([
     ("DRL", 500124, "DR REDDYS LAB", "A", 40),
     ("ITC", 500875, "ITC LTD", "A", "abc"),
     ("BHEL", 500103, "BHEL", "A", ""),
+    ("ABB", 500002, "ABB INDIA LTD", "A", 150),
+    ("DRL", 500124, "DR REDDYS LAB", "A", -5),
 ], "bse-haircut-faults.xls")
