@@ -169,7 +169,7 @@ TEST_F(OrderFileImportTest, SaveKeepsTheLogWithoutOwnOrdersInFileOrderAndDeleteD
     const QString saved = db::qualified(session.user, trades::savedOrderTable(kDay));
     OrderFileImport orders(session);
     for (int again = 0; again < 2; ++again) {
-        const RunResult result = orders.save(kDay);
+        const RunResult result = orders.save(kDay, kDay);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_EQ(result.message.text, QStringLiteral("Order File Save Successfully"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(saved)).toLongLong(), 501);
@@ -189,6 +189,24 @@ TEST_F(OrderFileImportTest, SaveKeepsTheLogWithoutOwnOrdersInFileOrderAndDeleteD
         EXPECT_FALSE(db().dialect().tableExists(db(), session.user, trades::savedOrderTable(kDay)));
     }
     EXPECT_EQ(summary().size(), 3);
+}
+
+// Older versions filed the log under whatever day the picker showed at
+// Save: a log counted against the 26th went into the 27th's saved table.
+TEST_F(OrderFileImportTest, SaveRefusesAnotherDayThanTheImportsNamingBoth) {
+    ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
+    const RunResult refused = OrderFileImport(session).save(kDay, kDay.addDays(1));
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.message.text,
+              QStringLiteral("The order file was imported for 26-03-2012, and Trade Date shows 27-03-2012: it is "
+                             "saved under the day it was imported for. Set Trade Date to 26-03-2012, or import the "
+                             "file again for 27-03-2012. Nothing was saved."));
+    for (const QDate& day : {kDay, kDay.addDays(1)})
+        EXPECT_FALSE(db().dialect().tableExists(db(), session.user, trades::savedOrderTable(day)));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRO_CLI_IND = 'PRO'").arg(trades::kSessionOrders))
+                  .toLongLong(),
+              1)
+        << "the session's log keeps its own orders until it is saved";
 }
 
 TEST_F(OrderFileImportTest, AMissingPathOrFileIsRefused) {
@@ -258,7 +276,7 @@ TEST_F(OrderFileImportTest, RepeatedRatesAreCountedWithinEachOrder) {
     lines << line(QStringLiteral("779"), 1, QStringLiteral("333"));  // never modified
     lines.insert(2, line(QStringLiteral("777"), 2, QStringLiteral("111")));
     ASSERT_EQ(import(lines).outcome, Outcome::Done);
-    ASSERT_EQ(OrderFileImport(session).save(kDay).outcome, Outcome::Done);
+    ASSERT_EQ(OrderFileImport(session).save(kDay, kDay).outcome, Outcome::Done);
     const auto report = trades::orderTradeReport(session, kDay, trades::OrderReportVariant::Query2, 5);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->headings, (QStringList{"User ID", "Order CTCL", "DUP_Y", "DUP_N", ""}));

@@ -1,5 +1,6 @@
 #include "OrderLogFixture.h"
 #include "PrintPipe.h"
+#include "platform/db/Dialect.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
 #include "trades/screens/FrmOrdtrdper.h"
@@ -32,6 +33,14 @@ TEST_F(OrderScreensTest, TheScreensImportSaveDeleteShowExportAndPrint) {
     w.Command2->click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Order File Imported Successfully")});
     EXPECT_EQ(w.Text2->text(), QStringLiteral("502"));
+    // The log is the 26th's: Save with the picker moved on files nothing.
+    w.DTP1->setDate(kDay.addDays(1));
+    w.Command4->click();
+    EXPECT_TRUE(dialogs.last().text.startsWith(
+        QStringLiteral("The order file was imported for 26-03-2012, and Trade Date shows 27-03-2012")))
+        << dialogs.last().text.toStdString();
+    EXPECT_FALSE(db().dialect().tableExists(db(), session.user, trades::savedOrderTable(kDay.addDays(1))));
+    w.DTP1->setDate(kDay);
     w.Command4->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Order File Save Successfully"));
 

@@ -198,7 +198,14 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
     return stop(Outcome::Done, shown("Message", QStringLiteral("Order File Imported Successfully")));
 }
 
-RunResult OrderFileImport::save(const QDate& d) const {
+RunResult OrderFileImport::save(const QDate& imported, const QDate& d) const {
+    if (d != imported)
+        return ended(Outcome::Refused,
+                     shown("Validate", QStringLiteral("The order file was imported for %1, and Trade Date shows %2: "
+                                                      "it is saved under the day it was imported for. Set Trade "
+                                                      "Date to %1, or import the file again for %2. Nothing was "
+                                                      "saved.")
+                                           .arg(files::writeDdMmYyyy(imported), files::writeDdMmYyyy(d))));
     try {
         db::Connection& c = s_.db();
         if (!c.dialect().tableExists(c, s_.user, savedOrderTable(d))) {

@@ -57,8 +57,11 @@ public:
     // "Import(F9)": checks the path, loads, replaces the day's summary.
     OrderImportResult import(const OrderImportRequest& request) const;
     // "Save": the session's loaded log without "PRO" orders replaces the
-    // day's saved log. Call only after an import of this session.
-    RunResult save(const QDate& day) const;
+    // saved log of `imported`, the day the session's import counted it for.
+    // Another `day` (the picker moved since) is refused, naming both: the
+    // log would be filed under a day whose trades it was never counted
+    // against. Call only after an import of this session.
+    RunResult save(const QDate& imported, const QDate& day) const;
     // "Delete": the day's saved log goes; its summary stays.
     RunResult remove(const QDate& day) const;
 

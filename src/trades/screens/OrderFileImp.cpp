@@ -73,10 +73,12 @@ void OrderFileImp::Command1_Click() {
 void OrderFileImp::Command2_Click() {
     ui::guard([this] {
         ui::BusyPointer busy;
+        // An import that does not end replaces the session's log all the same.
+        importedFor_.reset();
         const OrderImportResult result = OrderFileImport(session_).import({Text1->text(), DTP1->date(), {}});
         busy.release();
         if (result.outcome == Outcome::Done) {
-            imported_ = true;
+            importedFor_ = DTP1->date();
             Text2->setText(QString::number(result.rows));
         } else if (result.message.title == QLatin1String("Validate")) {
             Text1->setFocus();
@@ -90,11 +92,11 @@ void OrderFileImp::Command4_Click() {
     ui::guard([this] {
         // Older versions saved whatever any workstation had left in the
         // shared staging table.
-        if (!imported_) {
+        if (!importedFor_) {
             ui::inform(QStringLiteral("Validate"), QStringLiteral("Import the Order File first!"), this);
             return;
         }
-        ui::dialogs().message(OrderFileImport(session_).save(DTP1->date()).message, this);
+        ui::dialogs().message(OrderFileImport(session_).save(*importedFor_, DTP1->date()).message, this);
     });
 }
 

@@ -2,7 +2,10 @@
 
 #include "common/Session.h"
 
+#include <QDate>
 #include <QDialog>
+
+#include <optional>
 
 class QAction;
 class QDateEdit;
@@ -40,7 +43,9 @@ public:
 
 private:
     Session& session_;
-    bool imported_ = false;  // the session's staging table holds a log this window loaded
+    // The day the session's staging table holds a log of, as this window
+    // loaded it: Save files it under that day alone.
+    std::optional<QDate> importedFor_;
 };
 
 }  // namespace velto::trades
