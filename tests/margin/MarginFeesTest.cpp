@@ -77,6 +77,16 @@ TEST_F(MarginFeesTest, AChangeWritesOnlyTheBoxesFilledAndOnlyItsOwnChain) {
     const RunResult bad = saveMarginFeeRange(session, {"MCX", "", ""}, open, {"abc", "", "", "", ""});
     EXPECT_EQ(bad.outcome, Outcome::Refused);
     EXPECT_EQ(marginFeeRates(session, {"MCX", "", ""}, open)->regular, "5");
+    // A margin in per cent outside 0 to 100 is no margin.
+    for (const auto& [rates, says] :
+         {std::pair{MarginFeeRates{"150", "", "", "", ""}, "REGULAR_MARGIN: a percentage outside 0 to 100 (150)"},
+          std::pair{MarginFeeRates{"", "", "-5", "", ""},
+                    "DELIVERYPERIOD_MARGIN: a percentage outside 0 to 100 (-5)"}}) {
+        const RunResult refused = saveMarginFeeRange(session, {"MCX", "", ""}, open, rates);
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.message.text, QLatin1String(says));
+    }
+    EXPECT_EQ(marginFeeRates(session, {"MCX", "", ""}, open)->regular, "5");
 }
 
 TEST_F(MarginFeesTest, TheMasterAddsANewSlabAsTheUserMeetsIt) {

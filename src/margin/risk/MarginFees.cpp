@@ -1,6 +1,7 @@
 #include "MarginFees.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/files/ValueSense.h"
 
 namespace velto::margin {
 
@@ -54,8 +55,12 @@ QList<const QString*> boxes(const MarginFeeRates& r) {
     return {&r.regular, &r.special, &r.delivery, &r.perUnit, &r.perLakh};
 }
 
-// The rates as numbers, none for an empty box; a text that is no number
-// refuses the save.
+// The boxes of a margin in per cent: "Regular (Gross Exp.) Margin (%)" and
+// "Delivery Period Margin (%)".
+bool percentageBox(qsizetype box) { return box == 0 || box == 2; }
+
+// The rates as numbers, none for an empty box; a text that is no number,
+// or a margin percentage outside 0 to 100, refuses the save.
 std::optional<QList<std::optional<double>>> numbers(const MarginFeeRates& rates, QString& why) {
     QList<std::optional<double>> values;
     for (const QString* box : boxes(rates)) {
@@ -63,9 +68,11 @@ std::optional<QList<std::optional<double>>> numbers(const MarginFeeRates& rates,
             values << std::nullopt;
             continue;
         }
-        const files::Parsed<double> number = files::strictNumber(*box);
+        files::Parsed<double> number = files::strictNumber(*box);
+        if (number && percentageBox(values.size()))
+            number = files::sensiblePercentage(*number);
         if (!number) {
-            why = number.reason();
+            why = QStringLiteral("%1: %2").arg(QLatin1String(kRateColumns[values.size()]), number.reason());
             return std::nullopt;
         }
         values << *number;
