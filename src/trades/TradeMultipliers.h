@@ -7,7 +7,7 @@
 
 namespace velto::trades {
 
-// Every trade row (the trade books CUTRNMAST and COTRNMAST and the day
+// Every trade row (the trade books CUTRNMAST, CUCTRNMAST and COTRNMAST and the day
 // tables that feed them) stores its multiplier by the rule of
 // common/ContractMultiplier.h, so that no reader meets an empty or 0 one:
 // the multiplier the row is written with where that is a number other than
@@ -46,22 +46,25 @@ void fillMultipliers(const Session& s, const TradeScope& scope, const schema::Ta
 
 // The repair of the rows older versions stored without a multiplier, in
 // each trade book (CUTRNMAST, CUCTRNMAST, COTRNMAST): MULTIPLIER NULL or 0
-// becomes 1, the value every figure read them at, and the run's report says
-// how many rows of each book changed. "Start Updation" sweeps the books on
-// every run; the start-up does it once in the life of a schema, so that no
-// log-in scans the books again.
+// becomes its contract's, by the contract master's rule, and the run's
+// report says how many rows of each book changed and names by trade those
+// whose contract the master lacks, which keep what they hold. "Start
+// Updation" sweeps the books on every run; the start-up does it once in the
+// life of a schema, so that no log-in scans the books again.
 QList<schema::Step> multiplierRepairs();
 QList<schema::Step> multiplierRepairsOnce();
 
-// The books that trade figures are read from (CUTRNMAST, COTRNMAST) hold
-// the rule themselves: a multiplier stored is a positive number, so that no
-// writer brought in later can store a 0, a negative one or a text again.
-// Made once, after the repair of the rows stored before, whose count the
-// run's report gives; while the book does not hold it, every run repairs
-// the rows meanwhile written without a multiplier. Rows the repair may not
-// decide (a negative multiplier, a text, NaN) are named by trade, and the
-// check waits until they are corrected: the start-up makes each where its
-// book is declared, "Start Updation" both.
+// Each trade book holds the rule itself: a multiplier stored is a positive
+// number, so that no writer brought in later can store a 0, a negative one
+// or a text again. Made once, after the repair of the rows stored before,
+// whose count the run's report gives; while the book does not hold it, every
+// run repairs the rows meanwhile written without a multiplier. Rows the
+// repair may not decide (a negative multiplier, a text, NaN, a 0 whose
+// contract the master lacks) are named by trade, and the check waits until
+// they are corrected; meanwhile every multiplier written keeps the rule, and
+// the trades that wait can still be changed. The check of the earlier rule
+// goes at once. The start-up makes each where its book is declared, "Start
+// Updation" all.
 QList<schema::Step> multiplierCheck(const char* book);
 QList<schema::Step> multiplierChecks();
 

@@ -269,7 +269,8 @@ QList<schema::Step> declaredSteps() {
         createTable(0, QStringLiteral("TEMP_CDORD"), orderLogColumns()),
     };
     // The books' rows older versions stored without a multiplier, once.
-    return steps + activePassiveSteps() + multiplierRepairsOnce() + multiplierCheck("CUTRNMAST");
+    return steps + activePassiveSteps() + multiplierRepairsOnce() + multiplierCheck("CUTRNMAST") +
+           multiplierCheck("CUCTRNMAST");
 }
 
 }  // namespace velto::trades

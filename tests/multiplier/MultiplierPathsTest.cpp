@@ -194,7 +194,7 @@ protected:
                                         {"STRIKEPRICE", 0},
                                         {"TRN_QTY", c.units()},
                                         {"TRADEPRICE", c.price},
-                                        {"MULTIPLIER", c.multiplier},
+                                        {"MULTIPLIER", stored(c)},
                                         {"CLIENTCODE", client},
                                         {"EXCHANGE", "NSE"},
                                         {"TRADESTATUS", "11"}});

@@ -549,56 +549,77 @@ TEST_F(StartUpdationTest, PasswordsOfTheEarlierFormAreRewrittenOrNamed) {
     EXPECT_TRUE(upgrade::upgradeCompany(db(), owner(), owner()).notes.filter(QStringLiteral("SMTPASSWORD")).isEmpty());
 }
 
-// Trades older versions stored without a multiplier hold 1, what every
-// figure read them at: the start-up repairs them once in the schema's life,
-// "Start Updation" on every run, and each says how many rows it changed.
-TEST_F(StartUpdationTest, TradesWithoutAMultiplierHoldOneAndTheRunSaysHowMany) {
+// Trades older versions stored without a multiplier take their contract's
+// (1 where the contract master leaves it empty): the start-up repairs them
+// once in the schema's life, "Start Updation" on every run, and each says
+// how many rows it changed and names the trades whose contract the master
+// lacks, which keep what they hold.
+TEST_F(StartUpdationTest, TradesWithoutAMultiplierTakeTheirContractsAndTheRunSaysHowMany) {
     test::createOldSchema(db(), kOld,
                           {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
     useOldSchema();
+    for (const auto& [contract, multiplier] : {std::pair{"JPYINR", QVariant(0.01)}, std::pair{"USDINR", QVariant()}})
+        insert("CUCONTRACTS", {{"CONTNAME", contract}, {"EXCHANGE", "NSE"}, {"COMULTIPLIER", multiplier}});
     int serial = 0;
-    const auto trade = [&](const QVariant& multiplier) {
-        insert("CUTRNMAST", {{"TRN_SLNO", ++serial}, {"CLIENTCODE", "C1"}, {"MULTIPLIER", multiplier}});
+    const auto trade = [&](const char* contract, const QVariant& multiplier) {
+        insert("CUTRNMAST", {{"TRN_SLNO", ++serial},
+                             {"CLIENTCODE", "C1"},
+                             {"EXCHANGE", "NSE"},
+                             {"SECURITYNAME", contract},
+                             {"MULTIPLIER", multiplier}});
     };
-    for (const QVariant& m : {QVariant(), QVariant(0), QVariant(0.01), QVariant(10)})
-        trade(m);
+    for (const auto& [contract, multiplier] :
+         {std::pair{"JPYINR", QVariant()}, std::pair{"JPYINR", QVariant(0)}, std::pair{"JPYINR", QVariant(0.01)},
+          std::pair{"USDINR", QVariant(10)}, std::pair{"USDINR", QVariant(0)}, std::pair{"GONE", QVariant()}})
+        trade(contract, multiplier);
     const auto stored = [&] {
         return rows(QStringLiteral("SELECT TRN_SLNO, MULTIPLIER FROM %1 ORDER BY TRN_SLNO").arg(table("CUTRNMAST")));
     };
+    const QString unknown = QStringLiteral(
+        "CUTRNMAST: 1 trade(s) hold no multiplier (empty or 0) and name a contract the contract master lacks, which "
+        "alone could give it. Give each its multiplier in the trade book, or its contract to the master; the next "
+        "Start Updation repairs what it then can.\n(serial 6) on NSE, client C1, GONE: multiplier empty");
 
     QStringList notes;
     ensure(session, trades::multiplierRepairsOnce(), notes);
-    EXPECT_EQ(stored(), (QStringList{"1|1", "2|1", "3|0.01", "4|10"}));
-    EXPECT_EQ(notes, QStringList{QStringLiteral(
-                         "CUTRNMAST: 2 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read "
-                         "them.")});
+    EXPECT_EQ(stored(), (QStringList{"1|0.01", "2|0.01", "3|0.01", "4|10", "5|1", "6|~"}));
+    EXPECT_EQ(notes, (QStringList{QStringLiteral("CUTRNMAST: 3 trade(s) held no multiplier (empty or 0) and now hold "
+                                                 "their contract's."),
+                                  unknown}));
     // Once is once: a row an older workstation writes later waits for "Start Updation".
-    trade(0);
+    trade("JPYINR", 0);
     notes.clear();
     ensure(session, trades::multiplierRepairsOnce(), notes);
     EXPECT_TRUE(notes.isEmpty());
-    EXPECT_EQ(stored().last(), QStringLiteral("5|0"));
+    EXPECT_EQ(stored().last(), QStringLiteral("7|0"));
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
-    EXPECT_EQ(stored(), (QStringList{"1|1", "2|1", "3|0.01", "4|10", "5|1"}));
-    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral(
-        "CUTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.")))
+    EXPECT_EQ(stored(), (QStringList{"1|0.01", "2|0.01", "3|0.01", "4|10", "5|1", "6|~", "7|0.01"}));
+    EXPECT_TRUE(dialogs.last().text.contains(
+        QStringLiteral("CUTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold their contract's.")))
         << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.contains(unknown)) << dialogs.last().text.toStdString();
+    EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("as every figure read them")));
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("held no multiplier"))) << "nothing left to change";
 }
 
-// An older company holds multipliers that are no positive number: the empty
-// text and blanks an embedded database kept, a negative one, a text, NaN.
-// The upgrade repairs what the rule reads as 1 and names by trade what only
-// the clerk can correct, and neither it nor the start-up is refused for
-// them; once they are corrected the next run makes the book refuse every
-// value that is no positive number, on both engines.
+// An older company holds multipliers that are no positive number, in each
+// trade book: the empty text and blanks an embedded database kept, a
+// negative one, a text, NaN. The upgrade repairs what has no multiplier from
+// its contract and names by trade what only the clerk can correct, and
+// neither it nor the start-up is refused for them; the check of the earlier
+// rule goes at once, the named trades can still be changed, and every
+// multiplier written meanwhile keeps the rule. Once they are corrected the
+// next run makes each book refuse every value that is no positive number, on
+// both engines.
 TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefused) {
     test::createOldSchema(db(), kOld,
                           {{QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
     useOldSchema();
     const bool embedded = db().engine() == db::Engine::Sqlite;
+    const QStringList books{QStringLiteral("CUTRNMAST"), QStringLiteral("CUCTRNMAST")};
+    insert("CUCONTRACTS", {{"CONTNAME", "USDINR"}, {"EXCHANGE", "NSE"}, {"COMULTIPLIER", 1}});
     // As older versions left them, each where its engine can hold it.
     const struct {
         const char* stored;
@@ -610,15 +631,21 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
         if (!o.everywhere && !embedded)
             continue;
         ++serial;
-        db().execute(QStringLiteral("INSERT INTO %1 (TRN_SLNO, TRADENO, TRADE_DATE, EXCHANGE, CLIENTCODE, "
-                                    "SECURITYNAME, MULTIPLIER) VALUES (?, ?, ?, 'NSE', 'C1', 'USDINR', %2)")
-                         .arg(table("CUTRNMAST"), QLatin1String(o.stored)),
-                     {serial, 1000 + serial, QDate(2026, 12, 15)});
+        for (const QString& book : books)
+            db().execute(QStringLiteral("INSERT INTO %1 (TRN_SLNO, TRADENO, TRADE_DATE, EXCHANGE, CLIENTCODE, "
+                                        "SECURITYNAME, MULTIPLIER) VALUES (?, ?, ?, 'NSE', 'C1', 'USDINR', %2)")
+                             .arg(table(book), QLatin1String(o.stored)),
+                         {serial, 1000 + serial, QDate(2026, 12, 15)});
     }
-    const auto checked = [&] {
-        return db().dialect().checkExists(db(), kOld, QStringLiteral("CUTRNMAST"),
-                                          QStringLiteral("CUTRNMAST_MULTIPLIER_NUMBER_CK"));
+    const auto checked = [&](const QString& book, const QString& check) {
+        return db().dialect().checkExists(db(), kOld, book, book + check);
     };
+    // The check of the earlier rule, as the version before left it where it
+    // could make it beside such rows.
+    if (embedded)
+        for (const QString& book : books)
+            db().dialect().addCheck(db(), kOld, book, book + QStringLiteral("_MULTIPLIER_CK"),
+                                    QStringLiteral("%1MULTIPLIER > 0"));
     const auto line = [&](int tradeNo, const char* multiplier) {
         return QStringLiteral("trade %1 (serial %2) of 15-12-2026 on NSE, client C1, USDINR: multiplier %3")
             .arg(tradeNo)
@@ -627,36 +654,52 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
     };
     const QStringList named = embedded ? QStringList{line(1005, "-1"), line(1006, "\"abc\""), line(1007, "\"NaN\"")}
                                        : QStringList{line(1003, "-1"), line(1004, "\"NaN\"")};
+    const int negative = embedded ? 5 : 3;
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     const QString report = dialogs.last().text;
-    EXPECT_TRUE(report.contains(
-        QStringLiteral("CUTRNMAST: %1 trade(s) held no multiplier (empty or 0) and now hold 1").arg(embedded ? 4 : 2)))
-        << report.toStdString();
     QStringList notes;
     EXPECT_NO_THROW(ensure(session, upgrade::declaredSteps(), notes)) << "the start-up is not refused";
-    for (const QString& text : {report, notes.join('\n')}) {
-        EXPECT_TRUE(text.contains(
-            QStringLiteral("CUTRNMAST: %1 trade(s) hold a multiplier that is no positive number").arg(named.size())))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(named.join('\n'))) << text.toStdString();
+    for (const QString& book : books) {
+        SCOPED_TRACE(book.toStdString());
+        EXPECT_TRUE(report.contains(QStringLiteral("%1: %2 trade(s) held no multiplier (empty or 0) and now hold "
+                                                   "their contract's.")
+                                        .arg(book)
+                                        .arg(embedded ? 4 : 2)))
+            << report.toStdString();
+        for (const QString& text : {report, notes.join('\n')}) {
+            EXPECT_TRUE(text.contains(QStringLiteral("%1: %2 trade(s) hold a multiplier that is no positive number")
+                                          .arg(book)
+                                          .arg(named.size())))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(named.join('\n'))) << text.toStdString();
+        }
+        EXPECT_EQ(count(book, QStringLiteral("MULTIPLIER = 1")), embedded ? 4 : 2) << "the empty and 0 ones";
+        EXPECT_EQ(count(book, QStringLiteral("MULTIPLIER = 10")), 1) << "a number stays";
+        EXPECT_FALSE(checked(book, QStringLiteral("_MULTIPLIER_NUMBER_CK"))) << "the check waits for the named trades";
+        EXPECT_FALSE(checked(book, QStringLiteral("_MULTIPLIER_CK"))) << "the earlier check goes at once";
+        // Meanwhile a named trade can be changed, and no multiplier written
+        // breaks the rule.
+        EXPECT_EQ(db().execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = 'C2' WHERE TRN_SLNO = ?").arg(table(book)),
+                               {negative}),
+                  1);
+        for (const char* write : {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (99, 0)",
+                                  "INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (99, -1)",
+                                  "UPDATE %1 SET MULTIPLIER = -2 WHERE TRN_SLNO = %2"}) {
+            const QString sql = QString::fromLatin1(write).arg(table(book)).arg(negative);
+            try {
+                db().execute(sql);
+                ADD_FAILURE() << "stored: " << sql.toStdString();
+            } catch (const db::DbError& e) {
+                EXPECT_TRUE(e.is(db::ora::CheckViolated)) << e.what();
+            }
+        }
+        db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = 2 WHERE NOT (MULTIPLIER > 0 AND MULTIPLIER < 100)")
+                         .arg(table(book)));
     }
-    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 1")), embedded ? 4 : 2) << "the empty and 0 ones";
-    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 10")), 1) << "a number stays";
-    EXPECT_FALSE(checked()) << "the check waits for the named trades";
-
-    db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = 2 WHERE NOT (MULTIPLIER > 0 AND MULTIPLIER < 100)")
-                     .arg(table("CUTRNMAST")));
-    // The check of the earlier rule, as the version before made it.
-    db().dialect().addCheck(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK"),
-                            QStringLiteral("%1MULTIPLIER > 0"));
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_FALSE(dialogs.last().text.contains(QStringLiteral("no positive number")))
         << dialogs.last().text.toStdString();
-    ASSERT_TRUE(checked());
-    EXPECT_FALSE(
-        db().dialect().checkExists(db(), kOld, QStringLiteral("CUTRNMAST"), QStringLiteral("CUTRNMAST_MULTIPLIER_CK")))
-        << "the earlier check gave way to it";
 
     // Every value that is no positive number is refused, written as a
     // literal or bound; the server's type refuses a text before any check.
@@ -673,20 +716,27 @@ TEST_F(StartUpdationTest, MultipliersThatAreNoNumberAreRepairedOrNamedThenRefuse
                    {"'abc'", none, false},
                    {"?", {QStringLiteral("abc")}, false},
                    {"?", {std::numeric_limits<double>::infinity()}, false}};
-    for (const auto& r : refused)
-        for (const char* write :
-             {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (99, %2)", "UPDATE %1 SET MULTIPLIER = %2"}) {
-            const QString sql = QString::fromLatin1(write).arg(table("CUTRNMAST"), r.value);
-            try {
-                db().execute(sql, r.params);
-                ADD_FAILURE() << "stored: " << sql.toStdString();
-            } catch (const db::DbError& e) {
-                EXPECT_TRUE(e.is(db::ora::CheckViolated) || !(embedded || r.aNumberToTheServer)) << e.what();
+    for (const QString& book : books) {
+        SCOPED_TRACE(book.toStdString());
+        ASSERT_TRUE(checked(book, QStringLiteral("_MULTIPLIER_NUMBER_CK")));
+        EXPECT_FALSE(db().dialect().triggerExists(db(), kOld, book + QStringLiteral("_MULTIPLIER_NEW_CK")) ||
+                     checked(book, QStringLiteral("_MULTIPLIER_NEW_CK")))
+            << "the rule on new values gave way to it";
+        for (const auto& r : refused)
+            for (const char* write :
+                 {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (99, %2)", "UPDATE %1 SET MULTIPLIER = %2"}) {
+                const QString sql = QString::fromLatin1(write).arg(table(book), r.value);
+                try {
+                    db().execute(sql, r.params);
+                    ADD_FAILURE() << "stored: " << sql.toStdString();
+                } catch (const db::DbError& e) {
+                    EXPECT_TRUE(e.is(db::ora::CheckViolated) || !(embedded || r.aNumberToTheServer)) << e.what();
+                }
             }
-        }
-    EXPECT_EQ(count("CUTRNMAST", QStringLiteral("MULTIPLIER = 2")), embedded ? 3 : 2) << "nothing half-written";
-    EXPECT_EQ(db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = ?").arg(table("CUTRNMAST")), {0.01}), serial)
-        << "a positive number is taken";
+        EXPECT_EQ(count(book, QStringLiteral("MULTIPLIER = 2")), embedded ? 3 : 2) << "nothing half-written";
+        EXPECT_EQ(db().execute(QStringLiteral("UPDATE %1 SET MULTIPLIER = ?").arg(table(book)), {0.01}), serial)
+            << "a positive number is taken";
+    }
 }
 
 // Older data holds some clients' settings twice. "Start Updation" names
@@ -741,11 +791,13 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
          {QStringLiteral("COTRNMAST"), QStringLiteral("(TRN_SLNO NUMBER(10), CLIENTCODE VARCHAR2(10), "
                                                       "EXCHANGE VARCHAR2(10), MULTIPLIER NUMBER(14,6))")}});
     useOldSchema();
+    insert("CUCONTRACTS", {{"CONTNAME", "USDINR"}, {"EXCHANGE", "NSE"}});
     int serial = 0;
     for (const auto& [book, multiplier] : {std::pair{"CUTRNMAST", QVariant()}, std::pair{"CUTRNMAST", QVariant(0)},
                                            std::pair{"CUTRNMAST", QVariant(0.01)}, std::pair{"COTRNMAST", QVariant(0)},
                                            std::pair{"COTRNMAST", QVariant(10)}})
         insert(book, {{"TRN_SLNO", ++serial}, {"CLIENTCODE", "C1"}, {"EXCHANGE", "NSE"}, {"MULTIPLIER", multiplier}});
+    db().execute(QStringLiteral("UPDATE %1 SET SECURITYNAME = 'USDINR'").arg(table("CUTRNMAST")));
     for (const auto& [exchange, method, opening] :
          {std::tuple{"NSE", "Charge", 0.0}, std::tuple{"NSE", "Pay", 250.5}, std::tuple{"BSE", "Pay", 10.0}})
         insert("CUPARTYMST_FIXES",
@@ -761,16 +813,17 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     const QString report = dialogs.last().text;
-    EXPECT_EQ(multipliers("CUTRNMAST"), (QStringList{"1|1", "2|1", "3|0.01"}));
-    EXPECT_EQ(multipliers("COTRNMAST"), (QStringList{"4|1", "5|10"}));
+    EXPECT_EQ(multipliers("CUTRNMAST"), (QStringList{"1|1", "2|1", "3|0.01"})) << "the contract's, read by its rule";
+    EXPECT_EQ(multipliers("COTRNMAST"), (QStringList{"4|0", "5|10"})) << "a trade naming no contract keeps its 0";
     for (const char* line :
-         {"CUTRNMAST: 2 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.",
-          "COTRNMAST: 1 trade(s) held no multiplier (empty or 0) and now hold 1, as every figure read them.",
-          "C1 on NSE: 2 rows, differing in OPBAL, BROKERAGEMETHOD"})
+         {"CUTRNMAST: 2 trade(s) held no multiplier (empty or 0) and now hold their contract's.",
+          "COTRNMAST: 1 trade(s) hold no multiplier (empty or 0) and name a contract the contract master lacks",
+          "(serial 4) on NSE, client C1: multiplier 0", "C1 on NSE: 2 rows, differing in OPBAL, BROKERAGEMETHOD"})
         EXPECT_TRUE(report.contains(QLatin1String(line))) << line << "\n" << report.toStdString();
     EXPECT_FALSE(keyHolds());
     EXPECT_EQ(count("CUPARTYMST_FIXES"), 3) << "nothing deleted without the user's word";
-    // From now on the books hold the rule themselves: no writer stores a 0 again.
+    // From now on the books hold the rule themselves, COTRNMAST on what is
+    // written while its 0 waits: no writer stores a 0 again.
     for (const char* book : {"CUTRNMAST", "COTRNMAST"})
         for (const char* write : {"INSERT INTO %1 (TRN_SLNO, MULTIPLIER) VALUES (9, 0)", "UPDATE %1 SET MULTIPLIER = 0",
                                   "UPDATE %1 SET MULTIPLIER = -1"}) {
@@ -786,7 +839,8 @@ TEST_F(StartUpdationTest, AnUpgradedOlderCompanyHoldsOneMultiplierPerTradeAndOne
 
     QStringList notes;
     ensure(session, upgrade::declaredSteps(), notes);
-    EXPECT_TRUE(notes.isEmpty()) << "the log-in names no twins: " << notes.join('\n').toStdString();
+    EXPECT_TRUE(notes.filter(QStringLiteral("held twice")).isEmpty())
+        << "the log-in names no twins: " << notes.join('\n').toStdString();
     EXPECT_FALSE(keyHolds());
     EXPECT_EQ(count("CUPARTYMST_FIXES"), 3);
 
