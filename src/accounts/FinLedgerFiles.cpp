@@ -129,10 +129,13 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
     // PDF files are the mailed form: a client without an address gets none.
     const QHash<QString, QString> addresses = options.pdf ? mailAddresses(s) : QHash<QString, QString>();
     FinLedgerRun run;
+    QStringList accounts;
+    for (const QString& client : financialLedgerAccounts(s, selection))
+        if (!options.pdf || addresses.contains(client))
+            accounts << client;
+    refuseCaseTwins(accounts);
     QStringList clients, targets;
-    for (const QString& client : financialLedgerAccounts(s, selection)) {
-        if (options.pdf && !addresses.contains(client))
-            continue;
+    for (const QString& client : accounts) {
         QString file;
         if (const QString why = clientFile(options, selection.to, client, file); !why.isEmpty()) {
             run.notDone.append({client, why});

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <stdexcept>
 
 namespace velto {
 
@@ -64,6 +65,12 @@ QString caseTwinRefusal(const Session& s, const QString& client) {
         codes << q.text(0);
     codes.sort();
     return caseTwinRefusal(codes);
+}
+
+void refuseCaseTwins(QStringList codes) {
+    codes.sort();
+    if (const QString twins = caseTwinRefusal(codes); !twins.isEmpty())
+        throw std::runtime_error(twins.toStdString());
 }
 
 }  // namespace velto

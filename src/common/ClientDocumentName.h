@@ -33,4 +33,9 @@ QString caseTwinRefusal(const QStringList& codes);
 // anything.
 QString caseTwinRefusal(const Session& s, const QString& client = {});
 
+// Throws std::runtime_error with caseTwinRefusal's text where two of
+// `codes` differ only in case: every writer of clients' documents calls it
+// with the codes of its run before it writes the first one.
+void refuseCaseTwins(QStringList codes);
+
 }  // namespace velto

@@ -45,7 +45,12 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
     // cannot be drawn stops the run with none placed.
     report::PdfFiles pdfs;
     QStringList drawn;
-    for (const ConfirmationClient& client : confirmationClients(s, output.request, output.acGroup)) {
+    const std::vector<ConfirmationClient> clients = confirmationClients(s, output.request, output.acGroup);
+    QStringList codes;
+    for (const ConfirmationClient& client : clients)
+        codes << client.code;
+    refuseCaseTwins(codes);
+    for (const ConfirmationClient& client : clients) {
         if (const QString reason = refusal(client.code, QStringLiteral("the client code"), output.exchangeText);
             !reason.isEmpty()) {
             out.skipped << client.code + QStringLiteral(": ") + reason;

@@ -2,6 +2,7 @@
 
 #include "MailSettings.h"
 #include "common/ClientMailing.h"
+#include "common/DispatchLog.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ namespace velto::mail {
 namespace {
 
 // DIGITAL_LOGFILE's widths: a row that cannot be held is not mailed.
-const int kCodeWidth = 10, kEmailWidth = 150, kPathWidth = 300, kUserWidth = 10, kStatusWidth = 100;
+const int kCodeWidth = 10, kEmailWidth = 150, kPathWidth = 300, kUserWidth = 10;
 
 ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Warning) {
     return {QStringLiteral("Validate"), text, icon};
@@ -27,7 +28,10 @@ DispatchResult refused(const QString& text, const char* focus = "") {
     return result;
 }
 
-QString notSent(const QString& why) { return (QStringLiteral("NOT SENT: ") + why).left(kStatusWidth); }
+void notSent(DocumentOutcome& o, const QString& why) {
+    o.why = why;
+    o.status = notSentStatus(why);
+}
 
 // Every client's address, read before the first mail.
 QHash<QString, QString> addresses(const Session& s) {
@@ -132,7 +136,7 @@ ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
             QStringLiteral("An earlier run stopped on %1 while mailing %2 to %3 (%4): it may have reached the "
                            "client. Send it again?")
                 .arg(at.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")), QFileInfo(o.file).fileName(), o.code, o.email),
-            ui::Icon::Question, ui::Buttons::YesNo};
+            ui::Icon::Question, ui::Buttons::YesNo, true};
 }
 
 // The dispatch's own log of the step's mails, one DIGITAL_LOGFILE row a
@@ -171,7 +175,7 @@ public:
             }
             if (const QString why = tooLong(r_, o); !why.isEmpty()) {
                 out[i].unlogged = why;
-                o.status = notSent(why);
+                notSent(o, why);
                 ended_.push_back(i);
             }
         }
@@ -212,7 +216,7 @@ public:
         else if (o.email.isEmpty())
             o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
         else
-            o.status = notSent(fate.why);
+            notSent(o, fate.why);
         if (at_[mail].isValid()) {
             settleLog(s_, r_, o, at_[mail]);
         } else {
@@ -361,8 +365,8 @@ ui::Message dispatchMessage(const DispatchResult& result) {
     if (result.notSent > 0) {
         text += QStringLiteral("\nNo. Of Files Not Sent: %1").arg(result.notSent);
         for (const DocumentOutcome& o : result.outcomes)
-            if (o.status.startsWith(QLatin1String("NOT SENT")))
-                text += QStringLiteral("\n%1: %2").arg(o.code, o.status.mid(10));
+            if (!o.why.isEmpty())
+                text += QStringLiteral("\n%1: %2").arg(o.code, o.why);
     }
     text += sentBeforeLine(result.sentBefore);
     if (!result.uncertain.isEmpty())

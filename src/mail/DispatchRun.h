@@ -44,6 +44,7 @@ struct DispatchRequest {
 struct DocumentOutcome {
     QString code, email, file;
     QString status;  // "SEND", "EMAIL ADD. NOT DEFINED", "NOT SENT: <why>"; "SENDING" while mailed
+    QString why;     // of one not sent, whole
     QString certFile, signFile;
     bool logged = false;
 };

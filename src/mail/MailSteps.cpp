@@ -1,5 +1,7 @@
 #include "MailSteps.h"
 
+#include "common/DispatchLog.h"
+
 namespace velto::mail {
 
 using schema::addColumn;
@@ -63,6 +65,11 @@ QList<schema::Step> declaredSteps() {
                                         "STATUS VARCHAR2(100), EXCHANGE VARCHAR2(10))"))
           << schema::widenPathColumn(QStringLiteral("DIGITAL_UPLOAD"), "SOURCE_FILE")
           << schema::widenPathColumn(QStringLiteral("DIGITAL_UPLOAD"), "DESTINATION_FILE");
+
+    // The dispatch log (made by the company's upgrade) keeps a reason whole,
+    // as the server gave it.
+    steps << widenColumn(0, QStringLiteral("DIGITAL_LOGFILE"),
+                         QStringLiteral("STATUS VARCHAR2(%1)").arg(kDispatchStatusWidth));
 
     const QString bounces = QStringLiteral("BOUNCE_MAIL");
     steps << createTable(0, bounces, declaration(kBounceColumns));

@@ -66,8 +66,7 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     // cannot be drawn stops the run with none placed.
     report::PdfFiles pdfs;
     QStringList paths;
-    if (const QString twins = caseTwinRefusal(clients); !twins.isEmpty())
-        throw std::runtime_error(twins.toStdString());
+    refuseCaseTwins(clients);
     for (const QString& client : clients) {
         QString why;
         const QString name = statementPdfName(client, day.marginDate, day.exchange, &why);

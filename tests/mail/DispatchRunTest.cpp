@@ -202,7 +202,9 @@ TEST_F(DispatchRunTest, AnotherCertificateAddressIsAskedAndNoStopsTheRun) {
 TEST_F(DispatchRunTest, AFileGoneSinceGetDataOrARowTooLongForTheLogIsNotSent) {
     mail::DispatchRequest r = request();
     r.items.resize(2);
-    QFile::remove(r.items[0].file);
+    // A reason longer than the hundred characters older logs kept of it.
+    r.items[0].file = day.filePath(QString(120, QLatin1Char('g')) + QStringLiteral(".html"));
+    const QString gone = r.items[0].file + QStringLiteral(" is no longer there");
     // A copy whose path is longer than the log's 300 characters.
     const QString deep = day.filePath(QString(200, QLatin1Char('d')));
     QDir().mkpath(deep);
@@ -217,8 +219,11 @@ TEST_F(DispatchRunTest, AFileGoneSinceGetDataOrARowTooLongForTheLogIsNotSent) {
     EXPECT_TRUE(peer.received().empty());
     const QStringList log = logRows();
     ASSERT_EQ(log.size(), 1) << "the row that cannot be held is listed, not logged";
-    EXPECT_TRUE(log[0].startsWith(QStringLiteral("A001|a@client.test|NOT SENT: "))) << log[0].toStdString();
-    EXPECT_TRUE(mail::dispatchMessage(result).text.contains(QStringLiteral("B002: the path ")));
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("A001|a@client.test|NOT SENT: %1|").arg(gone)))
+        << log[0].toStdString();
+    const QString closing = mail::dispatchMessage(result).text;
+    EXPECT_TRUE(closing.contains(QStringLiteral("\nA001: %1\n").arg(gone))) << closing.toStdString();
+    EXPECT_TRUE(closing.contains(QStringLiteral("B002: the path ")));
 }
 
 }  // namespace
@@ -358,7 +363,10 @@ TEST_F(DispatchRunTest, TheDocumentAKilledRunLeftBeingSentIsMailedOnlyWhenAsked)
     for (const bool answer : {false, true}) {
         QStringList asked;
         mail::DispatchPrompts prompts;
-        prompts.resendUncertain = [&](const ui::Message& m) { return asked << m.text, answer; };
+        prompts.resendUncertain = [&](const ui::Message& m) {
+            EXPECT_TRUE(m.defaultNo) << "Enter answers No";
+            return asked << m.text, answer;
+        };
         const mail::DispatchResult result = mail::runDispatch(session, r, prompts);
         EXPECT_EQ(asked, QStringList{"An earlier run stopped on 05-03-2024 18:30:05 while mailing "
                                      "CUCN_A001_05032024_NSE.html to A001 (a@client.test): it may have reached the "

@@ -184,6 +184,7 @@ void cmtmbills::Command14_Click() {
         return;
     QStringList unfit, unplaced;
     const bool done = ui::guard([&] {
+        QStringList drawn;
         report::PdfFiles pdfs;
         exportInvoices(session_, *r, [&](const QString& client, const report::Report& invoice) {
             const QString title = clientDocumentName(QStringLiteral("Bill_Invoice_Rir_{code}"), client);
@@ -194,8 +195,10 @@ void cmtmbills::Command14_Click() {
             // Older versions named the files for the clients alone, and
             // replaced the last day's invoices with the next day's.
             pdfs.add(invoice, report::datedExportFile(title, r->day, QStringLiteral(".pdf")));
+            drawn << client;
             Text12->setText(client);
         });
+        refuseCaseTwins(drawn);
         pdfs.place([&](qsizetype, const QString& why) {
             if (!why.isEmpty())
                 unplaced << why;

@@ -1,7 +1,9 @@
 #include "PenaltyLetters.h"
 
 #include "PenaltyChecks.h"
+#include "common/ClientDocumentName.h"
 #include "common/ClientMailing.h"
+#include "common/DispatchLog.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
@@ -16,9 +18,6 @@
 namespace velto::margin::penalty {
 
 namespace {
-
-// DIGITAL_LOGFILE keeps a hundred characters of a status.
-constexpr int kStatusWidth = 100;
 
 // The letter rows' fields, as the layout and the mail read them.
 const QStringList kLetterFields{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("PAR_ADD1"),
@@ -77,8 +76,6 @@ report::Report letterReport(const Session& s, const std::vector<report::PrinterI
     return out;
 }
 
-QString notSent(const QString& why) { return (QStringLiteral("NOT SENT: ") + why).left(kStatusWidth); }
-
 void logDispatch(const Session& s, const LetterMailing& m, const LetterFile& letter, const QString& status) {
     s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, EMAILNO, SENDID, SENDDATE, FILENAME, CERTFILE, SIGN_ID, "
                                   "DOC_TYPE, SIGN_FILE, STATUS, EXCHANGE, FILE_DATE) "
@@ -117,6 +114,10 @@ std::vector<ClientLetterRows> PenaltyLetters::read(const QDate& day, const QStri
 
 std::vector<LetterFile> PenaltyLetters::write(const QDate& day, const QString& exchange,
                                               const std::vector<ClientLetterRows>& clients) const {
+    QStringList codes;
+    for (const ClientLetterRows& c : clients)
+        codes << c.client;
+    refuseCaseTwins(codes);
     std::vector<LetterFile> out;
     std::vector<QString> paths;
     std::vector<size_t> drawn;  // the letters handed to the writer, in its order
@@ -242,9 +243,9 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         if (!letter.file.isEmpty())
             result.lastLetter = letter.file;
         const QString status = mailed[i].fate == MailFate::Mailed ? QStringLiteral("SEND")
-                               : !letter.unwritten.isEmpty()      ? notSent(letter.unwritten)
+                               : !letter.unwritten.isEmpty()      ? notSentStatus(letter.unwritten)
                                : letter.email.isEmpty()           ? QStringLiteral("EMAIL ADD. NOT DEFINED")
-                                                                  : notSent(mailed[i].why);
+                                                                  : notSentStatus(mailed[i].why);
         // Each penalty row of the client's gets its row, as the dispatch
         // log has always counted them; the client gets his letter once.
         for (qsizetype row = 0; row < letter.penalties; ++row) {

@@ -1,5 +1,6 @@
 #include "ClientDocuments.h"
 
+#include "common/ClientDocumentName.h"
 #include "common/ClientMailing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
@@ -61,6 +62,10 @@ DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients
                                       const QString& codeField, const DocumentPath& pathOf,
                                       const DocumentReport& reportOf, DocumentFormat format,
                                       const report::TextExport& text) {
+    QStringList codes;
+    for (const DocumentClient& c : clients)
+        codes << c.code;
+    refuseCaseTwins(codes);
     const qsizetype code = all.fields.indexOf(codeField);
     std::map<QString, std::vector<QVariantList>> byClient;
     for (const QVariantList& row : all.rows)

@@ -55,7 +55,8 @@ ui::Message closingMessage(const QString& done, int mailsFailed, const QString& 
 // The documents of a run's clients, each from his own rows of `all` (found
 // by the field `codeField`): a code that cannot name a file gets none. All
 // are staged first and placed together, so a failure part-way leaves no
-// half of a run; folders are made as they are placed.
+// half of a run; folders are made as they are placed. Two codes that
+// differ only in case refuse the run (refuseCaseTwins) before any is made.
 struct DocumentsWritten {
     DocumentRun run;
     QStringList refused;                // "<code>: <why>"

@@ -2,6 +2,7 @@
 
 #include "NetPositionReport.h"
 #include "NetPositionVariants.h"
+#include "common/ClientDocumentName.h"
 #include "common/Session.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
@@ -46,6 +47,12 @@ CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelectio
     CodeFilesResult result;
     if (files.empty())
         return result;
+    if (kind == CodeList::Kind::Client) {
+        QStringList codes;
+        for (const CodeFile& f : files)
+            codes << f.code;
+        refuseCaseTwins(codes);
+    }
     fillCodes(session, files);
     const NetPositionLayout layout = netPositionLayout(session, selection.userIdWise || selection.userClient);
     const NetPositionQuery query = NetPositionQuery::build(session, selection, CodeList{kind, kCodes}, layout.order);

@@ -3,6 +3,7 @@
 #include "NetPositionExport.h"
 #include "NetPositionFiles.h"
 #include "common/ClientMailing.h"
+#include "common/MailClosing.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileModes.h"
@@ -155,13 +156,7 @@ MailResult mailNetPositions(const Session& session, const NetPositionSelection& 
     result.title = QStringLiteral("Message");
     const QString done = kind == MailKind::Pdf ? QStringLiteral("Net Position Emailed to Clients Successfully")
                                                : QStringLiteral("Net Position Report Emailed to Clients Successfully");
-    if (result.failed.isEmpty())
-        result.text = done;
-    else
-        result.text = QStringLiteral("Net Position sent to %1 of %2 clients. Not sent:\n%3")
-                          .arg(result.sent)
-                          .arg(recipients.size() - result.sentBefore.size())
-                          .arg(result.failed.join(QLatin1Char('\n')));
+    result.text = mailClosingText(done, QStringLiteral("Net Position"), result.sent, result.failed);
     result.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }

@@ -1,6 +1,7 @@
 #include "ClientReportMail.h"
 
 #include "common/ClientMailing.h"
+#include "common/MailClosing.h"
 
 #include <map>
 
@@ -50,12 +51,7 @@ ClientMailResult mailEachClient(const MailRun& run, const mail::SmtpAccount& acc
     result.recipients = int(recipients.size() - result.sentBefore.size());
 
     result.title = QStringLiteral("Message");
-    result.text = mail.done;
-    if (!result.notReached.isEmpty())
-        result.text += QStringLiteral("\nNot sent to %1 of %2 clients:\n%3")
-                           .arg(result.notReached.size())
-                           .arg(result.recipients)
-                           .arg(result.notReached.join(QLatin1Char('\n')));
+    result.text = mailClosingText(mail.done, mail.what, int(result.sent.size()), result.notReached);
     result.text += sentBeforeLine(int(result.sentBefore.size()));
     return result;
 }

@@ -27,7 +27,8 @@ struct ClientMailResult {
 struct ClientMail {
     QString fileName;  // "Portfolio_%1.txt": %1 is the client code
     QString subject;   // "%1", where there is one, is the client code
-    QString done;      // the closing message's first line
+    QString done;      // the closing message when every client was mailed
+    QString what;      // what the message says was sent when some were not
     // The client's report laid out from his rows alone.
     std::function<std::shared_ptr<report::Report>(const QString& code, report::RowSource rows)> layout;
     report::TextExport form;

@@ -139,6 +139,7 @@ ClientMailResult mailCommodityNetPositions(const Session& s, const CommodityNetP
     how.fileName = QStringLiteral("NetPos_%1.txt");
     how.subject = QStringLiteral("Net Position Report - %1");
     how.done = QStringLiteral("Net Position Report Emailed to Clients Successfully");
+    how.what = QStringLiteral("Net Position Report");
     how.form = kCommodityNetPositionText;
     const CompanyLines lines = companyLines(s, r);
     how.layout = [&](const QString& code, report::RowSource his) {

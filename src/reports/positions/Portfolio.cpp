@@ -166,6 +166,7 @@ ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r, con
     how.fileName = QStringLiteral("Portfolio_%1.txt");
     how.subject = QStringLiteral("Portfolio Report");
     how.done = QStringLiteral("Report Emailed Successfully");
+    how.what = QStringLiteral("Portfolio Report");
     how.form = kPortfolioText;
     how.layout = [&](const QString& code, report::RowSource his) {
         PortfolioRequest one = r;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -348,6 +349,34 @@ TEST_F(ClientMarginReportTest, TheExportRunWritesEveryClientsDocument) {
               QStringList{day.filePath(QStringLiteral("MGN_C2_18122026_NSE.pdf"))});
     EXPECT_TRUE(pdfText(day.filePath(QStringLiteral("MGN_C2_18122026_NSE.pdf")))
                     .contains(QStringLiteral("Client Two Of A Very Long")));
+}
+
+// Older data may hold two codes that differ only in case: their documents
+// would be taken for each other's, and the run refuses before it writes any.
+TEST_F(ClientMarginReportTest, CodesThatDifferOnlyInCaseRefuseEveryRunBeforeItWrites) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    client("c1", "Client Twin", "Sundry Debtors", "twin@client.test");
+    margin("c1", kT, "MG13", 10, 0);
+    MarginDocumentOptions o;
+    o.today = QDate(2026, 12, 20);
+    const std::function<void()> runs[] = {
+        [&] { exportClientMargins(session, selection(), o, {}); },
+        [&] { mailClientMargins(session, selection(), o, peer.account(mail::Security::StartTls), {}); },
+    };
+    for (const auto& run : runs) {
+        QTemporaryDir exports;
+        o.exportFolder = exports.path();
+        try {
+            run();
+            ADD_FAILURE() << "the twins were written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+                QStringLiteral("The client codes C1 and c1 differ only in case")))
+                << e.what();
+        }
+        EXPECT_FALSE(QDirIterator(exports.path(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+    }
+    EXPECT_TRUE(peer.received().empty());
 }
 
 // The mail layer's answer goes into the log: a refused recipient is not

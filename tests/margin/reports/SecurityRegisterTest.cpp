@@ -162,6 +162,37 @@ TEST_F(SecurityRegisterTest, TheExportRunWritesTheDematLedgersClients) {
     EXPECT_FALSE(a4.contains(QStringLiteral("Alpha One")));
 }
 
+// Older data may hold two codes that differ only in case: their files would
+// be taken for each other's, and the run refuses before it writes any.
+TEST_F(SecurityRegisterTest, CodesThatDifferOnlyInCaseRefuseEveryRunBeforeItWrites) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    dematLedger();
+    client("a1", "Alpha Twin", "twin@client.test");
+    move("a1", "S1", QDate(2026, 12, 6), 3, 0, "R9");
+    insert(QStringLiteral("DEMATLGR"), {{"CLIENTCD", "a1"}, {"SCRIPCD", "S1"}, {"TRXTYPE", "C"}, {"DDATE", kFrom}});
+    const std::function<void(const QString&)> runs[] = {
+        [&](const QString& folder) {
+            exportSecurityRegisters(session, range(), {folder, true}, {});
+        },
+        [&](const QString& folder) {
+            mailSecurityRegisters(session, range(), {folder, false}, peer.account(mail::Security::StartTls), {});
+        },
+    };
+    for (const auto& run : runs) {
+        QTemporaryDir exports;
+        try {
+            run(exports.path());
+            ADD_FAILURE() << "the twins were written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+                QStringLiteral("The client codes A1 and a1 differ only in case")))
+                << e.what();
+        }
+        EXPECT_TRUE(QDir(exports.path()).isEmpty());
+    }
+    EXPECT_TRUE(peer.received().empty());
+}
+
 // Each mail run replaces its log, which says what became of every mail.
 TEST_F(SecurityRegisterTest, TheMailRunLogsWhatBecameOfEachMail) {
     test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};

@@ -187,6 +187,19 @@ protected:
     SmtpPeer peer;
 };
 
+// A run that reaches nobody says so, never that the reports were emailed.
+TEST_F(CommodityNetPositionMail, ARunThatMailsNobodySaysSo) {
+    db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                 {QStringLiteral("refused@client.test"), QStringLiteral("C1")});
+    conetpos w(session);
+    onTheDay(w);
+    w.Command7->click();
+    EXPECT_TRUE(dialogs.last().text.startsWith("Net Position Report sent to 0 of 2 clients. Not sent:\nC1: "))
+        << dialogs.last().text.toStdString();
+    EXPECT_FALSE(dialogs.last().text.contains("Successfully"));
+    EXPECT_TRUE(peer.received().empty());
+}
+
 // Each client his own report from one read of all; the refused one is named
 // and no file is left anywhere.
 TEST_F(CommodityNetPositionMail, EachClientGetsHisReportAndTheRefusedOneIsNamed) {
@@ -194,8 +207,7 @@ TEST_F(CommodityNetPositionMail, EachClientGetsHisReportAndTheRefusedOneIsNamed)
     onTheDay(w);
     w.Command7->click();
     EXPECT_EQ(dialogs.last().title, "Message");
-    EXPECT_TRUE(dialogs.last().text.startsWith(
-        "Net Position Report Emailed to Clients Successfully\nNot sent to 1 of 2 clients:\nC2: "))
+    EXPECT_TRUE(dialogs.last().text.startsWith("Net Position Report sent to 1 of 2 clients. Not sent:\nC2: "))
         << dialogs.last().text.toStdString();
     const auto mails = peer.received();
     ASSERT_EQ(mails.size(), 1u);

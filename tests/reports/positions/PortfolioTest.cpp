@@ -155,7 +155,7 @@ TEST_F(PortfolioMailTest, EachClientGetsHisListAndTheRefusedOneIsNamed) {
     w.Text1->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
     w.Text3->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
     w.Command6->click();
-    EXPECT_TRUE(dialogs.last().text.startsWith("Report Emailed Successfully\nNot sent to 1 of 2 clients:\nC2: "))
+    EXPECT_TRUE(dialogs.last().text.startsWith("Portfolio Report sent to 1 of 2 clients. Not sent:\nC2: "))
         << dialogs.last().text.toStdString();
     const auto mails = peer.received();
     ASSERT_EQ(mails.size(), 1u);
@@ -168,6 +168,17 @@ TEST_F(PortfolioMailTest, EachClientGetsHisListAndTheRefusedOneIsNamed) {
     EXPECT_FALSE(sentText.contains("JPYINR"));
     EXPECT_TRUE(w.Text6->text().isEmpty());
     EXPECT_TRUE(QDir(site.path()).entryList({"Portfolio_*"}, QDir::Files).isEmpty());
+}
+
+// A run that reaches nobody says so, never that the lists were emailed.
+TEST_F(PortfolioMailTest, ARunThatMailsNobodySaysSo) {
+    db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                 {QStringLiteral("refused@client.test"), QStringLiteral("C1")});
+    const ClientMailResult result = mailPortfolios(session, request());
+    EXPECT_TRUE(result.text.startsWith("Portfolio Report sent to 0 of 2 clients. Not sent:\nC1: "))
+        << result.text.toStdString();
+    EXPECT_FALSE(result.text.contains("Successfully"));
+    EXPECT_TRUE(peer.received().empty());
 }
 
 // Two workstations that mail the day's lists together mail each client
@@ -186,7 +197,7 @@ TEST_F(PortfolioMailTest, ALaterRunNeverMailsAListAgain) {
     w.Text3->setText(day);
     w.Command6->click();
     EXPECT_EQ(dialogs.messages.size(), 1u) << "nothing asked";
-    EXPECT_TRUE(dialogs.last().text.startsWith("Report Emailed Successfully\nNot sent to 1 of 1 clients:\nC2: "))
+    EXPECT_TRUE(dialogs.last().text.startsWith("Portfolio Report sent to 0 of 1 clients. Not sent:\nC2: "))
         << dialogs.last().text.toStdString();
     EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
     EXPECT_EQ(mailsPerAddress(peer), runs.afterYes);
