@@ -1,6 +1,7 @@
 #include "ContractNoteRun.h"
 
 #include "ContractNoteSource.h"
+#include "NoteDaysLock.h"
 #include "NoteEncoding.h"
 #include "NoteImages.h"
 #include "StagedNotes.h"
@@ -156,8 +157,22 @@ QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& 
     return name.isEmpty() ? QString() : folder.filePath(name);
 }
 
+std::unique_ptr<NoteDaysLock> lockNoteDays(const Session& s, const QString& exchange, const QDate& from,
+                                           const QDate& to, RunResult& refused) {
+    QString why;
+    std::unique_ptr<NoteDaysLock> lock = NoteDaysLock::tryTake(s, exchange, from, to, &why);
+    if (!lock) {
+        refused.outcome = Outcome::Refused;
+        refused.message = validate(why, ui::Icon::Warning);
+    }
+    return lock;
+}
+
 NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
     NoteRunResult result;
+    const std::unique_ptr<NoteDaysLock> days = lockNoteDays(s_, request.exchange, request.from, request.to, result);
+    if (!days)
+        return result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
     if (const QStringList unposted = unpostedBillLines(s_, request); !unposted.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto::contracts {
@@ -57,6 +58,12 @@ struct NoteRunStart {
     QString folder;
 };
 std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVariantMap& para, QFile& log);
+
+class NoteDaysLock;
+// The days' lock of a notes run, taken before it reads anything; nothing,
+// with `refused` told why, while another run holds one of the days.
+std::unique_ptr<NoteDaysLock> lockNoteDays(const Session& s, const QString& exchange, const QDate& from,
+                                           const QDate& to, RunResult& refused);
 
 // A note on its way from the day's reading through its layout to the staged
 // notes: its file, or why it has none, and its laid-out bytes.

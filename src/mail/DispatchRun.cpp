@@ -1,8 +1,10 @@
 #include "DispatchRun.h"
 
+#include "DocumentTypes.h"
 #include "MailSettings.h"
 #include "common/ClientMailing.h"
 #include "common/DispatchLog.h"
+#include "contracts/NoteDaysLock.h"
 #include "platform/mail/Signing.h"
 
 #include <QDateTime>
@@ -309,6 +311,14 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         running.emplace(MailRun::start(s, {r.type, r.exchange, r.date, {}}));
     } catch (const MailRunRefused& e) {
         return refused(e.message().text);
+    }
+    // The day's notes stay as they are until the last of them is mailed.
+    std::unique_ptr<contracts::NoteDaysLock> notes;
+    if (const DocumentType* kind = documentType(r.type); kind && kind->contractNotes) {
+        QString why;
+        notes = contracts::NoteDaysLock::tryTake(s, r.exchange, r.date, r.date, &why);
+        if (!notes)
+            return refused(why);
     }
     const QHash<QString, QString> clients = addresses(s);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;

@@ -2,6 +2,7 @@
 #include "platform/files/FileModes.h"
 
 #include "common/ClientDocumentName.h"
+#include "contracts/NoteDaysLock.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -133,6 +134,16 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
     const DocumentType* type = documentType(r.type);
     if (!type || !type->collects())
         return result;
+    // Notes copied while their run rewrites them would be half one run's.
+    std::unique_ptr<contracts::NoteDaysLock> notes;
+    if (type->contractNotes) {
+        QString why;
+        notes = contracts::NoteDaysLock::tryTake(s, r.exchange, r.date, r.date, &why);
+        if (!notes) {
+            result.refusal = ui::Message{QStringLiteral("Validate"), why, ui::Icon::Warning};
+            return result;
+        }
+    }
     const QString target = copiesFolder(r, *type);
     if (!files::makePrivateFolder(target)) {
         result.refusal = ui::Message{

@@ -14,11 +14,11 @@ const QList<DocumentType>& documentTypes() {
     static const QList<DocumentType> types{
         {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CN_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
          QStringLiteral("Email Body"), QStringLiteral("CUCN_{code}_{date}_{exchange}\\.html"), N::AsWritten,
-         C::UploadFolder},
+         C::UploadFolder, true},
         // The day and the exchange bound the code, whatever "_" it holds: the name may end in a serial.
         {QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("CUCN_CUST_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
          QStringLiteral("Email Body"), QStringLiteral("CUCN_CUST_{code}_{date}_{exchange}(_[^_]+)?\\.html"),
-         N::AsWritten, C::UploadFolder},
+         N::AsWritten, C::UploadFolder, true},
         // No program writes bills under this name: the kind has a text and no collector.
         {QStringLiteral("BILL_FILE"), QStringLiteral("BILL_CODE_DDMMYYYY_SEGMENT_SETTNO.txt"),
          QStringLiteral("Email-Bill"), QString(), N::AsWritten, C::UploadFolder},

@@ -29,6 +29,9 @@ struct DocumentType {
     QString form;
     NameCase nameCase = NameCase::AsWritten;
     CopiesUnder copies = CopiesUnder::UploadFolder;
+    // Contract notes, which a notes run of the exchange and day writes: their
+    // "Get Data" and dispatch take that run's lock (contracts::NoteDaysLock).
+    bool contractNotes = false;
 
     bool collects() const { return !form.isEmpty(); }
     // "CASH" for the upload-folder kinds, "COM-<exchange>" for the others.

@@ -3,6 +3,7 @@
 #include "CustodianNoteSource.h"
 #include "common/ClientDocumentName.h"
 #include "contracts/ContractNoteRun.h"
+#include "contracts/NoteDaysLock.h"
 #include "contracts/NoteEncoding.h"
 #include "contracts/StagedNotes.h"
 #include "platform/files/FileModes.h"
@@ -70,6 +71,9 @@ QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QS
 
 CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
     CustodianNoteResult result;
+    const std::unique_ptr<NoteDaysLock> days = lockNoteDays(s_, request.exchange, request.from, request.to, result);
+    if (!days)
+        return result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     QVariantMap para;
     QFile log(QDir(request.applicationFolder).filePath(QStringLiteral("currency_cust.log")));
