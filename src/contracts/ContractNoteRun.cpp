@@ -175,16 +175,20 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
         return result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
+    // Said again at the end, however the run was told to go on: a note
+    // written before its bill lacks its brokerage and its net amount, and
+    // must be written again, and mailed, once the bill is in.
+    QString unpostedFinding;
     if (const QStringList unposted = unpostedBillLines(s_, request); !unposted.isEmpty()) {
-        const QString finding = QStringLiteral(
-                                    "These trades have no bill posted, and their contract notes would "
-                                    "leave them out:\n") +
-                                unposted.join(u'\n');
-        if (!request.proceedWithoutBills) {
-            result.warnings << finding;
-        } else if (!request.proceedWithoutBills({QStringLiteral("Validate"),
-                                                 finding + QStringLiteral("\n\nWrite the contract notes all the same?"),
-                                                 ui::Icon::Question, ui::Buttons::YesNo})) {
+        unpostedFinding = QStringLiteral(
+                              "These trades have no bill posted, and their contract notes would "
+                              "leave them out:\n") +
+                          unposted.join(u'\n');
+        const QString& finding = unpostedFinding;
+        if (request.proceedWithoutBills &&
+            !request.proceedWithoutBills({QStringLiteral("Validate"),
+                                          finding + QStringLiteral("\n\nWrite the contract notes all the same?"),
+                                          ui::Icon::Question, ui::Buttons::YesNo})) {
             result.outcome = Outcome::NotRun;
             result.message = validate(QStringLiteral("No contract note was written: post the bills first."));
             return result;
@@ -257,6 +261,10 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
     result.outcome = result.generated > 0 ? Outcome::Done : Outcome::NotRun;
     result.rows = result.generated;
     result.message = {QString(), QStringLiteral("Contract Note Generated."), ui::Icon::None};
+    if (!unpostedFinding.isEmpty()) {
+        result.message.text += QStringLiteral("\n") + unpostedFinding;
+        result.message.icon = ui::Icon::Warning;
+    }
     return result;
 }
 

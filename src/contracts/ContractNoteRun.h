@@ -36,8 +36,8 @@ struct NoteRunRequest {
     std::function<void(qsizetype done, qsizetype count)> progress;
     // Asked, before any note is written, when the days hold trades whose
     // bill is not posted (their notes would leave them out): true writes
-    // the notes all the same. Unset, the run writes them and keeps the
-    // finding among its warnings.
+    // the notes all the same. Unset, the run writes them. Either way the
+    // closing message names them after "Contract Note Generated.".
     std::function<bool(const ui::Message& question)> proceedWithoutBills;
 };
 

@@ -219,6 +219,35 @@ TEST_F(ContractNoteRunTest, CodesThatDifferOnlyInCaseRefuseTheRunByName) {
     EXPECT_TRUE(QFile::exists(notePath(QStringLiteral("Ab02"), QStringLiteral("NSE"))));
 }
 
+// Ab02 trades on the day without a bill: a run told to go on (the batch,
+// or the clerk's Yes) writes his note and says so at its end, where it
+// names what he would otherwise take for a finished note; the clerk's No
+// writes none.
+TEST_F(ContractNoteRunTest, ARunOverADayWhoseBillsAreNotPostedSaysSoAtItsEnd) {
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    QStringList asked;
+    r.proceedWithoutBills = [&](const ui::Message& question) { return asked << question.text, false; };
+    const NoteRunResult refused = ContractNoteRun(session).run(r);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Ab02"))) << asked[0].toStdString();
+    EXPECT_EQ(refused.outcome, Outcome::NotRun);
+    EXPECT_EQ(refused.message.text, QStringLiteral("No contract note was written: post the bills first."));
+    EXPECT_FALSE(QFile::exists(notePath(QStringLiteral("Ab02"), QStringLiteral("NSE"))));
+
+    for (const bool unattended : {true, false}) {
+        r.proceedWithoutBills = [](const ui::Message&) { return true; };
+        if (unattended)
+            r.proceedWithoutBills = {};
+        const NoteRunResult written = ContractNoteRun(session).run(r);
+        EXPECT_EQ(written.generated, 2);
+        EXPECT_TRUE(written.message.text.startsWith(
+            QStringLiteral("Contract Note Generated.\nThese trades have no bill posted, and their contract notes "
+                           "would leave them out:\n10-03-2014 ")))
+            << written.message.text.toStdString();
+        EXPECT_TRUE(written.message.text.contains(QStringLiteral("Ab02"))) << written.message.text.toStdString();
+    }
+}
+
 TEST_F(ContractNoteRunTest, SecondRunRewritesTheSameBytes) {
     ContractNoteRun(session).run(request(QStringLiteral("MCX")));
     const QByteArray first = bytesOf(notePath(QStringLiteral("Ab02"), QStringLiteral("MCX")));
