@@ -185,7 +185,7 @@ int runOnce(const QString& engine, qint64 documents) {
 
     mail::DispatchRequest dispatch;
     for (const mail::CollectedRow& row : collected.rows)
-        dispatch.items.push_back({row.code, row.copy});
+        dispatch.items.push_back({row.code, row.copy, row.source});
     dispatch.signingEntry = entry;
     dispatch.certificatesFolder = certificates;
     dispatch.type = collect.type;

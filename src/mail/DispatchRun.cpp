@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace velto::mail {
@@ -93,12 +94,14 @@ void writeLog(const Session& s, const DispatchRequest& r, const DocumentOutcome&
                     r.exchange, r.date, r.exchange});
 }
 
-// The row written as "SENDING" at `at` takes what became of the mail.
+// The row written as "SENDING" at `at` takes what became of the mail, and
+// the digest of the document as it was mailed.
 void settleLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o, const QDateTime& at) {
-    s.db().execute(QStringLiteral("UPDATE %1 SET STATUS = ? WHERE CODE = ? AND FILENAME = ? AND DOC_TYPE = ? "
-                                  "AND FILE_DATE = ? AND EXCHANGE = ? AND SENDDATE = ? AND STATUS = ?")
+    s.db().execute(QStringLiteral("UPDATE %1 SET STATUS = ?, FILE_DIGEST = ? WHERE CODE = ? AND FILENAME = ? AND "
+                                  "DOC_TYPE = ? AND FILE_DATE = ? AND EXCHANGE = ? AND SENDDATE = ? AND STATUS = ?")
                        .arg(s.table(tables::DIGITAL_LOGFILE)),
-                   {o.status, o.code, o.file, r.type, r.date, r.exchange, at, kSending});
+                   {o.status, o.digest.isEmpty() ? QVariant() : QVariant(o.digest), o.code, o.file, r.type, r.date,
+                    r.exchange, at, kSending});
 }
 
 // A document of the day and kind, by its client and file name: the copy's
@@ -115,22 +118,52 @@ QString documentKey(const QString& code, const QString& file) {
 struct Earlier {
     bool sent = false;
     QDateTime sending;
+    // What each mail of it carried; empty for a mail an older version
+    // logged, which kept no digest.
+    QSet<QString> mailed;
 };
 
 QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) {
     QHash<QString, Earlier> out;
-    auto q = s.db().query(QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE FROM %1 WHERE FILE_DATE = ? "
-                                         "AND DOC_TYPE = ? AND EXCHANGE = ? AND STATUS IN (?, ?)")
-                              .arg(s.table(tables::DIGITAL_LOGFILE)),
-                          {r.date, r.type, r.exchange, kSent, kSending});
+    auto q =
+        s.db().query(QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE, FILE_DIGEST FROM %1 WHERE FILE_DATE = ? "
+                                    "AND DOC_TYPE = ? AND EXCHANGE = ? AND STATUS IN (?, ?)")
+                         .arg(s.table(tables::DIGITAL_LOGFILE)),
+                     {r.date, r.type, r.exchange, kSent, kSending});
     while (q.next()) {
         Earlier& e = out[documentKey(q.text(0), q.text(1))];
-        if (q.text(2) == kSent)
+        if (q.text(2) == kSent) {
             e.sent = true;
-        else if (const QDateTime at = q.dateTime(3); !e.sending.isValid() || at > e.sending)
+            e.mailed.insert(q.text(4));
+        } else if (const QDateTime at = q.dateTime(3); !e.sending.isValid() || at > e.sending) {
             e.sending = at;
+        }
     }
     return out;
+}
+
+// Whether the document as it is now is what an earlier run mailed: one
+// written again since is mailed again. A mail an older version logged
+// counts as this document, and one that cannot be read is left to the step
+// to name.
+bool mailedAsItIs(const Earlier& earlier, const QString& file) {
+    if (earlier.mailed.contains(QString()))
+        return true;
+    QString unread;
+    const std::optional<Attachment> now = readAttachment(file, &unread);
+    return !now || earlier.mailed.contains(digestOf(now->bytes));
+}
+
+// A copy "Get Data" made before its note was written again is not the
+// note the office keeps.
+bool copyOfItsSource(const DispatchItem& item) {
+    if (item.source.isEmpty() || !QFileInfo(item.source).isFile() ||
+        QFileInfo(item.source).canonicalFilePath() == QFileInfo(item.file).canonicalFilePath())
+        return true;
+    QString unread;
+    const std::optional<Attachment> source = readAttachment(item.source, &unread);
+    const std::optional<Attachment> copy = readAttachment(item.file, &unread);
+    return !source || !copy || source->bytes == copy->bytes;
 }
 
 ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
@@ -164,11 +197,13 @@ public:
         for (size_t i = 0; i < mails.size(); ++i) {
             DocumentOutcome& o = documents_[i];
             const Earlier before = earlier.value(documentKey(o.code, o.file));
-            if (before.sent) {
+            if (before.sent && mailedAsItIs(before, o.file)) {
                 out[i].fate = MailFate::SentBefore;
                 ++result_.sentBefore;
                 continue;
             }
+            if (before.sent)
+                result_.regenerated << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
             if (before.sending.isValid() &&
                 !(prompts_.resendUncertain && prompts_.resendUncertain(resendQuestion(o, before.sending)))) {
                 out[i].fate = MailFate::MayHaveReached;
@@ -213,9 +248,10 @@ public:
 
     void ended(size_t mail, const ClientMailed& fate) override {
         DocumentOutcome& o = documents_[mail];
-        if (fate.fate == MailFate::Mailed)
+        if (fate.fate == MailFate::Mailed) {
             o.status = kSent;
-        else if (o.email.isEmpty())
+            o.digest = fate.digests.value(0);
+        } else if (o.email.isEmpty())
             o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
         else
             notSent(o, fate.why);
@@ -340,6 +376,9 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         m.file = o.file;
         if (!QFileInfo(o.file).isFile())
             m.notMailed = QStringLiteral("%1 is no longer there").arg(o.file);
+        else if (notes && !copyOfItsSource(item))
+            m.notMailed =
+                QStringLiteral("%1 was written again after Get Data copied it: press Get Data again").arg(item.source);
         mails.push_back(std::move(m));
         documents.push_back(std::move(o));
     }
@@ -378,6 +417,9 @@ ui::Message dispatchMessage(const DispatchResult& result) {
             if (!o.why.isEmpty())
                 text += QStringLiteral("\n%1: %2").arg(o.code, o.why);
     }
+    if (!result.regenerated.isEmpty())
+        text += QStringLiteral("\nRegenerated after it was mailed, mailed again:\n") +
+                result.regenerated.join(QLatin1Char('\n'));
     text += sentBeforeLine(result.sentBefore);
     if (!result.uncertain.isEmpty())
         text +=

@@ -25,6 +25,7 @@ enum class Transport { Outlook, OutlookExpress, Smtp };
 
 struct DispatchItem {
     QString code, file;  // the grid's client code and copy
+    QString source;      // the file "Get Data" copied; empty: not known
 };
 
 struct DispatchRequest {
@@ -45,6 +46,7 @@ struct DocumentOutcome {
     QString code, email, file;
     QString status;  // "SEND", "EMAIL ADD. NOT DEFINED", "NOT SENT: <why>"; "SENDING" while mailed
     QString why;     // of one not sent, whole
+    QString digest;  // of the document as mailed
     QString certFile, signFile;
     bool logged = false;
 };
@@ -58,6 +60,9 @@ struct DispatchResult {
     // "<code>: <file name>" of each document an earlier run stopped while
     // mailing, not mailed again unasked.
     QStringList uncertain;
+    // "<code>: <file name>" of each document an earlier run mailed that has
+    // been written again since: mailed again, and named.
+    QStringList regenerated;
     std::vector<DocumentOutcome> outcomes;  // of the grid's clients, in order
     QStringList signingProblems;            // documents that went unsigned, and why
 };

@@ -70,6 +70,9 @@ QList<schema::Step> declaredSteps() {
     // as the server gave it.
     steps << widenColumn(0, QStringLiteral("DIGITAL_LOGFILE"),
                          QStringLiteral("STATUS VARCHAR2(%1)").arg(kDispatchStatusWidth));
+    // What each mail carried (SHA-256, in hex), so that a document written
+    // again after it was mailed is mailed again rather than taken for sent.
+    steps << addColumn(0, QStringLiteral("DIGITAL_LOGFILE"), QStringLiteral("FILE_DIGEST VARCHAR2(64)"));
 
     const QString bounces = QStringLiteral("BOUNCE_MAIL");
     steps << createTable(0, bounces, declaration(kBounceColumns));

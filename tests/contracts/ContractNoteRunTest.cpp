@@ -224,6 +224,10 @@ TEST_F(ContractNoteRunTest, CodesThatDifferOnlyInCaseRefuseTheRunByName) {
 // names what he would otherwise take for a finished note; the clerk's No
 // writes none.
 TEST_F(ContractNoteRunTest, ARunOverADayWhoseBillsAreNotPostedSaysSoAtItsEnd) {
+    // The day's futures expire later; AB01's are billed.
+    db().execute(QStringLiteral("UPDATE %1 SET EXPIRYDATE = ?").arg(table(tables::CUTRNMAST)), {QDate(2014, 3, 26)});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE CLIENTCODE = 'AB01'").arg(table(tables::CUTRNMAST)));
     NoteRunRequest r = request(QStringLiteral("NSE"));
     QStringList asked;
     r.proceedWithoutBills = [&](const ui::Message& question) { return asked << question.text, false; };

@@ -85,7 +85,7 @@ TEST_F(PrivateFilesDayTest, NoFileOfTheDayIsReadableByOthers) {
         QDir(demo::DayRoad::notesFolder(work)).filePath(day.day().toString(QStringLiteral("ddMMyyyy")));
     mail::DispatchRequest r;
     for (const QFileInfo& note : QDir(noteFolder).entryInfoList({QStringLiteral("CUCN_*.html")}, QDir::Files))
-        r.items.push_back({note.fileName().section(QLatin1Char('_'), 1, 1), note.filePath()});
+        r.items.push_back({note.fileName().section(QLatin1Char('_'), 1, 1), note.filePath(), {}});
     ASSERT_FALSE(r.items.empty());
     r.signingEntry = kit.identity().entry;
     r.certificatesFolder = kit.folder();

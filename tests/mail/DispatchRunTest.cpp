@@ -17,9 +17,9 @@ const QDate kDay(2024, 3, 5);
 mail::DispatchRequest killedRequest(const QString& folder) {
     mail::DispatchRequest r;
     for (const char* code : {"A001", "B002", "E005"})
-        r.items.push_back(
-            {QString::fromLatin1(code),
-             QDir(folder).filePath(QStringLiteral("CUCN_%1_05032024_NSE.html").arg(QLatin1String(code)))});
+        r.items.push_back({QString::fromLatin1(code),
+                           QDir(folder).filePath(QStringLiteral("CUCN_%1_05032024_NSE.html").arg(QLatin1String(code))),
+                           {}});
     r.signingEntry = QStringLiteral("none|unsigned");
     r.type = QStringLiteral("CONTRACT_NOTE");
     r.date = kDay;
@@ -56,7 +56,7 @@ protected:
     mail::DispatchRequest request() const {
         mail::DispatchRequest r;
         for (const char* code : {"A001", "B002", "C003", "D004"})
-            r.items.push_back({QString::fromLatin1(code), document(QString::fromLatin1(code))});
+            r.items.push_back({QString::fromLatin1(code), document(QString::fromLatin1(code)), {}});
         r.signingEntry = kit.identity().entry;
         r.certificatesFolder = kit.folder();
         r.type = QStringLiteral("CONTRACT_NOTE");

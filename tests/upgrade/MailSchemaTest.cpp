@@ -51,6 +51,7 @@ TEST_F(MailSchemaTest, OlderNarrowColumnsAreWidenedAndKeepTheirRows) {
     } cases[] = {
         {"DIGITAL_LOGFILE", "EMAILNO", "VARCHAR2(150)"},   {"DIGITAL_LOGFILE", "FILENAME", "VARCHAR2(4096)"},
         {"DIGITAL_LOGFILE", "CERTFILE", "VARCHAR2(4096)"}, {"DIGITAL_LOGFILE", "SIGN_FILE", "VARCHAR2(4096)"},
+        {"DIGITAL_LOGFILE", "STATUS", "VARCHAR2(4000)"},   {"DIGITAL_LOGFILE", "FILE_DIGEST", "VARCHAR2(64)"},
         {"MSGSETUP", "UPLOAD_PATH", "VARCHAR2(4096)"},     {"MSGSETUP", "SMTPPWD", "VARCHAR2(200)"},
         {"MSGSETUP", "POP3PWD", "VARCHAR2(200)"},          {"MSGSETUP", "POP3SSL", "VARCHAR2(1)"},
         {"BOUNCE_MAIL", "BOUNCE_TYPE", "VARCHAR2(150)"},   {"BOUNCE_MAIL", "EMAILNO", "VARCHAR2(254)"},
@@ -59,7 +60,7 @@ TEST_F(MailSchemaTest, OlderNarrowColumnsAreWidenedAndKeepTheirRows) {
     for (const auto& c : cases)
         EXPECT_EQ(type(c.table, c.column), db::parseColumnType(QString::fromLatin1(c.declared)).declaration())
             << c.table << "." << c.column;
-    EXPECT_EQ(count("DIGITAL_LOGFILE", "CODE = 'C1' AND EMAILNO = 'c1@client.test'"), 1);
+    EXPECT_EQ(count("DIGITAL_LOGFILE", "CODE = 'C1' AND EMAILNO = 'c1@client.test' AND STATUS = 'SEND'"), 1);
     EXPECT_EQ(count("MSGSETUP", "SMTPPWD = 'old secret'"), 1);
     EXPECT_EQ(count("BOUNCE_MAIL", "CODE = 'C1'"), 1);
 }

@@ -51,10 +51,11 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_EQ(test::schemaDump(database, owner()).toStdString(), before.toStdString());
     // The common owner is the installation's to make, not the program's.
     EXPECT_FALSE(db().dialect().ownerExists(db(), QStringLiteral("SYSTEM")));
-    // The dispatch log of mailed documents is made from its own declaration.
+    // The dispatch log of mailed documents is made from its own declaration,
+    // and the mail's steps add the digest of what each mail carried.
     EXPECT_EQ(db().dialect().columns(db(), owner(), QStringLiteral("DIGITAL_LOGFILE")),
               (QStringList{"CODE", "EMAILNO", "SENDID", "SENDDATE", "FILENAME", "CERTFILE", "SIGN_ID", "DOC_TYPE",
-                           "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT"}));
+                           "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT", "FILE_DIGEST"}));
 
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";

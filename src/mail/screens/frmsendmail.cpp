@@ -317,7 +317,8 @@ void frmsendmail::Command1_Click() {
         DispatchRequest r;
         for (int row = 1; row < Grid1->rows(); ++row)
             if (!Grid1->text(row, 5).isEmpty())
-                r.items.push_back({Grid1->text(row, 1), QDir::fromNativeSeparators(Grid1->text(row, 5))});
+                r.items.push_back({Grid1->text(row, 1), QDir::fromNativeSeparators(Grid1->text(row, 5)),
+                                   QDir::fromNativeSeparators(Grid1->text(row, 4))});
         r.signingEntry = Combo2->currentText();
         r.certificatesFolder = certificates_;
         r.type = Combo3->currentText();
