@@ -92,7 +92,9 @@ TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
     EXPECT_EQ(r.lastLetter, folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C04_15012025_NSE.pdf")))
         << "the letter written last, which \"File Name\" shows";
     EXPECT_EQ(r.message.title, QStringLiteral("Alert"));
-    EXPECT_EQ(r.message.text, QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log"));
+    EXPECT_TRUE(r.message.text.startsWith(
+        QStringLiteral("Penalty letters sent to 1 of 5 clients. Not sent:\nA/B: letter not written\nC02: ")))
+        << r.message.text.toStdString();
     const std::vector<QJsonObject> inbox = peer.received();
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox[0][QStringLiteral("to")].toString(), QStringLiteral("c01@client.test"));
@@ -161,8 +163,10 @@ TEST_F(PenaltyLettersTest, ALaterRunNeverMailsALetterAgain) {
     EXPECT_TRUE(twice.asked.empty()) << "what went is not asked about";
     EXPECT_EQ(twice.afterNo, twice.together);
     ASSERT_EQ(answered.size(), 2u);
-    EXPECT_EQ(answered[0].message.text,
-              QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log\nNo. Of Files Sent Before: 1"));
+    EXPECT_TRUE(
+        answered[0].message.text.startsWith(QStringLiteral("Penalty letters sent to 0 of 4 clients. Not sent:\n")))
+        << answered[0].message.text.toStdString();
+    EXPECT_TRUE(answered[0].message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")));
     EXPECT_EQ(answered[1].message.text, answered[0].message.text);
     EXPECT_EQ(twice.afterYes, twice.together);
     EXPECT_EQ(count(tables::DIGITAL_LOGFILE, QStringLiteral("CODE = 'C01' AND STATUS = 'SEND'")), 1)

@@ -4,6 +4,7 @@
 #include "common/ClientDocumentName.h"
 #include "common/ClientMailing.h"
 #include "common/DispatchLog.h"
+#include "common/MailClosing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
@@ -181,7 +182,6 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
     const std::vector<ClientLetterRows> clients = letters.read(m.day, m.exchange, m.client);
     const QString body = QStringLiteral("Regards,\r\n") + s.vars.companyName;
     const QString name = QFileInfo(letters.path(m.day, m.exchange, QStringLiteral("{code}"))).fileName();
-    qsizetype penalties = 0;
     QHash<QString, size_t> indexOf;
     std::vector<LetterFile> logged(clients.size());  // what the dispatch log is told of each client
     std::vector<ClientLetterRows> unaddressed;
@@ -189,7 +189,6 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
     for (size_t i = 0; i < clients.size(); ++i) {
         const ClientLetterRows& c = clients[i];
         indexOf.insert(c.client, i);
-        penalties += qsizetype(c.rows.size());
         LetterFile& letter = logged[i];
         letter.client = c.client;
         letter.penalties = qsizetype(c.rows.size());
@@ -228,7 +227,9 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
         }
     };
     const std::vector<ClientMailed> mailed = mailClients(*running, account, mails, m.again, {}, writeAll);
-    qint64 failed = 0, sentBefore = 0;
+    qint64 sentBefore = 0;
+    int lettersMailed = 0;
+    QStringList notMailed;
     QSet<QString> mayHaveReached;
     for (size_t i = 0; i < mailed.size(); ++i) {
         const LetterFile& letter = logged[i];
@@ -246,21 +247,23 @@ LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail:
                                : !letter.unwritten.isEmpty()      ? notSentStatus(letter.unwritten)
                                : letter.email.isEmpty()           ? QStringLiteral("EMAIL ADD. NOT DEFINED")
                                                                   : notSentStatus(mailed[i].why);
+        if (mailed[i].fate == MailFate::Mailed)
+            ++lettersMailed;
+        else
+            notMailed << letter.client + QStringLiteral(": ") +
+                             (letter.unwritten.isEmpty() ? mailed[i].why : letter.unwritten);
         // Each penalty row of the client's gets its row, as the dispatch
         // log has always counted them; the client gets his letter once.
         for (qsizetype row = 0; row < letter.penalties; ++row) {
             if (status == QLatin1String("SEND"))
                 ++result.rows;
-            else
-                ++failed;
             logDispatch(s, m, letter, status);
         }
     }
     result.outcome = Outcome::Done;
     result.message = {
         QStringLiteral("Alert"),
-        failed == 0 ? QStringLiteral("Files Send")
-                    : QStringLiteral("Files Send: %1 of %2 not sent, see the dispatch log").arg(failed).arg(penalties),
+        mailClosingText(QStringLiteral("Files Send"), QStringLiteral("Penalty letters"), lettersMailed, notMailed),
         ui::Icon::Information};
     result.message.text += sentBeforeLine(int(sentBefore)) + mayHaveReachedLine(mayHaveReached);
     return result;
