@@ -14,7 +14,7 @@ files::Parsed<std::optional<double>> textNumber(QStringView field) {
 }
 
 files::Parsed<std::optional<double>> percentageNumber(QStringView field) {
-    const files::Parsed<std::optional<double>> number = textNumber(field);
+    files::Parsed<std::optional<double>> number = textNumber(field);
     if (!number || !*number)
         return number;
     const files::Parsed<double> percentage = files::sensiblePercentage(**number);
