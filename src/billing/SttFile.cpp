@@ -1,6 +1,7 @@
 #include "SttFile.h"
 
 #include "common/BrokerageMethod.h"
+#include "common/DecimalSums.h"
 #include "common/Dictionary.h"
 #include "common/ParameterRow.h"
 #include "platform/db/Dialect.h"
@@ -41,15 +42,16 @@ int SttFile::BuildSttFile(const QString& exchange, const QDate& tradeDate, doubl
             "SELECT '30', 'M', ?, ?, CLIENTCODE, CLIENTCODE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, OPTIONTYPE, "
             "SELL_QTY, SELL_VALUE, FUTURES_SELL, %2, %3 FROM ("
             "SELECT T.CLIENTCODE, T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, T.OPTIONTYPE, "
-            "SUM(ABS(T.TRN_QTY)) AS SELL_QTY, SUM(%4) AS SELL_VALUE, "
-            "SUM(CASE WHEN T.INSTRUMENT_TYPE LIKE 'FUT%' THEN %4 ELSE 0 END) AS FUTURES_SELL "
+            "SUM(ABS(T.TRN_QTY)) AS SELL_QTY, %4 AS SELL_VALUE, %9 AS FUTURES_SELL "
             "FROM %5 T WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? AND T.TRN_QTY < 0 "
             "AND T.TRADESTATUS NOT IN ('BF', 'CF', 'CL', 'EX', 'AS') AND T.TRADEPRICE <> 0 "
             "AND EXISTS (SELECT 1 FROM %6 F WHERE F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = ?%7)%8 "
             "GROUP BY T.CLIENTCODE, T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, T.OPTIONTYPE) S")
             .arg(file, d.roundSql(QStringLiteral("FUTURES_SELL * %1 / 100").arg(d.decimalSql(QStringLiteral("?"))), 2),
-                 d.roundSql(QStringLiteral("SELL_VALUE * %1 / 100").arg(d.decimalSql(QStringLiteral("?"))), 2), value,
-                 s_.table(tables::COTRNMAST), fixes, taxed, brokers),
+                 d.roundSql(QStringLiteral("SELL_VALUE * %1 / 100").arg(d.decimalSql(QStringLiteral("?"))), 2),
+                 decimalSumSql(d, value), s_.table(tables::COTRNMAST), fixes, taxed, brokers,
+                 decimalSumSql(
+                     d, QStringLiteral("CASE WHEN T.INSTRUMENT_TYPE LIKE 'FUT%' THEN %1 ELSE 0 END").arg(value))),
         params);
     if (written == 0)
         return 0;

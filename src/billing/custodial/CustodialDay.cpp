@@ -1,6 +1,7 @@
 #include "CustodialDay.h"
 
 #include "common/ContractMultiplier.h"
+#include "common/DecimalSums.h"
 #include "common/Rounding.h"
 #include "common/SettingsRows.h"
 
@@ -15,19 +16,21 @@ CustodialDay CustodialDay::read(const Session& s, const QDate& day, const QStrin
     const QString trades = s.table(tables::CUCTRNMAST);
     {
         const QString multiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
+        const auto sum = [&s](const QString& term) { return decimalSumSql(s.db().dialect(), term); };
         db::Query q = s.db().query(
             QStringLiteral("SELECT T.CLIENTCODE, T.SECURITYNAME, T.OPTIONTYPE, T.STRIKEPRICE, "
                            "CASE WHEN T.TRN_QTY > 0 THEN 1 ELSE -1 END, COALESCE(T.BROKFLAG, 'NN'), T.INSTRUMENT_TYPE, "
                            "%2, CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
                            "CASE WHEN T.TRADESTATUS IN ('BF', 'CF') THEN 1 ELSE 0 END, SUM(ABS(T.TRN_QTY)), "
-                           "SUM(T.TRN_QTY * T.TRADEPRICE), SUM(T.TRN_QTY), SUM(ABS(T.TRN_QTY) * T.TRADEPRICE), "
-                           "SUM(COALESCE(T.TRN_BROK, 0)), SUM(COALESCE(T.BROKROUND, 0) * ABS(T.TRN_QTY)) FROM %1 T "
+                           "%3, SUM(T.TRN_QTY), %4, SUM(COALESCE(T.TRN_BROK, 0)), %5 FROM %1 T "
                            "WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? AND T.TRN_QTY <> 0 "
                            "GROUP BY T.CLIENTCODE, T.SECURITYNAME, T.OPTIONTYPE, T.STRIKEPRICE, "
                            "CASE WHEN T.TRN_QTY > 0 THEN 1 ELSE -1 END, COALESCE(T.BROKFLAG, 'NN'), T.INSTRUMENT_TYPE, "
                            "%2, CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
                            "CASE WHEN T.TRADESTATUS IN ('BF', 'CF') THEN 1 ELSE 0 END")
-                .arg(trades, multiplier),
+                .arg(trades, multiplier, sum(QStringLiteral("T.TRN_QTY * T.TRADEPRICE")),
+                     sum(QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE")),
+                     sum(QStringLiteral("COALESCE(T.BROKROUND, 0) * ABS(T.TRN_QTY)"))),
             {day, exchange});
         while (q.next())
             d.parts.append({q.text(0), q.text(1), q.text(2), q.text(6), q.text(5), q.number(3), int(q.integer(4)),

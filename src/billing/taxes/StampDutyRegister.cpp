@@ -1,6 +1,7 @@
 #include "StampDutyRegister.h"
 
 #include "common/ContractMultiplier.h"
+#include "common/DecimalSums.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing::taxes {
@@ -119,9 +120,9 @@ Part tradePart(const Session& s, const StampDutyRequest& r) {
     leaveOutOwnCodes(s, r, QStringLiteral("t.CLIENTCODE"), trades);
     const PartFilters clients = clientFilters(r);
     return {selectList(r, QStringLiteral("t.TURNOVER"), QStringLiteral("0"), QStringLiteral("0")) +
-                QStringLiteral(" FROM (SELECT t.CLIENTCODE, SUM(%1) AS TURNOVER FROM %2 t WHERE t.TRADE_DATE BETWEEN ? "
+                QStringLiteral(" FROM (SELECT t.CLIENTCODE, %1 AS TURNOVER FROM %2 t WHERE t.TRADE_DATE BETWEEN ? "
                                "AND ? AND t.TRADESTATUS NOT IN ('BF', 'CF', 'EX', 'AS') AND t.TRADEPRICE <> 0")
-                    .arg(turnover, s.table(tables::CUTRNMAST)) +
+                    .arg(decimalSumSql(s.db().dialect(), turnover), s.table(tables::CUTRNMAST)) +
                 trades.sql +
                 QStringLiteral(" GROUP BY t.CLIENTCODE) t JOIN %1 p ON p.PAR_CODE = t.CLIENTCODE WHERE 1 = 1")
                     .arg(s.table(tables::CUPARTYMST)) +
