@@ -31,6 +31,14 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
 
 QString noAddressReason() { return QStringLiteral("no e-mail address"); }
 
+QString refusedBeforeReason(const QString& reply) {
+    return QStringLiteral("the mail server refused it for good in an earlier run (%1): not tried again").arg(reply);
+}
+
+QString notTriedReason(const QString& failedAt) {
+    return QStringLiteral("not tried: the mail server failed at the mail of %1").arg(failedAt);
+}
+
 std::vector<ClientMailed> mailClients(const MailRun& run, const mail::SmtpAccount& account,
                                       const std::vector<ClientMail>& mails, const MailAgain& again,
                                       const std::function<void(const QString& client)>& mailing,
@@ -92,6 +100,10 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
         if (logged[i].fate == MailFate::MayHaveReached || skipped.mayHaveReached.contains(m.client)) {
             o.fate = MailFate::MayHaveReached;
             o.why = mayHaveReachedReason();
+            continue;
+        }
+        if (const auto refused = skipped.refusedBefore.constFind(m.client); refused != skipped.refusedBefore.cend()) {
+            o.why = refusedBeforeReason(*refused);
             continue;
         }
         if (!m.notMailed.isEmpty()) {
@@ -156,12 +168,13 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
             out[p.mail].name = QFileInfo(path).fileName();
         });
 
+    QString failedAt;  // the client at whose mail the server or the account failed
     for (size_t k = 0; k < pending.size(); ++k) {
         const Pending& p = pending[k];
         const ClientMail& m = mails[p.mail];
         ClientMailed& o = out[p.mail];
-        if (!unplaced[k].isEmpty()) {
-            o.why = unplaced[k];
+        if (!failedAt.isEmpty() || !unplaced[k].isEmpty()) {
+            o.why = failedAt.isEmpty() ? unplaced[k] : notTriedReason(failedAt);
             if (log)
                 log->ended(p.mail, o);
             continue;
@@ -194,10 +207,18 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
             log ? run.send(account, message)
                 : run.send(account, message, {m.client, o.name.isEmpty() ? m.subject : o.name});
         o.digests = sent.digests;
+        o.refusal = sent.refusal;
         if (sent)
             o.fate = MailFate::Mailed;
         else
             o.why = sent.error;
+        if (sent.delivery == mail::Delivery::MayHaveReached)
+            o.fate = MailFate::MayHaveReached;
+        // Every later mail would meet the same server, or the same account:
+        // trying each would cost a wait a client, or a refused log-in a
+        // client at the firm's mailbox, which providers lock for it.
+        if (sent.serverFailed)
+            failedAt = m.client;
         if (log)
             log->ended(p.mail, o);
     }

@@ -39,21 +39,28 @@ struct ClientMail {
 
 enum class MailFate {
     Mailed,
-    SentBefore,      // an earlier run of the batch mailed him: never again
-    MayHaveReached,  // an earlier run stopped while mailing him, and the clerk said No
+    SentBefore,  // an earlier run of the batch mailed him: never again
+    // An earlier run stopped while mailing him, and the clerk said No; or
+    // this run handed his mail over whole and read no answer.
+    MayHaveReached,
     NotMailed,
 };
 
 struct ClientMailed {
     QString client;
     MailFate fate = MailFate::NotMailed;
-    QString why;          // of one not mailed, or one it may have reached
-    QString name;         // the attachment's name, as mailed
-    QStringList digests;  // mail::digestOf each attachment as mailed, his document first
+    QString why;                // of one not mailed, or one it may have reached
+    QString name;               // the attachment's name, as mailed
+    QStringList digests;        // mail::digestOf each attachment as mailed, his document first
+    mail::ServerReply refusal;  // the server's refusal of his mail, where it refused it
 };
 
 // Why a client without an address is not mailed.
 QString noAddressReason();
+// Why one whose mail the server refused for good before (`reply`) is not.
+QString refusedBeforeReason(const QString& reply);
+// Why those after the mail at which the server or the account failed are not.
+QString notTriedReason(const QString& failedAt);
 
 // The documents a run writes apart, each a client's and where the step
 // would attach it from (in the run's folder, named). `written` is told of
@@ -96,7 +103,9 @@ public:
 // and those whose fate an earlier run left unknown are asked about in one
 // question (askWhomToSkip). Every attachment is drawn and placed before the
 // first mail goes (a report that cannot be drawn stops the run with nothing
-// mailed). Each attachment is read once, just before its mail: the bytes
+// mailed). The run stops at the first mail at which the server or the
+// account fails: the clients after it are not tried (notTriedReason).
+// Each attachment is read once, just before its mail: the bytes
 // read are the ones kept, signed and mailed, whatever the file becomes; one
 // the run made in its own folder is removed once read.
 // `mailing` hears each client as his mail goes; `writeApart` writes the

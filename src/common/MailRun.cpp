@@ -31,6 +31,11 @@ constexpr int kKindWidth = 100, kDocumentWidth = 300;
 
 const QString kSending = QStringLiteral("SENDING");
 const QString kSent = QStringLiteral("SEND");
+// Refused in the server's words, for good (5xx) or for now (4xx): a later
+// run leaves the first out, asking, and mails the second again.
+const QString kRefused = QStringLiteral("REFUSED");
+const QString kDeferred = QStringLiteral("DEFERRED");
+constexpr int kReplyWidth = 300;
 
 // Empty text and a missing day are NULL in the record, as everywhere.
 QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
@@ -70,7 +75,8 @@ QList<schema::Step> mailRunSteps() {
                 .arg(kKindWidth)
                 .arg(kDocumentWidth)),
         schema::createIndex(0, QStringLiteral("MAIL_BATCH_LOG_BATCH"), tables::MAIL_BATCH_LOG.text(),
-                            QStringList{QStringLiteral("KIND"), QStringLiteral("DATE_FROM"), QStringLiteral("CODE")})};
+                            QStringList{QStringLiteral("KIND"), QStringLiteral("DATE_FROM"), QStringLiteral("CODE")}),
+        schema::addColumn(0, tables::MAIL_BATCH_LOG.text(), QStringLiteral("REPLY VARCHAR2(%1)").arg(kReplyWidth))};
 }
 
 QString mailBatchText(const MailBatch& b) {
@@ -149,23 +155,34 @@ void MailRun::keep(const QByteArray& attachment, const QString& kept) const {
         throw std::runtime_error(QStringLiteral("Cannot write the file %1").arg(kept).toStdString());
 }
 
-SkippedClients MailRun::askWhomToSkip(const QStringList& clients, const MailAgain& again) const {
-    db::Params params;
+QString MailRun::batchRows(db::Params& params) const {
     params.add(batch_.kind.left(kKindWidth));
     // One condition after the other: the values are bound in their order.
-    QString sql =
-        QStringLiteral("SELECT CODE, STATUS FROM %1 WHERE KIND = ?").arg(session_.table(tables::MAIL_BATCH_LOG));
+    QString sql = QStringLiteral(" WHERE KIND = ?");
     sql += matching("EXCHANGE", orNull(batch_.exchange), params);
     sql += matching("DATE_FROM", orNull(batch_.from), params);
     sql += matching("DATE_TO", orNull(lastDay(batch_)), params);
-    sql += QStringLiteral(" AND STATUS IN (?, ?)");
-    params.add(kSent).add(kSending);
+    return sql;
+}
+
+SkippedClients MailRun::askWhomToSkip(const QStringList& clients, const MailAgain& again) const {
+    db::Params params;
+    QString sql = QStringLiteral("SELECT CODE, STATUS, REPLY FROM %1").arg(session_.table(tables::MAIL_BATCH_LOG)) +
+                  batchRows(params) + QStringLiteral(" AND STATUS IN (?, ?, ?)");
+    params.add(kSent).add(kSending).add(kRefused);
     QSet<QString> sent, sending;
+    QHash<QString, QString> refused;
     auto q = session_.db().query(sql, params);
-    while (q.next())
-        (q.text(1) == kSent ? sent : sending).insert(q.text(0));
+    while (q.next()) {
+        if (q.text(1) == kSent)
+            sent.insert(q.text(0));
+        else if (q.text(1) == kSending)
+            sending.insert(q.text(0));
+        else
+            refused.insert(q.text(0), q.text(2));
+    }
     SkippedClients skipped;
-    QStringList unsettled;
+    QStringList unsettled, refusedOnes;
     for (const QString& client : clients) {
         // A mail a later run settled is sent, whatever an earlier run left.
         if (sent.contains(client))
@@ -173,21 +190,27 @@ SkippedClients MailRun::askWhomToSkip(const QStringList& clients, const MailAgai
         else if (sending.contains(client) && !skipped.mayHaveReached.contains(client)) {
             skipped.mayHaveReached.insert(client);
             unsettled << client;
+        } else if (refused.contains(client) && !skipped.refusedBefore.contains(client)) {
+            skipped.refusedBefore.insert(client, refused.value(client));
+            refusedOnes << QStringLiteral("%1 (%2)").arg(client, refused.value(client));
         }
     }
-    if (unsettled.isEmpty())
-        return skipped;
-    const ui::Message question{
-        QStringLiteral("Send Mail"),
-        QStringLiteral("An earlier run of %1 stopped while mailing %2: %3. It may have reached the client.\n"
-                       "Send it to them again?")
-            .arg(
-                mailBatchText(batch_),
-                unsettled.size() == 1 ? QStringLiteral("1 client") : QStringLiteral("%1 clients").arg(unsettled.size()),
-                namedClients(unsettled)),
-        ui::Icon::Question, ui::Buttons::YesNo, true};
-    if (again && again(question))
+    // One question of each kind, naming the clients (`text`: the batch,
+    // how many, who); Yes mails them again. None, or no answer, is No.
+    const auto askedAgain = [&](const QStringList& named, const QString& text) {
+        if (named.isEmpty() || !again)
+            return false;
+        const QString many =
+            named.size() == 1 ? QStringLiteral("1 client") : QStringLiteral("%1 clients").arg(named.size());
+        return again({QStringLiteral("Send Mail"), text.arg(mailBatchText(batch_), many, namedClients(named)),
+                      ui::Icon::Question, ui::Buttons::YesNo, true});
+    };
+    if (askedAgain(unsettled, QStringLiteral("An earlier run of %1 stopped while mailing %2: %3. It may have reached "
+                                             "the client.\nSend it to them again?")))
         skipped.mayHaveReached.clear();
+    if (askedAgain(refusedOnes, QStringLiteral("In an earlier run of %1 the mail server refused the mail of %2 for "
+                                               "good: %3.\nTry them again?")))
+        skipped.refusedBefore.clear();
     return skipped;
 }
 
@@ -206,14 +229,31 @@ mail::SendResult MailRun::recorded(const MailedDocument& mailed,
               {id_, batch_.kind.left(kKindWidth), orNull(batch_.exchange), orNull(batch_.from), orNull(lastDay(batch_)),
                mailed.client, document, kSending, c.serverNow(), orNull(session_.vars.loginUserId)});
     mail::SendResult sent = mailIt();
-    // A refused mail is no mail: its row goes, and a later run mails it unasked.
     const QString row = QStringLiteral(" WHERE RUN_ID = ? AND CODE = ? AND DOCUMENT = ? AND STATUS = ?");
     const QString record = session_.table(tables::MAIL_BATCH_LOG);
-    if (sent)
+    // Handed over whole with no answer read, the mail may be with the
+    // server: its row stays unsettled, as a killed run's, and the next run
+    // asks about it.
+    if (sent.delivery == mail::Delivery::MayHaveReached)
+        return sent;
+    if (sent) {
         c.execute(QStringLiteral("UPDATE %1 SET STATUS = ?").arg(record) + row,
                   {kSent, id_, mailed.client, document, kSending});
-    else
+    } else if (sent.refusal.code >= 400 && !sent.serverFailed) {
+        // The latest refusal of the client's mail is the one a later run reads.
+        db::Params earlier;
+        const QString batch = batchRows(earlier);
+        earlier.add(mailed.client).add(kRefused).add(kDeferred).add(id_);
+        c.execute(QStringLiteral("DELETE FROM %1").arg(record) + batch +
+                      QStringLiteral(" AND CODE = ? AND STATUS IN (?, ?) AND RUN_ID <> ?"),
+                  earlier);
+        c.execute(QStringLiteral("UPDATE %1 SET STATUS = ?, REPLY = ?").arg(record) + row,
+                  {sent.refusal.permanent() ? kRefused : kDeferred, sent.refusal.toString().left(kReplyWidth), id_,
+                   mailed.client, document, kSending});
+    } else {
+        // Nothing went: its row goes, and a later run mails it unasked.
         c.execute(QStringLiteral("DELETE FROM %1").arg(record) + row, {id_, mailed.client, document, kSending});
+    }
     return sent;
 }
 

@@ -6,6 +6,7 @@
 #include "schema/Step.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -15,8 +16,9 @@
 class QTemporaryDir;
 
 namespace velto::db {
+class Params;
 class SessionLock;
-}
+}  // namespace velto::db
 
 namespace velto {
 
@@ -66,10 +68,11 @@ QString sentBeforeLine(int documents);
 // Whom a run skips of the clients an earlier run of its batch reached, or
 // may have reached.
 struct SkippedClients {
-    QSet<QString> sentBefore;      // surely mailed: never mailed again
-    QSet<QString> mayHaveReached;  // the earlier run stopped while mailing them; the clerk said No
+    QSet<QString> sentBefore;               // surely mailed: never mailed again
+    QSet<QString> mayHaveReached;           // the earlier run stopped while mailing them; the clerk said No
+    QHash<QString, QString> refusedBefore;  // refused for good, with the server's reply; the clerk said No
     bool contains(const QString& client) const {
-        return sentBefore.contains(client) || mayHaveReached.contains(client);
+        return sentBefore.contains(client) || mayHaveReached.contains(client) || refusedBefore.contains(client);
     }
 };
 
@@ -109,14 +112,18 @@ public:
     void keep(const QByteArray& attachment, const QString& kept) const;
 
     // Of `clients`, those this run skips: every one an earlier run of the
-    // batch surely mailed, unasked, and every one an earlier run stopped
-    // while mailing (the server may or may not have taken it) unless
-    // `again` answers Yes to the one question that names them.
+    // batch surely mailed, unasked; every one an earlier run stopped while
+    // mailing (the server may or may not have taken it) unless `again`
+    // answers Yes to the one question that names them; and every one whose
+    // mail the server refused for good unless `again` answers Yes to a
+    // second. Those it refused for now are mailed again.
     SkippedClients askWhomToSkip(const QStringList& clients, const MailAgain& again) const;
 
     // A mail of the batch, recorded: the row is written before the mail and
-    // kept only for a mail the server accepted, so that a run stopped in
-    // between leaves its row unsettled, its client asked about.
+    // settled after it: sent; refused in the server's words, for good or for
+    // now, its reply kept; or gone where nothing went. A run stopped in
+    // between, or a mail handed over whole whose answer was not read,
+    // leaves it unsettled, its client asked about.
     mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
                           const MailedDocument& mailed) const;
 
@@ -126,6 +133,8 @@ public:
 private:
     MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held);
     mail::SendResult recorded(const MailedDocument& mailed, const std::function<mail::SendResult()>& mailIt) const;
+    // " WHERE ..." of the batch's rows in the record, its values added to `params`.
+    QString batchRows(db::Params& params) const;
     const Session& session_;
     MailBatch batch_;
     QString id_;  // the run's rows in the record

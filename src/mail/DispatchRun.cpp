@@ -36,6 +36,11 @@ void notSent(DocumentOutcome& o, const QString& why) {
     o.status = notSentStatus(why);
 }
 
+// Refused for good in the server's own words: a later run names it and
+// mails it only when told to. Refused for now, it is "NOT SENT" and mailed again.
+const QString kRefused = QStringLiteral("REFUSED: ");
+QString refusedForGood(const ServerReply& reply) { return (kRefused + reply.toString()).left(kDispatchStatusWidth); }
+
 // Every client's address, read before the first mail.
 QHash<QString, QString> addresses(const Session& s) {
     QHash<QString, QString> out;
@@ -121,22 +126,31 @@ struct Earlier {
     // What each mail of it carried; empty for a mail an older version
     // logged, which kept no digest.
     QSet<QString> mailed;
+    QString unsent;  // the latest run's status where it was not sent or refused
+    QDateTime unsentAt;
+    bool refused() const { return unsent.startsWith(kRefused); }
 };
 
 QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) {
     QHash<QString, Earlier> out;
-    auto q =
-        s.db().query(QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE, FILE_DIGEST FROM %1 WHERE FILE_DATE = ? "
-                                    "AND DOC_TYPE = ? AND EXCHANGE = ? AND STATUS IN (?, ?)")
-                         .arg(s.table(tables::DIGITAL_LOGFILE)),
-                     {r.date, r.type, r.exchange, kSent, kSending});
+    auto q = s.db().query(
+        QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE, FILE_DIGEST FROM %1 WHERE FILE_DATE = ? AND "
+                       "DOC_TYPE = ? AND EXCHANGE = ? AND (STATUS IN (?, ?) OR STATUS LIKE ? OR STATUS LIKE ?)")
+            .arg(s.table(tables::DIGITAL_LOGFILE)),
+        {r.date, r.type, r.exchange, kSent, kSending, kRefused + QLatin1Char('%'),
+         notSentStatus(QString()) + QLatin1Char('%')});
     while (q.next()) {
         Earlier& e = out[documentKey(q.text(0), q.text(1))];
+        const QDateTime at = q.dateTime(3);
         if (q.text(2) == kSent) {
             e.sent = true;
             e.mailed.insert(q.text(4));
-        } else if (const QDateTime at = q.dateTime(3); !e.sending.isValid() || at > e.sending) {
-            e.sending = at;
+        } else if (q.text(2) == kSending) {
+            if (!e.sending.isValid() || at > e.sending)
+                e.sending = at;
+        } else if (!e.unsentAt.isValid() || at >= e.unsentAt) {
+            e.unsent = q.text(2);
+            e.unsentAt = at;
         }
     }
     return out;
@@ -164,6 +178,14 @@ bool copyOfItsSource(const DispatchItem& item) {
     const std::optional<Attachment> source = readAttachment(item.source, &unread);
     const std::optional<Attachment> copy = readAttachment(item.file, &unread);
     return !source || !copy || source->bytes == copy->bytes;
+}
+
+ui::Message refusedQuestion(const DocumentOutcome& o, const Earlier& before) {
+    return {QStringLiteral("Send Mail"),
+            QStringLiteral("On %1 the mail server refused %2 to %3 (%4) for good: %5. Try it again?")
+                .arg(before.unsentAt.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")), QFileInfo(o.file).fileName(),
+                     o.code, o.email, before.unsent.mid(kRefused.size())),
+            ui::Icon::Question, ui::Buttons::YesNo};
 }
 
 ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
@@ -210,6 +232,15 @@ public:
                 result_.uncertain << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
                 continue;
             }
+            // Unlogged: the earlier refusal stays the document's last word.
+            if (!before.sending.isValid() && before.refused() &&
+                !(prompts_.resendUncertain && prompts_.resendUncertain(refusedQuestion(o, before)))) {
+                out[i].unlogged = QStringLiteral("refused for good in an earlier run (%1): not tried again")
+                                      .arg(before.unsent.mid(kRefused.size()));
+                notSent(o, out[i].unlogged);
+                ended_.push_back(i);
+                continue;
+            }
             if (const QString why = tooLong(r_, o); !why.isEmpty()) {
                 out[i].unlogged = why;
                 notSent(o, why);
@@ -248,12 +279,23 @@ public:
 
     void ended(size_t mail, const ClientMailed& fate) override {
         DocumentOutcome& o = documents_[mail];
+        // Handed over whole and no answer read: the row stays "SENDING",
+        // as a killed run leaves it, and the next run asks about it.
+        if (fate.fate == MailFate::MayHaveReached && at_[mail].isValid()) {
+            o.why = fate.why + QStringLiteral("; the next run asks");
+            o.logged = true;
+            ended_.push_back(mail);
+            return;
+        }
         if (fate.fate == MailFate::Mailed) {
             o.status = kSent;
             o.digest = fate.digests.value(0);
         } else if (o.email.isEmpty())
             o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
-        else
+        else if (fate.refusal.permanent()) {
+            o.why = fate.why;
+            o.status = refusedForGood(fate.refusal);
+        } else
             notSent(o, fate.why);
         if (at_[mail].isValid()) {
             settleLog(s_, r_, o, at_[mail]);

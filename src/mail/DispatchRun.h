@@ -72,8 +72,8 @@ struct DispatchPrompts {
     std::function<bool(const ui::Message&)> confirm;
     // Called after each document: how many of the items are done.
     std::function<void(int)> progress;
-    // An earlier run stopped while mailing this document: mail it again?
-    // Without an answer it is not mailed.
+    // An earlier run stopped while mailing this document, or the server
+    // refused it for good: mail it again? Without an answer it is not mailed.
     std::function<bool(const ui::Message&)> resendUncertain;
 };
 

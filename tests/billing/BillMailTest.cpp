@@ -157,7 +157,8 @@ TEST_F(BillMailTest, ALaterRunNeverMailsABillAgain) {
         asked.push_back(m);
         return false;
     });
-    EXPECT_TRUE(asked.empty()) << "the PDF bills are the text bills' kind, and what went is not asked about";
+    EXPECT_TRUE(test::askedOnlyOfRefusedForGood(asked))
+        << "the PDF bills are the text bills' kind, and what went is not asked about";
     EXPECT_EQ(pdf.sentBefore, QStringList{"C001"});
     EXPECT_TRUE(pdf.message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")))
         << pdf.message.text.toStdString();

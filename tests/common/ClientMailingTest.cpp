@@ -291,6 +291,131 @@ TEST_F(ClientMailingTest, TheBytesMailedKeptAndSignedAreTheOnesReadOnce) {
                                QCryptographicHash::hash("signed: " + note, QCryptographicHash::Sha256).toHex())}));
 }
 
+// A mail handed over whole whose answer was not read (the connection lost
+// after the final dot, a reply later than the wait) may be with the server:
+// it is never counted not sent, and the next run asks about it, No unless
+// answered, as of a killed run's.
+TEST_F(ClientMailingTest, AMailWhoseAnswerWasNotReadIsAskedAboutAtTheNextRun) {
+    const struct {
+        const char* what;
+        QStringList script;
+    } cases[] = {{"dropped after the final dot", {"--drop-after-dot"}}, {"answered late", {"--answer-after", "3"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::MAIL_BATCH_LOG)));
+        const test::SmtpPeer lost(test::SmtpPeer::Mode::StartTls, true, {}, {}, c.script);
+        mail::SmtpAccount account = lost.account(mail::Security::StartTls);
+        account.replySeconds = 1;
+        const std::vector<ClientMailed> first =
+            mailClients(MailRun::start(session, batch), account, threeStatements(), {});
+        ASSERT_EQ(first.size(), 3u);
+        EXPECT_EQ(first[0].fate, MailFate::MayHaveReached) << first[0].why.toStdString();
+        EXPECT_TRUE(first[0].why.contains(QStringLiteral("it may have reached the client")))
+            << first[0].why.toStdString();
+        EXPECT_EQ(lost.received().size(), 1u) << "the server holds it";
+        EXPECT_EQ(count(tables::MAIL_BATCH_LOG, "CODE = 'K1' AND STATUS = 'SENDING'"), 1);
+
+        std::vector<ui::Message> asked;
+        const std::vector<ClientMailed> next =
+            mailClients(MailRun::start(session, batch), peer.account(mail::Security::StartTls), threeStatements(),
+                        [&](const ui::Message& m) { return asked.push_back(m), false; });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].text.contains(QStringLiteral("1 client: K1"))) << asked[0].text.toStdString();
+        EXPECT_EQ(next[0].fate, MailFate::MayHaveReached);
+        EXPECT_EQ(next[1].fate, MailFate::Mailed);
+        EXPECT_FALSE(inbox().count(QStringLiteral("k1@clients.test"))) << "nobody mailed twice unasked";
+    }
+}
+
+// A server or an account that fails stops the run at its first client: the
+// failure named once, the others listed as not tried, nothing recorded as
+// gone; one refused log-in, not one a client.
+TEST_F(ClientMailingTest, AFailingServerOrAccountStopsTheRunAtItsFirstClient) {
+    using P = test::SmtpPeer;
+    int closedPort = 0;
+    {
+        const P gone(P::Mode::Plain, false);
+        closedPort = gone.account(mail::Security::StartTls).port;
+    }
+    const struct {
+        const char* what;
+        P::Mode mode;
+        QStringList script;
+        std::function<void(mail::SmtpAccount&)> spoil;
+        const char* words;
+    } cases[] = {
+        {"never answers", P::Mode::Plain, {"--silent"}, [](mail::SmtpAccount& a) { a.replySeconds = 1; }, ""},
+        {"nobody there", P::Mode::Plain, {}, [&](mail::SmtpAccount& a) { a.port = closedPort; }, ""},
+        {"421 greeting",
+         P::Mode::Plain,
+         {"--greeting", "421 4.3.2 Too busy"},
+         [](mail::SmtpAccount&) {},
+         "421 4.3.2 Too busy"},
+        {"wrong password",
+         P::Mode::StartTls,
+         {},
+         [](mail::SmtpAccount& a) { a.password = QStringLiteral("wrong"); },
+         "refused the log-in"},
+        {"untrusted certificate", P::Mode::StartTls, {}, [](mail::SmtpAccount& a) { a.caFile.clear(); }, ""},
+        {"no STARTTLS", P::Mode::Plain, {}, [](mail::SmtpAccount&) {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const P failing(c.mode, c.mode != P::Mode::Plain, {}, {}, c.script);
+        mail::SmtpAccount account = failing.account(mail::Security::StartTls);
+        c.spoil(account);
+        const std::vector<ClientMailed> out =
+            mailClients(MailRun::start(session, batch), account, threeStatements(), {});
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_EQ(out[0].fate, MailFate::NotMailed);
+        EXPECT_TRUE(out[0].why.contains(QString::fromUtf8(c.words))) << out[0].why.toStdString();
+        for (size_t i = 1; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].fate, MailFate::NotMailed);
+            EXPECT_EQ(out[i].why, notTriedReason(QStringLiteral("K1")));
+        }
+        EXPECT_EQ(count(tables::MAIL_BATCH_LOG), 0) << "nothing went: the next run mails them unasked";
+    }
+}
+
+// The server's own words are kept with a refused mail; a later run mails
+// again those it refused for now (451) and names those it refused for good
+// (550) without trying them, unless the clerk asks for them.
+TEST_F(ClientMailingTest, TheServersWordsAreKeptAndOnlyItsTemporaryRefusalsAreMailedAgain) {
+    const test::SmtpPeer refusing(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("k2@clients.test"), {},
+                                  {"--defer", "k3@clients.test"});
+    const std::vector<ClientMailed> first =
+        mailClients(MailRun::start(session, batch), refusing.account(mail::Security::StartTls), threeStatements(), {});
+    EXPECT_EQ(first[0].fate, MailFate::Mailed);
+    EXPECT_TRUE(first[1].why.contains(QStringLiteral("the recipient <k2@clients.test>: 550 No such user here")))
+        << first[1].why.toStdString();
+    EXPECT_TRUE(first[2].why.contains(QStringLiteral("451 4.7.1 Greylisted, try again later (refused for now)")))
+        << first[2].why.toStdString();
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT CODE, STATUS, REPLY FROM %1 ORDER BY CODE").arg(table(tables::MAIL_BATCH_LOG))),
+        (QStringList{"K1|SEND|~", "K2|REFUSED|550 No such user here",
+                     "K3|DEFERRED|451 4.7.1 Greylisted, try again later"}));
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "asked for" : "not asked for");
+        std::vector<ui::Message> asked;
+        const std::vector<ClientMailed> later =
+            mailClients(MailRun::start(session, batch), peer.account(mail::Security::StartTls), threeStatements(),
+                        [&](const ui::Message& m) { return asked.push_back(m), yes; });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].text.contains(QStringLiteral("the mail of 1 client for good: K2 (550 No such user here)")))
+            << asked[0].text.toStdString();
+        EXPECT_EQ(later[0].fate, MailFate::SentBefore);
+        EXPECT_EQ(later[1].fate, yes ? MailFate::Mailed : MailFate::NotMailed);
+        if (!yes) {
+            EXPECT_EQ(later[1].why, refusedBeforeReason(QStringLiteral("550 No such user here")));
+            EXPECT_EQ(later[2].fate, MailFate::Mailed) << "a temporary refusal is mailed again, unasked";
+        } else {
+            EXPECT_EQ(later[2].fate, MailFate::SentBefore);
+        }
+    }
+    EXPECT_EQ(inbox().size(), 2u) << "K3 once, K2 once asked for";
+}
+
 // Two clients whose codes differ only in case would be taken for each
 // other wherever folders fold case: the run refuses by name, asking and
 // mailing nothing.

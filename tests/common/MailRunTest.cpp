@@ -77,12 +77,12 @@ TEST_F(MailRunTest, TheRefusalNamesTheBatchAsItIs) {
 }
 
 // A later run of a batch leaves out unasked the clients an earlier run
-// surely mailed; a mail the server refused was no mail; the clients whose
+// surely mailed; a mail the server refused for now was no mail; the clients whose
 // rows a killed run left unsettled (it may have died before or after the
 // server took the mail) are asked about apart, by name. Another exchange's,
 // period's or kind's run has mailed nobody of this batch.
 TEST_F(MailRunTest, ALaterRunSkipsWhatWentAndAsksOnlyAboutWhatMayHaveGone) {
-    const test::SmtpPeer peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("c2@clients.test"));
+    const test::SmtpPeer peer(test::SmtpPeer::Mode::StartTls, true, {}, {}, {"--defer", "c2@clients.test"});
     const mail::SmtpAccount account = peer.account(mail::Security::StartTls);
     std::vector<ui::Message> asked;
     const auto answer = [&](bool yes) {

@@ -93,7 +93,8 @@ TEST_F(DispatchRunTest, EachDocumentIsSignedMailedAndLoggedAsItReallyWent) {
     ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log[0], QStringLiteral("A001|a@client.test|SEND|Admin|%1|NSE|NSE").arg(entry));
     EXPECT_EQ(log[1], QStringLiteral("B002|~|EMAIL ADD. NOT DEFINED|Admin|%1|NSE|NSE").arg(entry));
-    EXPECT_TRUE(log[2].startsWith(QStringLiteral("C003|refused@client.test|NOT SENT: "))) << log[2].toStdString();
+    EXPECT_EQ(log[2],
+              QStringLiteral("C003|refused@client.test|REFUSED: 550 No such user here|Admin|%1|NSE|NSE").arg(entry));
     const ui::Message closing = mail::dispatchMessage(result);
     EXPECT_EQ(closing.title, QStringLiteral("Send Mail"));
     EXPECT_TRUE(closing.text.startsWith(
@@ -377,6 +378,62 @@ TEST_F(DispatchRunTest, TheDocumentAKilledRunLeftBeingSentIsMailedOnlyWhenAsked)
     }
     EXPECT_EQ(mail::runDispatch(session, r, {}).sentBefore, 1) << "sent now: not asked again";
     EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// A note handed over whole whose answer was lost with the connection may be
+// with the client: its row stays "SENDING", never "NOT SENT", the run says
+// so, and the next run asks before mailing it again.
+TEST_F(DispatchRunTest, ANoteWhoseAnswerWasLostIsAskedAboutAtTheNextRun) {
+    const test::SmtpPeer dropping(test::SmtpPeer::Mode::StartTls, true, {}, {}, {"--drop-after-dot"});
+    const auto mailThrough = [&](const test::SmtpPeer& server) {
+        const mail::SmtpAccount a = server.account(mail::Security::StartTls);
+        db().execute(QStringLiteral("UPDATE %1 SET SMTPPORT = ?").arg(table(tables::MSGSETUP)), {a.port});
+        qputenv("VELTO_SMTP_CA_FILE", a.caFile.toLocal8Bit());
+    };
+    mailThrough(dropping);
+    mail::DispatchRequest r = request();
+    r.items.resize(1);
+    const mail::DispatchResult lost = mail::runDispatch(session, r, {});
+    EXPECT_EQ(lost.sent, 0);
+    EXPECT_EQ(dropping.received().size(), 1u);
+    EXPECT_EQ(logRows(),
+              QStringList{QStringLiteral("A001|a@client.test|SENDING|Admin|%1|NSE|NSE").arg(r.signingEntry)});
+    EXPECT_TRUE(
+        mail::dispatchMessage(lost).text.contains(QStringLiteral("it may have reached the client; the next run asks")))
+        << mail::dispatchMessage(lost).text.toStdString();
+
+    mailThrough(peer);
+    QStringList asked;
+    mail::DispatchPrompts prompts;
+    prompts.resendUncertain = [&](const ui::Message& m) { return asked << m.text, false; };
+    const mail::DispatchResult next = mail::runDispatch(session, r, prompts);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(next.uncertain, QStringList{"A001: CUCN_A001_05032024_NSE.html"});
+    EXPECT_TRUE(peer.received().empty()) << "not mailed again unasked";
+}
+
+// A document the server refused for good, in its own words, is named at the
+// next run and tried again only when the clerk says so.
+TEST_F(DispatchRunTest, ADocumentRefusedForGoodIsNamedAndTriedAgainOnlyWhenAsked) {
+    mail::DispatchRequest r = request();
+    r.items = {r.items[2]};  // C003, whose address the server refuses
+    const mail::DispatchResult first = mail::runDispatch(session, r, {});
+    EXPECT_TRUE(mail::dispatchMessage(first).text.contains(
+        QStringLiteral("<refused@client.test>: 550 No such user here (refused for good)")))
+        << mail::dispatchMessage(first).text.toStdString();
+    for (const bool answer : {false, true}) {
+        QStringList asked;
+        mail::DispatchPrompts prompts;
+        prompts.resendUncertain = [&](const ui::Message& m) { return asked << m.text, answer; };
+        const mail::DispatchResult again = mail::runDispatch(session, r, prompts);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(
+            asked[0].contains(QStringLiteral("refused CUCN_C003_05032024_NSE.html to C003 (refused@client.test) "
+                                             "for good: 550 No such user here. Try it again?")))
+            << asked[0].toStdString();
+        EXPECT_EQ(count(tables::DIGITAL_LOGFILE, "CODE = 'C003'"), answer ? 2 : 1) << "tried again only when asked";
+        EXPECT_EQ(again.notSent, 1);
+    }
 }
 
 // What the log holds of a document counts for a run of its own exchange

@@ -5,6 +5,7 @@
 #include "common/MailRun.h"
 #include "platform/db/Dialect.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -101,16 +102,25 @@ inline BatchRunTwice runBatchTwice(const TestDatabase& database, const Session& 
     return out;
 }
 
+// Whether a later run asked nothing but whether to try again the clients
+// whose mail the server refused for good: what went is never asked about.
+inline bool askedOnlyOfRefusedForGood(const std::vector<ui::Message>& asked) {
+    return std::all_of(asked.cbegin(), asked.cend(), [](const ui::Message& question) {
+        return question.text.contains(QStringLiteral(" the mail server refused the mail of ")) &&
+               question.text.contains(QStringLiteral(" for good: "));
+    });
+}
+
 // What a batch run twice must show: the two started together mailed each
 // client once (`once`), the one refused in `refusal`'s words; the later run,
-// which found every mail settled, asked nothing and mailed nothing more,
-// whatever it would have answered.
+// which found every mail settled, asked nothing (but of those the server
+// refused for good) and mailed nothing more, whatever it would have answered.
 inline void expectMailedOnceAndNeverAgain(const BatchRunTwice& runs, const std::map<QString, int>& once,
                                           const QString& refusal) {
     EXPECT_EQ(runs.together, once);
     for (const QString& refused : runs.refusals)
         EXPECT_EQ(refused, refusal);
-    EXPECT_TRUE(runs.asked.empty()) << runs.asked.front().text.toStdString();
+    EXPECT_TRUE(askedOnlyOfRefusedForGood(runs.asked)) << runs.asked.front().text.toStdString();
     EXPECT_EQ(runs.afterNo, once);
     EXPECT_EQ(runs.afterYes, once);
 }

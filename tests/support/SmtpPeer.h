@@ -29,8 +29,11 @@ public:
     enum class Mode { Plain, StartTls, Tls };
 
     // `refused`: a recipient the server refuses; `held`: one whose first mail
-    // waits at its recipient until release().
-    explicit SmtpPeer(Mode mode, bool auth = true, const QString& refused = {}, const QString& held = {}) {
+    // waits at its recipient until release(); `script`: more of the script's
+    // options ("--defer", "--drop-after-dot", "--answer-after", "--silent",
+    // "--greeting"; see the script).
+    explicit SmtpPeer(Mode mode, bool auth = true, const QString& refused = {}, const QString& held = {},
+                      const QStringList& script = {}) {
         QStringList args{smtpServerScript(), inbox_.path()};
         if (mode != Mode::Plain) {
             makeCertificate();
@@ -42,6 +45,7 @@ public:
             args << QStringLiteral("--refuse") << refused;
         if (!held.isEmpty())
             args << QStringLiteral("--hold") << held;
+        args << script;
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("/usr/bin/python3"), args);
         if (!server_.waitForStarted() || !server_.waitForReadyRead(20000))

@@ -7,12 +7,18 @@ the text body, every attachment (file name and base64 bytes) and the
 message as it came (raw, undecoded).
 
     smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
-                   [--discard] [--hold ADDRESS]
+                   [--defer ADDRESS] [--discard] [--hold ADDRESS] [--drop-after-dot] [--answer-after SECONDS]
+                   [--silent] [--greeting LINE]
 
 With --discard (the benchmarks' many mails) a message is only counted: OUTDIR/count holds how many came.
 With --hold, the first mail to ADDRESS waits at its recipient, OUTDIR/held
 written, until OUTDIR/release is there: a test acts while a run is in the
 midst of a mail.
+--refuse and --defer refuse mail to ADDRESS for good (550) or for now (451).
+With --drop-after-dot the server keeps each message and drops the connection
+before it answers the end of the data; with --answer-after it answers that
+many seconds late. With --silent it takes connections and never says a word;
+with --greeting it greets with LINE ("421 ...") and says nothing more.
 """
 import asyncio
 import base64
@@ -33,8 +39,18 @@ class Keeper:
         self.refused = None
         self.discard = False
         self.hold = None
+        self.deferred = None
+        self.drop_after_dot = False
+        self.answer_after = 0
 
     async def handle_DATA(self, server, session, envelope):
+        status = self.keep(envelope)
+        if self.drop_after_dot:
+            server.transport.abort()
+        await asyncio.sleep(self.answer_after)
+        return status
+
+    def keep(self, envelope):
         if self.discard:
             self.count += 1
             with open(os.path.join(self.folder, "count"), "w") as out:
@@ -67,6 +83,8 @@ class Keeper:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address == self.refused:
             return "550 No such user here"
+        if address == self.deferred:
+            return "451 4.7.1 Greylisted, try again later"
         if address == self.hold:
             self.hold = None
             open(os.path.join(self.folder, "held"), "w").close()
@@ -74,6 +92,20 @@ class Keeper:
                 await asyncio.sleep(0.02)
         envelope.rcpt_tos.append(address)
         return "250 OK"
+
+
+class Scripted(asyncio.Protocol):
+    """A server that greets with its line, if any, and then says nothing."""
+
+    def __init__(self, greeting):
+        self.greeting = greeting
+
+    def connection_made(self, transport):
+        if self.greeting:
+            transport.write((self.greeting + "\r\n").encode())
+
+    def data_received(self, data):
+        pass
 
 
 def context(cert, key):
@@ -90,9 +122,9 @@ def main():
         flag = args.pop(0)
         if flag in ("--tls", "--starttls", "--auth"):
             options[flag] = (args.pop(0), args.pop(0))
-        elif flag in ("--refuse", "--hold"):
+        elif flag in ("--refuse", "--defer", "--hold", "--answer-after", "--greeting"):
             options[flag] = args.pop(0)
-        elif flag == "--discard":
+        elif flag in ("--discard", "--drop-after-dot", "--silent"):
             options[flag] = True
     smtp_options = {}
     server_ssl = None
@@ -116,9 +148,16 @@ def main():
     keeper.refused = options.get("--refuse")
     keeper.discard = options.get("--discard", False)
     keeper.hold = options.get("--hold")
-    server = loop.run_until_complete(loop.create_server(
-        lambda: SMTP(keeper, hostname="localhost", loop=loop, **smtp_options),
-        host="127.0.0.1", port=0, ssl=server_ssl))
+    keeper.deferred = options.get("--defer")
+    keeper.drop_after_dot = options.get("--drop-after-dot", False)
+    keeper.answer_after = float(options.get("--answer-after", 0))
+    if "--silent" in options or "--greeting" in options:
+        def protocol():
+            return Scripted(options.get("--greeting"))
+    else:
+        def protocol():
+            return SMTP(keeper, hostname="localhost", loop=loop, **smtp_options)
+    server = loop.run_until_complete(loop.create_server(protocol, host="127.0.0.1", port=0, ssl=server_ssl))
     print(server.sockets[0].getsockname()[1], flush=True)
     loop.run_forever()
 

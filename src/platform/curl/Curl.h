@@ -23,13 +23,14 @@ struct Free {
 };
 
 // The mail protocols' patience: no signals (the program has threads), half
-// a minute to connect, and a server that stops answering for a minute is
-// given up.
-inline void setMailPatience(CURL* c) {
+// a minute to connect, and a server silent for `replySeconds` (a reply not
+// come, or nothing taken of what is sent) is given up.
+inline void setMailPatience(CURL* c, long replySeconds = 60) {
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, replySeconds);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, replySeconds);
 }
 
 // The name of the first value that holds a carriage return or a line feed,

@@ -34,6 +34,10 @@ struct SmtpAccount {
     QString password;  // in clear, in memory only
     QString sender;    // the From address; the user when empty
     QString caFile;    // PEM certificates to trust for the server instead of the system's; empty: the system's
+    // How long a reply of the server may take: RFC 5321 gives the reply to
+    // the end of the data ten minutes, and a server that answers late has
+    // often taken the mail all the same.
+    int replySeconds = 600;
 };
 
 // A file a mail carries: the name the client sees and the bytes mailed,
@@ -60,12 +64,32 @@ struct Message {
     std::vector<Attachment> attachments;
 };
 
+// What became of a mail, as far as the program saw it.
+enum class Delivery {
+    Sent,            // the server's acceptance of the whole message was read
+    NotSent,         // refused in the server's words, or stopped before the message's end was handed over
+    MayHaveReached,  // the end was handed over and no answer read: the server may hold the mail
+};
+
+// A reply of the server: its code and its own words.
+struct ServerReply {
+    int code = 0;  // 0: none
+    QString text;  // its lines, joined by blanks
+    bool temporary() const { return code >= 400 && code < 500; }
+    bool permanent() const { return code >= 500; }
+    QString toString() const { return code ? QString::number(code) + QLatin1Char(' ') + text : QString(); }
+};
+
 struct SendResult {
-    bool sent = false;
-    QString error;        // why nothing was sent
+    Delivery delivery = Delivery::NotSent;
+    QString error;        // why it was not sent, or may not have been, in the server's words where it had any
     QStringList digests;  // digestOf each attachment's bytes as mailed, in their order
-    explicit operator bool() const { return sent; }
-    static SendResult notSent(const QString& why) { return {false, why, {}}; }
+    ServerReply refusal;  // the server's refusal of this mail, where it refused it
+    // The server or the account failed (no answer, no encryption, a refused
+    // log-in, a server closing): any other mail would fail alike.
+    bool serverFailed = false;
+    explicit operator bool() const { return delivery == Delivery::Sent; }
+    static SendResult notSent(const QString& why) { return {Delivery::NotSent, why, {}, {}, false}; }
 };
 
 // Sends one message; nothing is sent when an address is not a mail address,

@@ -1,5 +1,6 @@
 #include "Mail.h"
 
+#include "SmtpTalk.h"
 #include "platform/curl/Curl.h"
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -71,13 +72,6 @@ int defaultPort(Security security) {
         return 25;
     }
     return 587;
-}
-
-QString curlError(CURLcode code, const char* detail, const SmtpAccount& account) {
-    if (code == CURLE_LOGIN_DENIED)
-        return QStringLiteral("The mail server %1 refused the log-in of %2.").arg(account.host, account.user);
-    const QString text = detail && *detail ? QString::fromUtf8(detail) : QString::fromUtf8(curl_easy_strerror(code));
-    return QStringLiteral("The mail was not sent through %1: %2").arg(account.host, text);
 }
 
 }  // namespace
@@ -207,13 +201,15 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
         digests << digestOf(a.bytes);
     }
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-    curl::setMailPatience(c);
+    curl::setMailPatience(c, account.replySeconds);
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-    const CURLcode code = curl_easy_perform(c);
-    if (code != CURLE_OK)
-        return SendResult::notSent(curlError(code, detail, account));
-    return {true, {}, digests};
+    smtp::Conversation conversation;
+    conversation.listen(c);
+    SendResult result = conversation.judged(curl_easy_perform(c), detail, account);
+    if (result.delivery != Delivery::NotSent)
+        result.digests = digests;
+    return result;
 }
 
 }  // namespace velto::mail

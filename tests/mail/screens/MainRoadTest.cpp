@@ -124,7 +124,7 @@ TEST_F(MainRoadTest, TheDaysNotesReachTheClientsSignedAndLogged) {
     EXPECT_EQ(sent[1], QStringLiteral("AB01_X|ab01x@client.test|SEND"));
     EXPECT_EQ(sent[2], QStringLiteral("Ab02|~|EMAIL ADD. NOT DEFINED"));
     EXPECT_EQ(sent[3], QStringLiteral("CD03|~|EMAIL ADD. NOT DEFINED"));
-    EXPECT_TRUE(sent[4].startsWith(QStringLiteral("EF04|refused@client.test|NOT SENT: "))) << sent[4].toStdString();
+    EXPECT_EQ(sent[4], QStringLiteral("EF04|refused@client.test|REFUSED: 550 No such user here"));
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("No. Of Rejected Files: 0\nNo Of Accepted Files: 5")))
         << dialogs.texts().join('|').toStdString();
     const auto closing = std::find_if(dialogs.messages.begin(), dialogs.messages.end(),

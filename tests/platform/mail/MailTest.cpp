@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace velto;
 using velto::test::kPassword;
 using velto::test::kUser;
@@ -225,4 +228,75 @@ TEST(Mail, ALineBreakInTheAccountOrAnAttachmentsNameSendsNothingAndNamesTheSetti
         EXPECT_FALSE(sent.error.contains(kPassword)) << "the password shows in the error";
     }
     EXPECT_TRUE(server.received().empty());
+}
+
+// Each way a mail may end, told as the server showed it: "not sent" only
+// where the server refused in words or never had the message's end; a
+// failure of the server or the account marked as one, so that a run stops
+// there; the server's own words kept, its temporary refusals told apart.
+TEST(Mail, EachWayAMailEndsIsToldAsTheServerShowedIt) {
+    using P = SmtpPeer;
+    int closedPort = 0;
+    {
+        const SmtpPeer gone(P::Mode::Plain, false);
+        closedPort = gone.account(mail::Security::StartTls).port;
+    }
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<SmtpPeer>()> peer;
+        std::function<void(mail::SmtpAccount&)> account;
+        mail::Delivery delivery;
+        bool serverFailed;
+        int refusal;        // the code of the server's refusal kept; 0: none
+        const char* words;  // in the error
+        size_t received;
+    };
+    const auto peer = [](P::Mode mode, bool auth, const QString& refused, const QStringList& script) {
+        return [=] { return std::make_unique<SmtpPeer>(mode, auth, refused, QString(), script); };
+    };
+    const auto asIs = [](mail::SmtpAccount&) {};
+    const auto patience = [](int seconds) { return [=](mail::SmtpAccount& a) { a.replySeconds = seconds; }; };
+    const Case cases[] = {
+        {"dropped after the final dot", peer(P::Mode::StartTls, true, {}, {"--drop-after-dot"}), asIs,
+         mail::Delivery::MayHaveReached, true, 0, "may have reached the client", 1},
+        {"answered past the wait", peer(P::Mode::StartTls, true, {}, {"--answer-after", "4"}), patience(2),
+         mail::Delivery::MayHaveReached, true, 0, "may have reached the client", 1},
+        {"answered late within the wait", peer(P::Mode::StartTls, true, {}, {"--answer-after", "1"}), patience(4),
+         mail::Delivery::Sent, false, 0, "", 1},
+        {"never answers", peer(P::Mode::Plain, false, {}, {"--silent"}), patience(2), mail::Delivery::NotSent, true, 0,
+         "", 0},
+        {"421 greeting", peer(P::Mode::Plain, false, {}, {"--greeting", "421 4.3.2 Too busy, come back later"}), asIs,
+         mail::Delivery::NotSent, true, 0, "421 4.3.2 Too busy, come back later", 0},
+        {"log-in refused", peer(P::Mode::StartTls, true, {}, {}),
+         [](mail::SmtpAccount& a) { a.password = QStringLiteral("wrong"); }, mail::Delivery::NotSent, true, 0,
+         "refused the log-in of backoffice@broker.test: 535", 0},
+        {"untrusted certificate", peer(P::Mode::StartTls, true, {}, {}), [](mail::SmtpAccount& a) { a.caFile.clear(); },
+         mail::Delivery::NotSent, true, 0, "", 0},
+        {"no STARTTLS", peer(P::Mode::Plain, false, {}, {}), asIs, mail::Delivery::NotSent, true, 0, "", 0},
+        {"nobody there", peer(P::Mode::Plain, false, {}, {}), [&](mail::SmtpAccount& a) { a.port = closedPort; },
+         mail::Delivery::NotSent, true, 0, "", 0},
+        {"451 recipient", peer(P::Mode::StartTls, true, {}, {"--defer", "c@example.com"}), asIs,
+         mail::Delivery::NotSent, false, 451, "451 4.7.1 Greylisted, try again later (refused for now)", 0},
+        {"550 recipient", peer(P::Mode::StartTls, true, QStringLiteral("c@example.com"), {}), asIs,
+         mail::Delivery::NotSent, false, 550, "the recipient <c@example.com>: 550 No such user here", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<SmtpPeer> server = c.peer();
+        mail::SmtpAccount account = server->account(mail::Security::StartTls);
+        c.account(account);
+        mail::Message message;
+        message.to = {QStringLiteral("c@example.com")};
+        message.subject = QStringLiteral("Bill");
+        message.attachments = {{QStringLiteral("bill.pdf"), "%PDF"}};
+        const mail::SendResult sent = mail::sendMail(account, message);
+        EXPECT_EQ(sent.delivery, c.delivery) << sent.error.toStdString();
+        EXPECT_EQ(sent.serverFailed, c.serverFailed) << sent.error.toStdString();
+        EXPECT_EQ(sent.refusal.code, c.refusal) << sent.error.toStdString();
+        EXPECT_TRUE(sent.error.contains(QString::fromUtf8(c.words))) << sent.error.toStdString();
+        EXPECT_EQ(c.delivery == mail::Delivery::NotSent, sent.digests.isEmpty());
+        EXPECT_FALSE(sent.error.contains(kPassword));
+        EXPECT_EQ(server->received().size(), c.received);
+    }
+    EXPECT_EQ(mail::SmtpAccount().replySeconds, 600) << "SMTP's ten minutes for the reply to the end of the data";
 }
