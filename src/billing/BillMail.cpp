@@ -1,5 +1,6 @@
 #include "BillMail.h"
 #include "common/ClientMailing.h"
+#include "common/MailClosing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,15 +80,12 @@ BillMail expiryTextMail(const BillReportRequest& report) {
 
 ui::Message mailingMessage(const QString& doneText, const QString& what, const QStringList& mailed,
                            const QList<UnmailedClient>& notMailed) {
-    QString text = doneText;
-    if (!notMailed.isEmpty()) {
-        QStringList lines{what + QStringLiteral(" not mailed to:")};
-        for (const UnmailedClient& u : notMailed)
-            lines << QStringLiteral("%1: %2").arg(u.client, u.reason);
-        if (!mailed.isEmpty())
-            lines << QStringLiteral("Mailed to: ") + mailed.join(QStringLiteral(", "));
-        text = lines.join(u'\n');
-    }
+    QStringList lines;
+    for (const UnmailedClient& u : notMailed)
+        lines << QStringLiteral("%1: %2").arg(u.client, u.reason);
+    QString text = mailClosingText(doneText, what, int(mailed.size()), lines);
+    if (!notMailed.isEmpty() && !mailed.isEmpty())
+        text += QStringLiteral("\nMailed to: ") + mailed.join(QStringLiteral(", "));
     return {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
 }
 

@@ -30,9 +30,8 @@ struct UnmailedClient {
     QString reason;
 };
 
-// The closing message of a mailing ("Message"): `doneText` when every mail
-// went; else "<what> not mailed to:", a line for each client with the
-// reason, and the clients mailed.
+// The closing message of a mailing ("Message"): mailClosingText's, a line
+// for each client not mailed with the reason, then the clients mailed.
 ui::Message mailingMessage(const QString& doneText, const QString& what, const QStringList& mailed,
                            const QList<UnmailedClient>& notMailed);
 

@@ -2,6 +2,7 @@
 #include "common/ClientDocumentName.h"
 
 #include "common/ClientMailing.h"
+#include "common/MailClosing.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/reports/PdfFiles.h"
@@ -104,16 +105,10 @@ QString confirmationMailName(const QDate& from, const QDate& to) {
 }
 
 ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
-    const QString before = sentBeforeLine(int(mailed.sentBefore.size()));
-    if (mailed.failed.isEmpty())
-        return {QStringLiteral("Message"),
-                QStringLiteral("Confirmation Report Emailed to Clients Successfully") + before, ui::Icon::Information};
-    return {QStringLiteral("Validate"),
-            QStringLiteral("Trade Confirmation mailed to %1 clients; not sent to %2:\n%3")
-                    .arg(mailed.sent)
-                    .arg(mailed.failed.size())
-                    .arg(mailed.failed.join(QLatin1Char('\n'))) +
-                before,
+    return {mailed.failed.isEmpty() ? QStringLiteral("Message") : QStringLiteral("Validate"),
+            mailClosingText(QStringLiteral("Confirmation Report Emailed to Clients Successfully"),
+                            QStringLiteral("Trade Confirmation"), mailed.sent, mailed.failed) +
+                sentBeforeLine(int(mailed.sentBefore.size())),
             ui::Icon::Information};
 }
 

@@ -173,7 +173,7 @@ TEST_F(AdvanceStatusTest, RemindersGoToTheSessionsOwnListAndNameEveryClientNotMa
     ASSERT_EQ(r.notMailed.size(), 1);
     EXPECT_EQ(r.notMailed[0].client, QStringLiteral("A07"));
     EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_TRUE(r.message.text.startsWith(QStringLiteral("Reminders not mailed to:\nA07: ")))
+    EXPECT_TRUE(r.message.text.startsWith(QStringLiteral("Reminders sent to 1 of 2 clients. Not sent:\nA07: ")))
         << r.message.text.toStdString();
     EXPECT_TRUE(r.message.text.endsWith(QStringLiteral("\nMailed to: A01")));
 

@@ -109,7 +109,7 @@ TEST_F(BillMailTest, TheWindowsMailsGoToTheReportsOwnClients) {
         ASSERT_EQ(r.notMailed.size(), 2) << c.name;
         EXPECT_EQ(r.notMailed[0].client, QStringLiteral("C/6"));
         EXPECT_EQ(r.notMailed[1].client, QStringLiteral("C002"));
-        EXPECT_TRUE(r.message.text.startsWith(QStringLiteral("Bills not mailed to:\nC/6: ")))
+        EXPECT_TRUE(r.message.text.startsWith(QStringLiteral("Bills sent to 1 of 3 clients. Not sent:\nC/6: ")))
             << r.message.text.toStdString();
         EXPECT_TRUE(r.message.text.endsWith(QStringLiteral("\nMailed to: C001"))) << r.message.text.toStdString();
         EXPECT_EQ(r.message.title, QStringLiteral("Message"));

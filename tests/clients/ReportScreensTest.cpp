@@ -130,7 +130,8 @@ TEST_F(ReportScreensTest, TheProfilePrintsThroughTheSitesCommandAndTheMailRunLis
         w.cmdEmail->click();
         EXPECT_EQ(w.txtClientFrom->text(), QString());
         EXPECT_EQ(dialogs.last().text,
-                  QStringLiteral("Client Profile not Emailed to:\nC1: No mail server is set: nothing was sent."));
+                  QStringLiteral("Client Profile sent to 0 of 1 clients. Not sent:\nC1: No mail server is set: nothing "
+                                 "was sent."));
         EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
     });
     master->m_frmclientprofile->trigger();

@@ -122,7 +122,7 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, "Validate");
     EXPECT_TRUE(
-        dialogs.last().text.startsWith(QStringLiteral("Trade Confirmation mailed to 1 clients; not sent to 1:\nC2: ")))
+        dialogs.last().text.startsWith(QStringLiteral("Trade Confirmation sent to 1 of 2 clients. Not sent:\nC2: ")))
         << dialogs.last().text.toStdString();
     auto received = peer.received();
     ASSERT_EQ(received.size(), 1u);

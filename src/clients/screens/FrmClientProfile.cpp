@@ -3,6 +3,7 @@
 #include "clients/WelcomeLetterRun.h"
 #include "common/CompanySwitch.h"
 #include "common/DateText.h"
+#include "common/MailClosing.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
@@ -155,19 +156,21 @@ void FrmClientProfile::cmdEmail_Click() {
     // Success is said only when every client was mailed; the others are
     // listed with the reason.
     QStringList unsent;
-    int before = 0;
+    int sent = 0, before = 0;
     for (const WelcomeLetter& letter : letters)
         if (letter.result == WelcomeLetter::Result::SentBefore)
             ++before;
-        else if (letter.result != WelcomeLetter::Result::Sent)
+        else if (letter.result == WelcomeLetter::Result::Sent)
+            ++sent;
+        else
             unsent << letter.client + QStringLiteral(": ") + letter.reason;
-    const QString sentBefore = sentBeforeLine(before);
+    const QString text = mailClosingText(QStringLiteral("Client Profile Emailed Successfully"),
+                                         QStringLiteral("Client Profile"), sent, unsent) +
+                         sentBeforeLine(before);
     if (unsent.isEmpty())
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Client Profile Emailed Successfully") + sentBefore, this);
+        ui::inform(QStringLiteral("Message"), text, this);
     else
-        ui::messageBox(QStringLiteral("Message"),
-                       QStringLiteral("Client Profile not Emailed to:\n") + unsent.join(QLatin1Char('\n')) + sentBefore,
-                       ui::Icon::Warning, ui::Buttons::Ok, this);
+        ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
 void FrmClientProfile::cmdClientHelp_Click() {

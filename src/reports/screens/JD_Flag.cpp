@@ -4,6 +4,7 @@
 #include "ReportBoxes.h"
 
 #include "common/DateText.h"
+#include "common/MailClosing.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
@@ -332,19 +333,12 @@ void JD_Flag::Mailfile() {
         mails = fifo::mailClientReports(session_, r, intradayFiles(), todaysFolder(),
                                         mail::companyMailAccount(session_.db(), session_.user), askedIn(this));
     }
-    const QString before = sentBeforeLine(int(mails.sentBefore.size()));
     // Said only of what went: older versions said so whatever had failed.
-    if (mails.notMailed.isEmpty())
-        ui::messageBox(QStringLiteral("Message"), QStringLiteral("Report Emailed to Client Successfully") + before,
-                       ui::Icon::Information, ui::Buttons::Ok, this);
-    else
-        ui::messageBox(QStringLiteral("Message"),
-                       QStringLiteral("Mailed: %1. Not mailed: %2\n%3")
-                               .arg(mails.sent.size())
-                               .arg(mails.notMailed.size())
-                               .arg(mails.notMailed.join(u'\n')) +
-                           before,
-                       ui::Icon::Warning, ui::Buttons::Ok, this);
+    ui::messageBox(QStringLiteral("Message"),
+                   mailClosingText(QStringLiteral("Report Emailed to Client Successfully"), QStringLiteral("Report"),
+                                   int(mails.sent.size()), mails.notMailed) +
+                       sentBeforeLine(int(mails.sentBefore.size())),
+                   mails.notMailed.isEmpty() ? ui::Icon::Information : ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
 void JD_Flag::Picture2_Click() {
