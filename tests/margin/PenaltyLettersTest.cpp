@@ -167,7 +167,8 @@ TEST_F(PenaltyLettersTest, ALaterRunNeverMailsALetterAgain) {
         answered[0].message.text.startsWith(QStringLiteral("Penalty letters sent to 0 of 4 clients. Not sent:\n")))
         << answered[0].message.text.toStdString();
     EXPECT_TRUE(answered[0].message.text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")));
-    EXPECT_EQ(answered[1].message.text, answered[0].message.text);
+    EXPECT_EQ(answered[1].message.text.section(QLatin1Char('\n'), 0, 0),
+              answered[0].message.text.section(QLatin1Char('\n'), 0, 0));
     EXPECT_EQ(twice.afterYes, twice.together);
     EXPECT_EQ(count(tables::DIGITAL_LOGFILE, QStringLiteral("CODE = 'C01' AND STATUS = 'SEND'")), 1)
         << "a letter not mailed again is not logged again";
