@@ -168,7 +168,6 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
             out[p.mail].name = QFileInfo(path).fileName();
         });
 
-    mail::SmtpSession server(account);
     QString failedAt;  // the client at whose mail the server or the account failed
     for (size_t k = 0; k < pending.size(); ++k) {
         const Pending& p = pending[k];
@@ -205,8 +204,8 @@ std::vector<ClientMailed> mailed(const MailRun& run, const mail::SmtpAccount& ac
         if (log)
             log->sending(p.mail);
         const mail::SendResult sent =
-            log ? run.send(server, message)
-                : run.send(server, message, {m.client, o.name.isEmpty() ? m.subject : o.name});
+            log ? run.send(account, message)
+                : run.send(account, message, {m.client, o.name.isEmpty() ? m.subject : o.name});
         o.digests = sent.digests;
         o.refusal = sent.refusal;
         if (sent)

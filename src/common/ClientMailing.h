@@ -103,9 +103,8 @@ public:
 // and those whose fate an earlier run left unknown are asked about in one
 // question (askWhomToSkip). Every attachment is drawn and placed before the
 // first mail goes (a report that cannot be drawn stops the run with nothing
-// mailed). Its mails share one connection to the server, and the run stops
-// at the first mail at which the server or the account fails: the clients
-// after it are not tried (notTriedReason).
+// mailed). The run stops at the first mail at which the server or the
+// account fails: the clients after it are not tried (notTriedReason).
 // Each attachment is read once, just before its mail: the bytes
 // read are the ones kept, signed and mailed, whatever the file becomes; one
 // the run made in its own folder is removed once read.

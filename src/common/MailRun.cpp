@@ -214,9 +214,9 @@ SkippedClients MailRun::askWhomToSkip(const QStringList& clients, const MailAgai
     return skipped;
 }
 
-mail::SendResult MailRun::send(mail::SmtpSession& server, const mail::Message& message,
+mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message,
                                const MailedDocument& mailed) const {
-    return recorded(mailed, [&] { return server.send(message); });
+    return recorded(mailed, [&] { return mail::sendMail(account, message); });
 }
 
 mail::SendResult MailRun::recorded(const MailedDocument& mailed,
@@ -257,8 +257,8 @@ mail::SendResult MailRun::recorded(const MailedDocument& mailed,
     return sent;
 }
 
-mail::SendResult MailRun::send(mail::SmtpSession& server, const mail::Message& message) const {
-    return server.send(message);
+mail::SendResult MailRun::send(const mail::SmtpAccount& account, const mail::Message& message) const {
+    return mail::sendMail(account, message);
 }
 
 }  // namespace velto

@@ -124,10 +124,11 @@ public:
     // now, its reply kept; or gone where nothing went. A run stopped in
     // between, or a mail handed over whole whose answer was not read,
     // leaves it unsettled, its client asked about.
-    mail::SendResult send(mail::SmtpSession& server, const mail::Message& message, const MailedDocument& mailed) const;
+    mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message,
+                          const MailedDocument& mailed) const;
 
     // Unrecorded: for the step, of a run that keeps a log of its own.
-    mail::SendResult send(mail::SmtpSession& server, const mail::Message& message) const;
+    mail::SendResult send(const mail::SmtpAccount& account, const mail::Message& message) const;
 
 private:
     MailRun(const Session& s, const MailBatch& batch, std::unique_ptr<db::SessionLock> held);

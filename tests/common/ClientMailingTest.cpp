@@ -327,18 +327,6 @@ TEST_F(ClientMailingTest, AMailWhoseAnswerWasNotReadIsAskedAboutAtTheNextRun) {
     }
 }
 
-// A run's mails go through one connection: the firm's mailbox sees one
-// log-in a run, not one a client.
-TEST_F(ClientMailingTest, ARunsMailsShareOneConnection) {
-    const std::vector<ClientMailed> out =
-        mailClients(MailRun::start(session, batch), peer.account(mail::Security::StartTls), threeStatements(), {});
-    ASSERT_EQ(summarized(out).mailed, (QStringList{"K1", "K2", "K3"}));
-    QSet<int> connections;
-    for (const QJsonObject& m : peer.received())
-        connections.insert(m[QStringLiteral("connection")].toInt());
-    EXPECT_EQ(connections.size(), 1);
-}
-
 // A server or an account that fails stops the run at its first client: the
 // failure named once, the others listed as not tried, nothing recorded as
 // gone; one refused log-in, not one a client.

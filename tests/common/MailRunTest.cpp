@@ -98,8 +98,7 @@ TEST_F(MailRunTest, ALaterRunSkipsWhatWentAndAsksOnlyAboutWhatMayHaveGone) {
         for (const char* client : {"C1", "C2"}) {
             const QString code = QString::fromLatin1(client);
             const mail::Message m{{code.toLower() + QStringLiteral("@clients.test")}, {}, QStringLiteral("s"), {}, {}};
-            mail::SmtpSession server(account);
-            EXPECT_EQ(bool(first.send(server, m, {code, QStringLiteral("Confirmation_%1.txt").arg(code)})),
+            EXPECT_EQ(bool(first.send(account, m, {code, QStringLiteral("Confirmation_%1.txt").arg(code)})),
                       code == QLatin1String("C1"));
         }
     }

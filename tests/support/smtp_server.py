@@ -3,8 +3,8 @@
 Prints the port on its first line of output, then serves until killed.
 Each message received is written to OUTDIR as <n>.json: the envelope's
 sender and recipients, the To, Cc, From, Subject and Message-ID headers,
-the text body, every attachment (file name and base64 bytes), the number
-of the connection it came by and the message as it came (raw, undecoded).
+the text body, every attachment (file name and base64 bytes) and the
+message as it came (raw, undecoded).
 
     smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
                    [--defer ADDRESS] [--discard] [--hold ADDRESS] [--drop-after-dot] [--answer-after SECONDS]
@@ -36,7 +36,6 @@ class Keeper:
     def __init__(self, folder):
         self.folder = folder
         self.count = 0
-        self.connections = 0
         self.refused = None
         self.discard = False
         self.hold = None
@@ -45,13 +44,13 @@ class Keeper:
         self.answer_after = 0
 
     async def handle_DATA(self, server, session, envelope):
-        status = self.keep(envelope, server.connection)
+        status = self.keep(envelope)
         if self.drop_after_dot:
             server.transport.abort()
         await asyncio.sleep(self.answer_after)
         return status
 
-    def keep(self, envelope, connection):
+    def keep(self, envelope):
         if self.discard:
             self.count += 1
             with open(os.path.join(self.folder, "count"), "w") as out:
@@ -73,7 +72,7 @@ class Keeper:
                   "to": str(message.get("To", "")), "cc": str(message.get("Cc", "")),
                   "from": str(message.get("From", "")), "subject": str(message.get("Subject", "")),
                   "message_id": str(message.get("Message-ID", "")),
-                  "body": body, "attachments": attachments, "connection": connection,
+                  "body": body, "attachments": attachments,
                   "raw": envelope.content.decode("utf-8", "replace")}
         path = os.path.join(self.folder, "%d.json" % self.count)
         with open(path + ".part", "w") as out:
@@ -93,15 +92,6 @@ class Keeper:
                 await asyncio.sleep(0.02)
         envelope.rcpt_tos.append(address)
         return "250 OK"
-
-
-class Numbered(SMTP):
-    """The server's side of one connection, numbered from 1 in the order they came."""
-
-    def __init__(self, keeper, **options):
-        super().__init__(keeper, **options)
-        keeper.connections += 1
-        self.connection = keeper.connections
 
 
 class Scripted(asyncio.Protocol):
@@ -166,7 +156,7 @@ def main():
             return Scripted(options.get("--greeting"))
     else:
         def protocol():
-            return Numbered(keeper, hostname="localhost", loop=loop, **smtp_options)
+            return SMTP(keeper, hostname="localhost", loop=loop, **smtp_options)
     server = loop.run_until_complete(loop.create_server(protocol, host="127.0.0.1", port=0, ssl=server_ssl))
     print(server.sockets[0].getsockname()[1], flush=True)
     loop.run_forever()

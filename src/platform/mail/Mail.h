@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -97,23 +96,6 @@ struct SendResult {
 // the account has a password but asks for no encryption, or the server
 // refuses the log-in, the sender or a recipient.
 SendResult sendMail(const SmtpAccount& account, const Message& message);
-
-// The mails of a run through one connection, opened at the first and kept
-// while the server keeps it: a run logs in once, not once a client. A mail
-// after one that failed opens a new connection.
-class SmtpSession {
-public:
-    explicit SmtpSession(const SmtpAccount& account);
-    SmtpSession(SmtpSession&&) noexcept;
-    ~SmtpSession();
-    // As sendMail.
-    SendResult send(const Message& message);
-
-private:
-    struct Handle;
-    SmtpAccount account_;
-    std::unique_ptr<Handle> handle_;
-};
 
 // The addresses of a To field as the desktop mail client took it: separated
 // by semicolons or commas, blanks around them ignored. An address that is not

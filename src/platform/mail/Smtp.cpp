@@ -109,18 +109,7 @@ QStringList parseAddresses(const QString& field, QString* error) {
     return out;
 }
 
-struct SmtpSession::Handle {
-    std::unique_ptr<CURL, curl::Free> curl;
-};
-
-SmtpSession::SmtpSession(const SmtpAccount& account) : account_(account) {}
-SmtpSession::SmtpSession(SmtpSession&&) noexcept = default;
-SmtpSession::~SmtpSession() = default;
-
-SendResult sendMail(const SmtpAccount& account, const Message& message) { return SmtpSession(account).send(message); }
-
-SendResult SmtpSession::send(const Message& message) {
-    const SmtpAccount& account = account_;
+SendResult sendMail(const SmtpAccount& account, const Message& message) {
     if (account.host.isEmpty())
         return SendResult::notSent(QStringLiteral("No mail server is set: nothing was sent."));
     QStringList attachmentNames;
@@ -154,14 +143,11 @@ SendResult SmtpSession::send(const Message& message) {
                            "password that would then cross the network in clear: nothing was sent.")
                 .arg(account.host));
 
-    // The handle keeps its connection from one mail to the next (libcurl
-    // checks it is still alive first); its settings are each mail's own.
     curl::setUp();
-    if (!handle_ || !handle_->curl)
-        handle_ = std::make_unique<Handle>(Handle{std::unique_ptr<CURL, curl::Free>(curl_easy_init())});
-    if (!handle_->curl)
+    std::unique_ptr<CURL, curl::Free> curl(curl_easy_init());
+    if (!curl)
         return SendResult::notSent(QStringLiteral("The mail could not be prepared."));
-    CURL* c = handle_->curl.get();
+    CURL* c = curl.get();
     const QByteArray url =
         QStringLiteral("%1://%2:%3")
             .arg(account.security == Security::Tls ? QLatin1String("smtps") : QLatin1String("smtp"), account.host)
@@ -220,12 +206,7 @@ SendResult SmtpSession::send(const Message& message) {
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     smtp::Conversation conversation;
     conversation.listen(c);
-    const CURLcode code = curl_easy_perform(c);
-    // Nothing of this mail stays set: the farewell libcurl sends when the
-    // session ends would otherwise reach this mail's trace and error
-    // buffer, gone by then.
-    curl_easy_reset(c);
-    SendResult result = conversation.judged(code, detail, account);
+    SendResult result = conversation.judged(curl_easy_perform(c), detail, account);
     if (result.delivery != Delivery::NotSent)
         result.digests = digests;
     return result;
