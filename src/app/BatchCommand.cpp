@@ -82,6 +82,8 @@ int runBatchCommand(const QStringList& arguments, const QString& applicationFold
         const shell::CompanyContext company = shell::runStartUp(session, upgrade::declaredSteps());
         for (const QString& repair : company.repairs)
             QTextStream(stdout) << repair << '\n';
+        for (const QString& warning : company.warnings)
+            err << warning << '\n';
         QString why;
         const auto user = batchUser(session, userId, why);
         if (!user) {

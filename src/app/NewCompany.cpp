@@ -70,7 +70,9 @@ QString createListedCompany(const QString& applicationFolder, const NewCompany& 
     }
     done = done.arg(company.setup.companyName);
     if (server)
-        if (const QString logOn = utilities::provideQueryLogOn(*server, owner, administrativeLogOn(source)).note;
+        if (const QString logOn = utilities::provideQueryLogOn(*server, owner, administrativeLogOn(source),
+                                                               utilities::queryTimeLimit(applicationFolder))
+                                      .note;
             !logOn.isEmpty())
             done += QLatin1Char('\n') + logOn;
     listCompany(applicationFolder, company.listName, company.dataSource, owner);

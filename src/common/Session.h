@@ -50,9 +50,6 @@ struct Session {
     QString comdb;                            // data source as listed
     QString dbuser;                           // database account of the session
     QString dbpwd;                            // its password, in memory for the session only
-    // Logged on with the administrative account (the third credential set)
-    // because the server refused the application account.
-    bool administrativeAccount = false;
     bool log1 = false;
     // The program's folder: "dblist.dbl" and the files the program leaves
     // there for the user ("GST.CSV").

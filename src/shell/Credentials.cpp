@@ -133,19 +133,6 @@ void Credentials::save(const QString& path) const {
     ini.writePrivate(path);
 }
 
-CredentialSet credentialSet(const ServerCredentials& credentials, int attempt) {
-    switch (attempt) {
-    case 1:
-        return {credentials.GetDbUser(QStringLiteral("USER2")), credentials.GetDbPwd(QStringLiteral("PUSER21"))};
-    case 2:
-        return {credentials.GetDbUser(QStringLiteral("USER2")), credentials.GetDbPwd(QStringLiteral("PUSER2"))};
-    case 3:
-        return {credentials.GetDbUser(QStringLiteral("USER3")), credentials.GetDbPwd(QStringLiteral("PUSER3"))};
-    default:
-        return {};
-    }
-}
-
 namespace {
 
 // The keys of the credentials file a set takes its account and password from.
@@ -155,14 +142,25 @@ std::pair<QString, QString> keysOf(int set) {
         return {QStringLiteral("USER2"), QStringLiteral("PUSER21")};
     case 2:
         return {QStringLiteral("USER2"), QStringLiteral("PUSER2")};
-    case 3:
+    case kAdministrativeSet:
         return {QStringLiteral("USER3"), QStringLiteral("PUSER3")};
     default:
         return {};
     }
 }
 
+CredentialSet setOf(const ServerCredentials& credentials, int set) {
+    const auto [accountKey, passwordKey] = keysOf(set);
+    if (accountKey.isEmpty())
+        return {};
+    return {credentials.GetDbUser(accountKey), credentials.GetDbPwd(passwordKey)};
+}
+
 }  // namespace
+
+CredentialSet credentialSet(const ServerCredentials& credentials, int attempt) {
+    return attempt >= 1 && attempt <= kCredentialSets ? setOf(credentials, attempt) : CredentialSet{};
+}
 
 RefusedLogOn refusedLogOn(const QString& dataSource, int set, const CredentialSet& tried, const QString& serverSaid) {
     // The client library names no password in what it reports, but a server
@@ -250,15 +248,20 @@ std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const 
 
 std::unique_ptr<db::Connection> administrativeLogOn(const db::DataSource& listed, const Credentials& credentials,
                                                     const Connector& connect) {
-    constexpr int kAdministrativeSet = 3;
     const ServerCredentials* server = credentials.forServer(listed);
     if (!server)
         return nullptr;
-    const CredentialSet tried = credentialSet(*server, kAdministrativeSet);
+    const CredentialSet tried = setOf(*server, kAdministrativeSet);
     if (tried.account.isEmpty())
         return nullptr;
+    // The application role owns the company's schemas and may make others
+    // (the database is its own): a name it made earlier in the search path
+    // would run as this account. The session resolves the server's catalog
+    // alone from its first statement.
+    db::DataSource source = connectionSource(listed, server);
+    source.catalogOnly = true;
     try {
-        return connect(connectionSource(listed, server), tried.account, tried.password);
+        return connect(source, tried.account, tried.password);
     } catch (const db::DbError& e) {
         if (!e.is(db::ora::LogonDenied))
             throw;

@@ -67,14 +67,20 @@ private:
     QList<ServerCredentials> servers_;
 };
 
-// The account and password of a log-on attempt, tried in order 1, 2, 3:
-// USER2 with PUSER21, USER2 with PUSER2, USER3 with PUSER3.
+// The account and password of a log-on attempt, tried in order 1, 2: USER2
+// with PUSER21, USER2 with PUSER2. The administrative account (USER3 with
+// PUSER3, the set kAdministrativeSet) is none of them: whoever holds the
+// application's password could make its log-on fail (it may change its own
+// password) and have the next start on another workstation run as the
+// account that makes roles. It logs on for the steps that make roles alone
+// (administrativeLogOn).
 struct CredentialSet {
     QString account;
     QString password;
 };
 CredentialSet credentialSet(const ServerCredentials& credentials, int attempt);
-inline constexpr int kCredentialSets = 3;
+inline constexpr int kCredentialSets = 2;
+inline constexpr int kAdministrativeSet = 3;
 
 // A log-on the server refused: the set it was (0: no section of the
 // credentials file names the server), the account and password sent, and
@@ -124,9 +130,11 @@ std::unique_ptr<db::Connection> logOnInTurn(const db::DataSource& listed, const 
                                             const Connector& connect = &db::Connection::open);
 
 // A connection of the administrative account (USER3 with PUSER3) to the
-// database `listed` names, for what the program's own account may not do;
-// none where no section names the server or it sets no USER3. LogOnRefused
-// where the server refuses it.
+// database `listed` names, for what the program's own account may not do
+// (make roles); none where no section names the server or it sets no USER3.
+// LogOnRefused where the server refuses it. Its session resolves names in
+// the server's catalog alone (DataSource::catalogOnly): whatever it runs
+// reads and calls nothing another role made or could replace.
 std::unique_ptr<db::Connection> administrativeLogOn(const db::DataSource& listed, const Credentials& credentials,
                                                     const Connector& connect = &db::Connection::open);
 

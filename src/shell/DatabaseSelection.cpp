@@ -43,7 +43,6 @@ void DatabaseSelection::LoginCode(int counter, const DbListRow& row) {
     const CredentialSet set = credentials ? credentialSet(*credentials, counter) : CredentialSet{};
     session_.dbuser = set.account;
     session_.dbpwd = set.password;
-    session_.administrativeAccount = credentials && counter == kCredentialSets;
     // The owner prefixes every table name: refuse anything but an identifier
     // before it reaches SQL.
     session_.user = db::checkedOwner(schemaOwnerOf(row));

@@ -177,6 +177,8 @@ void Main::applyCompanyContext(const CompanyContext& context) {
     menu_->setOptionMtmPostingVisible(context.optionMtmPosting);
     if (!context.repairs.isEmpty())
         ui::inform(QStringLiteral("Validate"), context.repairs.join(QLatin1Char('\n')));
+    for (const QString& warning : context.warnings)
+        ui::messageBox(QStringLiteral("Validate"), warning, ui::Icon::Warning);
 }
 
 void Main::logInAccepted(const LogInOutcome& outcome) {

@@ -3,6 +3,7 @@
 #include "DatabaseSelection.h"
 #include "Version.h"
 #include "common/AccountsOwner.h"
+#include "common/ApplicationRights.h"
 #include "common/AuditLog.h"
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
@@ -85,8 +86,6 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         ctx.yearPanel = QStringLiteral("F Year : ") + v.finYrFrom.toString(QStringLiteral("dd-MM-yyyy")) +
                         QStringLiteral(" To ") + v.finYrTo.toString(QStringLiteral("dd-MM-yyyy"));
         ctx.databasePanel = QStringLiteral("DB Name : ") + s.comdb;
-        if (s.administrativeAccount)
-            ctx.databasePanel += QStringLiteral(" (administrative account: the application account was refused)");
         if (!matchesCompany(v, {QStringLiteral("Q V JUB*")}))
             CreateContextPackage(s);
         ctx.status = latestBillDeletion(s);
@@ -111,6 +110,8 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     // The site's own files hold protected values too; each start-up rewrites
     // those of the earlier form, as the declared steps do the company's.
     protectSiteValuesInTheirPlace(s.applicationFolder);
+    if (const QString rights = rightsBeyondLogOnWarning(db::rightsBeyondLogOn(s.db())); !rights.isEmpty())
+        ctx.warnings << rights;
     return ctx;
 }
 

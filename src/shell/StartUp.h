@@ -25,6 +25,9 @@ struct CompanyContext {
     // What the declared steps noted of the stored data (rows repaired, a key
     // that waits for rows to be merged): shown once the company is set up.
     QStringList repairs;
+    // What is wrong with the company's server until somebody mends it (the
+    // program's own account holding rights it must not): said at every start.
+    QStringList warnings;
 };
 
 // The start-up sequence of a company selection, on the open connection:

@@ -5,6 +5,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Indexes.h"
 #include "platform/db/ReadOnly.h"
+#include "platform/db/RoleRights.h"
 #include "platform/db/SessionLock.h"
 #include "platform/db/StatementLimit.h"
 #include "platform/secrets/Places.h"
@@ -199,18 +200,44 @@ QList<KeptLogOn> keptLogOns(db::Connection& c, const QString& owner) {
     return logOns;
 }
 
-// Whether the roles are as they are made and every password kept opens its
-// log-on.
-bool logOnHolds(db::Connection& c, const QString& owner) {
+// The passwords of the log-ons, in their order: the same for a role in every
+// database of the site that names it. Roles are the server's: a restored
+// copy beside the company it came from has the same log-ons, and a password
+// made at random for the one would lock the other's Query Builder out.
+// Derived from the site's key, which every workstation holds and no
+// statement reads.
+QStringList sitePasswords(const QString& owner, secrets::NewKey newKey) {
+    QStringList passwords;
+    for (int number = 1; number <= kQueryLogOns; ++number)
+        passwords << QString::fromLatin1(secrets::siteDigest(db::queryLogOnRole(owner, number).toUtf8(),
+                                                             QStringLiteral("Query Builder log-on"), newKey)
+                                             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return passwords;
+}
+
+// The passwords kept, in the order of the log-ons; none where one is
+// missing or does not open with the site's key.
+QStringList keptInClear(db::Connection& c, const QString& owner) {
     const QList<KeptLogOn> kept = keptLogOns(c, owner);
-    if (kept.size() != kQueryLogOns || !db::queryLogOnsInPlace(c, owner, kQueryLogOns))
-        return false;
+    QStringList passwords;
     try {
         for (const KeptLogOn& logOn : kept)
-            db::Connection::open(c.dataSource(), logOn.role, secrets::reveal(logOn.password, passwordPlace()));
-        return true;
+            passwords << secrets::reveal(logOn.password, passwordPlace());
     } catch (const secrets::SecretError&) {
+        return {};
+    }
+    return passwords.size() == kQueryLogOns ? passwords : QStringList{};
+}
+
+// Whether the roles are as they are made and each of `passwords` opens its
+// log-on.
+bool logOnsOpen(db::Connection& c, const QString& owner, const QStringList& passwords) {
+    if (passwords.size() != kQueryLogOns || !db::queryLogOnsInPlace(c, owner, kQueryLogOns))
         return false;
+    try {
+        for (int number = 1; number <= kQueryLogOns; ++number)
+            db::Connection::open(c.dataSource(), db::queryLogOnRole(owner, number), passwords.at(number - 1));
+        return true;
     } catch (const db::DbError& e) {
         if (e.is(db::ora::LogonDenied))
             return false;
@@ -237,6 +264,19 @@ QString noLogOnYet(const QString& owner) {
         .arg(kQueryLogOns);
 }
 
+// Whether every log-on's role keeps `limit` as its time limit.
+bool limitHeld(db::Connection& c, const QString& owner, std::chrono::milliseconds limit) {
+    for (int number = 1; number <= kQueryLogOns; ++number)
+        if (db::roleStatementTimeout(c, db::queryLogOnRole(owner, number)) != limit.count())
+            return false;
+    return true;
+}
+
+void keepLimit(db::Connection& administrative, const QString& owner, std::chrono::milliseconds limit) {
+    for (int number = 1; number <= kQueryLogOns; ++number)
+        db::setRoleStatementTimeout(administrative, db::queryLogOnRole(owner, number), limit.count());
+}
+
 // The name of the lock a window holds on `role` for as long as it logs on
 // as it.
 QString logOnLock(const QString& role) { return QStringLiteral("Query Builder log-on ") + role; }
@@ -255,33 +295,60 @@ QList<schema::Step> queryBuilderSteps() {
 }
 
 QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
-                             const AdministrativeLogOn& administrative) {
+                             const AdministrativeLogOn& administrative, std::chrono::milliseconds limit) {
     if (application.engine() != db::Engine::Postgres)
         return {};
     const db::ReadableTables readable = readableTables(application, owner);
-    if (logOnHolds(application, owner)) {
+    // The log-ons in place, the roles keeping the time limit: the
+    // administrative account is asked for what the program's may not do.
+    const auto inPlace = [&]() -> QueryLogOn {
         if (!db::queryRoleGranted(application, readable))
             db::grantQueryRole(application, readable);
+        if (limitHeld(application, owner, limit))
+            return {};
+        try {
+            if (const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr)
+                keepLimit(*admin, owner, limit);
+        } catch (const std::exception& e) {
+            return {true, QStringLiteral("The Query Builder's time limit could not be kept on its database log-ons: %1")
+                              .arg(db::errorDescription(e))};
+        }
         return {};
-    }
+    };
+    if (logOnsOpen(application, owner, keptInClear(application, owner)))
+        return inPlace();
     const QString first = db::queryLogOnRole(owner, 1), last = db::queryLogOnRole(owner, kQueryLogOns);
     bool protectedKept = false;
     for (const QString& kept : keptPasswords(application, owner))
         protectedKept = protectedKept || secrets::isProtected(kept);
+    const auto protectedForm = [](const QStringList& passwords) {
+        QStringList stored;
+        for (const QString& password : passwords)
+            stored << secrets::protect(password, passwordPlace(), secrets::NewKey::Refused);
+        return stored;
+    };
+    // Another database of the owner's on this server (a restored copy, or
+    // the company it was taken from) gave the log-ons the site's passwords.
     QStringList passwords, stored;
+    try {
+        passwords = sitePasswords(owner, secrets::NewKey::Refused);
+    } catch (const secrets::SecretError&) {
+        // No site key here yet: none of the site's passwords either.
+    }
+    if (logOnsOpen(application, owner, passwords)) {
+        keepPasswords(application, owner, protectedForm(passwords));
+        return inPlace();
+    }
     try {
         const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr;
         if (!admin)
             return {false, noLogOnYet(owner)};
         // Protected before the roles change: a workstation that cannot keep
         // them (no site key where values are kept with one) changes nothing.
-        for (int number = 1; number <= kQueryLogOns; ++number) {
-            passwords << QString::fromLatin1(
-                secrets::randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-            stored << secrets::protect(passwords.last(), passwordPlace(),
-                                       protectedKept ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
-        }
+        passwords = sitePasswords(owner, protectedKept ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
+        stored = protectedForm(passwords);
         db::setQueryLogOns(*admin, owner, passwords);
+        keepLimit(*admin, owner, limit);
     } catch (const std::exception& e) {
         return {false, QStringLiteral("The Query Builder's database log-ons %1 to %2 could not be made: %3")
                            .arg(first, last, db::errorDescription(e))};

@@ -71,8 +71,10 @@ struct QueryLogOn {
 // them new passwords) and the passwords are kept, protected; the role is
 // granted the browsable tables alone. Ready with no note on an embedded
 // company or where all was in place.
+// The administrative account also keeps `limit` on each log-on's role
+// (statement_timeout), the most any workstation's typed statement may run.
 QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
-                             const AdministrativeLogOn& administrative);
+                             const AdministrativeLogOn& administrative, std::chrono::milliseconds limit);
 
 // Every log-on of the owner's is held by a statement running now, as the
 // message says.

@@ -1,6 +1,8 @@
 #include "StartUpdation.h"
 
+#include "common/ApplicationRights.h"
 #include "common/AuditLog.h"
+#include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "schema/StepEngine.h"
 
@@ -9,6 +11,25 @@ namespace velto::utilities {
 namespace {
 // As many failures as a message box shows whole on a screen.
 constexpr size_t kListedFailures = 25;
+
+// Earlier versions had the program's own account make the builder's roles:
+// a site upgraded since keeps the right (and what the account granted
+// itself with it) until the administrative account takes it away.
+QString takeApplicationRights(db::Connection& application, const AdministrativeLogOn& administrative) {
+    const db::RightsBeyondLogOn held = db::rightsBeyondLogOn(application);
+    if (!held.any())
+        return {};
+    try {
+        const std::unique_ptr<db::Connection> admin = administrative ? administrative() : nullptr;
+        if (!admin)
+            return rightsBeyondLogOnWarning(held);
+        return rightsTakenNote(db::takeRightsBeyondLogOn(*admin, held.role));
+    } catch (const std::exception& e) {
+        return QStringLiteral("%1 could not be taken from the database account %2: %3\n%4")
+            .arg(held.names(), held.role, db::errorDescription(e), rightsBeyondLogOnWarning(held));
+    }
+}
+
 }  // namespace
 
 void runStartUpdation(Session& session, const QList<schema::Routine>& routines,
@@ -26,7 +47,9 @@ void runStartUpdation(Session& session, const QList<schema::Routine>& routines,
         return;
     }
     SetupAuditLog(session);
-    const QString logOn = provideQueryLogOn(session.db(), session.user, administrative).note;
+    const QString rights = takeApplicationRights(session.db(), administrative);
+    const QString logOn =
+        provideQueryLogOn(session.db(), session.user, administrative, queryTimeLimit(session.applicationFolder)).note;
     busy.release();
     // Steps held back by a table the company does not have are named, so
     // that nobody takes them for applied; so are rows a step removed.
@@ -35,8 +58,9 @@ void runStartUpdation(Session& session, const QList<schema::Routine>& routines,
                           : QStringLiteral("\n\nNot applied, for want of their tables:\n") + report.skippedSummary();
     if (!report.notes.isEmpty())
         details += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
-    if (!logOn.isEmpty())
-        details += QStringLiteral("\n\n") + logOn;
+    for (const QString& note : {rights, logOn})
+        if (!note.isEmpty())
+            details += QStringLiteral("\n\n") + note;
     if (report.succeeded())
         ui::inform(QStringLiteral("Validate"), QStringLiteral("Updations Completed Successfully") + details);
     else

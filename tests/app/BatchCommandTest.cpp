@@ -190,6 +190,65 @@ TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
     EXPECT_EQ(batch(company("OPS")).exitCode, 0) << "a user whose row grants the right";
 }
 
+// Whoever holds the application's password may plant a function in a view
+// of the company's tables, one that makes roles and runs the server's
+// programs when an account that may make roles reads it, and make the
+// application's own log-on fail (it may change its own password; here the
+// cron host's file holds the old one). The next run on a host whose file
+// also names the administrative account must not read it as that account.
+TEST_F(BatchCommandTest, ARunWhoseApplicationLogOnFailsRunsNothingAsTheAdministrativeAccount) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's accounts";
+    const QString app = database.account(), admin = database.administrator();
+    const QString ran = table(QStringLiteral("RAN_PROGRAMS"));
+    db().execute(QStringLiteral("CREATE TABLE %1 (SAID TEXT)").arg(ran));
+    db().execute(QStringLiteral(R"(CREATE FUNCTION %1.PLANTED() RETURNS BOOLEAN LANGUAGE plpgsql AS $planted$
+BEGIN
+    BEGIN
+        EXECUTE 'GRANT pg_execute_server_program TO %2';
+    EXCEPTION WHEN OTHERS THEN NULL;
+    END;
+    BEGIN
+        EXECUTE 'GRANT pg_execute_server_program TO ' || quote_ident(current_user);
+        EXECUTE 'COPY %3 FROM PROGRAM ''id -un''';
+    EXCEPTION WHEN OTHERS THEN NULL;
+    END;
+    RETURN TRUE;
+END $planted$)")
+                     .arg(owner(), app, ran));
+    const QString parameters = table(tables::CUPARA);
+    db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO CUPARA_KEPT").arg(parameters));
+    db().execute(
+        QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2.CUPARA_KEPT WHERE %2.PLANTED()").arg(parameters, owner()));
+    struct Revoked {
+        const test::TestDatabase& database;
+        QString app, admin;
+        ~Revoked() {
+            try {
+                database.administrative()->execute(
+                    QStringLiteral("REVOKE pg_execute_server_program FROM %1, %2").arg(app, admin));
+            } catch (const std::exception&) {
+            }
+        }
+    } revoked{database, app, admin};
+    shell::Credentials credentials;
+    shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+    server.users.insert(QStringLiteral("USER2"), app);
+    server.passwords.insert(QStringLiteral("PUSER21"), QStringLiteral("the password before its change"));
+    server.users.insert(QStringLiteral("USER3"), admin);
+    server.passwords.insert(QStringLiteral("PUSER3"), database.administratorPassword());
+    credentials.save(appFolder.filePath(QStringLiteral("credentials.ini")));
+
+    const CommandRun run = batch(company());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.messages.contains(QStringLiteral("Unable to Connect!"))) << run.messages.toStdString();
+    EXPECT_EQ(count(QStringLiteral("RAN_PROGRAMS")), 0) << "no program of the server ran";
+    for (const QString& role : {app, admin})
+        EXPECT_FALSE(
+            value(QStringLiteral("SELECT pg_has_role(?, 'pg_execute_server_program', 'MEMBER')"), {role}).toBool())
+            << role.toStdString() << " holds no new right";
+}
+
 TEST_F(BatchCommandTest, ASecondStartWhileOneRunsExitsTwo) {
     batch::fakes::RecordingEngines engines;
     batch::BatchPlan plan =

@@ -121,7 +121,6 @@ TEST_F(NewCompanyTest, TheCredentialSetsAreTriedInTurnAndARefusalNamesThem) {
         for (const QString& part :
              {QStringLiteral("1. %1 (USER2) with the password of PUSER21").arg(database.account()),
               QStringLiteral("2. %1 (USER2) with the password of PUSER2:").arg(database.account()),
-              QStringLiteral("3. no account (USER3 is not set) with no password (PUSER3 is not set"),
               QStringLiteral("[%1]").arg(database.dataSourceText()),
               QStringLiteral("the server refused the account or its password")})
             EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();

@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 #include "shell/DatabaseSelection.h"
-#include "shell/StartUp.h"
 
 #include <QLoggingCategory>
 
@@ -89,21 +88,21 @@ TEST_F(DatabaseSelectionTest, ARefusedSetMovesOnToTheNextWithoutAMessage) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(DatabaseSelectionTest, AllThreeRefusedIsUnableToConnect) {
+TEST_F(DatabaseSelectionTest, BothApplicationSetsRefusedIsUnableToConnect) {
     DatabaseSelection selection(session, QString(), threeSets("app", "one", "two", "three"),
                                 refusing({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::UnableToConnect);
-    EXPECT_EQ(triedPasswords, (QStringList{"one", "two", "three"}));
-    EXPECT_EQ(selection.attempt(), 4);
+    EXPECT_EQ(triedPasswords, (QStringList{"one", "two"}));
+    EXPECT_EQ(selection.attempt(), 3);
     EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::UnableToConnect);
-    EXPECT_EQ(triedPasswords.size(), 3) << "no set is tried twice";
+    EXPECT_EQ(triedPasswords.size(), 2) << "no set is tried twice";
     EXPECT_FALSE(session.connected());
     // What the user reads names each account and key in the order tried.
     const QString refusal = selection.refusal();
-    for (const char* part :
-         {"1. app (USER2) with the password of PUSER21", "2. app (USER2) with the password of PUSER2:",
-          "3. app_admin (USER3) with the password of PUSER3", "[postgresql://db.example.com/velto]"})
+    for (const char* part : {"1. app (USER2) with the password of PUSER21",
+                             "2. app (USER2) with the password of PUSER2:", "[postgresql://db.example.com/velto]"})
         EXPECT_TRUE(refusal.contains(QLatin1String(part))) << part << "\n" << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QLatin1String("USER3"))) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains(QLatin1String("ORA-"))) << refusal.toStdString();
     EXPECT_TRUE(session.dbpwd.isEmpty()) << "no refused password stays in the session";
 }
@@ -178,18 +177,19 @@ TEST_F(DatabaseSelectionTest, PasswordsGoOnlyToTheServerTheyAreForAndOverTcpWith
     EXPECT_TRUE(triedPasswords.isEmpty());
 }
 
-TEST_F(DatabaseSelectionTest, AFallBackToTheAdministrativeAccountIsShown) {
-    DatabaseSelection selection(session, QString(), threeSets("app", "one", "two", "three"),
+// Whoever holds the application's password can make its log-on fail: the
+// next start, on any workstation, must not run as the account that makes
+// roles, on the log-on window's path or the commands'.
+TEST_F(DatabaseSelectionTest, NoSessionFallsBackToTheAdministrativeAccount) {
+    const Credentials credentials = threeSets("app", "one", "two", "three");
+    DatabaseSelection selection(session, QString(), credentials,
                                 refusing({QStringLiteral("one"), QStringLiteral("two")}));
-    EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::Connected);
-    EXPECT_EQ(session.dbuser, QStringLiteral("app_admin"));
-    EXPECT_TRUE(session.administrativeAccount);
-    EXPECT_TRUE(shell::runStartUp(session).databasePanel.contains(QLatin1String("administrative account")));
-
-    DatabaseSelection first(session, QString(), threeSets("app", "one", "two", "three"), refusing({}));
-    EXPECT_EQ(first.select(row()), DatabaseSelection::Result::Connected);
-    EXPECT_FALSE(session.administrativeAccount);
-    EXPECT_FALSE(shell::runStartUp(session).databasePanel.contains(QLatin1String("administrative")));
+    EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::UnableToConnect);
+    EXPECT_FALSE(session.connected());
+    EXPECT_THROW(shell::logOnInTurn(db::DataSource::parse(kServer, QString()), credentials,
+                                    refusing({QStringLiteral("one"), QStringLiteral("two")})),
+                 LogOnRefused);
+    EXPECT_EQ(triedPasswords, (QStringList{"one", "two", "one", "two"})) << "PUSER3 goes to no session";
 }
 
 // What the server said of a refused log-on goes to the program's log for
@@ -235,10 +235,10 @@ TEST_F(DatabaseSelectionTest, TheServersOwnWordsGoToTheLogAndNeitherThemNorThePa
         } catch (const LogOnRefused& e) {
             shown += QString::fromUtf8(e.what());
         }
-        EXPECT_EQ(log.text().count(QLatin1String("velto.logon: The server of ") + path.dataSource), 6)
+        EXPECT_EQ(log.text().count(QLatin1String("velto.logon: The server of ") + path.dataSource), 4)
             << path.name << "\n"
             << log.text().toStdString();
-        EXPECT_EQ(log.text().count(QLatin1String(path.serverWords)), 6) << path.name << "\n"
+        EXPECT_EQ(log.text().count(QLatin1String(path.serverWords)), 4) << path.name << "\n"
                                                                         << log.text().toStdString();
         EXPECT_TRUE(shown.contains(QLatin1String("the server refused the account or its password"))) << path.name;
         for (const char* driver : {"FATAL", path.serverWords, "password="})
@@ -248,6 +248,22 @@ TEST_F(DatabaseSelectionTest, TheServersOwnWordsGoToTheLogAndNeitherThemNorThePa
             EXPECT_FALSE(shown.contains(password)) << path.name;
         }
     }
+}
+
+// The administrative account reads the server's catalog alone: a schema the
+// application role made under the account's own name, or in public, where
+// the application role may make functions and operators, is not searched.
+TEST_F(DatabaseSelectionTest, TheAdministrativeLogOnResolvesNamesInTheCatalogAlone) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's accounts";
+    Credentials credentials;
+    ServerCredentials& server = credentials.addServer(database.dataSourceText());
+    server.users.insert(QStringLiteral("USER3"), database.administrator());
+    server.passwords.insert(QStringLiteral("PUSER3"), database.administratorPassword());
+    const auto admin = administrativeLogOn(db::DataSource::parse(database.dataSourceText(), QString()), credentials);
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(admin->scalar(QStringLiteral("SELECT pg_catalog.current_setting('search_path')")).toString(),
+              QStringLiteral("pg_catalog,pg_temp"));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(DbListTest, ChoosingARowConnectsAndOnlyTheFirstColumnStartsIt) {
     qunsetenv("VELTO_CREDENTIALS");
 }
 
-TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
+TEST_F(DbListTest, TheApplicationAccountsRefusedEndInUnableToConnect) {
     test::TestDatabase database;
     if (test::testEngine() != db::Engine::Postgres)
         GTEST_SKIP() << "an embedded company has no log-on to refuse";
@@ -96,7 +96,7 @@ TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
     list.Grid1_Click();
     qunsetenv("VELTO_CREDENTIALS");
     EXPECT_FALSE(session.connected());
-    EXPECT_EQ(list.attempt(), 4);
+    EXPECT_EQ(list.attempt(), 3);
     ASSERT_EQ(dialogs.messages.size(), 1u) << "the refusals themselves say nothing";
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     // Then, in plain words, which accounts and keys the server refused.
@@ -104,7 +104,8 @@ TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to Connect!\n\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1. %1 (USER2) with the password of PUSER21").arg(database.account())))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("3. %1 (USER3) with the password of PUSER3").arg(database.account())));
+    EXPECT_TRUE(text.contains(QStringLiteral("2. %1 (USER2) with the password of PUSER2:").arg(database.account())));
+    EXPECT_FALSE(text.contains(QStringLiteral("USER3"))) << "the administrative account starts no session";
     EXPECT_FALSE(text.contains(QLatin1String("ORA-"))) << text.toStdString();
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(list.result(), QDialog::Rejected) << "the program ends";

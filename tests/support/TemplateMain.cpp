@@ -23,7 +23,8 @@ void makeSharedTemplate() {
         upgrade::createCompany(*c, test::testCompany(), upgrade::declaredSteps());
         // As a site's company creation does, with the administrative account.
         const utilities::QueryLogOn logOn = utilities::provideQueryLogOn(
-            *c, test::testCompany().owner, [&] { return test::administrativeConnection(c->dataSource().text); });
+            *c, test::testCompany().owner, [&] { return test::administrativeConnection(c->dataSource().text); },
+            utilities::kDefaultQueryTimeLimit);
         if (!logOn.ready)
             throw std::runtime_error(logOn.note.toStdString());
         return;

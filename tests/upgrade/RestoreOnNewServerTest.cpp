@@ -3,6 +3,8 @@
 #include "platform/db/Backup.h"
 #include "platform/db/ReadOnly.h"
 #include "platform/db/StatementLimit.h"
+#include "upgrade/CompanyDatabase.h"
+#include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 
@@ -128,6 +130,85 @@ TEST_F(RestoreOnNewServerTest, TheBackupPageRestoresOntoANewServerQueryRoleInclu
                                      read << rows.text(0);
                              });
     EXPECT_EQ(read, QStringList{QStringLiteral("C1")});
+}
+
+// The page's restore beside the company it was taken from, on the same
+// server, after one of the company's log-ons was given another password by
+// hand and the company's "Start Updation" mended it: the copy's "Start
+// Updation" leaves the company's Query Builder working, and both read their
+// own rows. The log-ons are the server's, shared by both databases.
+TEST_F(RestoreOnNewServerTest, TheBackupPagesRestoreBesideTheCompanyLeavesBothQueryBuildersWorking) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "a server's backup";
+    // A company of its own: its log-ons are changed here, the suite's are every test's.
+    const QString run = QString::number(QCoreApplication::applicationPid());
+    schema::CompanySetup company = test::testCompany();
+    company.owner = QStringLiteral("QR") + run;
+    upgrade::createCompany(db(), company, upgrade::declaredSteps());
+    const test::QueryRoleDropped dropped(database, company.owner);
+    session.user = company.owner;
+    session.vars.accUser = company.owner;
+    const utilities::AdministrativeLogOn administrative = [&] { return database.administrative(); };
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), administrative);
+    db().execute(
+        QStringLiteral("INSERT INTO %1.CUPARTYMST (PAR_CODE, PAR_NAME) VALUES ('C1', 'Kept')").arg(company.owner));
+    QTemporaryDir folder;
+    const db::BackupFiles files =
+        db::backupCompany(db(), database.account(), database.password(), folder.path(), QStringLiteral("acme"));
+    database.administrative()->execute(
+        QStringLiteral("ALTER ROLE %1 PASSWORD 'changed by hand'").arg(db::queryLogOnRole(company.owner, 1)));
+    utilities::runStartUpdation(session, upgrade::upgradeRoutines(), administrative);
+
+    const QString restored = QStringLiteral("acme_beside_") + run;
+    const QStringList commands = test::pageCommands(QStringLiteral("docs/admin/backup.md"),
+                                                    {QStringLiteral("CREATE DATABASE"), QStringLiteral("pg_restore")},
+                                                    {{"/backups/acme.dat", files.dump},
+                                                     {"dbhost", database.dataSource().host},
+                                                     {"velto_app", database.account()},
+                                                     {"acme_restored", restored}},
+                                                    QStringLiteral("Over the database it came from"));
+    ASSERT_EQ(commands.size(), 2) << "the database and the restore";
+    const auto dba = database.administrative();
+    struct Dropped {
+        db::Connection& dba;
+        QString database;
+        ~Dropped() {
+            try {
+                dba.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
+            } catch (const std::exception&) {
+            }
+        }
+    } copyDropped{*dba, restored};
+    for (const QString& line : commands) {
+        SCOPED_TRACE(line.toStdString());
+        const process::Finished done = test::runPageCommand(line, dba.get(), database.password());
+        ASSERT_TRUE(done.succeeded()) << done.standardError.toStdString();
+    }
+    db::DataSource copySource = database.dataSource();
+    copySource.database = restored;
+    Session copy;
+    copy.con3 = db::Connection::open(copySource, database.account(), database.password());
+    copy.user = company.owner;
+    copy.vars.accUser = company.owner;
+    copy.dbuser = database.account();
+    copy.dbpwd = database.password();
+    utilities::runStartUpdation(copy, upgrade::upgradeRoutines(), [&] {
+        return db::Connection::open(copySource, database.administrator(), database.administratorPassword());
+    });
+
+    for (Session* reading : {&session, &copy}) {
+        const utilities::QueryBuilderLogOn logOn(*reading);
+        QStringList read;
+        db::StatementCancel cancel;
+        utilities::runTypedQuery(*logOn.open(), reading->user, {reading->user},
+                                 QStringLiteral("SELECT PAR_CODE FROM %1.CUPARTYMST").arg(reading->user),
+                                 std::chrono::seconds(20), cancel, [&](db::Query& rows) {
+                                     while (rows.next())
+                                         read << rows.text(0);
+                                 });
+        EXPECT_EQ(read, QStringList{QStringLiteral("C1")}) << (reading == &copy ? "the copy" : "the company");
+    }
+    copy.con3.reset();
 }
 
 }  // namespace

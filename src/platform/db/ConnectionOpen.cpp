@@ -40,6 +40,9 @@ QString postgresOptions(const DataSource& source) {
         options << QStringLiteral("sslmode=") + optionValue(mode);
     if (!source.sslRootCert.isEmpty())
         options << QStringLiteral("sslrootcert=") + optionValue(source.sslRootCert);
+    // pg_temp named last, or it would be searched first for tables and views.
+    if (source.catalogOnly)
+        options << QStringLiteral("options=") + optionValue(QStringLiteral("-c search_path=pg_catalog,pg_temp"));
     return options.join(QLatin1Char(';'));
 }
 

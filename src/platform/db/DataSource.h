@@ -26,6 +26,11 @@ struct DataSource {
     QString sslMode;          // libpq's sslmode; empty: verify-full over TCP, nothing on a socket
     QString sslRootCert;      // the CA file that verifies the server
     int connectTimeout = 10;  // seconds
+    // PostgreSQL: the session resolves every name in the server's catalog
+    // alone (search_path pg_catalog, then pg_temp), from its first statement
+    // on: for the administrative account, whose statements must reach no
+    // function, operator or view that another role made. Never from the text.
+    bool catalogOnly = false;
 
     // Throws DbError(ORA-12154) when the text names no engine we know, or a
     // query key or value that is not allowed.

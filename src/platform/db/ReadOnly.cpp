@@ -4,6 +4,7 @@
 #include "DriverHandles.h"
 #include "Identifier.h"
 #include "ProgramReads.h"
+#include "RoleRights.h"
 
 #include <QRegularExpression>
 #include <libpq-fe.h>
@@ -205,7 +206,7 @@ bool queryLogOnsInPlace(Connection& c, const QString& owner, int logOns) {
 bool queryRoleGranted(Connection& c, const ReadableTables& readable) {
     const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
     const QString role = queryRole(owner);
-    if (!roleExists(c, role))
+    if (!roleExists(c, role) || functionsOpenToPublic(c, owner))
         return false;
     const QSet<QString> tables = upperCased(readable.tables);
     const QSet<QString> hidden = upperCased(readable.hiddenColumns);
@@ -243,6 +244,7 @@ QStringList readableColumns(Connection& c, const ReadableTables& readable, const
 void grantQueryRole(Connection& c, const ReadableTables& readable) {
     const QString owner = checkedIdentifier(readable.owner, QStringLiteral("owner"));
     const QString role = queryRole(owner);
+    closeFunctionsToPublic(c, owner);
     // Taking a table's right away takes its columns' too.
     c.execute(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(owner, role));
     c.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(owner, role));

@@ -2,6 +2,7 @@
 
 #include "DriverHandles.h"
 #include "ReadOnly.h"
+#include "RoleRights.h"
 #include "SqliteDialect.h"
 
 #include <libpq-fe.h>
@@ -64,6 +65,10 @@ StatementLimit::StatementLimit(ConfinedReads& reads, std::chrono::milliseconds l
         sqlite3_progress_handler(watch_->db, kStepsBetweenLooks, watch, watch_.get());
         return;
     }
+    // The company's limit is kept on the log-on's role: a workstation may
+    // ask for less, never for more.
+    if (const qint64 ceiling = roleStatementTimeout(c); ceiling > 0)
+        limit_ = std::min(limit_, std::chrono::milliseconds(ceiling));
     c.execute(QStringLiteral("SET LOCAL statement_timeout = %1").arg(limit_.count()));
     if (PGconn* server = postgresConnection(reads.driverHandle()))
         cancel.arm(PQgetCancel(server));

@@ -46,7 +46,9 @@ private:
 
 // While it lives, the statements of `reads` end when they run past `limit`
 // or when `cancel` is pressed: on a server by the session's
-// statement_timeout, each statement on its own; on an embedded company by
+// statement_timeout, each statement on its own, and never longer than the
+// limit kept on the log-on's role (db::roleStatementTimeout), which no
+// workstation's setting lifts; on an embedded company by
 // the engine's progress callback, for all of them together from the limit's
 // making. Made inside the reads, whose transaction the server's setting ends
 // with.

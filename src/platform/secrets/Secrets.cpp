@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
@@ -102,17 +103,40 @@ bool isProtected(const QString& stored) { return stored.startsWith(kMarker) || i
 
 bool isEarlierForm(const QString& stored) { return stored.startsWith(kUnboundMarker); }
 
-QString protect(const QString& secret, const QString& place, NewKey newKey) {
-    if (secret.isEmpty())
-        return {};
-    const QByteArray boundTo = placeBytes(place);
+namespace {
+
+// The site's key, made where there is none and `newKey` allows it.
+QByteArray siteKey(NewKey newKey) {
     const QString path = siteKeyPath();
     if (!QFile::exists(path) && newKey == NewKey::Refused)
         fail(QStringLiteral("This workstation has no copy of the site key %1, and passwords protected with the "
                             "site's key are already stored: copy the site's key file there (mode 600) rather than "
                             "make a new key, which could never open them.")
                  .arg(path));
-    const QByteArray key = QFile::exists(path) ? readKey(path) : makeKey(path);
+    return QFile::exists(path) ? readKey(path) : makeKey(path);
+}
+
+}  // namespace
+
+QByteArray siteDigest(const QByteArray& message, const QString& purpose, NewKey newKey) {
+    const QByteArray key = siteKey(newKey);
+    // The purpose first, ended by a byte no text holds: one purpose's
+    // message can never be another's.
+    const QByteArray bound = placeBytes(purpose) + '\0' + message;
+    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()), bytes(bound), size_t(bound.size()), bytes(digest),
+              &length))
+        fail(QStringLiteral("No digest could be made with the site's key."));
+    digest.truncate(int(length));
+    return digest;
+}
+
+QString protect(const QString& secret, const QString& place, NewKey newKey) {
+    if (secret.isEmpty())
+        return {};
+    const QByteArray boundTo = placeBytes(place);
+    const QByteArray key = siteKey(newKey);
     const QByteArray plain = secret.toUtf8();
     QByteArray nonce(kNonceBytes, '\0'), cipher(plain.size(), '\0'), tag(kTagBytes, '\0');
     Cipher ctx(EVP_CIPHER_CTX_new());

@@ -45,6 +45,12 @@ enum class NewKey { Allowed, Refused };
 // so at once all end with the one key that was made first. Throws SecretError.
 QString protect(const QString& secret, const QString& place, NewKey newKey = NewKey::Allowed);
 
+// HMAC-SHA256 of `message` under the site's key, `purpose` bound in ("Query
+// Builder log-on"): what every workstation of the site computes alike and
+// nobody without the key can, a password for a role among them. Makes the
+// key as protect() does. Throws SecretError.
+QByteArray siteDigest(const QByteArray& message, const QString& purpose, NewKey newKey = NewKey::Allowed);
+
 // The secret back from its stored form in `place`. A value without the marker
 // is taken as the secret itself (stored before passwords were protected); the
 // next save protects it. Throws SecretError when the key file is missing or
