@@ -160,7 +160,7 @@ TEST_F(PenaltyLettersTest, ALaterRunNeverMailsALetterAgain) {
     for (const QString& refusal : twice.refusals)
         EXPECT_EQ(refusal,
                   QStringLiteral("Mail of PENALTY of NSE for 15-01-2025 is in progress on another workstation!"));
-    EXPECT_TRUE(twice.asked.empty()) << "what went is not asked about";
+    EXPECT_TRUE(test::askedOnlyOfRefusedForGood(twice.asked)) << "what went is not asked about";
     EXPECT_EQ(twice.afterNo, twice.together);
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_TRUE(

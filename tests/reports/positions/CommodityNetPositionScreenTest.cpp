@@ -237,8 +237,10 @@ TEST_F(CommodityNetPositionMail, ALaterRunNeverMailsAReportAgain) {
 
     conetpos w(session);
     onTheDay(w);
+    dialogs.answers.push_back(ui::Answer::Yes);  // the one the server refused for good, tried again
     w.Command7->click();
-    EXPECT_EQ(dialogs.messages.size(), 1u) << "nothing asked";
+    ASSERT_EQ(dialogs.messages.size(), 2u) << "nothing asked but of the one refused for good";
+    EXPECT_TRUE(askedOnlyOfRefusedForGood({dialogs.messages.front()})) << dialogs.messages.front().text.toStdString();
     EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
     EXPECT_EQ(mailsPerAddress(peer), runs.afterYes);
 }

@@ -195,8 +195,10 @@ TEST_F(PortfolioMailTest, ALaterRunNeverMailsAListAgain) {
     frmportfolio w(session);
     w.Text1->setText(day);
     w.Text3->setText(day);
+    dialogs.answers.push_back(ui::Answer::Yes);  // the one the server refused for good, tried again
     w.Command6->click();
-    EXPECT_EQ(dialogs.messages.size(), 1u) << "nothing asked";
+    ASSERT_EQ(dialogs.messages.size(), 2u) << "nothing asked but of the one refused for good";
+    EXPECT_TRUE(askedOnlyOfRefusedForGood({dialogs.messages.front()})) << dialogs.messages.front().text.toStdString();
     EXPECT_TRUE(dialogs.last().text.startsWith("Portfolio Report sent to 0 of 1 clients. Not sent:\nC2: "))
         << dialogs.last().text.toStdString();
     EXPECT_TRUE(dialogs.last().text.endsWith("\nNo. Of Files Sent Before: 1")) << dialogs.last().text.toStdString();
