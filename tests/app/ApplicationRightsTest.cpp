@@ -60,7 +60,8 @@ TEST(ApplicationRightsTest, AnUpgradedSitesAccountIsToldAtEveryStartUntilStartUp
         const QStringList warnings = shell::runStartUp(session, upgrade::declaredSteps()).warnings;
         ASSERT_EQ(warnings.size(), 1) << "start " << start;
         EXPECT_TRUE(warnings[0].startsWith(named)) << warnings[0].toStdString();
-        EXPECT_TRUE(warnings[0].contains(QStringLiteral("pg_execute_server_program among them, which runs programs on the server")));
+        EXPECT_TRUE(warnings[0].contains(
+            QStringLiteral("pg_execute_server_program among them, which runs programs on the server")));
     }
     utilities::runStartUpdation(session, upgrade::upgradeRoutines(), {});
     EXPECT_TRUE(dialogs.last().text.contains(named))
