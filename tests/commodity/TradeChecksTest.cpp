@@ -89,5 +89,24 @@ TEST_F(TradeChecksTest, TradesWithoutBrokerageListTheUnpricedTradesOfKnownClient
     EXPECT_EQ(listed(kDay).size(), 3);
 }
 
+// Quantities of a million and rates of five digits and more show whole.
+TEST_F(TradeChecksTest, TradesWithoutBrokerageShowEveryDigitOfQuantityAndRate) {
+    const struct {
+        double qty, rate;
+        const char* shown;
+    } cases[] = {
+        {1500000, 54321.25, "1500000|54321.25"}, {-2500, 123456.7875, "-2500|123456.7875"}, {10, 0.0025, "10|0.0025"}};
+    qint64 serial = 0;
+    for (const auto& c : cases) {
+        trade(++serial, "CL001", c.qty, "11", 0);
+        db().execute(QStringLiteral("UPDATE %1 SET TRADEPRICE = ? WHERE TRN_SLNO = ?").arg(table(tables::COTRNMAST)),
+                     {c.rate, 900000 + serial});
+    }
+    const QList<QStringList> listed = commodity::tradesWithoutBrokerage(session, QStringLiteral("MCX"), kDay, kDay);
+    ASSERT_EQ(listed.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(listed[i].mid(4).join(QLatin1Char('|')), QString::fromLatin1(cases[i].shown)) << i;
+}
+
 }  // namespace
 }  // namespace velto::test

@@ -10,6 +10,7 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
+#include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
 
 #include <QCheckBox>
@@ -152,7 +153,7 @@ void Vou_Entry::leaveCheque(int row) {
         const double amount = used->number(2) == 0 ? used->number(3) : used->number(2);
         const QString question = QStringLiteral("Voucher Already Entered for this Cheque No(") + used->text(0) +
                                  QStringLiteral(" : ") + used->date(1).toString(QStringLiteral("dd-MM-yyyy")) +
-                                 QStringLiteral(" : ") + QString::number(amount) + QLatin1Char(')');
+                                 QStringLiteral(" : ") + format::plainForm(amount) + QLatin1Char(')');
         if (ui::dialogs().message(ui::Message{QStringLiteral("Proceed"), question, ui::Icon::None, ui::Buttons::YesNo},
                                   this) != ui::Answer::Yes)
             moveTo(row, Cheque);

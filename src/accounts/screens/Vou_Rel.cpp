@@ -5,6 +5,7 @@
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
+#include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
 
 #include <QCheckBox>
@@ -193,8 +194,8 @@ void Vou_Rel::Command1_Click() {
                                        l.name,
                                        l.narration,
                                        l.cheque,
-                                       QString::number(l.debit),
-                                       QString::number(l.credit),
+                                       format::plainForm(l.debit),
+                                       format::plainForm(l.credit),
                                        l.userId,
                                        l.rowId.toString(),
                                        l.branch,

@@ -3,6 +3,7 @@
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/ScreenKit.h"
+#include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
 
 #include <QFormLayout>
@@ -97,10 +98,10 @@ void clfinled_MTMEXP::ShowClientBill(const QString& EXCHANGE, const QString& Bil
     QList<QStringList> rows;
     for (const ClientBillTrade& t : trades)
         rows << QStringList{t.contract,
-                            QString::number(t.multiplier),
-                            QString::number(t.qty),
-                            QString::number(t.price),
-                            QString::number(t.brokerage),
+                            format::plainForm(t.multiplier),
+                            format::plainForm(t.qty),
+                            format::plainForm(t.price),
+                            format::plainForm(t.brokerage),
                             money(t.purchase),
                             money(t.sale),
                             t.status,

@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
 #include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
 
 namespace velto::commodity {
 
@@ -59,7 +60,7 @@ LedgerEntry entryOf(const Allocation& a) {
     e.controlNo = a.controlNo;
 
     LedgerLine client =
-        line(a, a.client, QStringLiteral("DELV:%1- qty:%2").arg(a.obligation.symbol, QString::number(a.quantity)),
+        line(a, a.client, QStringLiteral("DELV:%1- qty:%2").arg(a.obligation.symbol, format::plainForm(a.quantity)),
              delivered ? 0 : c.net, delivered ? c.net : 0);
     client.quantity = a.quantity;
     client.brokerage = c.brokerage;

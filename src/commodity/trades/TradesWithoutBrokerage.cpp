@@ -1,6 +1,7 @@
 #include "TradeChecks.h"
 
 #include "platform/files/Files.h"
+#include "platform/format/Format.h"
 
 namespace velto::commodity {
 
@@ -24,8 +25,8 @@ QList<QStringList> tradesWithoutBrokerage(const Session& s, const QString& excha
         {from, to, exchange});
     QList<QStringList> rows;
     while (q.next())
-        rows.append({files::writeDdMmYyyy(q.date(0)), q.text(1), q.text(2), q.text(3),
-                     QString::number(q.value(4).toDouble()), QString::number(q.value(5).toDouble())});
+        rows.append({files::writeDdMmYyyy(q.date(0)), q.text(1), q.text(2), q.text(3), format::plainForm(q.number(4)),
+                     format::plainForm(q.number(5))});
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "common/screens/symbolhelp.h"
 #include "masters/prices/ReferenceRates.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
 #include "platform/process/Process.h"
 #include "platform/settings/SettingsFile.h"
@@ -197,7 +198,7 @@ void rateentry::Command1_Click() {
         QList<QStringList> rows;
         for (const EntryRow& r : list.rows)
             rows.append({r.symbol, QLocale::c().toString(r.expiry, kExpiryFormat),
-                         r.price ? number(*r.price) : QString(), QString::number(r.strike), r.optionType,
+                         r.price ? number(*r.price) : QString(), format::plainForm(r.strike), r.optionType,
                          r.instrumentType});
         while (rows.size() < kShownRows)
             rows.append(QStringList{});

@@ -3,6 +3,7 @@
 #include "DeliveryGainValues.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
 
 namespace velto::reports::fifo {
 
@@ -100,7 +101,7 @@ ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest
         for (int col = 5; col <= kColumns; ++col)
             totals[col] += line[col];
         ReportGridRow row;
-        row.cells << q.text(0) << contract << q.text(2) << QString::number(decimalValue(q.number(3)));
+        row.cells << q.text(0) << contract << q.text(2) << format::plainForm(q.number(3));
         for (int col = 5; col <= kColumns; ++col)
             row.cells << (col == 12 ? whole(line[col]) : amount(line[col]));
         grid.rows.push_back(row);

@@ -8,6 +8,7 @@
 #include "common/screens/clienthelp.h"
 #include "common/screens/symbolhelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
 #include "reports/screens/ReportBoxes.h"
 #include "schema/Tables.h"
@@ -61,7 +62,7 @@ QString cell(const QVariant& v, const QString& format) {
     if (v.isNull())
         return QString();
     if (format.isEmpty())
-        return v.metaType().id() == QMetaType::QString ? v.toString() : QString::number(v.toDouble());
+        return v.metaType().id() == QMetaType::QString ? v.toString() : format::plainForm(v.toDouble());
     if (format == QLatin1String("dd-MM-yyyy"))
         return v.toDate().toString(format);
     return QString::number(v.toDouble(), 'f', format == QLatin1String("0") ? 0 : int(format.size() - 2));

@@ -95,5 +95,27 @@ TEST_F(DeliveryGainSummaryTest, TheTotalsRowStandsBelowAnEmptyRow) {
     }
 }
 
+// A strike of five digits and more shows whole.
+TEST_F(DeliveryGainSummaryTest, AStrikeShowsEveryDigit) {
+    const struct {
+        const char* client;
+        double strike;
+        const char* shown;
+    } cases[] = {{"C1", 54321.25, "54321.25"}, {"C2", 1500000, "1500000"}, {"C3", 82.5, "82.5"}};
+    for (const auto& c : cases) {
+        trade(c.client, kDay1, 1, 100);
+        amend("STRIKEPRICE", c.strike);
+        trade(c.client, kDay2, -1, 101);
+        amend("STRIKEPRICE", c.strike);
+    }
+    ASSERT_EQ(DeliveryGainRun(session, range()).proceed().outcome, Outcome::Done);
+    const ReportGrid grid = summary(shown());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_LT(i, grid.rows.size());
+        EXPECT_EQ(grid.rows[i].cells.value(0), QString::fromLatin1(cases[i].client)) << i;
+        EXPECT_EQ(grid.rows[i].cells.value(3), QString::fromLatin1(cases[i].shown)) << i;
+    }
+}
+
 }  // namespace
 }  // namespace velto::test
