@@ -31,7 +31,12 @@ Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), de
             [this](int r, int c) { Q_EMIT cellDoubleClicked(r + 1, c + 1); });
     // The width the grid asks for follows its columns and its row headings, so
     // that the window around it learns what a fill widened.
-    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    // A width set by the user or the program is the column's own again.
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c) {
+        if (!makingRoom_ && c + 1 < int(columns_.size()))
+            columns_[c + 1].yielded = 0;
+        updateGeometry();
+    });
     connect(view_->verticalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         Q_EMIT cellClicked(0, c + 1);
@@ -224,14 +229,21 @@ void Grid::setColWidth(int col, int pixels) {
         fitHeading(col);
     }
     followView();
+    makeRoomForAmounts();
 }
 
 void Grid::fitHeading(int col) {
     if (col < 1 || col >= cols() || view_->isColumnHidden(col - 1))
         return;
+    const int wanted = headingWidth(col);
+    if (view_->columnWidth(col - 1) < wanted)
+        view_->setColumnWidth(col - 1, wanted);
+}
+
+int Grid::headingWidth(int col) const {
     const QTableWidgetItem* heading = view_->horizontalHeaderItem(col - 1);
     if (!heading || heading->text().trimmed().isEmpty())
-        return;
+        return 0;
     const QHeaderView* header = view_->horizontalHeader();
     const QFontMetrics metrics(heading->data(Qt::FontRole).isValid() ? heading->font() : header->font());
     int widest = 0;
@@ -240,8 +252,7 @@ void Grid::fitHeading(int col) {
     // The header's own margins on both sides, and a sort mark's room.
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    if (view_->columnWidth(col - 1) < widest + margin)
-        view_->setColumnWidth(col - 1, widest + margin);
+    return widest + margin;
 }
 
 int Grid::rowHeadingWidth() const {
@@ -265,9 +276,11 @@ QSize Grid::sizeHint() const {
     int width = frame + scrollBar;
     if (!view_->verticalHeader()->isHidden())
         width += rowHeadingWidth();
+    // Widths a column gave up for an amount's room count as its own: the
+    // window's layout does not follow the grid's own give and take.
     for (int c = 0; c < view_->columnCount(); ++c)
         if (!view_->isColumnHidden(c))
-            width += view_->columnWidth(c);
+            width += view_->columnWidth(c) + column(c + 1).yielded;
     constexpr int kRowsInView = 10;
     int height = frame + scrollBar + kRowsInView * view_->verticalHeader()->defaultSectionSize();
     if (!view_->horizontalHeader()->isHidden())
@@ -281,18 +294,19 @@ void Grid::setColHidden(int col, bool hidden) {
     else
         view_->setColumnHidden(col - 1, hidden);
     followView();
+    makeRoomForAmounts();
 }
 
 bool Grid::colHidden(int col) const { return colWidth(col) == 0; }
 
 void Grid::autoFit(int col) {
-    if (col > 0) {
+    if (col > 0)
         view_->resizeColumnToContents(col - 1);
-        return;
-    }
-    for (int c = 1; c < cols(); ++c)
-        if (!view_->isColumnHidden(c - 1))
-            view_->resizeColumnToContents(c - 1);
+    else
+        for (int c = 1; c < cols(); ++c)
+            if (!view_->isColumnHidden(c - 1))
+                view_->resizeColumnToContents(c - 1);
+    makeRoomForAmounts();
 }
 
 void Grid::widenFor(int col, const QString& text) {
@@ -305,6 +319,7 @@ void Grid::widenFor(int col, const QString& text) {
     const int wanted = QFontMetrics(bold).horizontalAdvance(text) + margin;
     if (view_->columnWidth(col - 1) < wanted)
         view_->setColumnWidth(col - 1, wanted);
+    makeRoomForAmounts();
 }
 
 void Grid::setColFormat(int col, const QString& format) {
@@ -323,6 +338,7 @@ void Grid::setColKind(int col, CellKind kind, const QStringList& list, bool list
     c.kind = kind;
     c.list = list;
     c.listOpen = listOpen;
+    makeRoomForAmounts();
     for (int r = 1; r < rows(); ++r) {
         if (kind == CellKind::CheckBox) {
             QTableWidgetItem* cell = cellItem(r, col);

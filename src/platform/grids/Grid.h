@@ -214,6 +214,7 @@ private:
         Qt::Alignment alignment;
         int maxLength = 0;
         bool readOnly = false;
+        int yielded = 0;  // pixels given up so that an amount column stays in view
     };
 
     QTableWidgetItem* item(int row, int col) const;  // null when the cell was never written
@@ -229,6 +230,16 @@ private:
     // A shown column is at least as wide as its heading reads: a heading
     // never shows cut ("PAN Marg" of "SPAN Margin").
     void fitHeading(int col);
+    // The width a column's heading needs to read whole; 0 without a heading.
+    int headingWidth(int col) const;
+    // An amount column is never cut by the grid's right edge while the text
+    // columns before it can give way: the vertical scroll bar appearing
+    // would otherwise take its width from the last column and cut its digits
+    // with no sign of it ("-812.8" of -812.88). Text columns narrow, widest
+    // first, down to their headings' width, and get back what they gave as
+    // room returns; where they cannot give enough, or the column lies wholly
+    // past the edge, the grid scrolls as before.
+    void makeRoomForAmounts();
     // The width the row numbers take once the grid is filled.
     int rowHeadingWidth() const;
     void sortByHeading(int col);
@@ -241,6 +252,7 @@ private:
     bool filling_ = false;    // the program, not the user, changes cells
     bool replacing_ = false;  // a typed character is being replaced
     bool enterMovesOn_ = false;
+    bool makingRoom_ = false;  // makeRoomForAmounts is changing widths
     QTableView* frozen_ = nullptr;
     int frozenCols_ = 0;
     bool userSort_ = false;

@@ -32,6 +32,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == view_)
             followView();
+        if (watched == view_->viewport())
+            makeRoomForAmounts();
         break;
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

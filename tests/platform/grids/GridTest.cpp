@@ -472,3 +472,56 @@ TEST_F(LedgerGrid, EnterCanMoveOnAsTabDoes) {
     EXPECT_EQ(g.col(), 3) << "editing";
     EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
 }
+
+// A ledger grid as wide as its columns: once its lines outgrow the view, the
+// vertical scroll bar takes its room from the narration, never from the
+// balance, and the narration gets it back when the lines go.
+TEST(GridRoom, TheAmountColumnKeepsEveryDigitWhenTheScrollBarAppears) {
+    Grid g;
+    g.setCols(9);
+    int c = 1;
+    for (const char* heading :
+         {"Date", "Narration", "Billno", "Cheque No", "Value Date", "Debit", "Credit", "Net Bal."})
+        g.setText(0, c++, QLatin1String(heading));
+    for (int amount = 6; amount <= 8; ++amount) {
+        g.setColKind(amount, grid::CellKind::Number);
+        g.setColFormat(amount, QStringLiteral("0.00"));
+    }
+    g.setColWidth(2, 260);
+    const QString balance = QStringLiteral("-31509.88");
+    g.widenFor(8, balance);
+    g.setColWidth(0, 0);
+    // The scroll bars follow the rows once the view has laid itself out.
+    const auto settle = [] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    };
+    const auto columnsWidth = [&] {
+        int width = 0;
+        for (int col = 1; col < g.cols(); ++col)
+            width += g.colWidth(col);
+        return width;
+    };
+    // Exactly as wide as the columns while no scroll bar shows.
+    g.resize(2 * g.view()->frameWidth() + columnsWidth(), 400);
+    g.show();
+    settle();
+    ASSERT_FALSE(g.view()->verticalScrollBar()->isVisible());
+    ASSERT_EQ(columnsWidth(), g.view()->viewport()->width());
+
+    for (int line = 0; line < 40; ++line)
+        g.addItem(QStringLiteral("01-04-2026\tBill\t1\t\t\t0\t812.88\t") + balance);
+    settle();
+    ASSERT_TRUE(g.view()->verticalScrollBar()->isVisible());
+    EXPECT_LE(columnsWidth(), g.view()->viewport()->width());
+    const QRect shown = g.view()->visualRect(g.view()->model()->index(39, 7));
+    EXPECT_LE(shown.right(), g.view()->viewport()->rect().right());
+    EXPECT_GE(shown.width(), QFontMetrics(g.view()->font()).horizontalAdvance(balance));
+    EXPECT_LT(g.colWidth(2), 260);
+
+    g.setRows(3);
+    settle();
+    EXPECT_FALSE(g.view()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(g.colWidth(2), 260);
+}
