@@ -55,6 +55,25 @@ TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
     EXPECT_FALSE(dialect().tables(db(), owner()).contains(QStringLiteral("TSEQ")));
 }
 
+// A site's own view over a column: where the server will not widen the
+// column under it, the refusal names the view, which only the site can drop.
+TEST_F(DialectTest, AColumnASitesViewReadsIsRefusedNamingTheView) {
+    createT();
+    db().execute(QStringLiteral("CREATE VIEW %1 AS SELECT CODE FROM %2").arg(table("V_SITE"), table("T")));
+    // The server names the field, the embedded engine the table it rebuilds.
+    const std::string refused = db().engine() == Engine::Postgres
+                                    ? "The database refused the work: field CODE is read by the view V_SITE, which "
+                                      "must be dropped or changed before the field can change"
+                                    : "The database refused the work: table T is read by the view V_SITE, which must "
+                                      "be dropped or changed before the table can change";
+    try {
+        dialect().widenColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("CODE VARCHAR2(30)")));
+        ADD_FAILURE() << "widened under the view";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text().toStdString(), refused);
+    }
+}
+
 TEST_F(DialectTest, ColumnsAreAddedWidenedRenamedAndDropped) {
     createT();
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 10.25)").arg(table("T")));

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Identifier.h"
 #include "StatementLimit.h"
+#include "ViewInWords.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -532,6 +533,13 @@ DbError PostgresDialect::translate(const QSqlError& error, const QString& statem
     static const QRegularExpression column(QStringLiteral("column \"([^\"]+)\""));
     static const QRegularExpression relation(QStringLiteral("relation \"([^\"]+)\""));
     static const QRegularExpression copied(QStringLiteral("COPY ([^,\\s]+), line \\d+(?:, column ([^:]+):)?"));
+    // A column a view reads keeps its type: the view is named, since it is
+    // the site's own and only the site can drop or change it.
+    static const QRegularExpression view(QStringLiteral("on view ([^\\s]+) depends on column \"([^\"]+)\""));
+    if (const QRegularExpressionMatch v = view.match(message); v.hasMatch())
+        return DbError::fromEngine(code, message,
+                                   readByViewInWords(QStringLiteral("field ") + v.captured(2).toUpper(), v.captured(1)),
+                                   statement);
     QStringList fields;
     QString table;
     const QRegularExpressionMatch k = copied.match(message);

@@ -4,6 +4,7 @@
 #include "DriverHandles.h"
 #include "Identifier.h"
 #include "StatementLimit.h"
+#include "ViewInWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -451,6 +452,15 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
         ora = ora::DiskFull;
     else if (primary == 9)  // SQLITE_INTERRUPT: a time limit or a cancel, StatementLimit tells which
         ora = ora::Cancelled;
+    // A table rebuilt under a view that reads it: "error in view V: no such
+    // table: main.T" is the view's refusal, not a table missing.
+    static const QRegularExpression view(QStringLiteral("error in view ([^:\\s]+):.*no such table:\\s*(\\S+)"));
+    if (const QRegularExpressionMatch v = view.match(message); v.hasMatch())
+        return DbError::fromEngine(
+            QString::fromLatin1(ora::Other), message,
+            readByViewInWords(QStringLiteral("table ") + v.captured(2).section(QLatin1Char('.'), -1).toUpper(),
+                              v.captured(1)),
+            statement);
     // "UNIQUE constraint failed: CLNTSEC.ITAXNO", "no such table: X.T"
     static const QRegularExpression named(
         QStringLiteral("(?:constraint failed|no such table|no such column|has no column named):\\s*(.*)$"));
