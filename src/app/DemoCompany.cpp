@@ -116,7 +116,7 @@ NewCompany demoCompany(const DemoAdministrator& admin) {
     demo.dataSource = kDemoSource;
     schema::CompanySetup& setup = demo.setup;
     setup.owner = kDemoOwner;
-    setup.companyName = QStringLiteral("VELTO DEMO CURRENCY BROKING LTD");
+    setup.companyName = QString::fromLatin1(shell::kDemoCompanyName);
     setup.address = {QStringLiteral("1 Dalal Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai 400001"),
                      QStringLiteral("Maharashtra")};
     setup.finYrFrom = financialYearStart(demo::DemoDay::kFirstDay);

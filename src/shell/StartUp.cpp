@@ -105,7 +105,8 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     }
     // What the program's subsystems declare, once the ledger's owner is known.
     ensure(s, declared, ctx.repairs);
-    ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*")});
+    ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*"),
+                                              QString::fromLatin1(kDemoCompanyName)});
     copyParameterTable(s);
     // The site's own files hold protected values too; each start-up rewrites
     // those of the earlier form, as the declared steps do the company's.

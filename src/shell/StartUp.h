@@ -7,6 +7,12 @@
 
 namespace velto::shell {
 
+// The demo company's name as its creation stores it. The demo's day posts
+// its open options' mark-to-market, so its firm sees "Option MTM Posting"
+// as the customers that post it do: the day the manual walks by hand is
+// then the day its batch takes in.
+inline constexpr const char* kDemoCompanyName = "VELTO DEMO CURRENCY BROKING LTD";
+
 // What the start-up leaves for the main window to show.
 struct CompanyContext {
     bool companyRead = false;  // the parameter table has a row; the rest below is set

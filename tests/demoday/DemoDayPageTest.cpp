@@ -3,6 +3,8 @@
 #include "PostingWindows.h"
 #include "UnattendedBatch.h"
 #include "batch/BatchDayFiles.h"
+#include "billing/screens/OPTMTM_Post.h"
+#include "common/DateText.h"
 #include "contracts/screens/FrmCuContractNoteHtml.h"
 #include "contracts/screens/contgen.h"
 #include "demo/DemoBatch.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 
 // The manual's demo day taken in by hand, step by step in the page's order,
 // and the daily batch on a twin company with the settings the demo ships:
@@ -132,8 +135,18 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
     writeNotes(date, pageNotes);                          // "Generate HTML Contract Note(NSE)"
     for (const ui::Message& m : dialogs.messages)
         EXPECT_NE(m.icon, ui::Icon::Question) << m.text.toStdString();
-    // The batch's last step, the option MTM, has no window for the demo's
-    // firm and touches neither the bills nor the notes.
+    {
+        // "Process" > "Option MTM Posting", which the demo's firm sees: the
+        // open options' MTM of the day, the first day's reversed.
+        billing::OPTMTM_Post mtm(session);
+        mtm.Combo1->setCurrentText(QStringLiteral("NSE"));
+        mtm.Combo1_LostFocus();
+        mtm.Text1->setText(date.toString(QStringLiteral("dd-MM-yyyy")));
+        mtm.Text1_LostFocus();
+        EXPECT_EQ(readDateText(mtm.Text5->text()), demo::DemoDay::kFirstDay) << "the first day's is reversed";
+        mtm.Command1_Click();
+        EXPECT_EQ(dialogs.last().text, QStringLiteral("Option MTM Posted Successfully"));
+    }
 
     // The twin takes the day in by the batch command, as the demo ships it.
     const QString twinDay = batch::dayFolder(twinFiles(), QStringLiteral("NSE"), date);
@@ -142,9 +155,13 @@ TEST_F(DemoDayPageTest, TheSecondDayByHandGivesTheBatchsBillsAndNotes) {
     const batch::FinishedRun ran = runAsTheCommand(twin, date);
     ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
 
-    const BillFigures byHand = bills(session, date);
-    const BillFigures byBatch = bills(twin, date);
+    // The same bills and the same option MTM in every client's ledger.
+    const BillFigures byHand = billFigures(session, date);
+    const BillFigures byBatch = billFigures(twin, date);
     EXPECT_GT(byBatch.size(), 100);
+    EXPECT_GT(std::count_if(byBatch.keyBegin(), byBatch.keyEnd(),
+                            [](const QString& key) { return key.startsWith(QLatin1String("OPTMTM/")); }),
+              30);
     EXPECT_EQ(byHand.keys(), byBatch.keys());
     for (auto it = byBatch.cbegin(); it != byBatch.cend(); ++it)
         EXPECT_EQ(byHand.value(it.key()), it.value()) << it.key().toStdString();

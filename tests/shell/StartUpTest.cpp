@@ -144,6 +144,9 @@ TEST_F(StartUpTest, CustomerVariantsOfTheCompanyName) {
     EXPECT_FALSE(wozal.supportBlockVisible);
     setCompany("COMPANY", QStringLiteral("coral fx"));
     EXPECT_FALSE(runStartUp(session).optionMtmPosting) << "the match is case-sensitive";
+    // The demo's firm posts its options' mark-to-market by hand as its batch does.
+    setCompany("COMPANY", QString::fromLatin1(kDemoCompanyName));
+    EXPECT_TRUE(runStartUp(session).optionMtmPosting);
 }
 
 TEST_F(StartUpTest, MenuRightsFollowTheCorrectedCaption) {
