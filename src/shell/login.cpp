@@ -130,9 +130,13 @@ void login::endProgram() {
 bool login::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Enter after the password logs in, as a default button would: moving
+        // on to "LOGIN" first made every log-in take a second Enter.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (watched == Command2 || watched == Command1)
                 static_cast<QPushButton*>(watched)->click();
+            else if (watched == Text2)
+                Command2->click();
             else
                 focusNextChild();
             return true;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace velto;
@@ -47,11 +48,15 @@ protected:
 TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     Main main(appFolder.path());
     auto selection = chooseTheCompany();
+    // One Enter after the password logs in; a window still open after it
+    // is left, and the session with it.
     auto logIn = test::onModal<login>([](login& window) {
         window.machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
         window.Text1->setText(QStringLiteral("admin"));
         window.Text2->setText(QStringLiteral("secret1"));
-        window.Command2_Click();
+        QTest::keyClick(window.Text2, Qt::Key_Return);
+        if (window.isVisible())
+            window.reject();
     });
     main.MDIForm_Activate();
 
