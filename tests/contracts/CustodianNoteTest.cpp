@@ -545,7 +545,7 @@ TEST_F(CustodianNoteTest, TheWindowOpensFromTheHtmlNotesAndGeneratesTheDay) {
     w.Command1->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"Custodian Contract Note Generated."});
     EXPECT_EQ(log(), "12-AUG-2023,B02\r\n");
-    EXPECT_EQ(w.Label9->text(), "");
+    EXPECT_EQ(w.Label9->text(), "1") << "the count stays on show after the run";
     EXPECT_TRUE(w.Command1->isEnabled());
 }
 

@@ -25,11 +25,15 @@ TEST_F(NoteScreenTest, WindowWritesTheNotesOfTheExchangeItOpenedWith) {
     EXPECT_TRUE(screen.Check2->isChecked());
     EXPECT_EQ(screen.Label14->text(), "Last Contract Note No .MSEI/3 Date : 10-03-2014");
 
+    // "To" follows "Date"; the counts stay on show after the run.
     screen.DTPDate->setDate(kDay);
-    screen.DTPto->setDate(kDay);
+    EXPECT_EQ(screen.DTPto->date(), kDay);
     screen.Text4->setText(out.filePath(QStringLiteral("notes")));
     screen.Command1_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Contract Note Generated.")});
+    EXPECT_GE(screen.Label9->text().toInt(), 1);
+    EXPECT_FALSE(screen.Label10->text().isEmpty());
+    EXPECT_EQ(screen.Label8->text().toInt(), screen.Label9->text().toInt() + screen.Label10->text().toInt());
     EXPECT_TRUE(QFile::exists(notePath(QStringLiteral("AB01"), QStringLiteral("MCX"))));
     EXPECT_TRUE(screen.Command1->isEnabled());
     EXPECT_EQ(screen.checkPath(kDay), out.filePath(QStringLiteral("notes/10032014")));

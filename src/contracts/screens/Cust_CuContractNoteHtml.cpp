@@ -33,6 +33,7 @@ Cust_CuContractNoteHtml::Cust_CuContractNoteHtml(Session& session, ScreenRegistr
         (*box)->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
         (*box)->setCalendarPopup(true);
     }
+    toFollowsDate(DTPDate, DTPto);
     Option2 = new QRadioButton(QStringLiteral("All"), this);
     Option1 = new QRadioButton(QStringLiteral("Selective Client "), this);
     Option2->setChecked(true);

@@ -49,6 +49,7 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     setWindowTitle(QStringLiteral("Contract Note"));
     DTPDate = dateBox(this);
     DTPto = dateBox(this);
+    toFollowsDate(DTPDate, DTPto);
     Option2 = new QRadioButton(QStringLiteral("All"), this);
     Option1 = new QRadioButton(QStringLiteral("Selective Client "), this);
     Option2->setChecked(true);

@@ -5,11 +5,14 @@
 namespace velto::contracts {
 
 std::function<void(qsizetype, qsizetype)> NoteRunDisplay::progress() const {
-    return [bar = bar, percent = percent](qsizetype done, qsizetype count) {
+    return [bar = bar, processed = processed, generated = generated, rejected = rejected](qsizetype done,
+                                                                                          qsizetype count) {
         bar->show();
         bar->setMaximum(int(count));
         bar->setValue(int(done));
-        percent->setText(QString::number(qRound(double(done) * 100 / double(count))) + QStringLiteral(" %"));
+        processed->setText(QString::number(done));
+        for (QLabel* label : {generated, rejected})
+            label->clear();
         QApplication::processEvents();
     };
 }
@@ -22,8 +25,10 @@ void NoteRunDisplay::finish(QWidget* window, int generatedNotes, int rejectedNot
     ui::dialogs().message(message, window);
     if (const ui::Message problems = notWrittenMessage(notWritten); !problems.text.isEmpty())
         ui::dialogs().message(problems, window);
-    for (QLabel* label : {percent, generated, rejected})
-        label->clear();
+}
+
+void toFollowsDate(QDateEdit* date, QDateEdit* to) {
+    QObject::connect(date, &QDateEdit::dateChanged, to, &QDateEdit::setDate);
 }
 
 }  // namespace velto::contracts

@@ -2,6 +2,7 @@
 
 #include "contracts/ContractNoteRun.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <functional>
@@ -11,17 +12,21 @@ namespace velto::contracts {
 // The labels and bar of a notes window that follow its run.
 struct NoteRunDisplay {
     QProgressBar* bar;
-    QLabel* percent;
+    QLabel* processed;  // "Total Process"
     QLabel* generated;
     QLabel* rejected;
 
-    // The progress of a run: done of the day's notes on the bar and in per
-    // cent, the window kept painting.
+    // The progress of a run: done of the day's notes on the bar and as the
+    // count processed, the window kept painting; the last run's counts go.
     std::function<void(qsizetype done, qsizetype count)> progress() const;
-    // After a run: its counts, its message and the notes it could not write;
-    // then the labels emptied.
+    // After a run: its counts, its message and the notes it could not write.
+    // The counts stay on show until the next run.
     void finish(QWidget* window, int generatedNotes, int rejectedNotes, const ui::Message& message,
                 const QList<NoteProblem>& notWritten) const;
 };
+
+// A day's notes as a rule: picking "Date" brings "To" to the same day, and
+// a range is then made by moving "To" alone.
+void toFollowsDate(QDateEdit* date, QDateEdit* to);
 
 }  // namespace velto::contracts
