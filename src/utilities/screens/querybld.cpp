@@ -42,7 +42,8 @@ querybld::querybld(Session& session, QWidget* parent) : QWidget(parent), session
     Grid1 = new grid::Grid(this);
     Grid1->setReadOnly(grid::Range::all(), true);
     Command2 = ui::button(QStringLiteral("Print"), this);
-    Command1 = ui::button(QString(), this);
+    // A caption beside the icon: an icon alone was not read as the way out.
+    Command1 = ui::button(QStringLiteral("Exit"), this);
     Command1->setToolTip(QStringLiteral("Exit"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     cmdCancel = ui::button(QStringLiteral("Cancel"), this);

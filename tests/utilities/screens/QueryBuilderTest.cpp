@@ -291,6 +291,7 @@ TEST_F(QueryBuilderTest, SaveNewAndOpenKeepOneRowPerName) {
 
 TEST_F(QueryBuilderTest, TheBrowserListsTablesTheirColumnsIndexesAndRowsAndPrintsThem) {
     utilities::querybld window(session);
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("Exit")) << "the way out reads as one, not as an icon alone";
     QStringList listed;
     for (int i = 0; i < window.Combo1->count(); ++i)
         listed << window.Combo1->itemText(i);
