@@ -200,7 +200,8 @@ TEST_F(VarianceImportTest, TheValidScripListReplacesTheOneKept) {
     const RunResult result = VarianceImport(session).validScrips(list);
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.message.text, "File imported successfully.");
-    EXPECT_EQ(result.message.icon, ui::Icon::None);
+    EXPECT_EQ(result.message.title, "Message");
+    EXPECT_EQ(result.message.icon, ui::Icon::Information);
     EXPECT_EQ(validScrips(), "1|ABB|ABB INDIA LTD;2| DR REDDY |DR. REDDY S LABORATORIES;3|M&M|MAHINDRA");
 
     // A symbol too long for the list leaves the list as it was.

@@ -28,9 +28,9 @@ TEST_F(ContractImportTest, NseAddsEachNewContractOnceWithTheLotOfItsPair) {
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_EQ(result.rows, 6);
     EXPECT_EQ(progress, (std::vector<qint64>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(result.message.title, ui::applicationTitle());
+    EXPECT_EQ(result.message.title, QStringLiteral("Message"));
     EXPECT_EQ(result.message.text, QStringLiteral("File Successfully Imported"));
-    EXPECT_EQ(result.message.icon, ui::Icon::None);
+    EXPECT_EQ(result.message.icon, ui::Icon::Information);
 
     const auto usdinr = contract("NSE", "FUTCURUSDINR26NOV2009");
     expectLot(usdinr, 1000, 1, "USDINR");

@@ -78,7 +78,7 @@ TEST_F(FrmLogoTest, AnImportReplacesTheOneLogoAndAFailureKeepsIt) {
     EXPECT_EQ(count(tables::LOGO), 1);
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Logo is imported successfully.", "Invalid picture", "Logo is imported successfully."}));
-    EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
 
     struct Case {
         QString path;

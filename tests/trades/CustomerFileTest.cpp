@@ -102,6 +102,8 @@ TEST_F(CustomerFileTest, DelimitedFileStagesSignedContractsAndRefusesAnotherDay)
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
     EXPECT_EQ(first.procedure, QStringLiteral("qajimp"));
     EXPECT_EQ(first.message.text, QStringLiteral("SUCCESSFULL IMPORTED"));
+    EXPECT_EQ(first.message.title, QStringLiteral("Message"));
+    EXPECT_EQ(first.message.icon, ui::Icon::Information);
     EXPECT_EQ(first.reader->imported, 2);
     // The signed contracts are staged, so validation keeps the quantity.
     EXPECT_EQ(staged(QStringLiteral("CLIENTCODE = 'CL001' AND EXCHANGE = 'NSE' AND TRN_QTY = -4000 AND UNIT = -4 "

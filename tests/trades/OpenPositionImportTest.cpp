@@ -133,7 +133,7 @@ TEST_F(OpenPositionImportTest, McxPositionsBecomeClientAndReverseTrades) {
     ASSERT_EQ(r.outcome, Outcome::Done) << r.message.text.toStdString();
     EXPECT_FALSE(asked);
     EXPECT_EQ(texts(r), QStringList{QStringLiteral("Open Position Generated Successfully")});
-    EXPECT_EQ(r.messages.value(0).icon, ui::Icon::None);
+    EXPECT_EQ(r.messages.value(0).icon, ui::Icon::Information);
     EXPECT_EQ(positions("MCX").value(0), QStringLiteral("C1|FUTCOMGOLD05FEB2024|10|61000.5|61000.5|-12.5"));
     // A long 10 and a short 4; a flat position and a contract without
     // master give nothing.

@@ -5,6 +5,7 @@
 #include "VarFile.h"
 #include "WorkTable.h"
 #include "platform/db/Dialect.h"
+#include "platform/dialogs/ImportDone.h"
 #include "platform/files/ValueSense.h"
 #include "platform/format/Format.h"
 #include "platform/loader/BulkLoader.h"
@@ -248,7 +249,7 @@ RunResult VarianceImport::validScrips(const QString& path) const {
             writer.finish();
         }
         transaction.commit();
-        return importEnded(Outcome::Done, plain(QStringLiteral("File imported successfully.")), records);
+        return importEnded(Outcome::Done, ui::importDone(QStringLiteral("File imported successfully.")), records);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ContractTableWriter.h"
 #include "common/Parameters.h"
 #include "platform/db/Connection.h"
+#include "platform/dialogs/ImportDone.h"
 
 #include <QDir>
 
@@ -110,11 +111,7 @@ RunResult ContractMasterImport::run(ContractLayout layout, const ContractImportR
         return ended(Outcome::Failed, title, db::errorDescription(e));
     }
     result.outcome = Outcome::Done;
-    result.message =
-        layout == ContractLayout::Nmce
-            ? ui::Message{QStringLiteral("Message"), QStringLiteral("File Successfully Imported"),
-                          ui::Icon::Information, ui::Buttons::Ok}
-            : ui::Message{title, QStringLiteral("File Successfully Imported"), ui::Icon::None, ui::Buttons::Ok};
+    result.message = ui::importDone(QStringLiteral("File Successfully Imported"));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "PricePolicy.h"
 
 #include "PriceReader.h"
+#include "platform/dialogs/ImportDone.h"
 
 namespace velto::masters {
 
@@ -8,14 +9,6 @@ namespace {
 
 ui::Message validate(const char* text, ui::Icon icon = ui::Icon::Information) {
     return {QStringLiteral("Validate"), QString::fromLatin1(text), icon, ui::Buttons::Ok};
-}
-
-ui::Message told(const char* title, const char* text) {
-    return {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
-}
-
-ui::Message plain(const char* text) {
-    return {ui::applicationTitle(), QString::fromLatin1(text), ui::Icon::None, ui::Buttons::Ok};
 }
 
 // The readers that follow the screen's common protocol: a missing file,
@@ -27,7 +20,7 @@ PricePolicy protocol(const char* exchange) {
     p.deleteOnly = true;
     p.missingFile = validate("Missing or Invalid File!");
     p.clearsSymbols = true;
-    p.done = plain("File Successfully Imported");
+    p.done = ui::importDone(QStringLiteral("File Successfully Imported"));
     return p;
 }
 
@@ -37,7 +30,7 @@ PricePolicy pricePolicy(PriceLayout layout) {
     using P = PricePolicy;
     PricePolicy p;
     const ui::Message nameMissing = validate("File Name is Missing or Invalid!", ui::Icon::Warning);
-    const ui::Message closingDone = told("Message", "Closing Price Successfully Imported");
+    const ui::Message closingDone = ui::importDone(QStringLiteral("Closing Price Successfully Imported"));
     switch (layout) {
     case PriceLayout::Cn:
     case PriceLayout::Md:
@@ -67,7 +60,7 @@ PricePolicy pricePolicy(PriceLayout layout) {
         p.repeats = P::Repeats::FirstWins;
         p.contractOnlyKey = layout == PriceLayout::Position;
         p.knownContractsOnly = layout == PriceLayout::NsePosition;
-        p.done = told("Message", "File Imported Successfully!");
+        p.done = ui::importDone(QStringLiteral("File Imported Successfully!"));
         break;
     case PriceLayout::BseMsBc:
     case PriceLayout::BseSett:

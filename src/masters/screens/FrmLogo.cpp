@@ -3,6 +3,7 @@
 #include "common/screens/ScreenKit.h"
 #include "masters/CompanyLogo.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ImportDone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,8 +75,7 @@ void FrmLogo::Command2_Click() {
         showError(QString::fromUtf8(e.what()));
         return;
     }
-    ui::messageBox(ui::applicationTitle(), QStringLiteral("Logo is imported successfully."), ui::Icon::None,
-                   ui::Buttons::Ok, this);
+    ui::dialogs().message(ui::importDone(QStringLiteral("Logo is imported successfully.")), this);
 }
 
 }  // namespace velto::masters

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "ImportDone.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,6 +146,8 @@ DialogProvider* setDialogProvider(DialogProvider* provider) {
 }
 
 QString applicationTitle() { return QCoreApplication::applicationName(); }
+
+Message importDone(const QString& text) { return {QStringLiteral("Message"), text, Icon::Information, Buttons::Ok}; }
 
 Answer messageBox(const QString& title, const QString& text, Icon icon, Buttons buttons, QWidget* parent) {
     return dialogs().message(Message{title, text, icon, buttons}, parent);

@@ -8,6 +8,7 @@
 #include "common/Parameters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "platform/dialogs/ImportDone.h"
 #include "trades/TradeMultipliers.h"
 
 #include <QFileInfo>
@@ -220,9 +221,7 @@ OpenPositionResult OpenPositionImport::run(const OpenPositionRequest& r, const O
             result.trades = press.generate(ownCode, status);
         work.commit();
         if (r.generate || (reading && !r.deleteOnly))
-            result.messages << ui::Message{ui::applicationTitle(),
-                                           QStringLiteral("Open Position Generated Successfully"), ui::Icon::None,
-                                           ui::Buttons::Ok};
+            result.messages << ui::importDone(QStringLiteral("Open Position Generated Successfully"));
         result.outcome = Outcome::Done;
         result.message = result.messages.last();
         return result;

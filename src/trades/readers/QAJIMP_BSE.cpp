@@ -1,6 +1,7 @@
 #include "CustomerFiles.h"
 
 #include "masters/ContractName.h"
+#include "platform/dialogs/ImportDone.h"
 
 #include <QRegularExpression>
 
@@ -84,7 +85,7 @@ void QAJIMP_BSE::read(ImportContext& context, files::LineReader& lines, StagingW
 
 void QAJIMP_BSE::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {
     clientsOfAccounts(context.session, scope);
-    result.message = {ui::applicationTitle(), QStringLiteral("SUCCESSFULL IMPORTED"), ui::Icon::None, ui::Buttons::Ok};
+    result.message = ui::importDone(QStringLiteral("SUCCESSFULL IMPORTED"));
 }
 
 }  // namespace velto::trades

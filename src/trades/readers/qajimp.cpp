@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
+#include "platform/dialogs/ImportDone.h"
 
 namespace velto::trades {
 
@@ -70,7 +71,7 @@ void qajimp::read(ImportContext& context, files::LineReader& lines, StagingWrite
 
 void qajimp::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {
     clientsOfAccounts(context.session, scope);
-    result.message = {ui::applicationTitle(), QStringLiteral("SUCCESSFULL IMPORTED"), ui::Icon::None, ui::Buttons::Ok};
+    result.message = ui::importDone(QStringLiteral("SUCCESSFULL IMPORTED"));
 }
 
 }  // namespace velto::trades

@@ -134,6 +134,9 @@ TEST_F(clos_impTest, ProceedAsksBeforeReplacingAndKeepsItsFlag) {
     EXPECT_EQ(w.Text3->text(), QStringLiteral("1"));
     proceed(w, "MCX", &clos_imp::Option1, mcxFile);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Imported"));
+    // As every import tells that it took its file in.
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     const QStringList imported = prices();
 
     dialogs.answers.push_back(ui::Answer::No);
