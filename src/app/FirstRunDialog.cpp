@@ -2,6 +2,7 @@
 
 #include "common/UserId.h"
 #include "platform/dialogs/Dialogs.h"
+#include "utilities/security/PasswordPolicy.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,6 +26,8 @@ FirstRunDialog::FirstRunDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("User Name"), name_);
     form->addRow(QStringLiteral("Password"), password_);
     form->addRow(QStringLiteral("Confirm Password"), confirm_);
+    // Stated before the user types, not learnt from a refusal.
+    form->addRow(new QLabel(utilities::passwordPolicyRule(), this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FirstRunDialog::reject);

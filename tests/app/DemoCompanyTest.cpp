@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -250,4 +251,10 @@ TEST(DemoCompany, TheFirstAdministratorIsHeldToWhatUserMaintenanceAsks) {
     }
     FirstRunDialog dialog;
     EXPECT_EQ(dialog.findChildren<QLineEdit*>()[0]->maxLength(), 10) << "the width of USERFILE.USERID";
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("The password: 5 to 8 characters, with at least one digit and one capital letter.")))
+        << "the rule is stated before the user types";
 }

@@ -16,6 +16,10 @@ PasswordFault passwordPolicyFault(const QString& typed) {
     return PasswordFault::None;
 }
 
+QString passwordPolicyRule() {
+    return QStringLiteral("The password: 5 to 8 characters, with at least one digit and one capital letter.");
+}
+
 QString passwordPolicyRefusal(const QString& typed) {
     // One wording wherever a password is set: older versions said "greater
     // than 5 and less than 8" of a rule that takes 5 and 8 characters.

@@ -15,4 +15,7 @@ PasswordFault passwordPolicyFault(const QString& typed);
 // user), or empty text when the password may be stored.
 QString passwordPolicyRefusal(const QString& typed);
 
+// The rule in a line, for a window to state before the user types.
+QString passwordPolicyRule();
+
 }  // namespace velto::utilities
