@@ -24,9 +24,10 @@ endfunction()
 # compiled as the targets of that kind are.
 function(velto_pch_holder name headers)
   set(source ${PROJECT_BINARY_DIR}/${name}.cpp)
-  if(NOT EXISTS ${source})
-    file(WRITE ${source} "")
-  endif()
+  # A line of text, not an empty file: Qt's code generators read every source
+  # of a target and warned of an empty one at each build. Written only when
+  # it differs, so that the holder is not compiled again at each configure.
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header of its kind; no code of its own.\n")
   add_library(${name} STATIC ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} PRIVATE ${headers})
