@@ -16,10 +16,19 @@ const QString kMigrations = QString::fromLatin1(kMigrationTable);
 // catalogue knows its owner.
 Owner placed(const QString& table, Owner given) { return given == Owner::Schema ? ownerOf(table) : given; }
 
-// The step's table, named when it is not there.
+// The step's table, named when it is not there. A table of the shared
+// accounts owner that older installations kept their books under is said to
+// be that, beside the company's own ledger: "SYSADM.PARTYTRN" alone read as
+// "the ledger is missing" to every company that keeps its books itself.
 std::function<QString(Context&)> missingTable(Owner owner, const QString& table) {
     return [=](Context& ctx) {
-        return ctx.hasTable(owner, table) ? QString() : QStringLiteral("table ") + ctx.table(owner, table);
+        if (ctx.hasTable(owner, table))
+            return QString();
+        QString named = QStringLiteral("table ") + ctx.table(owner, table);
+        if (owner == Owner::Sysadm && ctx.owner(Owner::Ledger) != ctx.owner(Owner::Sysadm))
+            named += QStringLiteral(" (the shared accounts owner's; this company's books are under %1)")
+                         .arg(ctx.owner(Owner::Ledger));
+        return named;
     };
 }
 

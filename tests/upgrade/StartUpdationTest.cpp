@@ -65,12 +65,16 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_EQ(dialogs.last().text,
               QStringLiteral("Updations Completed Successfully\n\nNot applied, for want of their tables:\n") +
                   report.skippedSummary());
-    EXPECT_EQ(report.skippedSummary(), QStringList({"skipped: owner SYSTEM not present (2 steps)",
-                                                    "skipped: table SYSTEM.DBMAST not present (1 step)",
-                                                    "skipped: table SYSADM.PARTYTRN not present (2 steps)",
-                                                    "skipped: table SYSADM.VOUFILE not present (1 step)",
-                                                    "skipped: table SYSADM.VOUFILE_LOG not present (1 step)"})
-                                           .join(QLatin1Char('\n')));
+    // The shared accounts owner's tables are told from the company's own ledger.
+    const QString shared =
+        QStringLiteral(" (the shared accounts owner's; this company's books are under %1)").arg(owner());
+    EXPECT_EQ(
+        report.skippedSummary(),
+        QStringList({"skipped: owner SYSTEM not present (2 steps)", "skipped: table SYSTEM.DBMAST not present (1 step)",
+                     "skipped: table SYSADM.PARTYTRN" + shared + " not present (2 steps)",
+                     "skipped: table SYSADM.VOUFILE" + shared + " not present (1 step)",
+                     "skipped: table SYSADM.VOUFILE_LOG" + shared + " not present (1 step)"})
+            .join(QLatin1Char('\n')));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(dialogs.busyDepth, 0);
 }
