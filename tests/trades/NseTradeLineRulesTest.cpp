@@ -93,6 +93,11 @@ TEST_F(NseTradeLineRulesTest, EverySpoiledLineRefusesTheFileByLineAndFieldWhiche
              return QStringList{t.line(1, cl1, {{13, "-2"}}), t.line(2, cl1)};
          },
          "\r\n", 1, "field 14: -2 is no number of contracts"},
+        {"a buy of minus one and a half million",
+         [&](T t) {
+             return QStringList{t.line(1, cl1, {{13, "-1500000"}}), t.line(2, cl1)};
+         },
+         "\r\n", 1, "field 14: -1500000 is no number of contracts"},
         {"time 99:99:99",
          [&](T t) {
              return QStringList{t.line(1, cl1), t.line(2, cl1, {{19, "26 Mar 2012 99:99:99"}})};

@@ -4,6 +4,7 @@
 #include "common/DataLock.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
+#include "platform/format/Format.h"
 
 #include <QFileInfo>
 
@@ -175,9 +176,9 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
                              validate(QStringLiteral("The file gives two rates for %1 on %2: %3 (line %4) and %5 "
                                                      "(line %6). Nothing was imported.")
                                           .arg(t.symbol, files::writeDdMmYyyy(request.tradeDate))
-                                          .arg(same->rate)
+                                          .arg(format::plainForm(same->rate))
                                           .arg(same->line)
-                                          .arg(t.rate)
+                                          .arg(format::plainForm(t.rate))
                                           .arg(t.line)));
         }
         if (rates.isEmpty())

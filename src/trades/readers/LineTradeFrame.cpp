@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
 #include "platform/files/ValueSense.h"
+#include "platform/format/Format.h"
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
@@ -98,7 +99,7 @@ std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade&
     if (t.buySell != QLatin1String("1") && t.buySell != QLatin1String("2"))
         return badField(l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
     if (contracts <= 0)
-        return badField(l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
+        return badField(l.quantity, QStringLiteral("%1 is no number of contracts").arg(format::plainForm(contracts)));
     if (!isTime(t.tradeTime))
         return badField(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
     if (!isTime(t.orderTime))

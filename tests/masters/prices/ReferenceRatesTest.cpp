@@ -132,14 +132,18 @@ TEST_F(ReferenceRatesTest, AnOlderRateTableIsWidenedKeepingItsRates) {
 
 TEST_F(ReferenceRatesTest, TwoRatesOfAPairRefuseTheFile) {
     insert(tables::RBIREFRATE, {{"TRDATE", day}, {"SYMB", "EURUSD"}, {"REF_RATE", 1.31}});
-    const QString path = file(QStringLiteral("CCRSett_prce_26032012.csv"),
-                              {QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,70.1234"),
-                               QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-05-2012,0,70.2")});
-    const RunResult result = importRates(path, WhenImported::Replace);
-    EXPECT_TRUE(result.failed());
-    EXPECT_EQ(result.message.text, QStringLiteral("The file gives two rates for EURUSD on 26-03-2012: 70.1234 (line 1) "
-                                                  "and 70.2 (line 2). Nothing was imported."));
-    EXPECT_EQ(stored(), QStringList{"26-03-2012|EURUSD|1.31"});
+    // Rates apart only in their sixth decimal still read apart.
+    for (const auto& [first, second] : {std::pair{"70.1234", "70.2"}, std::pair{"70.123456", "70.123457"}}) {
+        const QString path = file(QStringLiteral("CCRSett_prce_26032012.csv"),
+                                  {QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,") + QLatin1String(first),
+                                   QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-05-2012,0,") + QLatin1String(second)});
+        const RunResult result = importRates(path, WhenImported::Replace);
+        EXPECT_TRUE(result.failed());
+        EXPECT_EQ(result.message.text, QStringLiteral("The file gives two rates for EURUSD on 26-03-2012: %1 (line 1) "
+                                                      "and %2 (line 2). Nothing was imported.")
+                                           .arg(QLatin1String(first), QLatin1String(second)));
+        EXPECT_EQ(stored(), QStringList{"26-03-2012|EURUSD|1.31"});
+    }
 }
 
 // Typed rates: the yen's per 100, stored per yen, shown and saved again unchanged.
