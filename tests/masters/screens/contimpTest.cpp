@@ -85,7 +85,8 @@ TEST_F(contimpTest, ImportShowsTheCountAndTheImportersMessage) {
     QTest::keyClick(&w, Qt::Key_F9);
     EXPECT_EQ(w.Text3->text(), QStringLiteral("2"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Imported"));
-    EXPECT_EQ(dialogs.last().title, ui::applicationTitle());
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     w.Command2->click();
     EXPECT_EQ(w.Text3->text(), QStringLiteral("0")) << "a second run adds nothing and says so";
 
