@@ -1,4 +1,5 @@
 #include "ShellSession.h"
+#include "platform/db/Identifier.h"
 #include "upgrade/DeclaredSteps.h"
 #include "upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
@@ -22,15 +23,20 @@ TEST(ApplicationRightsTest, AnUpgradedSitesAccountIsToldAtEveryStartUntilStartUp
     // company through the suite's account, whose member it is, and keeps that.
     const QString run = QString::number(QCoreApplication::applicationPid());
     const QString app = QStringLiteral("upgraded_") + run, password = QStringLiteral("pw-") + run;
-    database.administrative()->execute(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE %3")
-                                           .arg(app, password, database.account()));
-    database.administrative()->execute(QStringLiteral("GRANT pg_read_server_files TO %1").arg(app));
+    const std::unique_ptr<db::Connection> admin = database.administrative();
+    // CREATE ROLE takes no bound values: the password is bound to the
+    // server's own quoting, and the statement takes the literal it gives.
+    const QString quoted =
+        admin->scalar(QStringLiteral("SELECT quote_literal(CAST(? AS TEXT))"), {password}).toString();
+    admin->execute(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD %2 IN ROLE %3")
+                       .arg(db::sqlIdentifier(app), quoted, db::sqlIdentifier(database.account())));
+    admin->execute(QStringLiteral("GRANT pg_read_server_files TO %1").arg(db::sqlIdentifier(app)));
     struct Dropped {
         const test::TestDatabase& database;
         QString app;
         ~Dropped() {
             try {
-                database.administrative()->execute(QStringLiteral("DROP ROLE %1").arg(app));
+                database.administrative()->execute(QStringLiteral("DROP ROLE %1").arg(db::sqlIdentifier(app)));
             } catch (const std::exception&) {
             }
         }
@@ -43,12 +49,13 @@ TEST(ApplicationRightsTest, AnUpgradedSitesAccountIsToldAtEveryStartUntilStartUp
     session.dbuser = app;
     session.dbpwd = password;
     const auto holds = [&](const QString& right) {
-        return database.administrative()
-            ->scalar(right == QLatin1String("CREATEROLE")
-                         ? QStringLiteral("SELECT rolcreaterole FROM pg_roles WHERE rolname = ?")
-                         : QStringLiteral("SELECT pg_has_role(?, '%1', 'MEMBER')").arg(right),
-                     {app})
-            .toBool();
+        return right == QLatin1String("CREATEROLE")
+                   ? admin->scalar(QStringLiteral("SELECT rolcreaterole FROM pg_roles WHERE rolname = ?"), {app})
+                         .toBool()
+                   : admin
+                         ->scalar(QStringLiteral("SELECT pg_has_role(CAST(? AS TEXT), CAST(? AS TEXT), 'MEMBER')"),
+                                  {app, right})
+                         .toBool();
     };
     const QString named = QStringLiteral(
                               "The database account %1, which every workstation logs on with, holds "

@@ -5,8 +5,10 @@
 #include "platform/settings/SettingsFile.h"
 #include "utilities/QueryBuilder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <atomic>
 #include <thread>
 
@@ -133,24 +135,20 @@ TEST_F(QueryTimeLimitTest, OnAServerAStatementCannotHoldTheProgramsLocks) {
     if (db().engine() != db::Engine::Postgres)
         GTEST_SKIP() << "an embedded company's locks are files no statement reaches";
     const QString name = QStringLiteral("batch:%1:NSE").arg(owner());
-    const QString digest = QStringLiteral("encode(sha256(convert_to('%1', 'UTF8')), 'hex')").arg(name);
-    const auto part = [&](int from, int length) {
-        return QStringLiteral("CAST(CAST('x' || substr(%1, %2, %3) AS BIT(%4)) AS BIGINT)")
-            .arg(digest)
-            .arg(from)
-            .arg(length)
-            .arg(length * 4);
-    };
+    // The key as the locks were once keyed: the name's SHA-256, its first
+    // eight bytes read as one signed number, as a statement typed in the
+    // window can compute it; the server lists it as its two halves.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
+    const auto key = qFromBigEndian<qint64>(digest.constData());
     const auto r = reading(
-        QStringLiteral("SELECT pg_try_advisory_lock(%1), pg_sleep(30) FROM %2").arg(part(1, 16), table("CUPARTYMST")),
-        60s);
+        QStringLiteral("SELECT pg_try_advisory_lock(%1), pg_sleep(30) FROM %2").arg(key).arg(table("CUPARTYMST")), 60s);
     const QString taken = QStringLiteral(
-                              "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
-                              "objsubid = 1 AND CAST(classid AS BIGINT) = %1 AND CAST(objid AS BIGINT) = %2")
-                              .arg(part(1, 8), part(9, 8));
-    for (int i = 0; i < 500 && !r->ended && value(taken).toInt() == 0; ++i)
+        "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+        "objsubid = 1 AND CAST(classid AS BIGINT) = ? AND CAST(objid AS BIGINT) = ?");
+    const db::Params halves{qint64(quint32(quint64(key) >> 32)), qint64(quint32(quint64(key)))};
+    for (int i = 0; i < 500 && !r->ended && value(taken, halves).toInt() == 0; ++i)
         std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(value(taken).toInt(), 1) << "the statement holds the key it computed";
+    ASSERT_EQ(value(taken, halves).toInt(), 1) << "the statement holds the key it computed";
     const auto batch = database.connect();
     EXPECT_TRUE(db::SessionLock::tryTake(*batch, name)) << "the batch runs";
     r->cancel.cancel();
