@@ -6,6 +6,7 @@
 #include "batch/BatchRun.h"
 #include "batch/BatchSettings.h"
 #include "common/PasswordHash.h"
+#include "platform/db/Identifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,17 +206,17 @@ TEST_F(BatchCommandTest, ARunWhoseApplicationLogOnFailsRunsNothingAsTheAdministr
     db().execute(QStringLiteral(R"(CREATE FUNCTION %1.PLANTED() RETURNS BOOLEAN LANGUAGE plpgsql AS $planted$
 BEGIN
     BEGIN
-        EXECUTE 'GRANT pg_execute_server_program TO %2';
+        EXECUTE 'GRANT pg_execute_server_program TO ' || %2;
     EXCEPTION WHEN OTHERS THEN NULL;
     END;
     BEGIN
         EXECUTE 'GRANT pg_execute_server_program TO ' || quote_ident(current_user);
-        EXECUTE 'COPY %3 FROM PROGRAM ''id -un''';
+        EXECUTE 'COPY ' || %3 || ' FROM PROGRAM ''id -un''';
     EXCEPTION WHEN OTHERS THEN NULL;
     END;
     RETURN TRUE;
 END $planted$)")
-                     .arg(owner(), app, ran));
+                     .arg(owner(), db::nameLiteral(db::sqlIdentifier(app)), db::nameLiteral(ran)));
     const QString parameters = table(tables::CUPARA);
     db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO CUPARA_KEPT").arg(parameters));
     db().execute(
@@ -225,8 +226,8 @@ END $planted$)")
         QString app, admin;
         ~Revoked() {
             try {
-                database.administrative()->execute(
-                    QStringLiteral("REVOKE pg_execute_server_program FROM %1, %2").arg(app, admin));
+                database.administrative()->execute(QStringLiteral("REVOKE pg_execute_server_program FROM %1, %2")
+                                                       .arg(db::sqlIdentifier(app), db::sqlIdentifier(admin)));
             } catch (const std::exception&) {
             }
         }
