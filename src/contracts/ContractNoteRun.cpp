@@ -84,6 +84,31 @@ bool placedNote(QFile& log, const QDate& day, const QString& client, const QStri
     return true;
 }
 
+void NoteDayTally::rejected() {
+    ++rejected_;
+    ++done_;
+    tell();
+}
+
+void NoteDayTally::read(bool bound) {
+    bound_ += bound ? 1 : 0;
+    ++done_;
+    tell();
+}
+
+void NoteDayTally::placed(int notes) {
+    generated_ += notes;
+    const bool fewer = notes < bound_;
+    bound_ = 0;
+    if (fewer)
+        tell();
+}
+
+void NoteDayTally::tell() const {
+    if (report_)
+        report_({done_, count_, generated_ + bound_, rejected_});
+}
+
 QStringList unpostedBillLines(Session& s, const NoteRunRequest& request) {
     QStringList lines;
     // The custodial notes read a trade book of their own, billed apart.
@@ -216,7 +241,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             ContractNoteSource source(s_, selection, para, rate);
             if (request.selective && source.clients() == 0)
                 ++result.rejected;
-            qsizetype done = 0;
+            NoteDayTally tally(request.progress, source.clients(), result.generated, result.rejected);
             // The day's notes reach the disk together: one flush for the day,
             // not one per note, each note still whole or absent.
             StagedNotes notes(day);
@@ -226,15 +251,14 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
                     while (source.nextInBookOrder(p.note)) {
-                        if (request.progress)
-                            request.progress(++done, source.clients());
                         if (p.note.trades.isEmpty()) {
-                            ++result.rejected;
+                            tally.rejected();
                             continue;
                         }
                         p.reason.clear();
                         p.path = notePath(request, p.note.client,
                                           p.note.party.value(QStringLiteral("PAR_CODE")).toString(), day, &p.reason);
+                        tally.read(!p.path.isEmpty());
                         return true;
                     }
                     return false;
@@ -250,7 +274,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 [&](Pending& p) {
                     notes.add(p.note.client, p.path, p.reason, std::move(p.bytes), noteWarnings(p.note, day));
                 });
-            result.generated += notes.place(log, result.notWritten, &result.warnings);
+            tally.placed(notes.place(log, result.notWritten, &result.warnings));
             log.flush();
         }
     } catch (const db::DbError& e) {

@@ -15,6 +15,17 @@
 
 namespace velto::contracts {
 
+// How far a run of notes has come, told after each note it reads.
+struct NoteRunProgress {
+    qsizetype done = 0, count = 0;  // of the day's notes
+    // Of the run so far. A note counts as generated once it is on its way to
+    // the disk; the day's notes are placed together at its end, and one that
+    // cannot be placed then is taken back out of the count.
+    int generated = 0;
+    int rejected = 0;
+};
+using NoteRunProgressReport = std::function<void(const NoteRunProgress&)>;
+
 // A run of the HTML contract notes: the days of [from, to], every client
 // with a note in the register (of a branch) or one client.
 struct NoteRunRequest {
@@ -32,8 +43,8 @@ struct NoteRunRequest {
     // The service-tax rate in per cent of a day and exchange, asked once a
     // day; the parameters' own rate (GetStaxRate) when not set.
     std::function<double(const QDate&, const QString&)> staxRate;
-    // Told after each client: done of the day's count.
-    std::function<void(qsizetype done, qsizetype count)> progress;
+    // Told after each client.
+    NoteRunProgressReport progress;
     // Asked, before any note is written, when the days hold trades whose
     // bill is not posted (their notes would leave them out): true writes
     // the notes all the same. Unset, the run writes them. Either way the
@@ -72,6 +83,30 @@ struct PendingNote {
     Note note;
     QString path, reason;
     QByteArray bytes;
+};
+
+// The counts of one day of a notes run, told to its progress report after
+// each note read and added to the run's at the day's end.
+class NoteDayTally {
+public:
+    NoteDayTally(const NoteRunProgressReport& report, qsizetype count, int& generated, int& rejected)
+        : report_(report), count_(count), generated_(generated), rejected_(rejected) {}
+    // A note read without trades.
+    void rejected();
+    // A note read, on its way to the disk or, `bound` false, kept off it.
+    void read(bool bound);
+    // The day's notes placed at its end: told again when fewer than bound.
+    void placed(int notes);
+
+private:
+    void tell() const;
+
+    const NoteRunProgressReport& report_;
+    qsizetype done_ = 0;
+    const qsizetype count_;
+    int bound_ = 0;  // the day's notes on their way to the disk
+    int& generated_;
+    int& rejected_;
 };
 
 // A staged note placed on the disk, written in the run log; or, where

@@ -286,12 +286,17 @@ TEST_F(ContractNoteRunTest, NoteCutShortLeavesTheEarlierFileAndNoLogLine) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("the earlier note");
     }
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    NoteRunProgress last;
+    r.progress = [&](const NoteRunProgress& p) { last = p; };
     NoteRunResult result;
     {
         const FileSizeLimit limit(4096);
-        result = ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+        result = ContractNoteRun(session).run(r);
     }
     EXPECT_EQ(result.generated, 0);
+    EXPECT_EQ(last.generated, 0) << "the notes that could not be placed are taken back out of the count";
+    EXPECT_EQ(last.rejected, 1);
     ASSERT_EQ(result.notWritten.size(), 2);
     EXPECT_EQ(result.notWritten[0].client, "AB01");
     EXPECT_EQ(bytesOf(path), "the earlier note");

@@ -2,6 +2,7 @@
 #include "DataCase.h"
 #include "Html5.h"
 #include "PrintedNote.h"
+#include "ShownCounts.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
 #include "contracts/NoteEncoding.h"
@@ -547,6 +548,14 @@ TEST_F(CustodianNoteTest, TheWindowOpensFromTheHtmlNotesAndGeneratesTheDay) {
     EXPECT_EQ(log(), "12-AUG-2023,B02\r\n");
     EXPECT_EQ(w.Label9->text(), "1") << "the count stays on show after the run";
     EXPECT_TRUE(w.Command1->isEnabled());
+
+    // The whole day: the counts rise as it goes, NSE/1 rejected without charges.
+    w.Option2->click();
+    const ShownCounts shown(w.PBAR, w.Label8, w.Label9, w.Label10);
+    w.Command1->click();
+    EXPECT_EQ(shown.steps, (QStringList{"1 0 1", "2 1 1", "3 2 1", "4 3 1"}));
+    EXPECT_EQ(w.Label9->text(), "3");
+    EXPECT_EQ(w.Label10->text(), "1");
 }
 
 }  // namespace

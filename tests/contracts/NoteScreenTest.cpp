@@ -1,4 +1,5 @@
 #include "NoteFixture.h"
+#include "ShownCounts.h"
 #include "contracts/screens/FrmCuContractNoteHtml.h"
 
 #include <QCheckBox>
@@ -25,12 +26,15 @@ TEST_F(NoteScreenTest, WindowWritesTheNotesOfTheExchangeItOpenedWith) {
     EXPECT_TRUE(screen.Check2->isChecked());
     EXPECT_EQ(screen.Label14->text(), "Last Contract Note No .MSEI/3 Date : 10-03-2014");
 
-    // "To" follows "Date"; the counts stay on show after the run.
+    // "To" follows "Date"; the three counts rise as the run goes, NOTR
+    // rejected without trades, and stay on show after the run.
     screen.DTPDate->setDate(kDay);
     EXPECT_EQ(screen.DTPto->date(), kDay);
     screen.Text4->setText(out.filePath(QStringLiteral("notes")));
+    const ShownCounts shown(screen.PBAR, screen.Label8, screen.Label9, screen.Label10);
     screen.Command1_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Contract Note Generated.")});
+    EXPECT_EQ(shown.steps, (QStringList{"1 1 0", "2 2 0", "3 2 1"}));
     EXPECT_GE(screen.Label9->text().toInt(), 1);
     EXPECT_FALSE(screen.Label10->text().isEmpty());
     EXPECT_EQ(screen.Label8->text().toInt(), screen.Label9->text().toInt() + screen.Label10->text().toInt());

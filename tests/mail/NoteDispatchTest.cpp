@@ -98,8 +98,8 @@ TEST_F(NoteDispatchTest, TheNotesRunAndTheDispatchOfItsDayExcludeEachOther) {
 
     std::optional<mail::DispatchResult> dispatched;
     NoteRunRequest notes = request(QStringLiteral("NSE"));
-    notes.progress = [&](qsizetype done, qsizetype) {
-        if (done == 1 && !dispatched)
+    notes.progress = [&](const NoteRunProgress& p) {
+        if (p.done == 1 && !dispatched)
             dispatched = mail::runDispatch(other, dispatch(), {});
     };
     ASSERT_EQ(ContractNoteRun(session).run(notes).generated, 2);

@@ -92,7 +92,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             selection.branch = request.selective ? QString() : request.branch;
             selection.dayWide = request.design.dayWide;
             CustodianNoteSource source(s_, selection);
-            qsizetype done = 0;
+            NoteDayTally tally(request.progress, source.notes(), result.generated, result.rejected);
             StagedNotes notes(day);
             // Each note is laid out beside the reading of the next ones, and
             // staged in the order read.
@@ -100,21 +100,21 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
             work::shapeInOrderAhead<Pending>(
                 [&](Pending& p) {
                     while (source.next(p.note)) {
-                        if (request.progress)
-                            request.progress(++done, source.notes());
                         p.path.clear();
                         p.reason.clear();
                         if (p.note.party.isEmpty()) {
                             p.reason = QStringLiteral("not in the client master");
+                            tally.read(false);
                             return true;
                         }
                         if (p.note.lines.isEmpty()) {
-                            ++result.rejected;
+                            tally.rejected();
                             continue;
                         }
                         p.path =
                             notePath(request, p.note.client, p.note.party.value(QStringLiteral("PAR_CODE")).toString(),
                                      day, p.note.contractNo, &p.reason);
+                        tally.read(!p.path.isEmpty());
                         return true;
                     }
                     return false;
@@ -124,7 +124,7 @@ CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
                         writeNoteLines(writeCustodianNote(p.note, para, request.design, request.options), p.bytes);
                 },
                 [&](Pending& p) { notes.add(p.note.client, p.path, p.reason, std::move(p.bytes)); });
-            result.generated += notes.place(log, result.notWritten);
+            tally.placed(notes.place(log, result.notWritten));
             log.flush();
         }
     } catch (const db::DbError& e) {

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace velto::contracts::custodian {
 
@@ -25,8 +24,8 @@ struct CustodianNoteRequest {
     CustodianNoteDesign design;
     CustodianNoteOptions options;
     QString applicationFolder;  // where "currency_cust.log" lies
-    // Told after each note: done of the day's notes.
-    std::function<void(qsizetype done, qsizetype count)> progress;
+    // Told after each note.
+    NoteRunProgressReport progress;
 };
 
 struct CustodianNoteResult : RunResult {

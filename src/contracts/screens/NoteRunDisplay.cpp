@@ -4,15 +4,14 @@
 
 namespace velto::contracts {
 
-std::function<void(qsizetype, qsizetype)> NoteRunDisplay::progress() const {
-    return [bar = bar, processed = processed, generated = generated, rejected = rejected](qsizetype done,
-                                                                                          qsizetype count) {
+NoteRunProgressReport NoteRunDisplay::progress() const {
+    return [bar = bar, processed = processed, generated = generated, rejected = rejected](const NoteRunProgress& p) {
         bar->show();
-        bar->setMaximum(int(count));
-        bar->setValue(int(done));
-        processed->setText(QString::number(done));
-        for (QLabel* label : {generated, rejected})
-            label->clear();
+        bar->setMaximum(int(p.count));
+        bar->setValue(int(p.done));
+        processed->setText(QString::number(p.done));
+        generated->setText(QString::number(p.generated));
+        rejected->setText(QString::number(p.rejected));
         QApplication::processEvents();
     };
 }

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
-#include <functional>
 
 namespace velto::contracts {
 
@@ -17,8 +16,9 @@ struct NoteRunDisplay {
     QLabel* rejected;
 
     // The progress of a run: done of the day's notes on the bar and as the
-    // count processed, the window kept painting; the last run's counts go.
-    std::function<void(qsizetype done, qsizetype count)> progress() const;
+    // count processed, with the notes generated and rejected so far, the
+    // window kept painting.
+    NoteRunProgressReport progress() const;
     // After a run: its counts, its message and the notes it could not write.
     // The counts stay on show until the next run.
     void finish(QWidget* window, int generatedNotes, int rejectedNotes, const ui::Message& message,
