@@ -155,6 +155,19 @@ TEST_F(QueryTimeLimitTest, OnAServerAStatementCannotHoldTheProgramsLocks) {
     r->thread.join();
 }
 
+// A reader closed while its statements are confined (its window shut on a
+// lost connection) ends the confinement without failing the program.
+TEST_F(QueryTimeLimitTest, ConfinedReadsEndQuietlyOnAReaderClosedUnderThem) {
+    const utilities::QueryBuilderLogOn logOn(session);
+    const auto reader = logOn.open();
+    {
+        db::ConfinedReads confined(*reader, {owner(), {QStringLiteral("CUPARTYMST")}, {}}, {owner()});
+        EXPECT_TRUE(confined.query(QStringLiteral("SELECT PAR_CODE FROM %1").arg(table("CUPARTYMST"))).next());
+        reader->close();
+    }
+    EXPECT_FALSE(reader->isOpen());
+}
+
 // The limit is a setting of the application folder, in seconds.
 TEST_F(QueryTimeLimitTest, TheLimitIsASettingWithADefault) {
     QTemporaryDir app;

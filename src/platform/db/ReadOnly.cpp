@@ -299,15 +299,15 @@ std::optional<ProgramRead> ConfinedReads::judged(const QString& statement) {
 }
 
 ConfinedReads::~ConfinedReads() {
-    if (c_.engine() == Engine::Sqlite)
-        sqlite3_set_authorizer(embedded(), nullptr, nullptr);
-    snapshot_.reset();
-    if (c_.engine() == Engine::Sqlite)
-        return;
     try {
-        c_.scalar(QStringLiteral("SELECT pg_advisory_unlock_all()"));
-    } catch (const DbError&) {
-        // A connection that is gone holds no lock.
+        if (c_.engine() == Engine::Sqlite)
+            sqlite3_set_authorizer(embedded(), nullptr, nullptr);
+        snapshot_.reset();
+        if (c_.engine() != Engine::Sqlite)
+            c_.scalar(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): a closed connection holds nothing
+        // A connection that is closed or gone holds no authorizer, snapshot
+        // or lock.
     }
 }
 
