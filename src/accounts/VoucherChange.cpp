@@ -209,6 +209,7 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
 }  // namespace
 
 SaveOutcome changeVoucher(Session& s, const LoadedVoucher& loaded, Voucher edited) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): loadVoucher loads only vouchers of a known type
     const auto type = *VoucherType::byCode(loaded.typeCode);
     edited.typeDescription = type.description;  // fixed once loaded
     QHash<QString, VoucherParty> parties;

@@ -65,7 +65,10 @@ struct Masters {
     QHash<QString, VoucherParty> parties;
     std::optional<QSet<QString>> allowed;  // only while the group test is on
 
+    // Every code is while the group test is off.
     bool inAllowedGroup(const QString& code) const {
+        if (!allowed)
+            return true;
         const auto party = parties.constFind(code);
         return party != parties.cend() && allowed->contains(party->group);
     }
@@ -87,7 +90,7 @@ std::optional<Refusal> checkLine(const Masters& m, const Voucher& v, const std::
                                  const VoucherLine& line) {
     if (!m.parties.contains(line.code))
         return refuseRow(QStringLiteral("Invalid Code"), line, 1);
-    if (m.allowed && !m.inAllowedGroup(line.code))
+    if (!m.inAllowedGroup(line.code))
         return notInAllowedGroup(line.row);
     if (line.narration.trimmed().isEmpty())
         return refuseRow(QStringLiteral("Narration can not blank"), line, 3);
@@ -151,7 +154,7 @@ std::optional<Refusal> checkStoredVoucher(Session& s, const QString& exchange, c
 std::optional<Refusal> checkVoucher(Session& s, Voucher& v, QHash<QString, VoucherParty>* parties) {
     if (auto refusal = checkRight(s))
         return refusal;
-    const Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
+    Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
     const QDate date = readDateText(normaliseDateText(v.dateText));
     if (!date.isValid())
         return invalidDate;
@@ -185,8 +188,9 @@ std::optional<Refusal> checkVoucher(Session& s, Voucher& v, QHash<QString, Vouch
     if (type->isJournal()) {
         qint64 debits = 0, credits = 0;
         for (const VoucherLine& line : v.usedLines()) {
-            debits += *paiseOf(line.debit);
-            credits += *paiseOf(line.credit);
+            // Each line's amounts were checked with it above.
+            debits += paiseOf(line.debit).value_or(0);
+            credits += paiseOf(line.credit).value_or(0);
         }
         if (debits != credits)
             return refuse(QStringLiteral("Amount Doesn't match"), kError, Icon::Information);

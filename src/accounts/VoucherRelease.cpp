@@ -64,7 +64,7 @@ public:
     ~ReleaseWork() {
         try {
             s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE RUNKEY = ?").arg(table_), {run_});
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): its transaction is lost already
             // the transaction is lost already, and its rows with it
         }
     }

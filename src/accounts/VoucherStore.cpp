@@ -39,8 +39,9 @@ SaveOutcome saveNewVoucher(Session& s, Voucher voucher) {
         return SaveOutcome{refusal, 0, {}};
 
     db::Transaction work(s.db());
-    QList<NewVoucher> one{
-        {headerOf(s, voucher, *VoucherType::byDescription(voucher.typeDescription)), voucher.usedLines()}};
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checkVoucher refuses a voucher without a type
+    const VoucherType type = *VoucherType::byDescription(voucher.typeDescription);
+    QList<NewVoucher> one{{headerOf(s, voucher, type), voucher.usedLines()}};
     storeVouchers(s, work, one);
     const VoucherHeader& h = one.front().header;
     SaveOutcome saved{std::nullopt, h.controlNo, {}};

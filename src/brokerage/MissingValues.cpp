@@ -18,11 +18,11 @@ MissingValues missingValues(Session& s, const TradeScope& scope) {
     const QString trades = s.table(tables::CUTRNMAST);
     const QString where = scope.where(QStringLiteral("T"));
     const QString found = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 T WHERE %2 AND %3) THEN 1 ELSE 0 END");
-    const auto row = s.db().queryRow(QStringLiteral("SELECT %1, %2")
-                                         .arg(found.arg(trades, where, lacksUnit(QStringLiteral("T."))),
-                                              found.arg(trades, where, lacksReferencePrice(QStringLiteral("T.")))),
-                                     trades::joined({scope.params(), scope.params()}));
-    return {row->integer(0) == 1, row->integer(1) == 1};
+    const db::Row row = s.db().singleRow(QStringLiteral("SELECT %1, %2")
+                                             .arg(found.arg(trades, where, lacksUnit(QStringLiteral("T."))),
+                                                  found.arg(trades, where, lacksReferencePrice(QStringLiteral("T.")))),
+                                         trades::joined({scope.params(), scope.params()}));
+    return {row.integer(0) == 1, row.integer(1) == 1};
 }
 
 // Each index also keys the columns its condition tests: an embedded company

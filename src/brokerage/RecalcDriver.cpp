@@ -242,7 +242,7 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
     // (each list's own query would read them all again): a client-day with
     // an unpriced trade, one whose brokerage sums to nothing. The firms that
     // leave their terminals' clients out of the second list ask it apart.
-    const auto found = s_.db().queryRow(
+    const db::Row found = s_.db().singleRow(
         QStringLiteral("SELECT MAX(G.UNPRICED), MAX(CASE WHEN G.BROK = 0 THEN 1 ELSE 0 END) FROM (SELECT "
                        "MAX(CASE WHEN T.BROKRECAL IS NULL THEN 1 ELSE 0 END) AS UNPRICED, SUM(T.TRN_BROK) AS BROK "
                        "FROM %1 T WHERE %2 GROUP BY T.CLIENTCODE, T.TRADE_DATE) G")
@@ -258,7 +258,7 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
           params,
           {QStringLiteral("Code"), QStringLiteral("Reason")},
           {}},
-         found->integer(0) == 1);
+         found.integer(0) == 1);
     QString zeroWhere = where;
     if (variant)
         zeroWhere +=
@@ -270,7 +270,7 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
           params,
           {QStringLiteral("Code"), QStringLiteral("Date")},
           {{1, 1500}}},
-         variant ? std::nullopt : std::optional<bool>(found->integer(1) == 1));
+         variant ? std::nullopt : std::optional<bool>(found.integer(1) == 1));
     if (variant)
         return;
     const CheckList wrong{QStringLiteral("SELECT DISTINCT SLB_CLIENTCD, EXCHANGE FROM %1 WHERE BROKTYPE = 'Value' AND "

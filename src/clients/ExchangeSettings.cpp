@@ -77,9 +77,12 @@ QString shown(const std::optional<double>& number) { return number ? shownValue(
 // A default of ACFIXES when it is an entry of its field's list.
 std::optional<QString> entryOf(const std::optional<AccountFixes>& fixes, std::optional<QString> AccountFixes::*member,
                                const QStringList& entries) {
-    if (!fixes || !(*fixes.*member) || !entries.contains(*(*fixes.*member)))
+    if (!fixes)
         return std::nullopt;
-    return *fixes.*member;
+    const std::optional<QString>& entry = *fixes.*member;
+    if (!entry || !entries.contains(*entry))
+        return std::nullopt;
+    return entry;
 }
 
 // The nine defaults of ACFIXES over `settings`.
@@ -257,7 +260,7 @@ ClientForm exchangeFormOf(const ExchangeSettings& settings) {
     }
     if (s.acStatusDate)
         form.insert(QLatin1String(kStatusDateField), s.acStatusDate->toString(QStringLiteral("dd-MM-yyyy")));
-    form.insert(QLatin1String(kUccUploadedField), *s.expFlag);
+    form.insert(QLatin1String(kUccUploadedField), s.expFlag.value_or(QString()));
     form.insert(QLatin1String(kSlabField),
                 s.slabVsSharing == QStringLiteral("Y") ? QStringLiteral("1") : QStringLiteral("0"));
     return form;

@@ -42,13 +42,13 @@ private:
 // Whether an opening line of a locked date would change what the books hold
 // for the account: its stored opening lines' sides, nothing when there are none.
 bool changesOpening(db::Connection& c, const QString& ledger, const LedgerEntry& e, const LedgerLine& l) {
-    const auto stored =
-        c.queryRow(QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 p WHERE "
-                                  "p.TRN_TYPE = 'O' AND p.PARTY_CD = ? AND p.EXCHANGE = ? AND p.WDATE = ? AND "
-                                  "UPPER(p.NARR) = UPPER(?)")
-                       .arg(ledger),
-                   {l.account, l.exchange, e.date, l.narration});
-    return paise(stored->number(0)) != paise(l.debit) || paise(stored->number(1)) != paise(l.credit);
+    const db::Row stored =
+        c.singleRow(QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 p WHERE "
+                                   "p.TRN_TYPE = 'O' AND p.PARTY_CD = ? AND p.EXCHANGE = ? AND p.WDATE = ? AND "
+                                   "UPPER(p.NARR) = UPPER(?)")
+                        .arg(ledger),
+                    {l.account, l.exchange, e.date, l.narration});
+    return paise(stored.number(0)) != paise(l.debit) || paise(stored.number(1)) != paise(l.credit);
 }
 
 }  // namespace

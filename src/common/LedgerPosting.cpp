@@ -106,10 +106,11 @@ void writeHandedLines(const Session& s, const schema::Table& ledger, const schem
             if (e.numbering != ControlNumbers::EachLine)
                 l.controlNo = numbers.of(l.group);
             ledgerRows << posting::ledgerRow(e, l, named);
-            if (e.voucher && !entered.isValid())
-                entered = s.db().serverNow();
-            if (e.voucher)
-                voucherRows << posting::voucherRow(e, l, entered, named);
+            if (const std::optional<VoucherCopy>& voucher = e.voucher) {
+                if (!entered.isValid())
+                    entered = s.db().serverNow();
+                voucherRows << posting::voucherRow(e, *voucher, l, entered, named);
+            }
         }
         for (StockLine& l : e.stock) {
             if (e.numbering != ControlNumbers::EachLine)

@@ -134,12 +134,12 @@ db::Params stockRow(const LedgerEntry& e, const StockLine& l) {
             given(l.brokerage)};
 }
 
-db::Params voucherRow(const LedgerEntry& e, const LedgerLine& l, const QDateTime& entered,
+db::Params voucherRow(const LedgerEntry& e, const VoucherCopy& voucher, const LedgerLine& l, const QDateTime& entered,
                       const OptionalColumns& named) {
-    db::Params row{number(l.controlNo), e.voucher->type, e.date,   e.voucher->number, l.exchange,       l.account,
-                   l.narration,         l.debit,         l.credit, entered,           e.voucher->userId};
+    db::Params row{number(l.controlNo), voucher.type, e.date,   voucher.number, l.exchange,    l.account,
+                   l.narration,         l.debit,      l.credit, entered,        voucher.userId};
     if (named.marks)
-        row.add(e.voucher->flag).add(e.voucher->settlement);
+        row.add(voucher.flag).add(voucher.settlement);
     return row;
 }
 

@@ -35,8 +35,8 @@ QStringList voucherColumns(const OptionalColumns& named);
 
 db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, const OptionalColumns& named);
 db::Params stockRow(const LedgerEntry& e, const StockLine& l);
-// The voucher file's copy of a ledger line, entered at `entered`.
-db::Params voucherRow(const LedgerEntry& e, const LedgerLine& l, const QDateTime& entered,
+// The voucher file's copy of a ledger line of the entry's `voucher`, entered at `entered`.
+db::Params voucherRow(const LedgerEntry& e, const VoucherCopy& voucher, const LedgerLine& l, const QDateTime& entered,
                       const OptionalColumns& named);
 
 }  // namespace velto::posting

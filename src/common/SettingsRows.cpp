@@ -133,13 +133,13 @@ int mergeTwinSettings(const Session& s, const QString& party, const QString& exc
     for (const db::ColumnDef& column : settingsColumns(s))
         names << column.name;
     const QStringList folds = everyColumnFolded(s);
-    const auto row = c.queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND EXCHANGE = ? GROUP BY "
-                                               "PARTY_CD, EXCHANGE")
-                                    .arg(folds.join(QStringLiteral(", ")), table),
-                                of);
+    const db::Row row = c.singleRow(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND EXCHANGE = ? GROUP BY "
+                                                   "PARTY_CD, EXCHANGE")
+                                        .arg(folds.join(QStringLiteral(", ")), table),
+                                    of);
     db::Params values;
     for (int i = 0; i < names.size(); ++i)
-        values.add(row->rawValue(i));
+        values.add(row.rawValue(i));
     c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND EXCHANGE = ?").arg(table), of);
     c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QStringLiteral(", ")), db::placeholders(names.size())),

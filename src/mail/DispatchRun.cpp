@@ -311,6 +311,7 @@ public:
     std::vector<DocumentOutcome> outcomes() {
         std::sort(ended_.begin(), ended_.end());
         std::vector<DocumentOutcome> out;
+        out.reserve(ended_.size());
         for (const size_t i : ended_)
             out.push_back(documents_[i]);
         return out;

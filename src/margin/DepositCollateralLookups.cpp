@@ -79,7 +79,7 @@ void DepositLookups::securityValue(ClientParts& parts, const DepositPass& pass) 
 }
 
 void DepositLookups::capitalSecurities(ClientParts& parts, const DepositPass& pass) {
-    const SiblingDatabase& nse = *siblings_.nse;
+    const SiblingDatabase& nse = office(siblings_.nse);
     const QString percent = r_.varianceApply ? QStringLiteral("COALESCE(G.VAR, 100)") : QStringLiteral("100");
     collect(
         parts, &DepositParts::capitalSecValue,
@@ -95,7 +95,7 @@ void DepositLookups::capitalSecurities(ClientParts& parts, const DepositPass& pa
 }
 
 void DepositLookups::capitalStock(ClientParts& parts, const DepositPass& pass) {
-    const SiblingDatabase& nse = *siblings_.nse;
+    const SiblingDatabase& nse = office(siblings_.nse);
     QString percent = QStringLiteral("100");
     if (r_.varianceApply)
         percent = r_.compPrefix.startsWith(QLatin1String("HBQ")) ? QStringLiteral("COALESCE(R.RATE_VAR, 100)")
@@ -122,7 +122,7 @@ void DepositLookups::capitalStock(ClientParts& parts, const DepositPass& pass) {
 // client through the capital market's client master; each depository's
 // value taken to two decimals, as the database rounded it.
 void DepositLookups::dpPoa(ClientParts& parts, const DepositPass&) {
-    const SiblingDatabase& nse = *siblings_.nse;
+    const SiblingDatabase& nse = office(siblings_.nse);
     for (const std::optional<SiblingDatabase>& depository : {siblings_.dp, siblings_.dpc}) {
         if (!depository)
             continue;
@@ -157,7 +157,7 @@ void DepositLookups::fdr(ClientParts& parts, const DepositPass& pass) {
     collect(parts, &DepositParts::fdrValue,
             QStringLiteral("SELECT W.CLIENT, SUM(COALESCE(F.AMT, 0)) FROM %1 W JOIN %2 F ON F.CODE = W.CLIENT "
                            "WHERE F.RELDATE IS NULL AND F.DATETO >= ? GROUP BY W.CLIENT")
-                .arg(clients_, siblings_.nse->table(QStringLiteral("FDR_ENTRY"))),
+                .arg(clients_, office(siblings_.nse).table(QStringLiteral("FDR_ENTRY"))),
             {pass.upTo});
 }
 

@@ -131,7 +131,7 @@ void DepositLookups::unclearedCheques(ClientParts& parts, const DepositPass& pas
 // The client's balance in the capital market and what goes with it. On the
 // T-day every line counts and the other exchange's margin is not taken.
 void DepositLookups::capitalBalances(ClientParts& parts, const DepositPass& pass) {
-    const SiblingDatabase& nse = *siblings_.nse;
+    const SiblingDatabase& nse = office(siblings_.nse);
     const QString ledger = nse.table(QStringLiteral("PARTYTRN")), master = QStringLiteral("PARTYMST");
     const QString code = QStringLiteral("PAR_CODE");
     QString leftOut;
@@ -177,7 +177,7 @@ void DepositLookups::capitalBalances(ClientParts& parts, const DepositPass& pass
 }
 
 void DepositLookups::commodityBalances(ClientParts& parts, const DepositPass& pass) {
-    const SiblingDatabase& com = *siblings_.com;
+    const SiblingDatabase& com = office(siblings_.com);
     const QString ledger = com.table(QStringLiteral("PARTYTRN"));
     balance(parts, &DepositParts::commodityBal, ledger, {}, QStringLiteral("W.CLIENT"), pass.upTo);
     balance(parts, &DepositParts::commodityMarginBal, ledger,
@@ -187,7 +187,7 @@ void DepositLookups::commodityBalances(ClientParts& parts, const DepositPass& pa
 }
 
 void DepositLookups::bseBalances(ClientParts& parts, const DepositPass& pass) {
-    const SiblingDatabase& bse = *siblings_.bse;
+    const SiblingDatabase& bse = office(siblings_.bse);
     const QString ledger = bse.table(QStringLiteral("PARTYTRN"));
     balance(parts, &DepositParts::bseBal, ledger, {}, QStringLiteral("W.CLIENT"), pass.upTo);
     balance(

@@ -77,6 +77,11 @@ private:
     void vouchers(ClientParts& parts, double DepositParts::*part, const QString& condition, db::Params params);
     // " AND <alias>.EXCHANGE = ?" unless every exchange counts.
     QString exchangeFilter(const QString& alias, db::Params& params) const;
+    // The back office a part reads: the request's checks refuse a part whose
+    // back office is not registered, and the run asks for none it lacks.
+    static const SiblingDatabase& office(const std::optional<SiblingDatabase>& sibling) {
+        return *sibling;  // NOLINT(bugprone-unchecked-optional-access): see above
+    }
     // The client's one account of a sibling master: (CODE, ACCOUNT) rows.
     QString accountsOf(const SiblingDatabase& sibling, const QString& master, const QString& code,
                        const QString& column) const;

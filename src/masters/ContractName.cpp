@@ -54,6 +54,10 @@ std::optional<LotAndMultiplier> lotAndMultiplierOf(const QString& instrumentType
         return LotAndMultiplier{2000, 1};
     if (!isKnownCurrencyPair(symbol))
         return std::nullopt;
+    return knownPairLot(symbol);
+}
+
+LotAndMultiplier knownPairLot(const QString& symbol) {
     if (files::trimmedText(symbol).startsWith(QLatin1String("JPY")))
         return LotAndMultiplier{100000, 0.01};
     return LotAndMultiplier{1000, 1};

@@ -43,6 +43,8 @@ struct LotAndMultiplier {
     bool operator==(const LotAndMultiplier&) const = default;
 };
 std::optional<LotAndMultiplier> lotAndMultiplierOf(const QString& instrumentType, const QString& symbol);
+// A currency future's, for a symbol isKnownCurrencyPair knows.
+LotAndMultiplier knownPairLot(const QString& symbol);
 
 // Why a contract of that type and symbol has no lot of its own (for the
 // bad line or the refusal that names it); empty when it has one.

@@ -107,7 +107,7 @@ public:
             return;
         try {
             release();
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the session's end frees the lock
             // The session's end lets the lock go all the same.
         }
     }

@@ -82,7 +82,7 @@ Creation createCompany(db::Connection& c, const CompanySetup& setup, const QList
         ~Building() {
             try {
                 c.dialect().buildingOwner(c, owner, false);
-            } catch (const std::exception&) {
+            } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the creation's error is reported
                 // The connection is lost with the error that ended the creation.
             }
         }

@@ -29,7 +29,7 @@ bool ExpiryChange::expiryExists(const QString& exchange, const QDate& expiry) co
 }
 
 QDate ExpiryChange::earliestChangedDay(const ExpiryChangeRequest& r) const {
-    const db::Row first = *s_.db().queryRow(
+    const db::Row first = s_.db().singleRow(
         QStringLiteral("SELECT (SELECT MIN(TRADE_DATE) FROM %1 WHERE EXCHANGE = ? AND INSTRUMENT_TYPE = ? AND "
                        "EXPIRYDATE = ?), (SELECT MIN(WDATE) FROM %2 WHERE EXCHANGE = ? AND SUBSTR(CONTNAME, 1, 6) = ? "
                        "AND EXPIRYDATE = ?)")

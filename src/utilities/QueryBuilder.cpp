@@ -332,7 +332,7 @@ QueryLogOn provideQueryLogOn(db::Connection& application, const QString& owner,
     QStringList passwords, stored;
     try {
         passwords = sitePasswords(owner, secrets::NewKey::Refused);
-    } catch (const secrets::SecretError&) {
+    } catch (const secrets::SecretError&) {  // NOLINT(bugprone-empty-catch): no site key, so no passwords
         // No site key here yet: none of the site's passwords either.
     }
     if (logOnsOpen(application, owner, passwords)) {

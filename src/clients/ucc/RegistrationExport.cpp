@@ -303,6 +303,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     }
     const std::vector<ColumnReading> reading = placeColumns(layout, places);
     std::vector<RecordForm> forms;
+    forms.reserve(layout.records.size());
     for (const RecordLayout& record : layout.records)
         forms.emplace_back(record, layout.separator);
 

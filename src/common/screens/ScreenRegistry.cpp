@@ -35,8 +35,11 @@ private:
 QString shownCaption(const QString& caption) {
     QString shown;
     for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
-            break;
+        if (caption[i] == QLatin1Char('&')) {
+            ++i;
+            if (i == caption.size())
+                break;
+        }
         shown += caption[i];
     }
     return shown;

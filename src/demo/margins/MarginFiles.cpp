@@ -16,7 +16,7 @@ QByteArray amount(const std::optional<double>& value) { return value ? amount(*v
 
 // A day's file under the name the import proposes for it (the clearing
 // member's code and the day), the folder left out.
-QString fileName(const std::optional<QString>& proposed) { return proposed->section(u'\\', -1); }
+QString fileName(const std::optional<QString>& proposed) { return proposed.value_or(QString()).section(u'\\', -1); }
 
 // MG18 and MG12 keep their codes as trading members' ids, of five
 // characters at most, and so do BSE's member file and MCX-SX's members.

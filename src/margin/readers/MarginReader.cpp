@@ -73,13 +73,16 @@ bool MarginReader::takes(const files::Record& record) const {
     return true;
 }
 
-std::optional<QString> MarginReader::amountRefused(const MarginRecord& record) const {
+std::optional<QString> MarginReader::amountRefused(const loader::ValueChecker& target,
+                                                   const MarginRecord& record) const {
     for (const FieldRule& rule : layout_.rules) {
         const std::optional<double>& amount = record[rule.amount];
-        const int column = rule.target == Target::Amount && amount ? target_->indexOf(amountColumn(rule.amount)) : -1;
+        if (rule.target != Target::Amount || !amount)
+            continue;
+        const int column = target.indexOf(amountColumn(rule.amount));
         if (column < 0)
             continue;
-        if (const files::Parsed<QVariant> checked = target_->check(column, *amount); !checked)
+        if (const files::Parsed<QVariant> checked = target.check(column, *amount); !checked)
             return QStringLiteral("field %1 (%2): %3")
                 .arg(rule.field + 1)
                 .arg(amountColumn(rule.amount), checked.reason());
@@ -177,7 +180,7 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
             return files::Failure{reason};
     }
     if (target_)
-        if (const std::optional<QString> refused = amountRefused(out))
+        if (const std::optional<QString> refused = amountRefused(*target_, out))
             return files::Failure{*refused};
     return out;
 }

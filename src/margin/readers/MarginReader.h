@@ -106,7 +106,8 @@ private:
     bool takes(const files::Record& record) const;
     int codeField() const;  // from 0
 
-    std::optional<QString> amountRefused(const MarginRecord& record) const;
+    // Why an amount of `record` does not fit its column of `target`; nothing when all fit.
+    std::optional<QString> amountRefused(const loader::ValueChecker& target, const MarginRecord& record) const;
 
     MarginLayout layout_;
     QDate tradeDate_;

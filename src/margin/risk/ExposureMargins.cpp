@@ -74,8 +74,8 @@ RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& 
     RunResult result;
     for (int i = 0; i < values.size(); ++i) {
         db::Params params = values[i];
-        if (ids[i]) {
-            params.add(*ids[i]);
+        if (const std::optional<qint64>& id = ids[i]) {
+            params.add(*id);
             c.execute(
                 QStringLiteral("UPDATE %1 SET INSTRUMENT = ?, TYPE = ?, LOTSIZE = ?, MTMVALPER = ? WHERE ROW_ID = ?")
                     .arg(table),

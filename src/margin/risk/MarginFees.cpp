@@ -138,9 +138,9 @@ RunResult saveMarginFeeRange(const Session& s, const MarginFeeChain& chain, cons
         QStringList sets;
         db::Params params;
         for (int i = 0; i < values->size(); ++i)
-            if ((*values)[i]) {
+            if (const auto& rate = (*values)[i]) {
                 sets << QStringLiteral("%1 = ?").arg(QLatin1String(kRateColumns[i]));
-                params.add(*(*values)[i]);
+                params.add(*rate);
             }
         if (!sets.isEmpty()) {
             params.append(w.params);

@@ -88,7 +88,7 @@ void AddMgnImp::setDefaultFileName() {
     try {
         TxtFileName->setText(
             defaultAdditionalMarginFile(session_, Combo1->currentText(), DTP1->date(), TxtFileName->text()));
-    } catch (const db::DbError&) {
+    } catch (const db::DbError&) {  // NOLINT(bugprone-empty-catch): no name can be proposed
         // Without NCDEX's trading-member id no name can be proposed; the
         // box keeps what it has.
     }

@@ -79,7 +79,7 @@ void ExpoMgnPer::ShowList() {
         Grid1->setText(i + 1, InstrumentColumn, row.instrument);
         Grid1->setText(i + 1, LotSizeColumn, row.lotSize);
         Grid1->setText(i + 1, PercentColumn, row.percent);
-        Grid1->setText(i + 1, IdColumn, QString::number(*row.id));
+        Grid1->setText(i + 1, IdColumn, row.id ? QString::number(*row.id) : QString());
         Grid1->setText(i + 1, TypeColumn, row.type);
     }
 }

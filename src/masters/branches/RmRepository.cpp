@@ -76,8 +76,9 @@ bool RmRepository::save(const Rm& rm) const {
     for (const char* column : kWritten)
         columns << QString::fromLatin1(column);
     if (exists(rm.code)) {
-        const QVariant salary =
-            rm.salary.trimmed().isEmpty() ? QVariant() : QVariant(roundDecimal(*readAmount(rm.salary), kSalaryPlaces));
+        const QVariant salary = rm.salary.trimmed().isEmpty()
+                                    ? QVariant()
+                                    : QVariant(roundDecimal(readAmount(rm.salary).value_or(0), kSalaryPlaces));
         db::Params values = writtenValues(rm, salary);
         values.add(rm.code);
         s_.db().execute(

@@ -106,8 +106,8 @@ void ContractTableWriter::finish() {
 
 void runContractEndSteps(const Session& s, const QString& exchange) {
     const QString table = contractTable(s);
-    const LotAndMultiplier yen = *lotAndMultiplierOf(QStringLiteral("FUTCUR"), QStringLiteral("JPYINR"));
-    const double perThousand = lotAndMultiplierOf(QStringLiteral("FUTCUR"), QStringLiteral("USDINR"))->lot;
+    const LotAndMultiplier yen = knownPairLot(QStringLiteral("JPYINR"));
+    const double perThousand = knownPairLot(QStringLiteral("USDINR")).lot;
     db::Connection& c = s.db();
     if (exchange == QLatin1String("NSE")) {
         // The cross pair is quoted in yen, whichever exchange trades it.

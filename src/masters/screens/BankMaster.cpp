@@ -139,7 +139,7 @@ void BankMaster::showBank() {
         txtAdd3->setText(shown.add3);
         txtCity->setText(shown.city);
         txtPinCode->setText(shown.pinCode);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the save reports the fault
         // The fields keep what they show; the save reports what is wrong.
     }
 }

@@ -165,7 +165,7 @@ void Holiday::reset() {
         session_.vars.defaultExchange = defaultExchange;
         if (!defaultExchange.isEmpty() && cboExchange->findText(defaultExchange) >= 0)
             exchange = defaultExchange;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): no parameter row: keep the default
         // No parameter row: the main window's exchange.
     }
     cboExchange->setCurrentText(exchange);

@@ -26,7 +26,8 @@ void gunzip(const QString& source, const QString& target, qint64 limit) {
     bool first = true;
     qint64 unpacked = 0;
     while ((read = gzread(in, buffer, sizeof buffer)) > 0) {
-        if ((unpacked += read) > limit)
+        unpacked += read;
+        if (unpacked > limit)
             fail(QStringLiteral("it unpacks to more than %1 bytes").arg(limit));
         // zlib passes a file that is no gzip through unchanged: refuse it.
         if (first && gzdirect(in))

@@ -62,7 +62,7 @@ void zipFiles(const QString& zipPath, const QStringList& files) {
     if (zip_close(zip.get()) != 0)
         fail(QStringLiteral("Cannot write %1: %2").arg(zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
     // A closed archive is freed by zip_close; only one that failed to close is discarded.
-    static_cast<void>(zip.release());
+    static_cast<void>(zip.release());  // NOLINT(bugprone-unused-return-value): zip_close has freed it
     // libzip gives the archive the modes a new file gets.
     if (!files::keepPrivate(zipPath))
         fail(QStringLiteral("Cannot write %1: its mode cannot be set.").arg(zipPath));

@@ -204,6 +204,13 @@ std::optional<Row> Connection::queryRow(const QString& sql, const Params& params
     return q.row();
 }
 
+Row Connection::singleRow(const QString& sql, const Params& params) {
+    std::optional<Row> row = queryRow(sql, params);
+    if (!row)
+        throw DbError(ora::NoDataFound, QStringLiteral("no data found: the statement returned no row"), sql);
+    return *std::move(row);
+}
+
 QVariant Connection::scalar(const QString& sql, const Params& params) {
     Query q = query(sql, params);
     if (!q.next() || q.columnCount() == 0)

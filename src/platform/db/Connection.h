@@ -150,6 +150,9 @@ public:
     Query queryTyped(const QString& sql, const Params& params = {});
     // The first row, or nothing when the query returns none.
     std::optional<Row> queryRow(const QString& sql, const Params& params = {});
+    // The row of a statement that always returns one (aggregates without
+    // GROUP BY, a SELECT without FROM); throws DbError when it returns none.
+    Row singleRow(const QString& sql, const Params& params = {});
     // The first column of the first row; Null when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Whether the query returns at least one row.

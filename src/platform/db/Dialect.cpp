@@ -33,11 +33,18 @@ std::optional<ColumnType> Dialect::columnType(Connection& c, const QString& owne
 }
 
 bool Dialect::needsWidening(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {
+    return widenedType(c, owner, table, column).has_value();
+}
+
+std::optional<ColumnType> Dialect::widenedType(Connection& c, const QString& owner, const QString& table,
+                                               const ColumnDef& column) const {
     const auto current = columnType(c, owner, table, column.name);
     if (!current)
         throw DbError(ora::NoSuchColumn,
                       QStringLiteral("column %1 does not exist in %2").arg(column.name, qualified(owner, table)));
-    return !holds(*current, column.type);
+    if (holds(*current, column.type))
+        return std::nullopt;
+    return current->widenedFor(column.type);
 }
 
 QString Dialect::columnSql(const ColumnDef& column) const {

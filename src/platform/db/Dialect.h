@@ -111,6 +111,10 @@ public:
     bool holds(const ColumnType& current, const ColumnType& wanted) const { return wanted.fitsIn(current); }
     // Whether widenColumn would change the column. Throws when there is no such column.
     bool needsWidening(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
+    // The type widenColumn gives the column, or nothing when it already holds
+    // `column.type`. Throws when there is no such column.
+    std::optional<ColumnType> widenedType(Connection& c, const QString& owner, const QString& table,
+                                          const ColumnDef& column) const;
     // Makes a column hold at least `column.type`, keeping every stored value:
     // it becomes the wider of what it is and what is asked in each measure
     // (ColumnType::widenedFor), never narrower. The declaration changes on

@@ -261,10 +261,11 @@ QList<ColumnDef> PostgresDialect::columnTypes(Connection& c, const QString& owne
 // Never narrow a column that is already wide enough.
 void PostgresDialect::widenColumn(Connection& c, const QString& owner, const QString& table,
                                   const ColumnDef& column) const {
-    if (!needsWidening(c, owner, table, column))
+    const auto wider = widenedType(c, owner, table, column);
+    if (!wider)
         return;
     const QString name = sqlIdentifier(column.name, QStringLiteral("column name"));
-    const QString type = typeSql(columnType(c, owner, table, column.name)->widenedFor(column.type));
+    const QString type = typeSql(*wider);
     c.execute(
         QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3").arg(qualified(owner, table), name, type));
 }

@@ -70,7 +70,9 @@ const QByteArray& PostgresDialect::lockSecret(Connection& c) const {
             c.executeIsolated(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ONE INTEGER PRIMARY KEY CHECK (ONE = 1), "
                                              "SECRET VARCHAR(64) NOT NULL)")
                                   .arg(kSecretTable));
-        } catch (const DbError&) {
+        } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): the other program made it
+            // Made by the other program meanwhile; any other refusal fails
+            // the insert below, which reports it.
         }
         // An account that is a member of the owner's role, as the
         // administrative one, makes it the owner's.

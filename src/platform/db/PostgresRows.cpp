@@ -64,10 +64,13 @@ std::optional<PostgresRows::Cell> PostgresRows::cellOf(int column) const {
     return cell;
 }
 
+QString PostgresRows::streamText(const Cell& cell) const {
+    return stream_->utf8() ? QString::fromUtf8(cell.text, cell.length) : QString::fromLatin1(cell.text, cell.length);
+}
+
 std::optional<QString> PostgresRows::textOf(const Cell& cell) const {
     if (stream_)
-        return stream_->utf8() ? QString::fromUtf8(cell.text, cell.length)
-                               : QString::fromLatin1(cell.text, cell.length);
+        return streamText(cell);
     // ASCII reads the same in every client encoding the driver may have set.
     for (int i = 0; i < cell.length; ++i)
         if (static_cast<unsigned char>(cell.text[i]) > 0x7f)
@@ -130,7 +133,7 @@ std::optional<double> PostgresRows::number(int column) const {
     if (cell->null)
         return 0.0;
     if (text)
-        return textOf(*cell)->toDouble();
+        return streamText(*cell).toDouble();
     bool ok = false;
     const QByteArrayView digits(cell->text, cell->length);
     const double value = decimal ? digits.toDouble(&ok) : double(digits.toLongLong(&ok));
@@ -149,7 +152,7 @@ std::optional<qint64> PostgresRows::integer(int column) const {
         // A stream's decimal is its double rounded, as the driver's value
         // converts; a text is read as a whole number or is 0.
         if (isText(cell->type))
-            return textOf(*cell)->toLongLong();
+            return streamText(*cell).toLongLong();
         const std::optional<double> value = number(column);
         if (!value)
             return std::nullopt;

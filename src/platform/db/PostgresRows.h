@@ -36,6 +36,8 @@ private:
     struct Cell;
     std::optional<Cell> cellOf(int column) const;
     std::optional<QString> textOf(const Cell& cell) const;
+    // A stream's text, which is always read in the stream's encoding.
+    QString streamText(const Cell& cell) const;
 
     const QSqlQuery* query_ = nullptr;
     const PostgresStream* stream_ = nullptr;

@@ -16,7 +16,7 @@ public:
     ~RestoredSetting() {
         try {
             set_(c_, before_);
-        } catch (const DbError&) {
+        } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): closed: nothing to restore
             // Closed meanwhile: nothing left to restore.
         }
     }

@@ -88,7 +88,7 @@ SessionLock::~SessionLock() {
     try {
         if (connection_.isOpen())
             connection_.dialect().releaseRunLock(connection_, name_);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a failed connection holds no lock
         // A connection that fails here has lost its session, and its locks with it.
     }
 }

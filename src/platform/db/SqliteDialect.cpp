@@ -218,9 +218,9 @@ QString SqliteDialect::rowIdSql() const {
 // changes how values are stored: it follows the widening as on a server.
 void SqliteDialect::widenColumn(Connection& c, const QString& owner, const QString& table,
                                 const ColumnDef& column) const {
-    if (!needsWidening(c, owner, table, column))
+    const auto wider = widenedType(c, owner, table, column);
+    if (!wider)
         return;
-    const ColumnType wider = columnType(c, owner, table, column.name)->widenedFor(column.type);
     const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
     // The column's definition among the others: its name, then the type we wrote.
     const QRegularExpression definition(QStringLiteral("([(,]\\s*\"?%1\"?\\s+)([A-Za-z0-9_]+(?:\\s*\\([^)]*\\))?)")
@@ -232,7 +232,7 @@ void SqliteDialect::widenColumn(Connection& c, const QString& owner, const QStri
             ora::Other,
             QStringLiteral("cannot read the declaration of %1 in %2").arg(column.name, qualified(owner, table)));
     QString reshaped = declaration;
-    reshaped.replace(match.capturedStart(2), match.capturedLength(2), typeSql(wider));
+    reshaped.replace(match.capturedStart(2), match.capturedLength(2), typeSql(*wider));
     rebuild(c, owner, table, reshaped, columns(c, owner, table).join(QStringLiteral(", ")));
 }
 

@@ -80,7 +80,7 @@ QList<ColumnDef> Connection::declaredColumns(const QString& owner, const QString
             return dialect_->columnTypes(*this, owner, table);
         if (const std::unique_ptr<Connection> alike = openAlike())
             return dialect_->columnTypes(*alike, owner, table);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the table's own error is reported
         // The table's own error is what the user reads; its field stays unnamed.
     }
     return {};

@@ -42,7 +42,7 @@ void Connection::endReadSnapshot() {
     spoiledAt_ = 0;
     try {
         run(QStringLiteral("ROLLBACK"));
-    } catch (const DbError&) {
+    } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): nothing is left to undo
         // A read that ends on a broken connection leaves nothing to undo.
     }
 }
@@ -82,7 +82,9 @@ void Connection::commit() {
         // A commit that fails leaves nothing half-done: undo the whole transaction.
         try {
             run(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {
+        } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): the commit's error is rethrown
+            // The commit's failure is what the caller must hear, not the
+            // rollback's on the same broken connection.
         }
         throw;
     }
@@ -109,7 +111,7 @@ Transaction::~Transaction() {
         return;
     try {
         connection_.rollback();
-    } catch (const DbError&) {
+    } catch (const DbError&) {  // NOLINT(bugprone-empty-catch): a destructor can do no more
         // Nothing more can be done from a destructor; the server has already
         // undone the work if the connection dropped.
     }

@@ -108,6 +108,11 @@ protected:
     }
 
 private:
+    // Only Derived builds one: a reader that names another reader's
+    // accessors by mistake does not compile.
+    RowAccessors() = default;
+    friend Derived;
+
     const Derived& self() const { return static_cast<const Derived&>(*this); }
     QVariant raw(int column) const { return self().rawValue(column); }
 };

@@ -125,8 +125,10 @@ void QtDialogs::setBusy(bool busy) {
     if (busy) {
         if (busyDepth_++ == 0)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
-        QApplication::restoreOverrideCursor();
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        if (busyDepth_ == 0)
+            QApplication::restoreOverrideCursor();
     }
 }
 

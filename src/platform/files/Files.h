@@ -37,9 +37,11 @@ public:
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): unchecked as std::optional's are, read after ok()
     const T& operator*() const& { return *value_; }
     T operator*() && { return std::move(*value_); }
     const T* operator->() const { return &*value_; }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
     // Empty when the conversion succeeded.
     const QString& reason() const { return reason_; }

@@ -265,6 +265,7 @@ private:
     files::Parsed<QDate> dayOf(QStringView input) const {
         if (files::withoutBlanks(input).isEmpty())
             return QDate();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a load given dates has date columns
         files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
         if (!day)
             return files::Failure{QStringLiteral("\"%1\" is no date").arg(input)};

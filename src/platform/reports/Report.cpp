@@ -90,6 +90,7 @@ void Report::setDataSource(ReportData data) {
     for (int col = 0; col < data.fields.size(); ++col)
         kinds.push_back(kindOf(data, col));
     std::vector<std::pair<int, bool>> keys;  // column, descending
+    keys.reserve(layout_.groups.size() + layout_.sort.size());
     for (const Group& group : layout_.groups)
         keys.emplace_back(data.fields.indexOf(group.field.toUpper()), false);
     for (const SortKey& key : layout_.sort)

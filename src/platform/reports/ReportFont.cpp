@@ -101,8 +101,11 @@ QByteArray heldFont(const QByteArray& font) {
     for (sfnt::Table& t : sfnt::tables(font)) {
         if (sfnt::isHintingProgram(t.tag))
             continue;
-        if (t.tag == "name" && (t.bytes = renamedNames(t.bytes)).isEmpty())
-            return {};
+        if (t.tag == "name") {
+            t.bytes = renamedNames(t.bytes);
+            if (t.bytes.isEmpty())
+                return {};
+        }
         tables.push_back(std::move(t));
     }
     if (sfnt::table(tables, "name").isEmpty())

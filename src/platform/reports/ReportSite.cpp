@@ -27,8 +27,8 @@ std::optional<Site>& configured() {
 void setSite(const Site& s) { configured() = s; }
 
 Site site() {
-    if (configured())
-        return *configured();
+    if (const std::optional<Site>& s = configured())
+        return *s;
     return {
         {},
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("print")),
