@@ -1,5 +1,6 @@
 #include "BillDay.h"
 
+#include "common/ParameterRow.h"
 #include "common/Parameters.h"
 
 namespace velto::billing {
@@ -25,10 +26,6 @@ const QStringList kColumns = {
     QStringLiteral("TAX4CONTROL"),
     QStringLiteral("TOT_CONTROLAC"),
     QStringLiteral("DEF_STCODE"),
-    QStringLiteral("BROKACCOUNT"),
-    QStringLiteral("ADV_BROK_ENABLE"),
-    QStringLiteral("ADV_BROK_CONTRA"),
-    QStringLiteral("VOU_SYSADM"),
     QStringLiteral("MAX_STAMP_COMB_BILL"),
     QStringLiteral("STAMPONCL"),
     QStringLiteral("ACTIVE_FLAG"),
@@ -55,8 +52,7 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     BillDay d;
     d.tradeDate = tradeDate;
     d.exchange = exchange;
-    d.parameters_ = ParameterRow::required(s, exchange, kColumns);
-    const ParameterRow& p = *d.parameters_;
+    const ParameterRow p = ParameterRow::required(s, exchange, kColumns);
     auto text = [&p](const char* column) { return p.text(QString::fromLatin1(column)); };
     auto notNo = [&text](const char* column) { return text(column) != QLatin1String("N"); };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/ParameterRow.h"
 #include "common/Session.h"
 #include "common/TaxRates.h"
 
@@ -88,13 +87,6 @@ public:
     bool clearingStarted = false;
     bool stampBuyStarted = false;
     QString stampBuyType;
-
-    // The exchange's parameter row, for the columns above and a few more
-    // the postings read (advance brokerage, ledger owner).
-    const ParameterRow& parameters() const { return *parameters_; }
-
-private:
-    std::optional<ParameterRow> parameters_;
 };
 
 }  // namespace velto::billing

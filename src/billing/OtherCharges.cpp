@@ -81,8 +81,8 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
                     row.tax[i] = roundDecimal((flag == QLatin1String("P") ? -count : count) * *amount, 2);
                 if (chargeSwitch(staxApplied(settings, n)) == QLatin1String("N"))
                     row.stax[i] = 0;
-                else if (row.tax[i])
-                    row.stax[i] = roundDecimal(*row.tax[i] * day.taxStaxRate(n) / 100, 2);
+                else if (const std::optional<double> tax = row.tax[i])
+                    row.stax[i] = roundDecimal(*tax * day.taxStaxRate(n) / 100, 2);
             }
             rows << row;
         }

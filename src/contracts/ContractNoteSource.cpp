@@ -170,11 +170,11 @@ void ContractNoteSource::openTrades() {
                  sel_.broughtCarried ? QString() : QStringLiteral(" AND NOT (%1)").arg(broughtCarried),
                  s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE")), client.sql),
         db::Params{sel_.day, sel_.exchange}.append(client.params)));
-    tradePending_ = trades_->next();
+    if (!trades_->next())
+        trades_.reset();
 }
 
-NoteTrade ContractNoteSource::trade(QByteArray& texts) const {
-    const db::Query& q = *trades_;
+NoteTrade ContractNoteSource::trade(const db::Query& q, QByteArray& texts) {
     NoteTrade t;
     // Typed reads: a day's million trades are read on the thread that owns
     // the connection, which every layout thread waits on.
@@ -240,13 +240,15 @@ bool ContractNoteSource::nextInBookOrder(ContractNoteData& note) {
     // The codes are compared as the engine holds them, in the bytes the
     // query orders them by, without a text made for each trade.
     const QByteArray client = note.client.toUtf8();
-    while (tradePending_) {
-        const int order = trades_->bytes(0).compare(client);
+    while (trades_) {
+        db::Query& q = *trades_;
+        const int order = q.bytes(0).compare(client);
         if (order > 0)
             break;
         if (order == 0)
-            note.trades << trade(note.heldTexts);
-        tradePending_ = trades_->next();
+            note.trades << trade(q, note.heldTexts);
+        if (!q.next())
+            trades_.reset();
     }
     const auto bill = bills_.constFind(note.client);
     note.bills.present = bill != bills_.constEnd();

@@ -45,7 +45,7 @@ private:
     void readBills();
     void readLedger();
     void openTrades();
-    NoteTrade trade(QByteArray& texts) const;
+    static NoteTrade trade(const db::Query& q, QByteArray& texts);
     // " AND <column> = ?" with the selective client; nothing for every client.
     BoundQuery ofClient(const QString& column) const;
 
@@ -56,8 +56,9 @@ private:
     QList<ContractNoteData> register_;
     QHash<QString, QVariantMap> bills_;
     QHash<QString, QVariant> ledger_;
+    // The trade book in client order, at the next trade to hand out; none
+    // past its last.
     std::optional<db::Query> trades_;
-    bool tradePending_ = false;
     qsizetype position_ = 0;
 };
 

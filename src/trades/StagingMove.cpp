@@ -195,11 +195,11 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     // or rejected, so only the lines kept out by a condition need the
     // verdict counted apart.
     StagingCounts counts;
-    const std::optional<db::Row> lines = c.queryRow(
+    const db::Row lines = c.singleRow(
         QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 THEN 1 ELSE 0 END), "
                        "MIN(V.SEQ), MAX(V.SEQ) FROM %3 V")
             .arg(eligible(QStringLiteral("V")), anyKnown, incoming));
-    const qint64 total = lines->integer(0), keptOut = lines->integer(1), known = lines->integer(2);
+    const qint64 total = lines.integer(0), keptOut = lines.integer(1), known = lines.integer(2);
     if (keptOut > 0)
         counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE NOT (%2) AND (%3)")
                                        .arg(incoming, eligible(QStringLiteral("V")), anyKnown))
@@ -220,7 +220,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     // number alone, and the lines are read whole once, in file order,
     // without being numbered apart.
     const QString stagedLines = staged.join(QStringLiteral(" AND "));
-    const qint64 firstSeq = lines->integer(3), lastSeq = lines->integer(4);
+    const qint64 firstSeq = lines.integer(3), lastSeq = lines.integer(4);
     if (keptOut == 0 && known == 0 && lastSeq - firstSeq + 1 == total) {
         counts.imported =
             c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, V.SEQ + %5 FROM %6 V %7 ORDER BY V.SEQ")

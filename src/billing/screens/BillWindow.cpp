@@ -60,18 +60,19 @@ void BillWindow::finish(QFormLayout* fields, const QList<QPushButton*>& extra) {
     layout->addLayout(actions);
 }
 
-void BillWindow::showmbills() {
+BillReportRequest BillWindow::showmbills() {
     const std::optional<BillReportRequest> r = request();
     if (!r)
         throw report::ReportError(QStringLiteral("the bills' day cannot be read"));
     report_ = billReport(session_, *r, looks_.heading);
     chooseBillPrinter(*report_, looks_.paperLength, looks_.paperWidth);
+    return *r;
 }
 
 QString BillWindow::comtm_Export(const QString& FileName) {
-    showmbills();
+    const BillReportRequest shown = showmbills();
     if (FileName.isEmpty())
-        return exportBills(*report_, windowTitle(), request()->to, this);
+        return exportBills(*report_, windowTitle(), shown.to, this);
     // A caller's own name is still no leave to replace a file unasked.
     const std::optional<QString> file = report::typedExportFile(FileName, QStringLiteral(".txt"), this);
     if (!file)

@@ -31,8 +31,9 @@ public:
     QPushButton* Command4 = nullptr;  // "Exit(Esc)"
     QAction* mnuFullScreen = nullptr;
 
-    // The bill report of the fields, the window's current one.
-    void showmbills();
+    // The bill report of the fields, the window's current one; the request
+    // of the fields it reports.
+    BillReportRequest showmbills();
     // The report's text to `FileName` + ".txt" (an existing one replaced
     // only when the user says so), or to the file the user is asked for when
     // empty; the file written, none when cancelled.

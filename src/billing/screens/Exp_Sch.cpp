@@ -125,7 +125,7 @@ void Exp_Sch::showdata() {
     for (const ScheduleRow& r : stored) {
         shownType_.insert(int(cells.size()) + 1, r.expType);
         cells << QStringList{r.client, r.expType, r.expNo,    r.dateFrom,
-                             r.dateTo, r.charges, r.staxFlag, QString::number(*r.rowId)};
+                             r.dateTo, r.charges, r.staxFlag, r.rowId ? QString::number(*r.rowId) : QString()};
     }
     Grid1->setRows(1);
     Grid1->appendRows(cells);

@@ -69,7 +69,7 @@ public:
     // Set by Show: the exchange posts service tax on its turnover tax.
     bool staxTurn = false;
     // What the last Start did, run by run.
-    const RangePostingResult& result() const { return result_; }
+    const RangePostingResult& lastPosting() const { return result_; }
 
 private:
     // The planned days, from the grid as the check pass leaves it; nothing

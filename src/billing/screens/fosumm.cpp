@@ -270,18 +270,19 @@ void fosumm::ShowGridTotal() {
     }
 }
 
-void fosumm::showfosumm() {
+BillSummaryRequest fosumm::showfosumm() {
     const std::optional<BillSummaryRequest> r = request();
     if (!r)
         throw report::ReportError(QStringLiteral("the summary's dates cannot be read"));
     report_ = billSummaryReport(session_, *r);
     if (!report::choosePrinter(*report_, kBillPrinters, false).isEmpty())
         report_->setUserPaperSize(kBillSummaryPaperLength, kBillSummaryPaperWidth);
+    return *r;
 }
 
 QString fosumm::fosumm_export() {
-    showfosumm();
-    return report::exportText(*report_, kBillSummaryText, windowTitle(), request()->to, this);
+    const BillSummaryRequest shown = showfosumm();
+    return report::exportText(*report_, kBillSummaryText, windowTitle(), shown.to, this);
 }
 
 void fosumm::Command1_Click() {

@@ -53,7 +53,9 @@ public:
     static constexpr int kColumns = 29;
     static constexpr int kFirstDataRow = 3;
 
-    void showfosumm();  // the report of the selection, the window's current one
+    // The report of the selection, the window's current one; the selection
+    // it reports.
+    BillSummaryRequest showfosumm();
     // Its text as "report.txt" of the print folder; the file written.
     QString fosumm_export();
     void Command5_Click();  // "Show"

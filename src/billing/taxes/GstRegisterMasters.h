@@ -4,6 +4,7 @@
 
 #include "common/Session.h"
 
+#include <utility>
 #include <vector>
 
 // The masters the GST register names its lines from, read once at each
@@ -55,7 +56,7 @@ private:
     static void add(std::vector<std::vector<Row>>& rows, int code, Row row) {
         if (std::size_t(code) >= rows.size())
             rows.resize(std::size_t(code) + 1);
-        rows[std::size_t(code)].push_back(row);
+        rows[std::size_t(code)].push_back(std::move(row));
     }
 
     std::vector<std::vector<Client>> clients_;

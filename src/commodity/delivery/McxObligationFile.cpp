@@ -51,7 +51,7 @@ files::ReadOutcome McxObligationFile::read(files::LineReader& lines, const Sink&
             first = false;
             const auto date = record ? files::readDate(trimmedField(*record, kDate), files::DateForm::DdMonYy)
                                      : files::Parsed<QDate>(files::Failure{});
-            if (!date || *date != reportDate_)
+            if (!record || !date || *date != reportDate_)
                 return files::ReadOutcome::refused(kFileOfAnotherDate,
                                                    QStringLiteral("File Doesn't Belongs To Given Date"));
             if (const QString few = record->tooFewFields(kFields); !few.isEmpty()) {

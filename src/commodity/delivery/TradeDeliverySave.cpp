@@ -100,7 +100,8 @@ RunResult saveTradeDeliveries(const Session& s, const QList<TradeDeliveryRow>& r
         const QDate expiry = readDateText(r.expiry);
         if (!r.expiry.isEmpty() && !expiry.isValid())
             return refused(QStringLiteral("Invalid Expiry Date in Row: %1").arg(row));
-        const double qty = *numberIn(r.qty), amount = *numberIn(r.amount);
+        // gridFault has refused a quantity or an amount that is no number.
+        const double qty = numberIn(r.qty).value_or(0), amount = numberIn(r.amount).value_or(0);
         const double multiplier = numberIn(r.multiplier).value_or(0);
         if (qty == 0)
             return refused(QStringLiteral("Qty can not be zero in Row: %1").arg(row));

@@ -168,15 +168,15 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
             taken.trades > 0 &&
             c.exists(QStringLiteral("SELECT 1 %1 AND T.CLIENTCODE IS NULL").arg(rows), scope.params());
     } else {
-        const std::optional<db::Row> counted =
-            c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)%1 ")
-                               .arg(run.columns(QStringLiteral("1 = 1"))) +
-                           rows,
-                       trades::joined({run.params({}), scope.params()}));
-        taken.trades = counted ? counted->integer(0) : 0;
+        const db::Row counted =
+            c.singleRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)%1 ")
+                                .arg(run.columns(QStringLiteral("1 = 1"))) +
+                            rows,
+                        trades::joined({run.params({}), scope.params()}));
+        taken.trades = counted.integer(0);
         if (taken.trades > 0) {
-            taken.withoutClient = counted->integer(1) > 0;
-            run.read(*counted, 2);
+            taken.withoutClient = counted.integer(1) > 0;
+            run.read(counted, 2);
         }
     }
     if (taken.trades == 0)

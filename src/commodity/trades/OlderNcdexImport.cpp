@@ -13,10 +13,13 @@ QVariant text(const QString& value) { return value.isEmpty() ? QVariant() : QVar
 QVariant number(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
 std::optional<files::Failure> writeSide(Session& s, const QStringList& fields, bool buys, const QString& clientCode) {
-    const files::Parsed<std::optional<trades::StagedTrade>> read = ncdexSide(fields, buys);
+    files::Parsed<std::optional<trades::StagedTrade>> read = ncdexSide(fields, buys);
     if (!read)
         return files::Failure{read.reason()};
-    const trades::StagedTrade& t = **read;
+    const std::optional<trades::StagedTrade> side = *std::move(read);
+    if (!side)
+        return std::nullopt;  // a line the layout leaves out
+    const trades::StagedTrade& t = *side;
     s.db().execute(
         QStringLiteral("INSERT INTO %1 (TRADENO, TRADE_DATE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "
                        "OPTIONTYPE, TRADEPRICE, TRADE_TIME, TRN_QTY, BRANCHID, USERID, ORDERNO, ORGCLIENTID, "

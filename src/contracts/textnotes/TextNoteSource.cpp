@@ -25,7 +25,8 @@ TextNoteSource::TextNoteSource(Session& s, const TextNoteLayout& layout, const N
     readRates();
     readLots();
     trades_.emplace(ContTradeQuery(s_, sel_).open(s_.db()));
-    pending_ = trades_->next();
+    if (!trades_->next())
+        trades_.reset();
 }
 
 void TextNoteSource::readRegister() {
@@ -107,8 +108,7 @@ void TextNoteSource::readLots() {
         lots_.insert(q.text(0), q.number(1));
 }
 
-int TextNoteSource::compareRow(const Entry& e) const {
-    const db::Query& q = *trades_;
+int TextNoteSource::compareRow(const db::Query& q, const Entry& e) {
     if (const bool noNumber = q.isNull(2); noNumber != e.noNumber)
         return noNumber ? 1 : -1;
     if (const int c = QString::compare(q.text(2), e.note.contNo, Qt::CaseSensitive))
@@ -118,8 +118,7 @@ int TextNoteSource::compareRow(const Entry& e) const {
     return QString::compare(q.text(0), e.note.client, Qt::CaseSensitive);
 }
 
-QString TextNoteSource::take(TextNote& note) {
-    const db::Query& q = *trades_;
+QString TextNoteSource::take(const db::Query& q, TextNote& note) {
     const QString tradeNo = textOf(q.value(5));
     const auto why = [&](const QString& what) { return QStringLiteral("trade %1 has %2").arg(tradeNo, what); };
     if (q.isNull(8))
@@ -164,13 +163,15 @@ bool TextNoteSource::next(TextNote& note) {
         const Entry& e = register_[position_++];
         note = e.note;
         QString problem;
-        while (pending_) {
-            const int order = compareRow(e);
+        while (trades_) {
+            db::Query& q = *trades_;
+            const int order = compareRow(q, e);
             if (order > 0)
                 break;
             if (order == 0 && problem.isEmpty())
-                problem = take(note);
-            pending_ = trades_->next();
+                problem = take(q, note);
+            if (!q.next())
+                trades_.reset();
         }
         if (!problem.isEmpty()) {
             leftOut_ << NoteProblem{note.client, note.day, problem};

@@ -36,10 +36,10 @@ private:
     void readBills();
     void readRates();
     void readLots();
-    // The stream's row against a note: below 0 when it comes before it.
-    int compareRow(const Entry& e) const;
-    // The current trade into `note`, or why the note cannot be printed.
-    QString take(TextNote& note);
+    // The stream's row `q` against a note: below 0 when it comes before it.
+    static int compareRow(const db::Query& q, const Entry& e);
+    // The current trade `q` into `note`, or why the note cannot be printed.
+    QString take(const db::Query& q, TextNote& note);
 
     Session& s_;
     const TextNoteLayout& layout_;
@@ -49,8 +49,9 @@ private:
     QHash<QString, TextNoteBills> bills_;  // by client and day
     QHash<QDate, double> rates_;
     QHash<QString, double> lots_;
+    // The trades in the register's order, at the next one to hand out; none
+    // past the last.
     std::optional<db::Query> trades_;
-    bool pending_ = false;
     qsizetype position_ = 0;
     QList<NoteProblem> leftOut_;
 };

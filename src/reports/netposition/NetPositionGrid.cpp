@@ -236,7 +236,8 @@ public:
         }
         for (int i = 0; i < int(d_.columns.size()); ++i)
             cell(next_, d_.firstCol + i).text = d_.columns[i].cell(r);
-        previousKey_ = key.isEmpty() ? QStringLiteral("*") : key;
+        const QString shownKey = key.isEmpty() ? QStringLiteral("*") : key;
+        previousKey_ = shownKey;
         block_[Sum::NetQty] += r.number("NET_QTY");
         block_[Sum::NetValue] += r.number("NET_VALUE");
         // The sums add what the rows show, rounded to the paisa.
@@ -246,7 +247,7 @@ public:
         current_ = next_;
         if (!nextKey)
             lastTotals();
-        else if (*nextKey != *previousKey_)
+        else if (*nextKey != shownKey)
             blockTotal();
     }
 

@@ -66,7 +66,7 @@ Paycont::Paycont(Session& session, QWidget* parent)
     fields()->addRow(type);
     buttons()->insertWidget(3, Command7);
     buttons()->insertWidget(4, Command9);
-    auto* page = static_cast<QVBoxLayout*>(QDialog::layout());
+    auto* page = static_cast<QVBoxLayout*>(layout());
     page->setMenuBar(menu);
     page->insertWidget(1, Grid1, 1);
 
@@ -76,7 +76,9 @@ Paycont::Paycont(Session& session, QWidget* parent)
 
 void Paycont::complete(PaymentControlRequest& request) const { request.plOnLastTradingDate = Check3->isChecked(); }
 
-PaymentLayout Paycont::layout() const { return Option5->isChecked() ? PaymentLayout::Type4 : PaymentLayout::Default; }
+PaymentLayout Paycont::printedLayout() const {
+    return Option5->isChecked() ? PaymentLayout::Type4 : PaymentLayout::Default;
+}
 
 void Paycont::clientChosen(const QString&, const QString& name) { Text3->setText(name); }
 

@@ -40,7 +40,7 @@ public:
 
 protected:
     void complete(paycontrol::PaymentControlRequest& request) const override;
-    paycontrol::PaymentLayout layout() const override;
+    paycontrol::PaymentLayout printedLayout() const override;
     void clientChosen(const QString& code, const QString& name) override;
 };
 

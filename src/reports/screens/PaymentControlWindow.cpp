@@ -107,7 +107,7 @@ std::optional<PaymentControlRequest> PaymentControlWindow::request() const {
 }
 
 const report::Report& PaymentControlWindow::prepared(const PaymentControlRequest& request) {
-    report_ = paymentControlReport(session_, request, layout());
+    report_ = paymentControlReport(session_, request, printedLayout());
     if (!report::choosePrinter(*report_, report::kDotMatrixPrinters, false).isEmpty())
         report_->setUserPaperSize(kPaperLength, kPaperWidth);
     return *report_;

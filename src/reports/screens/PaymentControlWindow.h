@@ -52,7 +52,7 @@ protected:
 
     // The window's own part of the request, and the layout it prints.
     virtual void complete(paycontrol::PaymentControlRequest& request) const = 0;
-    virtual paycontrol::PaymentLayout layout() const { return paycontrol::PaymentLayout::Default; }
+    virtual paycontrol::PaymentLayout printedLayout() const { return paycontrol::PaymentLayout::Default; }
     // A client code accepted on leaving the box.
     virtual void clientChosen(const QString& code, const QString& name);
 

@@ -48,9 +48,8 @@ std::optional<db::Params> lineRow(const QStringList& f, const QDate& tradeDate, 
         return std::nullopt;
     }
     // Amounts and quantities are numbers and nothing else; a blank is 0.
-    std::optional<double> strike, quantity, price, multiplierRead;
-    const std::pair<int, std::optional<double>*> numbers[] = {
-        {5, &strike}, {15, &quantity}, {16, &price}, {29, &multiplierRead}};
+    double strike = 0, quantity = 0, price = 0, multiplierRead = 0;
+    const std::pair<int, double*> numbers[] = {{5, &strike}, {15, &quantity}, {16, &price}, {29, &multiplierRead}};
     for (const auto& [index, number] : numbers) {
         const files::Parsed<double> read = files::numberOrBlank(f[index]);
         if (!read) {
@@ -59,15 +58,15 @@ std::optional<db::Params> lineRow(const QStringList& f, const QDate& tradeDate, 
         }
         *number = *read;
     }
-    const double qty = std::round(*quantity) * (f[14] == QLatin1String("1") ? 1 : -1);
+    const double qty = std::round(quantity) * (f[14] == QLatin1String("1") ? 1 : -1);
     const QString option = f[6].trimmed() == QLatin1String("XX") ? QStringLiteral("FX") : f[6].trimmed();
-    const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(*multiplierRead);
+    const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(multiplierRead);
     const QList<QVariant> values{*tradeNo,        f[1],
                                  f[2].trimmed(),  f[3].trimmed(),
-                                 *expiry,         *strike,
+                                 *expiry,         strike,
                                  option,          f[12].trimmed(),
                                  f[14],           qty,
-                                 *price,          *price,
+                                 price,           price,
                                  f[18].trimmed(), f[19].trimmed().left(5),
                                  tradeDate,       files::from(f[22], 13).trimmed(),
                                  *orderNo,        files::from(f[26], 13).trimmed(),

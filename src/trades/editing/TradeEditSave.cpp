@@ -189,10 +189,10 @@ namespace {
 // posted or busy day, nothing when it may be written.
 std::optional<ui::Message> begin(Session& s, std::optional<db::Transaction>& work, const TradeListing& l) {
     db::Connection& c = s.db();
-    const ui::Message busy = l.dayTable ? validate(TradeImportRun::busyMessage(l.exchange))
-                                        : validate(QStringLiteral("Bill Posting of %1 is in progress on another "
-                                                                  "workstation!")
-                                                       .arg(l.exchange));
+    ui::Message busy = l.dayTable ? validate(TradeImportRun::busyMessage(l.exchange))
+                                  : validate(QStringLiteral("Bill Posting of %1 is in progress on another "
+                                                            "workstation!")
+                                                 .arg(l.exchange));
     try {
         work.emplace(c);
     } catch (const db::DbError& e) {
@@ -493,7 +493,7 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         result.rows = 0;
         return result;
     }
-    work->commit();
+    work->commit();  // NOLINT(bugprone-unchecked-optional-access): begin() opened it, refusing nothing
     result.outcome = Outcome::Done;
     if (!result.notSaved.isEmpty())
         result.message = notSavedMessage(result.notSaved);
@@ -558,7 +558,7 @@ TradeEditResult ClientCodeReplacement::run(const TradeListing& listing, const QL
     result.rows = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ROW_ID IN (SELECT W.ROW_ID FROM %3 W) AND %4")
                                 .arg(listing.table, set.join(QStringLiteral(", ")), kWork, where),
                             params);
-    work->commit();
+    work->commit();  // NOLINT(bugprone-unchecked-optional-access): begin() opened it, refusing nothing
     result.outcome = Outcome::Done;
     result.message = {QStringLiteral("Message"), QString::number(result.rows) + QStringLiteral(" Codes Updated!"),
                       ui::Icon::Information, ui::Buttons::Ok};

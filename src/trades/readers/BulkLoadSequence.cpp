@@ -264,7 +264,7 @@ std::optional<ReaderResult> BulkLoadSequence::notOfTheDay(const InlineFeed& feed
     };
     // A heading alone, or lines of which none is dated, is an empty file.
     if (auto empty = emptyFile(p.path, [&](const QString& text) { return fileDate(text).isValid(); }))
-        return *std::move(empty);
+        return empty;
     files::LineReader lines(p.path);
     files::Line line;
     if (!lines.next(line) || (feed.heading && !lines.next(line)))
@@ -359,10 +359,9 @@ void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList&
                 result.badLines.add({context_.params.path, number, text, trade.reason()});
                 if (badOpen)
                     bad.write(files::encodeText(text, files::Encoding::Windows1252) + "\n");
-            } else if (trade->has_value()) {
-                StagedTrade staged = **trade;
-                staged.sourceLine = number;
-                writer.add(staged);
+            } else if (std::optional<StagedTrade> staged = *std::move(trade)) {
+                staged->sourceLine = number;
+                writer.add(*staged);
             }
         }
         writer.finishWriting();

@@ -270,8 +270,8 @@ files::Parsed<LineTrades> LineTradeFrame::readOne(const LineLayout& layout, cons
     if (!trade)
         return files::Failure{trade.reason()};
     LineTrades trades;
-    if (trade->has_value())
-        trades.push_back(**std::move(trade));
+    if (std::optional<StagedTrade> staged = *std::move(trade))
+        trades.push_back(*std::move(staged));
     return trades;
 }
 

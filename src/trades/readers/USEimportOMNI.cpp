@@ -88,8 +88,8 @@ files::Parsed<LineTrades> frontEndLine(const LineLayout& layout, QStringList fie
     if (!trade)
         return files::Failure{trade.reason()};
     LineTrades trades;
-    if (trade->has_value()) {
-        StagedTrade t = **std::move(trade);
+    if (std::optional<StagedTrade> staged = *std::move(trade)) {
+        StagedTrade t = *std::move(staged);
         t.buySell = files::trimmedText(t.buySell);
         t.tmId = files::trimmedText(fields.value(layout.tmId));
         if (finish)

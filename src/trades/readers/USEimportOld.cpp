@@ -83,7 +83,10 @@ files::Parsed<LineTrades> readTwoSides(const LineLayout& layout, const LineSide 
             LineTradeFrame::readLine(onSide(layout, side), read, exchange, day);
         if (!trade)
             return files::Failure{trade.reason()};
-        StagedTrade t = **std::move(trade);
+        std::optional<StagedTrade> staged = *std::move(trade);
+        if (!staged)
+            continue;  // a side the layout leaves out
+        StagedTrade t = *std::move(staged);
         // The exchanges' member ids run to six characters, all of them kept.
         t.tmId = files::trimmedText(fields.value(side.tmId));
         // The valid-code list is matched as the file writes the code.

@@ -110,8 +110,8 @@ files::Parsed<LineTrades> USEimportTXT::readSides(const LineLayout& layout, cons
     if (!trade)
         return files::Failure{trade.reason()};
     LineTrades trades;
-    if (trade->has_value()) {
-        StagedTrade t = **std::move(trade);
+    if (std::optional<StagedTrade> staged = *std::move(trade)) {
+        StagedTrade t = *std::move(staged);
         t.tmId = files::trimmedText(fields.value(17));
         trades.push_back(std::move(t));
     }

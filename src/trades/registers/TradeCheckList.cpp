@@ -161,6 +161,7 @@ QStringList tradeCheckFields(TradeCheckSet set) {
 report::RowSource tradeCheckRows(const Session& s, const TradeCheckRequest& request, TradeCheckSet set) {
     const Selection sel = selection(s, request, set);
     std::vector<db::FieldKind> kinds;
+    kinds.reserve(sel.columns.size());
     for (const Column& c : sel.columns)
         kinds.push_back(c.kind);
     return report::RowSource(

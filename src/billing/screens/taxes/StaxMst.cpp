@@ -148,11 +148,12 @@ bool StaxMst::Validate() {
 }
 
 void StaxMst::Command6_Click() {
-    if (!Validate())
+    // Validate refuses a missing range itself.
+    const auto range = ui_taxes::selectedRange(Combo5);
+    if (!Validate() || !range)
         return;
     const RateChain chain = RateChain::serviceTax(Combo4->currentText(), Combo6->currentText());
     const taxes::RateColumns rate{{QStringLiteral("TAXPER"), ui_taxes::rateValue(Text4)}};
-    const auto range = ui_taxes::selectedRange(Combo5);
     const bool newRange = !Text9->text().trimmed().isEmpty() || !Text8->text().trimmed().isEmpty();
     const taxes::ChainAnswer answer = newRange ? chain.openRange(session_, *range, readDateText(Text9->text()), rate)
                                                : chain.saveRate(session_, *range, rate);

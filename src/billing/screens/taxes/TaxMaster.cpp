@@ -417,9 +417,10 @@ QList<QPair<QString, QVariant>> TaxMaster::fieldValues() const {
 }
 
 void TaxMaster::Command2_Click() {
-    if (!Validate())
-        return;
+    // Validate refuses a missing range itself.
     const auto range = ui_taxes::selectedRange(Combo3);
+    if (!Validate() || !range)
+        return;
     const bool newRange = !Text2->text().trimmed().isEmpty() || !Text3->text().trimmed().isEmpty();
     const RateChain chain = chainOf(*this);
     const taxes::ChainAnswer answer =
