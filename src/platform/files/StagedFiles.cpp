@@ -51,12 +51,23 @@ void clearDeadTemporaries(const QString& folder) {
 }  // namespace
 
 QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
+    QString temporary;
+    if (QString why = write(path, bytes, temporary); !why.isEmpty())
+        return why;
+    keep(temporary, path);
+    return {};
+}
+
+QString StagedFiles::write(const QString& path, const QByteArray& bytes, QString& temporary) {
     const QFileInfo place(path);
     if (!makePrivateFolder(place.absolutePath()))
         return QStringLiteral("The folder %1 cannot be made.").arg(place.absolutePath());
-    if (!cleared_.contains(place.absolutePath())) {
-        clearDeadTemporaries(place.absolutePath());
-        cleared_ << place.absolutePath();
+    {
+        std::lock_guard lock(clearing_);
+        if (!cleared_.contains(place.absolutePath())) {
+            clearDeadTemporaries(place.absolutePath());
+            cleared_.insert(place.absolutePath());
+        }
     }
     // Beside its place, so that the rename stays within one file system, and
     // made new, its user's alone (or as the folder's own ACL has it).
@@ -69,8 +80,12 @@ QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
         file.remove();
         return error;
     }
-    staged_.push_back({file.fileName(), place.absoluteFilePath()});
+    temporary = file.fileName();
     return {};
+}
+
+void StagedFiles::keep(const QString& temporary, const QString& path) {
+    staged_.push_back({temporary, QFileInfo(path).absoluteFilePath()});
 }
 
 namespace {

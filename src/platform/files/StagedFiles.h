@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace velto::files {
@@ -27,6 +28,14 @@ public:
     // needed). Empty on success, else why it cannot.
     QString stage(const QString& path, const QByteArray& bytes);
 
+    // stage() in its two halves, for a run whose files are written on
+    // several threads while one thread keeps the stage: write() makes the
+    // temporary (`temporary` gets its name), and may run on any number of
+    // threads at once; keep() takes it into the stage, on the stage's own
+    // thread, as the next file staged.
+    QString write(const QString& path, const QByteArray& bytes, QString& temporary);
+    void keep(const QString& temporary, const QString& path);
+
     // Every staged file on disk under its own name, in the order staged:
     // `placed` hears each placed file's index (counted from 0 in staging
     // order) with an empty text, or with why it could not be placed. The
@@ -40,7 +49,8 @@ private:
         QString temporary, path;
     };
     std::vector<Staged> staged_;
-    QList<QString> cleared_;  // folders whose dead runs' temporaries are gone
+    std::mutex clearing_;    // write() on several threads
+    QSet<QString> cleared_;  // folders whose dead runs' temporaries are gone
 };
 
 }  // namespace velto::files

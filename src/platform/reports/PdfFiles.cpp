@@ -23,16 +23,19 @@ namespace {
 struct Job {
     qsizetype index;
     Report report;
+    QString path;
 };
 
+// A report drawn and written beside its place, or why it could not be
+// written.
 struct Drawn {
     qsizetype index;
-    QByteArray pdf;
+    QString temporary, why;
 };
 
-// Beyond eight workers the calling thread, which reads every client's rows
-// and stages every file, is the one that waits: a 10,000-client run took no
-// less time on sixteen, and each worker holds memory of its own.
+// Beyond eight workers the calling thread, which reads every client's rows,
+// is the one that waits: a 10,000-client run took no less time on sixteen,
+// and each worker holds memory of its own.
 constexpr int kMostWorkers = 8;
 
 }  // namespace
@@ -47,13 +50,15 @@ struct PdfFiles::Run {
     std::condition_variable workToDo, workDone;
     std::deque<Job> jobs;
     std::deque<Drawn> drawn;
-    size_t inFlight = 0;  // handed over and not yet staged
+    size_t inFlight = 0;  // handed over and not yet kept
     bool closing = false;
     std::exception_ptr failure;
 
+    // Its files written by the workers, kept by the calling thread.
+    files::StagedFiles staged;
+
     // Touched by the calling thread alone.
     std::vector<QString> paths;
-    files::StagedFiles staged;
     std::vector<qsizetype> stagedIndex;
     std::vector<std::pair<qsizetype, QString>> notStaged;
 
@@ -68,12 +73,17 @@ struct PdfFiles::Run {
                 job.emplace(std::move(jobs.front()));
                 jobs.pop_front();
             }
-            Drawn out{job->index, {}};
+            Drawn out{job->index, {}, {}};
             std::exception_ptr failed;
             try {
-                QBuffer buffer(&out.pdf);
+                QByteArray pdf;
+                QBuffer buffer(&pdf);
                 buffer.open(QIODevice::WriteOnly);
                 job->report.writePdf(buffer);
+                // Written here, not by the calling thread: making the files
+                // took a fifth of its time, which it needs for reading the
+                // next clients' rows while every worker waits on it.
+                out.why = staged.write(job->path, pdf, out.temporary);
             } catch (...) {
                 failed = std::current_exception();
             }
@@ -104,13 +114,15 @@ struct PdfFiles::Run {
                 failed = failure;
                 ready.swap(drawn);
             }
-            if (failed)
+            if (failed) {
+                // Kept so that the stage removes them with the rest.
+                keepAll(ready);
                 std::rethrow_exception(failed);
+            }
             if (ready.empty())
                 return;
-            for (Drawn& d : ready) {
-                stage(d.index, d.pdf);
-                d.pdf.clear();
+            for (const Drawn& d : ready) {
+                keep(d);
                 {
                     std::lock_guard lock(mutex);
                     --inFlight;
@@ -121,11 +133,18 @@ struct PdfFiles::Run {
         }
     }
 
-    void stage(qsizetype index, const QByteArray& bytes) {
-        if (const QString why = staged.stage(paths[size_t(index)], bytes); why.isEmpty())
-            stagedIndex.push_back(index);
-        else
-            notStaged.emplace_back(index, why);
+    void keep(const Drawn& d) {
+        if (d.why.isEmpty()) {
+            staged.keep(d.temporary, paths[size_t(d.index)]);
+            stagedIndex.push_back(d.index);
+        } else {
+            notStaged.emplace_back(d.index, d.why);
+        }
+    }
+
+    void keepAll(const std::deque<Drawn>& ready) {
+        for (const Drawn& d : ready)
+            keep(d);
     }
 
     void start() {
@@ -148,6 +167,9 @@ struct PdfFiles::Run {
         for (std::thread& t : workers)
             t.join();
         workers.clear();
+        // What was written and never collected goes with the stage.
+        keepAll(drawn);
+        drawn.clear();
     }
 };
 
@@ -166,7 +188,7 @@ void PdfFiles::add(const Report& report, const QString& path) {
     if (r.workers.empty())
         r.start();
     r.collect([&] { return r.inFlight < r.inFlightLimit; });
-    Job job{qsizetype(r.paths.size()), report.held()};
+    Job job{qsizetype(r.paths.size()), report.held(), path};
     r.paths.push_back(path);
     {
         std::lock_guard lock(r.mutex);
@@ -178,11 +200,12 @@ void PdfFiles::add(const Report& report, const QString& path) {
 
 void PdfFiles::add(const QByteArray& made, const QString& path) {
     Run& r = *run_;
-    const qsizetype index = qsizetype(r.paths.size());
+    Drawn d{qsizetype(r.paths.size()), {}, {}};
     r.paths.push_back(path);
-    r.stage(index, made);
+    d.why = r.staged.write(path, made, d.temporary);
+    r.keep(d);
     if (r.written)
-        r.written(index);
+        r.written(d.index);
 }
 
 void PdfFiles::place(const std::function<void(qsizetype, const QString&)>& placed) {

@@ -12,8 +12,9 @@ namespace velto::report {
 // cores and placed together: each report handed over has its rows read at
 // once, on the calling thread, which owns the connection, and is laid out
 // and drawn into its PDF by one of the workers, each with a PDF writer and
-// fonts of its own. The files are staged beside their places as they come
-// back and flushed to disk with one flush for the run (files::StagedFiles).
+// fonts of its own, which writes the file beside its place; the calling
+// thread keeps the files as they come back, flushed to disk with one flush
+// for the run (files::StagedFiles).
 // A report that fails stops the run: what it staged is removed and no file
 // is placed. A run of texts hands its files over made, and is placed the
 // same way; the workers start with the first report.

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using velto::files::StagedFiles;
 
 namespace {
@@ -129,4 +132,40 @@ TEST(StagedFiles, NotesAre0600InFolders0700) {
     EXPECT_EQ(velto::test::fileMode(dir.filePath("26032012/C1/note.html")), 0600);
     for (const char* folder : {"26032012", "26032012/C1"})
         EXPECT_EQ(velto::test::fileMode(dir.filePath(folder)), 0700) << folder;
+}
+
+// A run's workers write their files at once into one folder not made yet,
+// each the folder's first for all it knows; the stage keeps them in its own
+// order and places them whole.
+TEST(StagedFiles, FilesWrittenOnSeveralThreadsAtOnceArePlacedInTheOrderKept) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("02012027/C1");
+    constexpr int kThreads = 4, kEach = 25;
+    StagedFiles stage;
+    std::vector<QString> temporaries(kThreads * kEach), errors(kThreads * kEach);
+    const auto path = [&](int i) { return QDir(folder).filePath(QStringLiteral("Fin_%1.pdf").arg(i)); };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = t; i < kThreads * kEach; i += kThreads)
+                errors[size_t(i)] = stage.write(path(i), QByteArray::number(i), temporaries[size_t(i)]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(errors, std::vector<QString>(errors.size()));
+    EXPECT_EQ(everything(folder).size(), kThreads * kEach) << "every temporary its own";
+
+    for (int i = kThreads * kEach - 1; i >= 0; --i)
+        stage.keep(temporaries[size_t(i)], path(i));
+    std::vector<qsizetype> heard;
+    stage.place([&](qsizetype i, const QString& error) {
+        EXPECT_EQ(error, QString()) << i;
+        heard.push_back(i);
+    });
+    ASSERT_EQ(heard.size(), size_t(kThreads * kEach));
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        EXPECT_EQ(heard[size_t(i)], i);
+        EXPECT_EQ(contents(path(i)), QByteArray::number(i));
+    }
+    EXPECT_EQ(everything(folder).size(), kThreads * kEach) << "no temporary left";
 }
