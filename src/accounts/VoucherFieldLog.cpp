@@ -26,8 +26,7 @@ QList<VoucherLogRow> voucherLogRows(const Session& s, const VoucherLogRequest& r
 }
 
 QDate firstLoggedVoucherDate(const Session& s) {
-    const auto row = s.db().queryRow(QStringLiteral("SELECT MIN(VOUDATE) FROM %1").arg(s.table(tables::VOU_LOG)));
-    return row ? row->date(0) : QDate();
+    return s.db().singleRow(QStringLiteral("SELECT MIN(VOUDATE) FROM %1").arg(s.table(tables::VOU_LOG))).date(0);
 }
 
 }  // namespace velto::accounts

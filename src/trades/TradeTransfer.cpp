@@ -324,15 +324,14 @@ void TransferSteps::checkTerminalRemarks() {
 // days have no custodial trade, and their two statements would each read
 // the whole day for nothing.
 void TransferSteps::countWaiting() {
-    if (const std::optional<db::Row> waitingRows = c_.queryRow(
-            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 1 ELSE 0 END)%2 FROM %3 T WHERE %4")
-                .arg(on(routes_.custodial, QStringLiteral("T")), ownRun_.columns(on(routes_.own, QStringLiteral("T"))),
-                     day_, scope_.where(QStringLiteral("T"))),
-            joined({routes_.custodialParams, ownRun_.params(routes_.ownParams), scope_.params()}))) {
-        waiting_ = waitingRows->integer(0);
-        custodialWaiting_ = waitingRows->integer(1) > 0;
-        ownRun_.read(*waitingRows, 2);
-    }
+    const db::Row waitingRows = c_.singleRow(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 1 ELSE 0 END)%2 FROM %3 T WHERE %4")
+            .arg(on(routes_.custodial, QStringLiteral("T")), ownRun_.columns(on(routes_.own, QStringLiteral("T"))),
+                 day_, scope_.where(QStringLiteral("T"))),
+        joined({routes_.custodialParams, ownRun_.params(routes_.ownParams), scope_.params()}));
+    waiting_ = waitingRows.integer(0);
+    custodialWaiting_ = waitingRows.integer(1) > 0;
+    ownRun_.read(waitingRows, 2);
 }
 
 // The columns every row kind shares.

@@ -28,14 +28,14 @@ std::optional<qint64> SecurityDeposits::holding(const QString& client, const QSt
         pool = QStringLiteral("EXCH = ?");
         params.add(exchange.trimmed());
     }
-    const auto row =
-        s_.db().queryRow(QStringLiteral("SELECT COUNT(*), %2 FROM %1 WHERE CLIENTCD = ? AND SCRIPCD = ? AND "
-                                        "MKTTYPE = ? AND %3")
-                             .arg(s_.table(tables::SECURITYDEPOSIT), sum, pool),
-                         params);
-    if (!row || row->integer(0) == 0)
+    const db::Row row =
+        s_.db().singleRow(QStringLiteral("SELECT COUNT(*), %2 FROM %1 WHERE CLIENTCD = ? AND SCRIPCD = ? AND "
+                                         "MKTTYPE = ? AND %3")
+                              .arg(s_.table(tables::SECURITYDEPOSIT), sum, pool),
+                          params);
+    if (row.integer(0) == 0)
         return std::nullopt;
-    return row->integer(1);
+    return row.integer(1);
 }
 
 RunResult SecurityDeposits::record(const DepositMovement& m) const {

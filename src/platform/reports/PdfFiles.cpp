@@ -102,7 +102,7 @@ struct PdfFiles::Run {
         }
     }
 
-    // Stages what the workers have drawn, on the calling thread, until
+    // Keeps what the workers have drawn and written, on the calling thread, until
     // `enough` holds; throws the first failure.
     void collect(const std::function<bool()>& enough) {
         for (;;) {
